@@ -13,10 +13,10 @@ namespace {
 // The rates per period and the numbers of periods the problems read.
 constexpr std::array<double, 3> kRates{3, 4, 5};
 constexpr std::array<int, 2> kPeriods{6, 10};
-// The widest window a set is drawn in (its high end over its low end), and
-// how often a mistake in it is drawn beside another problem's answer there.
+// The widest window a set is drawn in (its high end over its low end).
 constexpr double kWindow = 1.25;
-constexpr double kNamedWeight = 0.2;
+// The nearest a mistake is drawn to the key, as a share of it.
+constexpr double kNearest = 0.005;
 }  // namespace
 
 namespace {
@@ -77,54 +77,61 @@ void CompoundInterest::Compute(Problem& q) const {
     q.I = RoundCents(q.A - q.P);
 }
 
-// The interest a student finds who reads a wrong cell of the table, counts
-// the periods wrong, compounds yearly or quarterly, takes compound interest
-// to grow in proportion to the time, or works simple interest.
+// The interest a student finds who compounds yearly or quarterly, counts
+// the periods one wrong, takes compound interest to grow in proportion to
+// the time as simple interest does, or rounds the table's number; and two
+// of these slips together. Mistakes that err the same way on every problem
+// and would stand on both sides of the key share a family (the compounding
+// slips, the period slips), so that no pair of them puts the key in their
+// middle. Cells of the other rates and terms, the compound amount and
+// simple interest itself lie outside what the statement allows (above the
+// simple interest, below it times one plus the rate times the years) and
+// are left out.
 Mistakes CompoundInterest::InterestMistakes() const {
     const int n = int(p.N), y = int(p.Y);
-    const int otherN = n == 6 ? 10 : 6;
+    constexpr int kCompounding = 1, kPeriods = 2;
     // The interest from a number of the table, worked as the key is.
     auto from = [&](double number) { return RoundCents(RoundCents(number * p.P) - p.P); };
     auto cell = [&](int periods, double ratePercent) {
         return from(table.at(periods, TableColumn(table, ratePercent)));
     };
+    const double quarter = p.r / 2;
     Mistakes m;
-    m.reserve(16);
-    for (double rate : kRates) {
-        const int k = TableColumn(table, rate);
-        const bool next = k == p.k - 1 || k == p.k + 1;
-        if (k != p.k) m.emplace_back(next ? "the next rate column" : "a rate column two over", from(table.at(n, k)));
-        m.emplace_back(k == p.k ? "the row of the other term"
-                       : next   ? "the other term's row in the next rate column"
-                                : "the other term's row, two rate columns over",
-                       from(table.at(otherN, k)));
-    }
-    m.emplace_back("one period too few", from(table.at(n - 1, p.k)));
-    m.emplace_back("one period too many", from(table.at(n + 1, p.k)));
-    m.emplace_back("a year too many", from(table.at(n + 2, p.k)));
-    m.emplace_back("compounded yearly", cell(y, p.R));
-    m.emplace_back("compounded quarterly", cell(4 * y, p.r / 2));
+    m.reserve(12);
+    auto add = [&m](const char* name, double value, int family = 0) {
+        m.emplace_back(name, value);
+        m.back().family = family;
+    };
+    add("compounded yearly", cell(y, p.R), kCompounding);
+    add("compounded quarterly", cell(4 * y, quarter), kCompounding);
+    add("one period too few", cell(n - 1, p.r), kPeriods);
+    add("one period too many", cell(n + 1, p.r), kPeriods);
+    add("compounded quarterly, one quarter too few", cell(4 * y - 1, quarter), kPeriods);
+    add("compounded quarterly, one quarter too many", cell(4 * y + 1, quarter), kPeriods);
     // Compound interest taken to grow with the time as simple interest
     // does: the interest of half the time doubled, or a year's times the
-    // years.
-    m.emplace_back("the interest for half the time, doubled", 2 * from(table.at(n / 2, p.k)));
-    m.emplace_back("a year's interest times the years", y * from(table.at(2, p.k)));
-    const double simple = RoundCents(p.P * p.R * p.Y / 100);
-    m.emplace_back("simple interest", simple, FormatMoneyCents(simple));
+    // years; each also compounded quarterly.
+    add("the interest for half the time, doubled", 2 * cell(n / 2, p.r));
+    add("a year's interest times the years", y * cell(2, p.r));
+    add("compounded quarterly, the interest for half the time doubled", 2 * cell(2 * y, quarter));
+    add("compounded quarterly, a year's interest times the years", y * cell(4, quarter));
+    // The table's number rounded to two places before multiplying.
+    add("the table's number rounded to two places", from(RoundTo(p.F, 2)));
     return m;
 }
 
 // The set is drawn in a window that holds the key at a place drawn evenly,
 // as wide as the statement allows wherever the key stands in it (above
 // the simple interest, below it times one plus the rate times the years;
-// no key is less than 1.078 times the simple interest): the mistakes that fall in it, and beside them the
-// interest other problems of the lesson have for their answer (another
-// deposit, another cell of the six), which ends in cents as keys do, so
-// that a student who remembers earlier answers learns nothing from their
-// values; where these are too few, values spread on the deposit's own grid
-// of the table's numbers. A slip beside the key on every problem (yearly
-// or quarterly compounding) would leave it the centre of its set: the
-// mistakes are drawn less often than the other answers.
+// no key is less than 1.078 times the simple interest). One or two of its
+// distractors are this problem's mistakes that fall in the window, each on
+// a side of the key drawn alike; the others are the interest other
+// problems of the lesson have for their answer (another deposit, another
+// cell of the six), which ends in cents as keys do: a student who
+// remembers earlier answers sees as many of them among the distractors as
+// among the keys, and learns nothing from their values. Where the window
+// holds too few, values spread on the deposit's own grid of the table's
+// numbers.
 namespace {
 // The interest of every deposit the lesson draws at every cell of the six,
 // deposit by deposit, and whether it is in whole dollars: the same for
@@ -148,6 +155,10 @@ const std::vector<OtherAnswer>& OtherAnswers() {
     }();
     return answers;
 }
+// One of `count` places, each alike (one draw, none where there is one).
+size_t DrawIndex(size_t count) {
+    return count == 1 ? 0 : std::min(count - 1, size_t(NextRandom() * double(count)));
+}
 }  // namespace
 
 void CompoundInterest::MakeChoices(Visit& v) {
@@ -162,15 +173,53 @@ void CompoundInterest::MakeChoices(Visit& v) {
     o.high = RoundCents(p.I * std::pow(window, 1 - place));
     o.drawRank = false;
     auto inWindow = [&](double value) { return value > o.low && value < o.high && value != p.I; };
-    Mistakes m;
-    for (Mistake& x : InterestMistakes())
-        if (inWindow(x.value)) {
-            x.weight = kNamedWeight;
-            m.push_back(std::move(x));
-        }
     const bool whole = CentsShape(p.I) == 2;
+    // This problem's mistakes in the window, below the key and above it;
+    // none within half a percent of the key, where it would sit beside it
+    // closer than any two other choices do.
+    std::array<Mistakes, 2> sides;
+    for (Mistake& x : InterestMistakes())
+        if (inWindow(x.value) && std::fabs(x.value / p.I - 1) >= kNearest && (CentsShape(x.value) == 2) == whole)
+            sides[x.value > p.I ? 1 : 0].push_back(std::move(x));
+    Mistakes m;
+    m.reserve(3);
+    // One mistake, on a side of the key drawn alike (none where that side
+    // has none: a mistake taken from the other side would lean the key's
+    // rank the way the window leans it).
+    Mistakes taken;
+    if (TakeOneByWeight(sides, NextRandom() < 0.5 ? 0 : 1, taken)) m.push_back(taken[0]);
+    // Other problems' answers in the window: one drawn alike, and where the
+    // mistake stands beside the key, a second that stands as near the
+    // first, above or below it as drawn, so that the key and its mistake
+    // are not the one close pair of the set.
+    std::vector<double> others;
     for (const OtherAnswer& a : OtherAnswers())
-        if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole) m.emplace_back(kSpreadChoice, a.interest);
+        if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole &&
+            std::none_of(m.begin(), m.end(), [&a](const Mistake& x) { return x.value == a.interest; }) &&
+            std::find(others.begin(), others.end(), a.interest) == others.end())
+            others.push_back(a.interest);
+    auto takeOther = [&](size_t at) {
+        m.emplace_back(kSpreadChoice, others[at]);
+        others.erase(others.begin() + std::ptrdiff_t(at));
+    };
+    if (!others.empty()) {
+        const double first = others[DrawIndex(others.size())];
+        takeOther(size_t(std::find(others.begin(), others.end(), first) - others.begin()));
+        if (m.size() == 2 && !others.empty()) {
+            // Above or below the first as drawn, where the window has room
+            // on both sides of it.
+            const double ratio = std::max(m[0].value / p.I, p.I / m[0].value);
+            const bool roomAbove = first * ratio < o.high, roomBelow = first / ratio > o.low;
+            const bool above = roomAbove && roomBelow ? NextRandom() < 0.5 : roomAbove;
+            const double target = above ? first * ratio : first / ratio;
+            size_t nearest = 0;
+            for (size_t k = 1; k < others.size(); ++k)
+                if (std::fabs(std::log(others[k] / target)) < std::fabs(std::log(others[nearest] / target)))
+                    nearest = k;
+            takeOther(nearest);
+        }
+    }
+    while (m.size() < 3 && !others.empty()) takeOther(DrawIndex(others.size()));
     const double deposit = p.P;
     auto onTable = [deposit](double interest) { return OnTableGrid(interest + deposit, deposit); };
     o.spread.keyCanBe = ValueTest<bool>(onTable);

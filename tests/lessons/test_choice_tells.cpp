@@ -117,9 +117,12 @@ const std::vector<OpenType> kOpen = {
     // (a selling price four or five times it) where a mistake's seldom do.
     {"MARKUP ON SELLING PRICE", 3, 3, 83.6, 0},
     // Its set kept a little above the simple interest, as the statement
-    // allows: a window that narrow leaves the key's last digits with its
-    // rank a hair above the limit.
-    {"COMPOUND INTEREST", 3, 1, 30.3, 0},
+    // allows: beside other problems' answers, which end in the cents keys
+    // end in, one distractor is this problem's mistake, whose cents keys
+    // seldom end in at its rank beside the key, so a student who
+    // remembers the cents of earlier keys at each rank crosses it out.
+    {"COMPOUND INTEREST", 3, 1, 33.2, 0},
+    {"COMPOUND INTEREST", 3, 2, 32.7, 0},
     // Only the cost discounted at simple interest bounds a deposit, and
     // below it lie mostly cells other problems read, above the key only
     // cells no problem reads (the column before the rate's, odd periods,
@@ -506,12 +509,14 @@ const std::vector<FallBackType> kFallBack = {
     {"PERSONAL INCOME TAX", 2, 22.5,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
      "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key)"},
-    {"COMPOUND INTEREST", 1, 10.8,
-     "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
-     "in a window around it, unnamed"},
-    {"COMPOUND INTEREST", 2, 11,
-     "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
-     "in a window around it, unnamed"},
+    {"COMPOUND INTEREST", 1, 27.6,
+     "few slips stay above simple interest and below it times one plus the rate times the years, and those sit "
+     "beside the key: one of them a set, on a side drawn alike, beside other problems' answers in a window around "
+     "the key (unnamed), which a student who remembers earlier keys sees among the distractors as often as keys"},
+    {"COMPOUND INTEREST", 2, 27.8,
+     "few slips stay above simple interest and below it times one plus the rate times the years, and those sit "
+     "beside the key: one of them a set, on a side drawn alike, beside other problems' answers in a window around "
+     "the key (unnamed), which a student who remembers earlier keys sees among the distractors as often as keys"},
 };
 
 const FallBackType* FallBackEntry(const std::string& lesson, int type) {

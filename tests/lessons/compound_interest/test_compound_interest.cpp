@@ -37,35 +37,29 @@ std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
     return DivRound(ExactCompound(rate * 5, 2 * years) * deposit, 100000) - deposit;
 }
 
-// The interest under each mistake: the cells of the other rates per period
-// (3, 4, 5 %) and terms (6 or 10 periods), by how far they stand from the
-// problem's; one period too few or many, a year too many; the yearly rate
-// for the years, or a quarter of it for four times as many periods; half
-// the time's interest doubled, a year's times the years; and simple
-// interest.
+// The interest under each mistake: the yearly rate for the years, or a
+// quarter of it for four times as many periods; one period too few or
+// many, semiannually or quarterly; half the time's interest doubled, a
+// year's times the years, each also quarterly; and the table's number
+// rounded to two places.
 std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int rate, int years) {
     auto interest = [&](int thousandths, int n) {
         return DivRound(ExactCompound(thousandths, n) * deposit, 100000) - deposit;
     };
+    const int half = 5 * rate, quarter = 5 * rate / 2;
     std::map<std::string, std::set<std::int64_t>> m;
-    for (int r : {6, 8, 10})
-        for (int y : {3, 5}) {
-            if (r == rate && y == years) continue;
-            const int apart = std::abs(r - rate) / 2;
-            const char* name = y == years   ? (apart == 1 ? "the next rate column" : "a rate column two over")
-                               : apart == 0 ? "the row of the other term"
-                               : apart == 1 ? "the other term's row in the next rate column"
-                                            : "the other term's row, two rate columns over";
-            m[name].insert(interestCents(deposit, r, y));
-        }
-    m["one period too few"] = {interest(5 * rate, 2 * years - 1)};
-    m["one period too many"] = {interest(5 * rate, 2 * years + 1)};
-    m["a year too many"] = {interest(5 * rate, 2 * years + 2)};
     m["compounded yearly"] = {interest(10 * rate, years)};
-    m["compounded quarterly"] = {interest(5 * rate / 2, 4 * years)};
-    m["the interest for half the time, doubled"] = {2 * interest(5 * rate, years)};
-    m["a year's interest times the years"] = {years * interest(5 * rate, 2)};
-    m["simple interest"] = {deposit * rate * years / 100};
+    m["compounded quarterly"] = {interest(quarter, 4 * years)};
+    m["one period too few"] = {interest(half, 2 * years - 1)};
+    m["one period too many"] = {interest(half, 2 * years + 1)};
+    m["compounded quarterly, one quarter too few"] = {interest(quarter, 4 * years - 1)};
+    m["compounded quarterly, one quarter too many"] = {interest(quarter, 4 * years + 1)};
+    m["the interest for half the time, doubled"] = {2 * interest(half, years)};
+    m["a year's interest times the years"] = {years * interest(half, 2)};
+    m["compounded quarterly, the interest for half the time doubled"] = {2 * interest(quarter, 2 * years)};
+    m["compounded quarterly, a year's interest times the years"] = {years * interest(quarter, 4)};
+    const std::int64_t rounded = DivRound(ExactCompound(half, 2 * years), 1000) * 1000;
+    m["the table's number rounded to two places"] = {DivRound(rounded * deposit, 100000) - deposit};
     return m;
 }
 
