@@ -15,6 +15,10 @@ namespace {
 // How often a wrong cell of the tables is drawn beside a classic mistake.
 constexpr double kTableCell = 10;
 constexpr double kClassic = 0.1;
+// How often another problem's answer is drawn beside a cell of the tables.
+constexpr double kOtherAnswer = 1;
+// The worths today a business can have.
+constexpr std::array<double, 3> kWorths{125000, 150000, 175000};
 }  // namespace
 
 std::vector<plat::RefTable> PresentValue::referenceTables() const {
@@ -207,8 +211,46 @@ void PresentValue::MakeChoices(Visit& v) {
         // The business grows faster than the account pays: its price today
         // is above its worth today.
         o.low = p.V;
-        // The cells lie on both sides of the key's as often as each other.
+        // The rates and the years place the key among this business's
+        // cells (16% growth, 6% and five years give the largest of them):
+        // its rank is drawn first, each alike, and each side takes this
+        // business's other cells that lie there, and where they are too
+        // few the selling prices other problems of the lesson have for
+        // their answer (a business of another worth), so that neither the
+        // statement's numbers nor a student who remembers earlier answers
+        // tells the key.
+        std::array<Mistakes, 2> sides;
+        for (Mistake& x : ValueMistakes())
+            if (x.value > o.low) sides[x.value > p.PV ? 1 : 0].push_back(std::move(x));
+        for (double V : kWorths)
+            if (V != p.V)
+                for (double G : {12.0, 16.0})
+                    for (double R : {6.0, 8.0})
+                        for (double Y : {4.0, 5.0}) {
+                            const double price = Discounted(
+                                2, R, Y, RoundCents(compoundTable.at(int(2 * Y), TableColumn(compoundTable, G / 2)) * V));
+                            if (price > o.low && price != p.PV)
+                                sides[price > p.PV ? 1 : 0].emplace_back(kSpreadChoice, price, kOtherAnswer);
+                        }
+        // Where the key is the largest of this business's cells (or the
+        // smallest), a business of the largest (smallest) worth has nothing
+        // above (below) it, and its key stands at that end: the others'
+        // keys are not drawn there, so that the rates and the years leave
+        // that end no likelier than another.
+        bool largest = true, smallest = true;
+        for (const Mistakes& side : sides)
+            for (const Mistake& x : side)
+                if (x.name != kSpreadChoice) (x.value > p.PV ? largest : smallest) = false;
+        const std::array<double, 4> weights{smallest ? 0.0 : 1.0, 1, 1, largest ? 0.0 : 1.0};
+        const int rank = DrawWeightedRank(weights, int(sides[0].size()), int(sides[1].size()));
+        std::array<Mistakes, 2> picked;
+        Mistakes m;
+        m.reserve(3);
+        DrawRankThenSides(
+            sides, picked, 4, [&m](const Mistake& x) { m.push_back(x); }, [](int) { return false; }, rank);
         o.drawRank = false;
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
+        return;
     } else {
         // Interest earned on interest grows the deposit faster than simple
         // interest: less is deposited than the cost discounted at simple

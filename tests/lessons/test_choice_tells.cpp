@@ -131,6 +131,12 @@ const std::vector<OpenType> kOpen = {
     // remembers earlier answers takes.
     {"PRESENT VALUE", 0, 1, 65.9, 0},
     {"PRESENT VALUE", 3, 1, 65.7, 0},
+    // The problems are 24 and a student remembers every key: a set is other
+    // keys, this business's other cells and other businesses' prices,
+    // drawn so that the rates and the years do not place the key; but a
+    // business's largest price stands above every other price, so a value
+    // that a student has met as a key low in its set is the key there.
+    {"PRESENT VALUE", 3, 2, 47.0, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -211,11 +217,9 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MARKUP ON SELLING PRICE", 3, 38.3},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 43.0},
-    // The key's usual rank given the rate and the years (types 1-2).
-    // The lower of the two closest (type 1), the key's usual rank given the
-    // rates and the years (type 2).
+    // The lower of the two closest (type 1).
     {"PRESENT VALUE", 0, 28.7},
-    {"PRESENT VALUE", 3, 42.1},
+    {"PRESENT VALUE", 3, 18.1},
     // The key's usual rank given the note's time (type 2).
     {"SIMPLE DISCOUNT NOTES", 3, 40.9},
     // The choice whose payment a number of the printed term's row or rate's
@@ -309,9 +313,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
      "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
      "drawn beside it, never is"},
-    {"PRESENT VALUE", 3, 2, 66.6,
-     "the key's usual rank given the rates and the years: a set is the worth worked through other cells of the "
-     "eight the problems read, and the rates and the years say which cells are the key's"},
     {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
      "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
      "times, which rise with the time, so the time says how many lie below the key"},
@@ -346,6 +347,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"PRESENT VALUE", 3, 1, 67.8,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
+    {"PRESENT VALUE", 3, 2, 41.8,
+     "the relations among the choices: a set is prices of 24 problems, this business's cells standing to the key "
+     "as the tables' numbers do, and another business's prices apart from them where the key's rank asks"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,
@@ -509,6 +513,10 @@ const std::vector<FallBackType> kFallBack = {
     {"PERSONAL INCOME TAX", 2, 22.5,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
      "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key)"},
+    {"PRESENT VALUE", 2, 67.7,
+     "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
+     "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "
+     "prices (unnamed), other keys as the cells are, so that a student who remembers keys learns as little"},
     {"COMPOUND INTEREST", 1, 27.6,
      "few slips stay above simple interest and below it times one plus the rate times the years, and those sit "
      "beside the key: one of them a set, on a side drawn alike, beside other problems' answers in a window around "
