@@ -17,6 +17,9 @@ constexpr double kTableCell = 10;
 constexpr double kClassic = 0.1;
 // How often another problem's answer is drawn beside a cell of the tables.
 constexpr double kOtherAnswer = 1;
+// The nearest a mistake is drawn to the key (saving for a purchase), as a
+// share of it.
+constexpr double kNearest = 0.005;
 // The worths today a business can have.
 constexpr std::array<double, 3> kWorths{125000, 150000, 175000};
 }  // namespace
@@ -257,7 +260,11 @@ void PresentValue::MakeChoices(Visit& v) {
         // interest.
         o.high = SimpleBound() - 0.01;
     }
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, ValueMistakes(), o, kAnswerForm);
+    Mistakes mistakes = ValueMistakes();
+    // No cell within half a percent of the key: it would sit beside it
+    // closer than any two other choices do.
+    std::erase_if(mistakes, [this](const Mistake& x) { return std::fabs(x.value / p.PV - 1) < kNearest; });
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, mistakes, o, kAnswerForm);
 }
 
 std::string PresentValue::StatementText() const {

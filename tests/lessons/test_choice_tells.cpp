@@ -129,8 +129,8 @@ const std::vector<OpenType> kOpen = {
     // yearly compounding): a key that stands low among its slips is the one
     // choice that is also another problem's answer, which a student who
     // remembers earlier answers takes.
-    {"PRESENT VALUE", 0, 1, 65.9, 0},
-    {"PRESENT VALUE", 3, 1, 65.7, 0},
+    {"PRESENT VALUE", 0, 1, 68.3, 0},
+    {"PRESENT VALUE", 3, 1, 68.5, 0},
     // The problems are 24 and a student remembers every key: a set is other
     // keys, this business's other cells and other businesses' prices,
     // drawn so that the rates and the years do not place the key; but a
@@ -217,9 +217,9 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MARKUP ON SELLING PRICE", 3, 38.3},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 43.0},
-    // The lower of the two closest (type 1).
-    {"PRESENT VALUE", 0, 28.7},
-    {"PRESENT VALUE", 3, 18.1},
+    // The most others within 10% (type 1: the key among cells of its own
+    // beside it, under the bound).
+    {"PRESENT VALUE", 0, 17.4},
     // The key's usual rank given the note's time (type 2).
     {"SIMPLE DISCOUNT NOTES", 3, 40.9},
     // The choice whose payment a number of the printed term's row or rate's
@@ -341,10 +341,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MARKUP ON SELLING PRICE", 3, 3, 78.6,
      "only the key's amounts keep the box's percent (the markup that percent of the selling price), and the keys' "
      "cents repeat as the markup's do"},
-    {"PRESENT VALUE", 0, 1, 69.9,
+    {"PRESENT VALUE", 0, 1, 73.1,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
-    {"PRESENT VALUE", 3, 1, 67.8,
+    {"PRESENT VALUE", 3, 1, 72.2,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
     {"PRESENT VALUE", 3, 2, 41.8,

@@ -152,10 +152,15 @@ private slots:
                 expected["compounded quarterly"] = {read(ExactPresentValue(10 * R / 4, 4 * Y))};
                 expected["simple interest for a year more"] = {DivRound(FV * 100, 100 + R * (Y + 1))};
                 expected["the simple interest on the cost taken off it"] = {DivRound(FV * (100 - R * Y), 100)};
-                // Every choice below the cost discounted at simple interest.
+                // Every choice below the cost discounted at simple interest;
+                // where a side of the key has too few cells, a value spread
+                // beside it.
                 const std::int64_t simple = DivRound(FV * 100, 100 + R * Y);
-                for (int c = 1; c <= 4; ++c)
-                    QVERIFY2(ParseCents(v.Choices[size_t(c)]) < simple, where + ": " + QByteArray(v.Choices[size_t(c)].c_str()));
+                for (int c = 1; c <= 4; ++c) {
+                    const std::int64_t shown = ParseCents(v.Choices[size_t(c)]);
+                    QVERIFY2(shown < simple, where + ": " + QByteArray(v.Choices[size_t(c)].c_str()));
+                    if (v.ChoiceMistakes[size_t(c)] == kSpreadChoice) expected[kSpreadChoice].insert(shown);
+                }
                 QCOMPARE(int(sol.steps.size()), 7);
                 QCOMPARE(sol.LastText(), "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
             } else {
