@@ -134,8 +134,8 @@ Mistakes CompoundInterest::InterestMistakes() const {
 // numbers.
 namespace {
 // The interest of every deposit the lesson draws at every cell of the six,
-// deposit by deposit, and whether it is in whole dollars: the same for
-// every problem, worked once.
+// from the least, and whether it is in whole dollars: the same for every
+// problem, worked once.
 struct OtherAnswer {
     double deposit, interest;
     bool whole;
@@ -151,6 +151,8 @@ const std::vector<OtherAnswer>& OtherAnswers() {
                         RoundCents(RoundCents(table.at(periods, TableColumn(table, rate)) * deposit) - deposit);
                     out.push_back({deposit, interest, CentsShape(interest) == 2});
                 }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const OtherAnswer& a, const OtherAnswer& b) { return a.interest < b.interest; });
         return out;
     }();
     return answers;
@@ -193,11 +195,14 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // first, above or below it as drawn, so that the key and its mistake
     // are not the one close pair of the set.
     std::vector<double> others;
-    for (const OtherAnswer& a : OtherAnswers())
-        if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole &&
-            std::none_of(m.begin(), m.end(), [&a](const Mistake& x) { return x.value == a.interest; }) &&
-            std::find(others.begin(), others.end(), a.interest) == others.end())
-            others.push_back(a.interest);
+    const std::vector<OtherAnswer>& answers = OtherAnswers();
+    const double low = o.low;
+    for (auto a = std::upper_bound(answers.begin(), answers.end(), low,
+                                   [](double value, const OtherAnswer& x) { return value < x.interest; });
+         a != answers.end() && a->interest < o.high; ++a)
+        if (a->deposit != p.P && a->interest != p.I && a->whole == whole &&
+            (others.empty() || others.back() != a->interest) && (m.empty() || m[0].value != a->interest))
+            others.push_back(a->interest);
     auto takeOther = [&](size_t at) {
         m.emplace_back(kSpreadChoice, others[at]);
         others.erase(others.begin() + std::ptrdiff_t(at));

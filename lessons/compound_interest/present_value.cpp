@@ -225,16 +225,22 @@ void PresentValue::MakeChoices(Visit& v) {
         std::array<Mistakes, 2> sides;
         for (Mistake& x : ValueMistakes())
             if (x.value > o.low) sides[x.value > p.PV ? 1 : 0].push_back(std::move(x));
-        for (double V : kWorths)
-            if (V != p.V)
+        // The selling price of every business the lesson draws (its worth,
+        // then the price), worked once.
+        static const std::vector<std::pair<double, double>> prices = [this] {
+            std::vector<std::pair<double, double>> out;
+            for (double V : kWorths)
                 for (double G : {12.0, 16.0})
                     for (double R : {6.0, 8.0})
                         for (double Y : {4.0, 5.0}) {
-                            const double price = Discounted(
-                                2, R, Y, RoundCents(compoundTable.at(int(2 * Y), TableColumn(compoundTable, G / 2)) * V));
-                            if (price > o.low && price != p.PV)
-                                sides[price > p.PV ? 1 : 0].emplace_back(kSpreadChoice, price, kOtherAnswer);
+                            const double number = compoundTable.at(int(2 * Y), TableColumn(compoundTable, G / 2));
+                            out.emplace_back(V, Discounted(2, R, Y, RoundCents(number * V)));
                         }
+            return out;
+        }();
+        for (const auto& [V, price] : prices)
+            if (V != p.V && price > o.low && price != p.PV)
+                sides[price > p.PV ? 1 : 0].emplace_back(kSpreadChoice, price, kOtherAnswer);
         // Where the key is the largest of this business's cells (or the
         // smallest), a business of the largest (smallest) worth has nothing
         // above (below) it, and its key stands at that end: the others'

@@ -121,8 +121,8 @@ const std::vector<OpenType> kOpen = {
     // end in, one distractor is this problem's mistake, whose cents keys
     // seldom end in at its rank beside the key, so a student who
     // remembers the cents of earlier keys at each rank crosses it out.
-    {"COMPOUND INTEREST", 3, 1, 33.2, 0},
-    {"COMPOUND INTEREST", 3, 2, 32.7, 0},
+    {"COMPOUND INTEREST", 3, 1, 31.8, 0},
+    {"COMPOUND INTEREST", 3, 2, 33.4, 0},
     // Only the cost discounted at simple interest bounds a deposit, and
     // below it lie mostly cells other problems read, above the key only
     // cells no problem reads (the column before the rate's, odd periods,
