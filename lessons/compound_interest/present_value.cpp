@@ -222,11 +222,10 @@ void PresentValue::MakeChoices(Visit& v) {
         // their answer (a business of another worth), so that neither the
         // statement's numbers nor a student who remembers earlier answers
         // tells the key.
-        std::array<Mistakes, 2> sides;
-        for (Mistake& x : ValueMistakes())
-            if (x.value > o.low) sides[x.value > p.PV ? 1 : 0].push_back(std::move(x));
-        // The selling price of every business the lesson draws (its worth,
-        // then the price), worked once.
+        // This business's cells first, then the other businesses' prices
+        // (the selling price of every business the lesson draws, its worth
+        // then the price, worked once); each side of the key holds where
+        // they stand in that list.
         static const std::vector<std::pair<double, double>> prices = [this] {
             std::vector<std::pair<double, double>> out;
             for (double V : kWorths)
@@ -238,25 +237,37 @@ void PresentValue::MakeChoices(Visit& v) {
                         }
             return out;
         }();
+        Mistakes all = ValueMistakes();
+        const size_t cells = all.size();
         for (const auto& [V, price] : prices)
-            if (V != p.V && price > o.low && price != p.PV)
-                sides[price > p.PV ? 1 : 0].emplace_back(kSpreadChoice, price, kOtherAnswer);
+            if (V != p.V && price != p.PV) all.emplace_back(kSpreadChoice, price, kOtherAnswer);
+        struct Candidate {
+            double weight;
+            int family;
+            size_t at;
+        };
+        std::array<std::vector<Candidate>, 2> sides;
+        for (auto& side : sides) side.reserve(all.size());
         // Where the key is the largest of this business's cells (or the
         // smallest), a business of the largest (smallest) worth has nothing
         // above (below) it, and its key stands at that end: the others'
         // keys are not drawn there, so that the rates and the years leave
         // that end no likelier than another.
         bool largest = true, smallest = true;
-        for (const Mistakes& side : sides)
-            for (const Mistake& x : side)
-                if (x.name != kSpreadChoice) (x.value > p.PV ? largest : smallest) = false;
+        for (size_t at = 0; at < all.size(); ++at) {
+            const Mistake& x = all[at];
+            if (x.value <= o.low) continue;
+            sides[x.value > p.PV ? 1 : 0].push_back({x.weight, x.family, at});
+            if (at < cells) (x.value > p.PV ? largest : smallest) = false;
+        }
         const std::array<double, 4> weights{smallest ? 0.0 : 1.0, 1, 1, largest ? 0.0 : 1.0};
         const int rank = DrawWeightedRank(weights, int(sides[0].size()), int(sides[1].size()));
-        std::array<Mistakes, 2> picked;
+        std::array<std::vector<Candidate>, 2> picked;
         Mistakes m;
         m.reserve(3);
         DrawRankThenSides(
-            sides, picked, 4, [&m](const Mistake& x) { m.push_back(x); }, [](int) { return false; }, rank);
+            sides, picked, 4, [&](const Candidate& c) { m.push_back(std::move(all[c.at])); }, [](int) { return false; },
+            rank);
         o.drawRank = false;
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
         return;
