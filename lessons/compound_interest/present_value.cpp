@@ -15,6 +15,13 @@ namespace {
 // How often a wrong cell of the tables is drawn beside a classic mistake.
 constexpr double kTableCell = 10;
 constexpr double kClassic = 0.1;
+// How often another problem's answer is drawn beside a cell of the tables.
+constexpr double kOtherAnswer = 1;
+// The nearest a mistake is drawn to the key (saving for a purchase), as a
+// share of it.
+constexpr double kNearest = 0.005;
+// The worths today a business can have.
+constexpr std::array<double, 3> kWorths{125000, 150000, 175000};
 }  // namespace
 
 std::vector<plat::RefTable> PresentValue::referenceTables() const {
@@ -207,15 +214,74 @@ void PresentValue::MakeChoices(Visit& v) {
         // The business grows faster than the account pays: its price today
         // is above its worth today.
         o.low = p.V;
-        // The cells lie on both sides of the key's as often as each other.
+        // The rates and the years place the key among this business's
+        // cells (16% growth, 6% and five years give the largest of them):
+        // its rank is drawn first, each alike, and each side takes this
+        // business's other cells that lie there, and where they are too
+        // few the selling prices other problems of the lesson have for
+        // their answer (a business of another worth), so that neither the
+        // statement's numbers nor a student who remembers earlier answers
+        // tells the key.
+        // This business's cells first, then the other businesses' prices
+        // (the selling price of every business the lesson draws, its worth
+        // then the price, worked once); each side of the key holds where
+        // they stand in that list.
+        static const std::vector<std::pair<double, double>> prices = [this] {
+            std::vector<std::pair<double, double>> out;
+            for (double V : kWorths)
+                for (double G : {12.0, 16.0})
+                    for (double R : {6.0, 8.0})
+                        for (double Y : {4.0, 5.0}) {
+                            const double number = compoundTable.at(int(2 * Y), TableColumn(compoundTable, G / 2));
+                            out.emplace_back(V, Discounted(2, R, Y, RoundCents(number * V)));
+                        }
+            return out;
+        }();
+        Mistakes all = ValueMistakes();
+        const size_t cells = all.size();
+        for (const auto& [V, price] : prices)
+            if (V != p.V && price != p.PV) all.emplace_back(kSpreadChoice, price, kOtherAnswer);
+        struct Candidate {
+            double weight;
+            int family;
+            size_t at;
+        };
+        std::array<std::vector<Candidate>, 2> sides;
+        for (auto& side : sides) side.reserve(all.size());
+        // Where the key is the largest of this business's cells (or the
+        // smallest), a business of the largest (smallest) worth has nothing
+        // above (below) it, and its key stands at that end: the others'
+        // keys are not drawn there, so that the rates and the years leave
+        // that end no likelier than another.
+        bool largest = true, smallest = true;
+        for (size_t at = 0; at < all.size(); ++at) {
+            const Mistake& x = all[at];
+            if (x.value <= o.low) continue;
+            sides[x.value > p.PV ? 1 : 0].push_back({x.weight, x.family, at});
+            if (at < cells) (x.value > p.PV ? largest : smallest) = false;
+        }
+        const std::array<double, 4> weights{smallest ? 0.0 : 1.0, 1, 1, largest ? 0.0 : 1.0};
+        const int rank = DrawWeightedRank(weights, int(sides[0].size()), int(sides[1].size()));
+        std::array<std::vector<Candidate>, 2> picked;
+        Mistakes m;
+        m.reserve(3);
+        DrawRankThenSides(
+            sides, picked, 4, [&](const Candidate& c) { m.push_back(std::move(all[c.at])); }, [](int) { return false; },
+            rank);
         o.drawRank = false;
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
+        return;
     } else {
         // Interest earned on interest grows the deposit faster than simple
         // interest: less is deposited than the cost discounted at simple
         // interest.
         o.high = SimpleBound() - 0.01;
     }
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, ValueMistakes(), o, kAnswerForm);
+    Mistakes mistakes = ValueMistakes();
+    // No cell within half a percent of the key: it would sit beside it
+    // closer than any two other choices do.
+    std::erase_if(mistakes, [this](const Mistake& x) { return std::fabs(x.value / p.PV - 1) < kNearest; });
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, mistakes, o, kAnswerForm);
 }
 
 std::string PresentValue::StatementText() const {

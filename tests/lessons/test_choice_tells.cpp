@@ -125,8 +125,14 @@ const std::vector<OpenType> kOpen = {
     // yearly compounding): a key that stands low among its slips is the one
     // choice that is also another problem's answer, which a student who
     // remembers earlier answers takes.
-    {"PRESENT VALUE", 0, 1, 65.9, 0},
-    {"PRESENT VALUE", 3, 1, 65.7, 0},
+    {"PRESENT VALUE", 0, 1, 68.3, 0},
+    {"PRESENT VALUE", 3, 1, 68.5, 0},
+    // The problems are 24 and a student remembers every key: a set is other
+    // keys, this business's other cells and other businesses' prices,
+    // drawn so that the rates and the years do not place the key; but a
+    // business's largest price stands above every other price, so a value
+    // that a student has met as a key low in its set is the key there.
+    {"PRESENT VALUE", 3, 2, 47.0, 0},
     // Each distractor is the table misread in its row or in its column, the
     // other right (so that no table mark singles the key out): a misread
     // column lies a step beside the key, a misread row far from it, so the
@@ -220,11 +226,9 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MARKUP ON SELLING PRICE", 3, 31.8},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 35.1},
-    // The key's usual rank given the rate and the years (types 1-2).
-    // The lower of the two closest (type 1), the key's usual rank given the
-    // rates and the years (type 2).
-    {"PRESENT VALUE", 0, 28.7},
-    {"PRESENT VALUE", 3, 42.1},
+    // The most others within 10% (type 1: the key among cells of its own
+    // beside it, under the bound).
+    {"PRESENT VALUE", 0, 17.4},
     // The key's usual rank given the note's time (type 2).
     {"SIMPLE DISCOUNT NOTES", 3, 40.9},
     // The choice whose payment a number of the printed term's row or rate's
@@ -324,9 +328,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
      "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
      "drawn beside it, never is"},
-    {"PRESENT VALUE", 3, 2, 66.6,
-     "the key's usual rank given the rates and the years: a set is the worth worked through other cells of the "
-     "eight the problems read, and the rates and the years say which cells are the key's"},
     {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
      "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
      "times, which rise with the time, so the time says how many lie below the key"},
@@ -354,15 +355,18 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"REAL ESTATE LOANS", 3, 2, 57.6,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"PRESENT VALUE", 0, 1, 69.9,
+    {"PRESENT VALUE", 0, 1, 73.1,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
-    {"PRESENT VALUE", 3, 1, 67.8,
+    {"PRESENT VALUE", 3, 1, 72.2,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
     {"FIRE INSURANCE", 3, 3, 68.0,
      "the relations among the choices: the keys' shares are whole percent changes of the round splits beside them, "
      "the wrong ratios of none"},
+    {"PRESENT VALUE", 3, 2, 41.8,
+     "the relations among the choices: a set is prices of 24 problems, this business's cells standing to the key "
+     "as the tables' numbers do, and another business's prices apart from them where the key's rank asks"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,
@@ -514,6 +518,10 @@ const std::vector<FallBackType> kFallBack = {
     {"PERSONAL INCOME TAX", 2, 22.5,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
      "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key)"},
+    {"PRESENT VALUE", 2, 67.7,
+     "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
+     "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "
+     "prices (unnamed), other keys as the cells are, so that a student who remembers keys learns as little"},
     {"COMPOUND INTEREST", 1, 10.8,
      "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
      "in a window around it, unnamed"},

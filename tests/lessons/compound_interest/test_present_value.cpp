@@ -1,7 +1,8 @@
 // Present value: the Present Value Table (and the lesson's own Compound
 // Interest Table) against exact powers, every seed's problem of both types
 // against an independent computation in whole cents, each distractor the
-// answer under its named mistake, the purpose that
+// answer under its named mistake (or, selling a business, another
+// problem's answer), the purpose that
 // follows the person, and the lesson's worked numbers.
 #include <cstdlib>
 #include <map>
@@ -151,10 +152,15 @@ private slots:
                 expected["compounded quarterly"] = {read(ExactPresentValue(10 * R / 4, 4 * Y))};
                 expected["simple interest for a year more"] = {DivRound(FV * 100, 100 + R * (Y + 1))};
                 expected["the simple interest on the cost taken off it"] = {DivRound(FV * (100 - R * Y), 100)};
-                // Every choice below the cost discounted at simple interest.
+                // Every choice below the cost discounted at simple interest;
+                // where a side of the key has too few cells, a value spread
+                // beside it.
                 const std::int64_t simple = DivRound(FV * 100, 100 + R * Y);
-                for (int c = 1; c <= 4; ++c)
-                    QVERIFY2(ParseCents(v.Choices[size_t(c)]) < simple, where + ": " + QByteArray(v.Choices[size_t(c)].c_str()));
+                for (int c = 1; c <= 4; ++c) {
+                    const std::int64_t shown = ParseCents(v.Choices[size_t(c)]);
+                    QVERIFY2(shown < simple, where + ": " + QByteArray(v.Choices[size_t(c)].c_str()));
+                    if (v.ChoiceMistakes[size_t(c)] == kSpreadChoice) expected[kSpreadChoice].insert(shown);
+                }
                 QCOMPARE(int(sol.steps.size()), 7);
                 QCOMPARE(sol.LastText(), "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
             } else {
@@ -198,6 +204,14 @@ private slots:
                             for (size_t i = 1; i < parts.size(); ++i) name += ", " + parts[i];
                             expected[name].insert(sellingPriceCents(V, g, r, y));
                         }
+                // Or another problem's answer: the selling price of a
+                // business of another worth, above this one's worth.
+                for (std::int64_t other = 12500000; other <= 17500000; other += 2500000)
+                    for (int r : {6, 8})
+                        for (int g : {12, 16})
+                            for (int y : {4, 5})
+                                if (other != V && sellingPriceCents(other, g, r, y) > V)
+                                    expected[kSpreadChoice].insert(sellingPriceCents(other, g, r, y));
                 QCOMPARE(int(sol.steps.size()), 10);
                 QCOMPARE(sol.steps[3].back().text, "  =  " + MoneyText(V, false) + " \\215\\ " + DecimalText(CN, 5) +
                                                        " = " + MoneyText(FV, true));
@@ -212,7 +226,8 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the answer under its named mistake.
+            // Each distractor is the answer under its named mistake, or
+            // another problem's answer where listed.
             const std::string wrong = NotItsMistake(v.Choices, v.ChoiceMistakes, expected);
             QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
         }
