@@ -127,8 +127,10 @@ void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, 
         plat::authoringError("", "CostChoices: too few costs give an answer");
 }
 
-void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high) {
+void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
+                            int shapeTries) {
     MistakeOptions o;
+    o.shapeTries = shapeTries;
     o.low = o.spread.low = std::max(1.0, low);
     o.high = o.spread.high = high;
     o.spread.width = 1.3;
@@ -139,7 +141,7 @@ void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> m
     // A mistake that is a whole or half percent change of the key (a year
     // of two, the rate halved) is drawn seldom: a student who finds the
     // relation among the choices takes the key.
-    std::array<NamedAmount, 20> weighed{};
+    std::array<NamedAmount, 24> weighed{};
     const size_t n = std::min(mistakes.size(), weighed.size());
     const long long wholeKey = (long long)RoundWhole(key);
     for (size_t i = 0; i < n; ++i) {
@@ -148,7 +150,15 @@ void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> m
         if (x > 0 && (ChangedByPercentWhole(wholeKey, x) || ChangedByPercentWhole(x, wholeKey))) weighed[i].weight *= 0.05;
     }
     v.CorrectChoice = 1;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
+    if (shapeTries == 0) {
+        MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
+        return;
+    }
+    // The shape is drawn by the mistake draw itself.
+    static thread_local Mistakes list;
+    list.clear();
+    for (size_t i = 0; i < n; ++i) PutNamedAmount(list, i, weighed[i]);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, list, o, form);
 }
 
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,

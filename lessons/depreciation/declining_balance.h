@@ -28,6 +28,8 @@ public:
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
 
+    // Choices of types 2, 3 and 4.
+    void ScheduleChoices(Visit& v);
     // The schedule from the cost, the salvage value, the rate and k.
     void Schedule();
     std::string StatementText() const;
