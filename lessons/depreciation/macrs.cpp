@@ -182,27 +182,6 @@ ScheduleEnd WorkMacrs(double cost, int years, int closing, Rate rate, bool onBoo
     return end;
 }
 
-// The name of the mistake that reads the cell of `period` and year `y` of
-// the table for that of `P` and `k` (type 1, the rate of a year), each
-// written once.
-const std::string& CellName(int P, int k, int period, int y) {
-    static const std::array<std::string, 2 * 5 * 2 * 5> names = [] {
-        std::array<std::string, 2 * 5 * 2 * 5> t;
-        for (int P = 3; P <= 5; P += 2)
-            for (int k = 2; k <= 4; ++k)
-                for (int period = 3; period <= 5; period += 2)
-                    for (int y = 2; y <= 4; ++y) {
-                        const std::string columnText = "the " + NumberText(period) + "-year column";
-                        t[size_t(((P / 4 * 5 + k) * 2 + period / 4) * 5 + y)] =
-                            period == P ? "the rate of year " + NumberText(y)
-                            : y == k    ? columnText
-                                        : columnText + ", year " + NumberText(y);
-                    }
-        return t;
-    }();
-    return names[size_t(((P / 4 * 5 + k) * 2 + period / 4) * 5 + y)];
-}
-
 // The name of a slip of the table where year k of a `P`-year asset is
 // asked: the column of `period` read (3, 5 or 7 years), the rates without
 // the half-year convention (`full`), and year `y` worked (for a year's
@@ -303,25 +282,41 @@ NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key) {
 void MacrsDepreciation::MakeChoices(Visit& v) {
     const int P = p.period, k = p.k;
     if (p.type == 1) {
-        // The neighbouring cells of the table: the other rows of the
-        // column, the other recovery period's column. Only years 2 to 4 of
-        // the 3- and 5-year columns are asked for, so only they are
-        // distractors, each as often as it is a key: a 5-year rate is a key
-        // five times as often as a 3-year one and is drawn first, so that
-        // no rate tells the key by the values keys take.
+        // The rates a student reads by mistake: another year of the column,
+        // another column (the other recovery period's or the 7-year one)
+        // in the year or a year off, the full-year rates of the 200%
+        // declining balance (the half-year convention forgotten). (The
+        // straight-line rate is the first year's of the column: 20% of a
+        // 5-year asset, 33.33% of a 3-year one.) They fall on both sides of
+        // the key for every year asked but the ends of the table, so the
+        // key's rank is drawn first, each alike, and where the closest two
+        // choices lie.
         const int other = P == 3 ? 5 : 3;
         Mistakes mistakes;
-        mistakes.reserve(5);
-        for (int period : {P, other})
-            for (int year = 2; year <= 4; ++year) {
-                if (period == P && year == k) continue;
-                mistakes.push_back({CellName(P, k, period, year), Percent(period, year),
-                                    RateChoiceText(period, year), period == 5 ? 100.0 : 1.0});
-            }
+        mistakes.reserve(16);
+        auto add = [&](const std::string& name, double percent, double weight) {
+            if (percent > 0) mistakes.push_back({name, percent, FixedDecimals(percent, 2) + "%", weight});
+        };
+        for (int y = 1; y <= 4; ++y)
+            if (y != k) add(SlipName(true, false, P, P, k, y), Percent(P, y), 1);
+        for (int period : {other, 7}) {
+            if (period == 7 && P != 5) continue;
+            for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
+                add(SlipName(true, false, P, period, k, y), Percent(period, y), y == k ? 1 : 0.5);
+        }
+        for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
+            add(SlipName(true, true, P, P, k, y), FullYearPercent(P, y), y == k ? 1 : 0.5);
         MistakeOptions o;
-        o.drawRank = false;
         o.keyText = RateChoiceText(P, k);
-        MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes, PercentText, o);
+        o.shapeTries = kScheduleShapeTries;
+        o.low = 0.01;
+        o.high = 99.99;
+        o.spread.step = 0.01;
+        o.spread.low = 0.01;
+        o.spread.high = 99.99;
+        MistakeChoices(
+            v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes,
+            [](double percent) { return FixedDecimals(percent, 2) + "%"; }, o);
         v.CorrectChoice = 1;
         return;
     }

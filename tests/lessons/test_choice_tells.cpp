@@ -116,6 +116,11 @@ const std::vector<OpenType> kOpen = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.6, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.7, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.9, 0},
+    // A MACRS rate's set is the rates of other years and columns and the
+    // full-year rates: the key is one of six texts of the table, which a
+    // student remembers by its last digits and rank.
+    {"MACRS METHOD", 0, 1, 69.7, 0},
+    {"MACRS METHOD", 3, 1, 69.2, 0},
     {"MACRS METHOD", 3, 2, 54.7, 0},
     {"MACRS METHOD", 3, 3, 49.9, 0},
     {"MACRS METHOD", 3, 4, 38.8, 0},
@@ -215,8 +220,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"DECLINING-BALANCE METHOD", 3, 26.2},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 76.9},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 24.3},
-    {"MACRS METHOD", 0, 85.9},
-    {"MACRS METHOD", 3, 28.4},
+    {"MACRS METHOD", 0, 20.4},
     // Their type 2 (the key's rank given the percent) and table problems,
     // as listed above.
     {"MARKUP ON COST", 3, 35.5},
@@ -257,9 +261,6 @@ struct OpenFigure {
 constexpr const char* kRateByLife =
     "the key's usual rank given the life: keys take six rates and the distractors are other lives' rates, so a "
     "short life's rate is the largest choice, a long life's the smallest";
-constexpr const char* kMacrsCells =
-    "the key's usual rank given the recovery period and the year: a set is the answers of the table's neighbouring "
-    "cells, so the year asked fixes where the key stands among them (a second year's book value is the largest)";
 constexpr const char* kSquareNearTheEnds =
     "the key's usual rank given the life and the year: a set is a square of a year slip and a mistake of the "
     "working, drawn by the key's rank, but in the first and last years asked the bounds leave no square with "
@@ -299,8 +300,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "the key's usual rank given the life and the year: the distractors are other lives' and years' fractions"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 65.8,
      "the key's usual rank given the life and the year: the distractors are other lives' and years' fractions"},
-    {"MACRS METHOD", 0, 1, 71.7, kMacrsCells},
-    {"MACRS METHOD", 3, 1, 71.9, kMacrsCells},
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
      "of its fourth year is its cost, the largest amount the statement allows"},
@@ -350,6 +349,12 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 47.3, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 46.8, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 59.8, kCentreOfSlips},
+    {"MACRS METHOD", 0, 1, 64.0,
+     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
+     "key is the centre of such slips of typical sizes"},
+    {"MACRS METHOD", 3, 1, 59.5,
+     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
+     "key is the centre of such slips of typical sizes"},
     {"MACRS METHOD", 3, 2, 62.9, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 51.9, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},

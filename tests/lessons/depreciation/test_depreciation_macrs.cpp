@@ -151,17 +151,41 @@ void checkSeedsMacrs(int sessionCount, std::set<int>& typesSeen, int& closing) {
         const auto& bp = kBp.at(int(s.period));
         if (type == 1) {
             // All four in one form, the key the table's text, every
-            // distractor the rate of a year 2 to 4 of a 3- or 5-year asset, as
-            // a key can be.
+            // distractor the rate under its named mistake: another year of
+            // the column, another column (a year off too), the full-year
+            // rate of the 200% declining balance (the half-year convention
+            // forgotten); or, where a side of the key has too few, a rate
+            // spread beside it.
             QCOMPARE(v.Choices[1], std::string(kTable.at(int(s.period))[size_t(s.k - 1)]) + "%");
+            const std::map<int, std::array<const char*, 5>> fullYear{
+                {3, {"", "66.67", "22.22", "11.11", ""}}, {5, {"", "40.00", "24.00", "14.40", "10.80"}}};
             for (int i = 1; i <= 4; ++i) {
                 const std::string& c = v.Choices[size_t(i)];
                 QVERIFY2(std::regex_match(c, rateChoice), where + ": " + c.c_str());
-                bool found = false;
-                for (int period : {3, 5})
-                    for (int year = 2; year <= 4; ++year)
-                        found = found || c == std::string(kTable.at(period)[size_t(year - 1)]) + "%";
-                QVERIFY2(found, where + ": " + c.c_str());
+                if (i == 1) continue;
+                const std::string& name = v.ChoiceMistakes[size_t(i)];
+                if (name == kSpreadChoice) continue;
+                std::string want;
+                {
+                    int period = int(s.period), y = s.k;
+                    bool full = false;
+                    for (size_t from = 0; from <= name.size();) {
+                        const size_t to = std::min(name.find(", and ", from), name.size());
+                        const std::string part = name.substr(from, to - from);
+                        from = to + 6;
+                        if (part.rfind("the rate of year ", 0) == 0)
+                            y = std::stoi(part.substr(17));
+                        else if (part == "the half-year convention forgotten")
+                            full = true;
+                        else if (part == "the 3-year column" || part == "the 5-year column" || part == "the 7-year column")
+                            period = part[4] - '0';
+                        else
+                            QFAIL(qPrintable(where + ": no such mistake: " + name.c_str()));
+                    }
+                    QVERIFY2(y >= 1 && y <= 4 && (y != s.k || period != s.period || full), where + ": " + name.c_str());
+                    want = full ? fullYear.at(int(s.period))[size_t(y)] : kTable.at(period)[size_t(y - 1)];
+                }
+                QVERIFY2(c == want + "%", where + ": " + name.c_str() + " " + c.c_str());
             }
             const std::string sentence = lesson.AnswerSentence();
             QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
