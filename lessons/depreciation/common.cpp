@@ -127,10 +127,8 @@ void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, 
         plat::authoringError("", "CostChoices: too few costs give an answer");
 }
 
-void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
-                            int shapeTries) {
+void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high) {
     MistakeOptions o;
-    o.shapeTries = shapeTries;
     o.low = o.spread.low = std::max(1.0, low);
     o.high = o.spread.high = high;
     o.spread.width = 1.3;
@@ -150,15 +148,7 @@ void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> m
         if (x > 0 && (ChangedByPercentWhole(wholeKey, x) || ChangedByPercentWhole(x, wholeKey))) weighed[i].weight *= 0.05;
     }
     v.CorrectChoice = 1;
-    if (shapeTries == 0) {
-        MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
-        return;
-    }
-    // The shape is drawn by the mistake draw itself.
-    static thread_local Mistakes list;
-    list.clear();
-    for (size_t i = 0; i < n; ++i) PutNamedAmount(list, i, weighed[i]);
-    MoneyChoices(v.Choices, v.ChoiceMistakes, key, list, o, form);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
 }
 
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,

@@ -152,15 +152,8 @@ struct ScheduleBounds {
 // drawn first, each alike, then the mistakes of each side: a type lists
 // mistakes on both sides of the key for every year and life, so that the
 // year asked does not place the key; a side without enough is filled with
-// amounts spread beside the key (within 1.3 times it). With `shapeTries`,
-// where the closest two choices lie is drawn too (MistakeOptions::
-// shapeTries), for types whose slips sit beside the key.
-void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
-                            int shapeTries = 0);
-// The shape draws of the lessons whose mistakes fall on both sides of the
-// key for every life and year (declining balance, sum-of-the-years digits,
-// MACRS).
-constexpr int kScheduleShapeTries = 30;
+// amounts spread beside the key (within 1.3 times it).
+void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high);
 
 // Choices of a schedule amount in whole dollars as a square of mistakes:
 // the key (year k, no mistake), the answer one year off (year y, k - 1 or

@@ -229,7 +229,7 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     const bool reached = key == (type == 3 ? S : C - S);
     const double low = type == 3 ? (reached ? S : S + 1) : 1;
     const double high = type == 3 ? C - 1 : type == 4 && !reached ? C - S - 1 : C - S;
-    ScheduleMistakeChoices(v, key, {m.data(), n}, low, high, kScheduleShapeTries);
+    ScheduleMistakeChoices(v, key, {m.data(), n}, low, high);
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

@@ -168,6 +168,22 @@ const std::string& RateChoiceText(int period, int year) {
     return t[size_t(period)][size_t(year)];
 }
 
+// Any rate a choice shows, in percent to two places ("24.00%"): the
+// table's rates and the full-year rates, each written once.
+std::string RateChoiceOf(double percent) {
+    static const std::vector<std::pair<double, std::string>> written = [] {
+        std::vector<std::pair<double, std::string>> w;
+        for (int period : {3, 5, 7})
+            for (int y = 1; y <= 4; ++y)
+                for (double x : {Percent(period, y), FullYearPercent(period, y)})
+                    if (x > 0) w.push_back({x, FixedDecimals(x, 2) + "%"});
+        return w;
+    }();
+    for (const auto& [x, text] : written)
+        if (x == percent) return text;
+    return FixedDecimals(percent, 2) + "%";
+}
+
 // A schedule worked to the end of year `years` with the percents `rate`
 // gives by year, each year's amount the cost times it (or, with onBook, the
 // book value at the start of the year times it) to the dollar; the year
@@ -230,15 +246,16 @@ const std::string& SlipName(bool perYear, bool full, int P, int period, int k, i
 // book value, the book value for the depreciation so far). They fall on
 // both sides of the key for every year asked, so the key's rank is drawn
 // first, each alike; `key` the answer.
-NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key) {
+const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key) {
     auto column = [](int period) { return [period](int y) { return Percent(period, y); }; };
     // The answer the question asks for from a schedule's end.
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
     const ScheduleEnd right = WorkMacrs(C, k, P + 1, column(P));
     key = answer(right);
     const bool perYear = type == 2;
-    NamedAmounts m;
-    m.reserve(24);
+    // Kept from problem to problem: only the amounts change.
+    static thread_local NamedAmounts m;
+    m.clear();
     // The table's cells: a year of the column asked (a year or two off),
     // of the other recovery period's column, of the 7-year column.
     const int other = P == 3 ? 5 : 3;
@@ -289,40 +306,48 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         // straight-line rate is the first year's of the column: 20% of a
         // 5-year asset, 33.33% of a 3-year one.) They fall on both sides of
         // the key for every year asked but the ends of the table, so the
-        // key's rank is drawn first, each alike, and where the closest two
-        // choices lie.
-        const int other = P == 3 ? 5 : 3;
-        Mistakes mistakes;
-        mistakes.reserve(16);
-        auto add = [&](const std::string& name, double percent, double weight) {
-            if (percent > 0) mistakes.push_back({name, percent, FixedDecimals(percent, 2) + "%", weight});
-        };
-        for (int y = 1; y <= 4; ++y)
-            if (y != k) add(SlipName(true, false, P, P, k, y), Percent(P, y), 1);
-        for (int period : {other, 7}) {
-            if (period == 7 && P != 5) continue;
-            for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
-                add(SlipName(true, false, P, period, k, y), Percent(period, y), y == k ? 1 : 0.5);
-        }
-        for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
-            add(SlipName(true, true, P, P, k, y), FullYearPercent(P, y), y == k ? 1 : 0.5);
-        MistakeOptions o;
-        o.keyText = RateChoiceText(P, k);
-        o.shapeTries = kScheduleShapeTries;
-        o.low = 0.01;
-        o.high = 99.99;
-        o.spread.step = 0.01;
-        o.spread.low = 0.01;
-        o.spread.high = 99.99;
-        MistakeChoices(
-            v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes,
-            [](double percent) { return FixedDecimals(percent, 2) + "%"; }, o);
+        // key's rank is drawn first, each alike.
+        // The same for every problem of a period and a year: listed once.
+        static const std::array<Mistakes, 2 * 5> listed = [] {
+            std::array<Mistakes, 2 * 5> all;
+            for (int P : {3, 5})
+                for (int k = 2; k <= 4; ++k) {
+                    Mistakes& mistakes = all[size_t(P / 4 * 5 + k)];
+                    auto add = [&](const std::string& name, double percent, double weight) {
+                        if (percent > 0) mistakes.push_back({name, percent, weight});
+                    };
+                    for (int y = 1; y <= 4; ++y)
+                        if (y != k) add(SlipName(true, false, P, P, k, y), Percent(P, y), 1);
+                    for (int period : {P == 3 ? 5 : 3, 7}) {
+                        if (period == 7 && P != 5) continue;
+                        for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
+                            add(SlipName(true, false, P, period, k, y), Percent(period, y), y == k ? 1 : 0.5);
+                    }
+                    for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
+                        add(SlipName(true, true, P, P, k, y), FullYearPercent(P, y), y == k ? 1 : 0.5);
+                }
+            return all;
+        }();
+        static const std::array<MistakeOptions, 2 * 5> options = [] {
+            std::array<MistakeOptions, 2 * 5> all;
+            for (int P : {3, 5})
+                for (int k = 2; k <= 4; ++k) {
+                    MistakeOptions& o = all[size_t(P / 4 * 5 + k)];
+                    o.keyText = RateChoiceText(P, k);
+                    o.low = o.spread.low = 0.01;
+                    o.high = o.spread.high = 99.99;
+                    o.spread.step = 0.01;
+                }
+            return all;
+        }();
+        const size_t at = size_t(P / 4 * 5 + k);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), listed[at], RateChoiceOf, options[at]);
         v.CorrectChoice = 1;
         return;
     }
     double key = 0;
-    const NamedAmounts mistakes = MacrsMistakes(p.type, p.cost, P, k, key);
-    ScheduleMistakeChoices(v, key, mistakes, 1, p.cost, kScheduleShapeTries);
+    const NamedAmounts& mistakes = MacrsMistakes(p.type, p.cost, P, k, key);
+    ScheduleMistakeChoices(v, key, mistakes, 1, p.cost);
 }
 
 std::string MacrsDepreciation::StatementText() const {

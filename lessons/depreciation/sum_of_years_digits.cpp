@@ -222,7 +222,7 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
             break;
     }
     const ScheduleBounds bounds(p.type, C, S);
-    ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most, kScheduleShapeTries);
+    ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most);
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {

@@ -110,19 +110,19 @@ const std::vector<OpenType> kOpen = {
     // digits' fractions), so its last digits differ from those of answers
     // under other rates, and it lies nearer a typical key than slips that
     // reach a third or three times it.
-    {"DECLINING-BALANCE METHOD", 3, 2, 39.3, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 36.7, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 35.1, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.6, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.7, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.9, 0},
+    {"DECLINING-BALANCE METHOD", 3, 2, 40.5, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 36.4, 0},
+    {"DECLINING-BALANCE METHOD", 3, 4, 35.5, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.4, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.3, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.5, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates: the key is one of six texts of the table, which a
     // student remembers by its last digits and rank.
-    {"MACRS METHOD", 0, 1, 69.7, 0},
-    {"MACRS METHOD", 3, 1, 69.2, 0},
-    {"MACRS METHOD", 3, 2, 54.7, 0},
-    {"MACRS METHOD", 3, 3, 49.9, 0},
+    {"MACRS METHOD", 0, 1, 70.1, 0},
+    {"MACRS METHOD", 3, 1, 69.7, 0},
+    {"MACRS METHOD", 3, 2, 55.7, 0},
+    {"MACRS METHOD", 3, 3, 49.4, 0},
     {"MACRS METHOD", 3, 4, 38.8, 0},
     // The box keeps the selling price's percent, 100% plus the one printed
     // (a student checks it by adding), and takes a cost worked a wrong
@@ -220,7 +220,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"DECLINING-BALANCE METHOD", 3, 26.2},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 76.9},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 24.3},
-    {"MACRS METHOD", 0, 20.4},
+    {"MACRS METHOD", 0, 27.2},
     // Their type 2 (the key's rank given the percent) and table problems,
     // as listed above.
     {"MARKUP ON COST", 3, 35.5},
@@ -343,20 +343,20 @@ const std::vector<OpenFigure> kOpenStatement = {
 const std::vector<OpenFigure> kOpenLearner = {
     // Real mistakes on both sides of the key, drawn by its rank: the key
     // is the centre of slips of typical sizes.
-    {"DECLINING-BALANCE METHOD", 3, 2, 45.3, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 3, 48.5, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 4, 53.4, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 47.3, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 46.8, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 59.8, kCentreOfSlips},
-    {"MACRS METHOD", 0, 1, 64.0,
+    {"DECLINING-BALANCE METHOD", 3, 2, 46.2, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 4, 54.0, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 53.7, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.4, kCentreOfSlips},
+    {"MACRS METHOD", 0, 1, 64.5,
      "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
      "key is the centre of such slips of typical sizes"},
-    {"MACRS METHOD", 3, 1, 59.5,
+    {"MACRS METHOD", 3, 1, 65.1,
      "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
      "key is the centre of such slips of typical sizes"},
-    {"MACRS METHOD", 3, 2, 62.9, kCentreOfSlips},
-    {"MACRS METHOD", 3, 3, 51.9, kCentreOfSlips},
+    {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
+    {"MACRS METHOD", 3, 3, 55.4, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 57.0,
      "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
@@ -472,12 +472,12 @@ const std::vector<FallBackType> kFallBack = {
      "a set is one asset's answers for other lives, the same whichever was asked; few are slips"},
     {"DECLINING-BALANCE METHOD", 1, 19.9,
      "keys take six rates; only the straight-line rate not doubled, doubled twice or taken 1.5 times is a slip on one"},
-    {"DECLINING-BALANCE METHOD", 4, 89.5,
+    {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 1, 14.8,
      "keys take a few fractions; only the other year's fraction of the same life is a slip on one"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.5,
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.4,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0,
