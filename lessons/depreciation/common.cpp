@@ -139,7 +139,7 @@ void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> m
     // A mistake that is a whole or half percent change of the key (a year
     // of two, the rate halved) is drawn seldom: a student who finds the
     // relation among the choices takes the key.
-    std::array<NamedAmount, 20> weighed{};
+    std::array<NamedAmount, 24> weighed{};
     const size_t n = std::min(mistakes.size(), weighed.size());
     const long long wholeKey = (long long)RoundWhole(key);
     for (size_t i = 0; i < n; ++i) {

@@ -73,190 +73,6 @@ bool AsksAbout(double cost, double salvage, double rate, int k) {
     return V >= salvage;
 }
 
-// Which years (bit y, 2..4) a problem about this asset may ask about at
-// the rate of each life (by its place, 1..6: 5, 6, 8, 10, 15, 20 years).
-using LifeYears = std::array<int, 7>;
-LifeYears YearsAskedAbout(double cost, double salvage) {
-    LifeYears years{};
-    for (size_t i = 1; i <= 6; ++i)
-        for (int y = 2; y <= 4; ++y)
-            if (AsksAbout(cost, salvage, RateOfLife(UsefulLives()[i]), y)) years[i] |= 1 << y;
-    return years;
-}
-
-// Which life's problems about this asset stand beside a problem's in its
-// choices, by the places of the lives. A set holds two lives and two years
-// that both may be asked about; it must be drawn as often from each of its
-// four problems, each of which is asked as often, so every problem's
-// draws add up alike. Only the lives of 5 and of 6 years lose years to a
-// salvage value (their book values after three or four years fall below
-// it); every other life may be asked about in years 2 to 4.
-//   - Every life asked about in the same years: each life paired with the
-//     one a rate slip gives (5 and 10 years, 6 and 8, 15 and 20); where
-//     the lives of 5 and of 6 years are both held to years 2 and 3, those
-//     two are paired, and the rest by slips where they can be (10 and 20,
-//     8 and 15). The other year is either of those both may be asked
-//     about.
-//   - One life held to years 2 and 3 (`single`): it takes its partner from
-//     a ring of lives (`ring`, each alike), in years 2 and 3; each life of
-//     the ring takes `single` so in that share of its problems about year
-//     2 or 3, and else one of its two neighbours on the ring, the other
-//     year drawn so that its sets of years 2 and 3 are as rare as that
-//     leaves them (half a year pair's share, less `single`'s). The lives
-//     off the ring stay paired. A life held to year 2 alone has no set.
-struct Pairing {
-    std::array<size_t, 7> partner{};  // 0: none, or on the ring
-    size_t single = 0;
-    std::array<size_t, 4> ring{};
-    size_t ringSize = 0;
-};
-
-Pairing PairingOf(const LifeYears& years) {
-    constexpr int kAll = 0b11100, kTwoAndThree = 0b01100, kTwo = 0b00100;
-    Pairing p;
-    if (years[1] == kTwoAndThree && years[2] == kAll) {
-        p.partner = {0, 0, 3, 2, 0, 0, 0};
-        p.single = 1;
-        p.ring = {4, 6, 5};  // 10, 20, 15 years
-        p.ringSize = 3;
-    } else if (years[1] == kTwo && years[2] == kTwoAndThree) {
-        p.single = 2;
-        p.ring = {3, 4, 6, 5};  // 8, 10, 20, 15 years
-        p.ringSize = 4;
-    } else if (years[1] == kTwoAndThree && years[2] == kTwoAndThree) {
-        p.partner = {0, 2, 1, 5, 6, 3, 4};
-    } else {
-        p.partner = {0, 4, 3, 2, 1, 6, 5};
-    }
-    return p;
-}
-
-// The other life (its place) and the other year of the set of a problem
-// about the life at place `i` in year `k`, drawn as PairingOf says; false
-// where the life has none.
-bool DrawLifeAndYear(const LifeYears& years, const Pairing& p, size_t i, int k, size_t& other, int& year) {
-    if (i == p.single) {
-        if (k > 3) return false;
-        other = p.ring[std::min(p.ringSize - 1, size_t(NextRandom() * double(p.ringSize)))];
-        year = 5 - k;
-        return true;
-    }
-    const size_t* onRing = std::find(p.ring.begin(), p.ring.begin() + std::ptrdiff_t(p.ringSize), i);
-    if (onRing != p.ring.begin() + std::ptrdiff_t(p.ringSize)) {
-        const double single = 1.0 / double(p.ringSize);
-        if (k <= 3 && NextRandom() < single) {
-            other = p.single;
-            year = 5 - k;
-            return true;
-        }
-        const size_t at = size_t(onRing - p.ring.begin());
-        other = p.ring[(at + (NextRandom() < 0.5 ? 1 : p.ringSize - 1)) % p.ringSize];
-        if (k == 4)
-            year = NextRandom() < 0.5 ? 2 : 3;
-        else
-            year = NextRandom() < (0.5 - single) / (1 - single) ? 5 - k : 4;
-        return true;
-    }
-    other = p.partner[i];
-    if (other == 0) return false;
-    const int both = years[i] & years[other];
-    if ((both & (1 << k)) == 0) return false;
-    std::array<int, 2> left{};
-    size_t count = 0;
-    for (int y = 2; y <= 4; ++y)
-        if (y != k && (both & (1 << y)) != 0) left[count++] = y;
-    if (count == 0) return false;
-    year = left[count == 1 ? 0 : std::min<size_t>(1, size_t(NextRandom() * 2))];
-    return true;
-}
-
-// The answer of a problem of type 2 (the depreciation in year k), 3 (the
-// book value at its end) or 4 (the accumulated depreciation) about this
-// asset, at `rate`, in year `year`.
-double LivesAndYearsAnswer(int type, double C, double S, double rate, int year) {
-    const ScheduleEnd e = WorkDecliningBalance(C, S, rate, year);
-    return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book;
-}
-
-// Whether the statement allows `x` beside `key`: a year's depreciation and
-// the depreciation so far more than nothing and at most cost less
-// salvage, a book value below the cost and not below the salvage value;
-// the schedule stops at the salvage value only in the year it would fall
-// below it, so that neither is reached where the key's is not.
-bool AllowedAnswer(int type, double C, double S, double key, double x) {
-    const bool reached = key == (type == 3 ? S : C - S);
-    const double low = type == 3 ? (reached ? S : S + 1) : 1;
-    const double high = type == 3 ? C - 1 : type == 4 && !reached ? C - S - 1 : C - S;
-    return x >= low && x <= high;
-}
-
-// Choices of type 2 (the depreciation in year k), 3 (the book value at its
-// end) or 4 (the accumulated depreciation): the answers of this asset's
-// problems for two lives and two years, the life asked and `other`, year k
-// and `y`. The other year is a slip of the years; the other life a slip
-// of the rate where it gives that rate, else a value beside the key
-// (spread), and so is both made at once. False where the set breaks what
-// the statement allows or shows one amount twice.
-bool LivesAndYearsChoices(Visit& v, int type, double C, double S, int L, int k, int other, int y) {
-    auto answer = [&](int life, int year) { return LivesAndYearsAnswer(type, C, S, RateOfLife(life), year); };
-    const double key = answer(L, k);
-    const std::array<double, 4> values{key, answer(other, k), answer(L, y), answer(other, y)};
-    for (size_t i = 0; i < 4; ++i) {
-        if (!AllowedAnswer(type, C, S, key, values[i])) return false;
-        for (size_t j = 0; j < i; ++j)
-            if (values[i] == values[j]) return false;
-    }
-    const std::string& rate = RateMistakeName(L, other);
-    const char* year = YearSlipName(k, y);
-    v.CorrectChoice = 1;
-    v.ChoiceMistakes = {};
-    for (size_t c = 1; c <= 4; ++c) v.Choices[c] = FormatMoney(values[c - 1]);
-    v.ChoiceMistakes[2] = rate;
-    v.ChoiceMistakes[3] = year;
-    v.ChoiceMistakes[4] = rate == kSpreadChoice ? kSpreadChoice : rate + ", and " + year;
-    return true;
-}
-
-// LivesAndYearsChoices with the other life and year drawn as PairingOf
-// says: each set is drawn as often whichever of its four problems was
-// asked, so the key is any of them alike, and neither its size, its
-// digits nor its relations to the others tell it. Where the life asked
-// has no set (or its set breaks what the statement allows), the answers
-// of three other lives in year k: those a rate slip gives first, then the
-// nearest.
-void LivesAndYearsChoices(Visit& v, int type, double C, double S, int L, int k) {
-    const LifeYears years = YearsAskedAbout(C, S);
-    size_t other = 0;
-    int y = 0;
-    if (DrawLifeAndYear(years, PairingOf(years), LifePlace(L), k, other, y) &&
-        LivesAndYearsChoices(v, type, C, S, L, k, UsefulLives()[other], y))
-        return;
-    std::array<int, 5> others{};
-    size_t n = 0;
-    for (bool slips : {true, false})
-        for (size_t d = 1; d <= 5; ++d)
-            for (size_t i : {LifePlace(L) - d, LifePlace(L) + d}) {
-                if (i < 1 || i > 6) continue;
-                const int life = UsefulLives()[i];
-                if ((RateMistakeName(L, life) != kSpreadChoice) == slips) others[n++] = life;
-            }
-    std::array<double, 4> shown{};
-    shown[0] = LivesAndYearsAnswer(type, C, S, RateOfLife(L), k);
-    v.Choices[1] = FormatMoney(shown[0]);
-    v.ChoiceMistakes = {};
-    v.CorrectChoice = 1;
-    size_t c = 1;
-    for (size_t i = 0; i < n && c < 4; ++i) {
-        const double x = LivesAndYearsAnswer(type, C, S, RateOfLife(others[i]), k);
-        const auto end = shown.begin() + std::ptrdiff_t(c);
-        if (!AllowedAnswer(type, C, S, shown[0], x) || std::find(shown.begin(), end, x) != end) continue;
-        shown[c++] = x;
-        v.Choices[c] = FormatMoney(x);
-        v.ChoiceMistakes[c] = RateMistakeName(L, others[i]);
-    }
-    if (c < 4) plat::authoringError("", "DecliningBalance: too few distractors");
-}
-
 }  // namespace
 
 std::vector<std::string> DecliningBalanceDepreciation::conceptParagraphs() const {
@@ -314,7 +130,7 @@ void DecliningBalanceDepreciation::Schedule() {
 }
 
 void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
-    const int L = p.life, k = p.k;
+    const int L = p.life;
     if (p.type == 1) {
         // The rates of the other lives, each as often a distractor as a key,
         // named by the slip that gives it where one does (the straight-line
@@ -335,7 +151,85 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         v.CorrectChoice = 1;
         return;
     }
-    LivesAndYearsChoices(v, p.type, p.cost, p.salvage, L, k);
+    ScheduleChoices(v);
+}
+
+namespace {
+
+// The name of the slip that works `y` years where year k is asked, on top
+// of `first` (a slip of the rate or the base, or none). Each written once.
+const std::string& OnTopOfYears(int first, int k, int y) {
+    static const char* const kFirst[] = {"", "the straight-line rate, not doubled",
+                                         "the rate taken on cost less salvage", "1.5 times the straight-line rate, not 2"};
+    static const std::array<std::string, 4 * 5 * 7> names = [] {
+        std::array<std::string, 4 * 5 * 7> t;
+        for (size_t f = 0; f < 4; ++f)
+            for (int k = 2; k <= 4; ++k)
+                for (int y = 1; y <= 6; ++y) {
+                    const std::string year = y == k ? "" : YearSlipName(k, y);
+                    t[(f * 5 + size_t(k)) * 7 + size_t(y)] =
+                        f == 0 ? year : year.empty() ? std::string(kFirst[f]) : kFirst[f] + (", and " + year);
+                }
+        return t;
+    }();
+    return names[(size_t(first) * 5 + size_t(k)) * 7 + size_t(y)];
+}
+
+}  // namespace
+
+void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
+    // This asset's answer under a student's mistakes on the method: a year
+    // or two off; the straight-line rate not doubled, or taken 1.5 times;
+    // the rate taken on the cost less the salvage value, or on the cost
+    // every year; each of the first three with a year off too; and the
+    // other amount of the schedule where the question asks for one. They
+    // fall on both sides of the key for every life and year, so the key's
+    // rank is drawn first, each alike.
+    const int k = p.k, type = p.type;
+    const double C = p.cost, S = p.salvage, rate = p.rate;
+    auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
+    // The rate of each slip of the rate or the base (as OnTopOfYears
+    // counts them), and the base.
+    const std::array<double, 4> rates{rate, rate / 2, rate, rate * 0.75};
+    const std::array<double, 4> bases{0, 0, S, 0};
+    std::array<NamedAmount, 20> m{};
+    size_t n = 0;
+    for (size_t f = 0; f < 4; ++f) {
+        for (int y = std::max(1, k - (f == 0 ? 2 : 1)); y <= k + (f == 0 ? 2 : 1); ++y) {
+            if (y == k && f == 0) continue;
+            const double weight = f == 0 || y == k ? 1 : 0.5;
+            // A year before and a year after never stand around the key
+            // together.
+            m[n++] = {OnTopOfYears(int(f), k, y), answer(WorkDecliningBalance(C, S, rates[f], y, bases[f])), weight,
+                      f == 0 ? 1 : 0};
+        }
+    }
+    // The rate taken on the cost every year, not on the book value.
+    ScheduleEnd onCost{0, C};
+    for (int y = 1; y <= k; ++y) {
+        const double d = RoundWhole(C * rate);
+        onCost.depreciation = onCost.book - d < S ? onCost.book - S : d;
+        onCost.book -= onCost.depreciation;
+    }
+    m[n++] = {"the rate taken on the cost every year", answer(onCost), 0.5};
+    const double accumulated = p.accumDepreciation[size_t(k)], year = p.yearDepreciation[size_t(k)];
+    switch (type) {
+        case 2: m[n++] = {"the depreciation so far, not the year's", accumulated, 0.5}; break;
+        case 3:
+            m[n++] = {"the accumulated depreciation, not the book value", accumulated, 0.5};
+            m[n++] = {"only the year's depreciation subtracted", C - year, 0.5};
+            break;
+        default:
+            m[n++] = {"book value and accumulated depreciation swapped", C - accumulated, 0.5};
+            m[n++] = {"only the year's depreciation", year, 0.5};
+            break;
+    }
+    // What the statement allows beside the key (AllowedAnswer).
+    const double key = ScheduleAmount(p);
+    const bool reached = key == (type == 3 ? S : C - S);
+    const double low = type == 3 ? (reached ? S : S + 1) : 1;
+    const double high = type == 3 ? C - 1 : type == 4 && !reached ? C - S - 1 : C - S;
+    ScheduleMistakeChoices(v, key, {m.data(), n}, low, high);
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

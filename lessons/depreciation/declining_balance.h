@@ -28,6 +28,8 @@ public:
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
 
+    // Choices of types 2, 3 and 4.
+    void ScheduleChoices(Visit& v);
     // The schedule from the cost, the salvage value, the rate and k.
     void Schedule();
     std::string StatementText() const;
@@ -50,27 +52,5 @@ struct ScheduleEnd {
     double depreciation = 0, book = 0;
 };
 ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int years, double base = 0);
-
-// How a money type draws its choices from its mistakes: the options of
-// the runner's MoneyChoices. Each mistake's answer is rounded to the dollar
-// as the key is, and what the mistakes leave is spread on whole dollars
-// within 1.3 times the key.
-struct AmountOptions {
-    AmountOptions() {
-        o.spread.width = 1.3;
-        o.spread.step = 1;
-        form.roundToDollar = true;
-    }
-    // No distractor outside what the statement lets a student check
-    // without the key step: [low, high], low at least $1.
-    void Bounds(double low, double high) {
-        low = std::max(1.0, low);
-        o.low = o.spread.low = low;
-        o.high = o.spread.high = high;
-    }
-    MistakeOptions o;
-    MoneyForm form;
-    TakeThenPlace draw;
-};
 
 }  // namespace accelerated

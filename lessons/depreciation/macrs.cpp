@@ -1,5 +1,6 @@
 #include "lessons/depreciation/macrs.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/text/helpers.h"
@@ -167,6 +168,22 @@ const std::string& RateChoiceText(int period, int year) {
     return t[size_t(period)][size_t(year)];
 }
 
+// Any rate a choice shows, in percent to two places ("24.00%"): the
+// table's rates and the full-year rates, each written once.
+std::string RateChoiceOf(double percent) {
+    static const std::vector<std::pair<double, std::string>> written = [] {
+        std::vector<std::pair<double, std::string>> w;
+        for (int period : {3, 5, 7})
+            for (int y = 1; y <= 4; ++y)
+                for (double x : {Percent(period, y), FullYearPercent(period, y)})
+                    if (x > 0) w.push_back({x, FixedDecimals(x, 2) + "%"});
+        return w;
+    }();
+    for (const auto& [x, text] : written)
+        if (x == percent) return text;
+    return FixedDecimals(percent, 2) + "%";
+}
+
 // A schedule worked to the end of year `years` with the percents `rate`
 // gives by year, each year's amount the cost times it (or, with onBook, the
 // book value at the start of the year times it) to the dollar; the year
@@ -181,76 +198,99 @@ ScheduleEnd WorkMacrs(double cost, int years, int closing, Rate rate, bool onBoo
     return end;
 }
 
-// The name of the mistake that reads the cell of `period` and year `y` of
-// the table for that of `P` and `k` (the rate of a year, with `perYear`, or
-// the years of a schedule), each written once.
-const std::string& CellName(bool perYear, int P, int k, int period, int y) {
-    static const std::array<std::string, 2 * 2 * 5 * 2 * 5> names = [] {
-        std::array<std::string, 2 * 2 * 5 * 2 * 5> t;
-        for (int rate = 0; rate < 2; ++rate)
-            for (int P = 3; P <= 5; P += 2)
-                for (int k = 2; k <= 4; ++k)
-                    for (int period = 3; period <= 5; period += 2)
-                        for (int y = 2; y <= 4; ++y) {
-                            const std::string yearText =
-                                rate    ? "the rate of year " + NumberText(y)
-                                : y < k ? NumberText(k - y) + (k - y == 1 ? " year" : " years") + " too few"
-                                        : NumberText(y - k) + (y - k == 1 ? " year" : " years") + " too many";
-                            const std::string columnText = "the " + NumberText(period) + "-year column";
-                            t[size_t((((rate * 2 + P / 4) * 5 + k) * 2 + period / 4) * 5 + y)] =
-                                period == P ? yearText
-                                : y == k
-                                    ? columnText
-                                    : columnText + (rate ? ", year " + NumberText(y) : ", " + NumberText(y) + " years");
-                        }
+// The name of a slip of the table where year k of a `P`-year asset is
+// asked: the column of `period` read (3, 5 or 7 years), the rates without
+// the half-year convention (`full`), and year `y` worked (for a year's
+// rate or depreciation, `perYear`, the rate of year y; else the years too
+// few or too many), each part that differs from the problem's named, joined by
+// ", and ". Each written once.
+const std::string& SlipName(bool perYear, bool full, int P, int period, int k, int y) {
+    constexpr size_t kPeriods = 3, kYears = 5;
+    auto at = [](bool perYear, bool full, int P, int period, int k, int y) {
+        return ((((size_t(perYear) * 2 + size_t(full)) * 2 + size_t(P / 4)) * kPeriods + size_t((period - 3) / 2)) *
+                    kYears +
+                size_t(k)) *
+                   kYears +
+               size_t(y);
+    };
+    static const std::array<std::string, 2 * 2 * 2 * kPeriods * kYears * kYears> names = [&at] {
+        std::array<std::string, 2 * 2 * 2 * kPeriods * kYears * kYears> t;
+        for (int perYear = 0; perYear < 2; ++perYear)
+            for (int full = 0; full < 2; ++full)
+                for (int P = 3; P <= 5; P += 2)
+                    for (int period = 3; period <= 7; period += 2)
+                        for (int k = 1; k <= 4; ++k)
+                            for (int y = 1; y <= 4; ++y) {
+                                std::string name;
+                                auto add = [&name](const std::string& part) {
+                                    name += (name.empty() ? "" : ", and ") + part;
+                                };
+                                if (period != P) add("the " + NumberText(period) + "-year column");
+                                if (full) add("the half-year convention forgotten");
+                                if (y != k) add(perYear ? "the rate of year " + NumberText(y) : YearSlipName(k, y));
+                                t[at(perYear, full, P, period, k, y)] = name;
+                            }
         return t;
     }();
-    return names[size_t((((int(perYear) * 2 + P / 4) * 5 + k) * 2 + period / 4) * 5 + y)];
+    return names[at(perYear, full, P, period, k, y)];
 }
 
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
-// book value at its end) or 4 (the accumulated depreciation): the
-// neighbouring cells of the table (another year, the other recovery
-// period's column, or both), and but for a book value now and then the
-// 7-year column, the half-year convention forgotten, the rate taken on the
-// book value, book value and accumulated depreciation swapped; `key` the
-// answer, `options` the type's.
-NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key, accelerated::AmountOptions& options) {
+// book value at its end) or 4 (the accumulated depreciation), each worked
+// from this problem's cost: another year of the column, the other recovery
+// period's column or the 7-year one, the half-year convention forgotten
+// (the 200% declining balance's full-year rates), each alone or with a year
+// too few or too many; the rate taken on the book value; and the other
+// amount of the schedule where the question asks for one (the depreciation
+// so far for the year's, the year's or the accumulated depreciation for the
+// book value, the book value for the depreciation so far). They fall on
+// both sides of the key for every year asked, so the key's rank is drawn
+// first, each alike; `key` the answer.
+const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key) {
     auto column = [](int period) { return [period](int y) { return Percent(period, y); }; };
     // The answer the question asks for from a schedule's end.
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
     const ScheduleEnd right = WorkMacrs(C, k, P + 1, column(P));
     key = answer(right);
-    options.Bounds(1, C);
-    options.o.drawRank = false;
-    // The neighbouring cells of the table: another year of the column, or
-    // the other recovery period's column. Each is the answer of another
-    // problem of the lesson, a 5-year one five times as often as a 3-year
-    // one: drawn as often as such keys are (a 5-year cell first), so that
-    // neither their sizes nor their last digits tell the key.
-    NamedAmounts m;
-    m.reserve(10);
     const bool perYear = type == 2;
-    for (int period : {3, 5})
-        for (int y = 2; y <= 4; ++y) {
+    // Kept from problem to problem: only the amounts change.
+    static thread_local NamedAmounts m;
+    m.clear();
+    // The table's cells: a year of the column asked (a year or two off),
+    // of the other recovery period's column, of the 7-year column.
+    const int other = P == 3 ? 5 : 3;
+    for (int period : {P, other, 7}) {
+        if (period == 7 && P != 5) continue;
+        const int last = std::min(4, period + 1);
+        for (int y = std::max(1, k - 2); y <= std::min(last, k + 2); ++y) {
             if (period == P && y == k) continue;
-            if (type == 3 && y == period + 1) continue;  // a book value of $0 is never asked for
-            const ScheduleEnd end = WorkMacrs(C, y, period + 1, column(period));
-            m.push_back({CellName(perYear, P, k, period, y), answer(end), period == 5 ? 100.0 : 1.0});
+            const bool alone = period == P || y == k;
+            // A year slip alone: one of a family, so that a year before and
+            // a year after never stand around the key together.
+            const int family = period == P ? 1 : 0;
+            m.push_back({SlipName(perYear, false, P, period, k, y), answer(WorkMacrs(C, y, period + 1, column(period))),
+                         alone ? 1.0 : 0.5, family});
         }
-    // A book value's set is the three cells of the 5-year column and one
-    // of the 3-year column's, the key any of them as often as keys take
-    // it: a mistake of the working, worked for this problem's year, would
-    // tell the key by its ratio to it.
-    if (type == 3) return m;
-    // Mistakes of the working, drawn now and then.
-    const double kOther = 0.05;
-    const ScheduleEnd fullYear = WorkMacrs(C, k, 0, [P](int y) { return FullYearPercent(P, y); }),
-                      onBook = WorkMacrs(C, k, P + 1, column(P), true), seven = WorkMacrs(C, k, 8, column(7));
-    m.push_back({"the half-year convention forgotten", answer(fullYear), kOther});
-    m.push_back({"the rate taken on the book value", answer(onBook), kOther});
-    if (P == 5) m.push_back({"the 7-year column", answer(seven), kOther});
-    if (type == 4) m.push_back({"book value and accumulated depreciation swapped", right.book, kOther});
+    }
+    // The half-year convention forgotten: the full-year rates of the 200%
+    // declining balance, alone or a year off.
+    for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
+        m.push_back({SlipName(perYear, true, P, P, k, y),
+                     answer(WorkMacrs(C, y, 0, [P](int year) { return FullYearPercent(P, year); })),
+                     y == k ? 1.0 : 0.5});
+    m.push_back({"the rate taken on the book value", answer(WorkMacrs(C, k, P + 1, column(P), true)), 0.5});
+    const double accumulated = C - right.book;
+    switch (type) {
+        case 2: m.push_back({"the depreciation so far, not the year's", accumulated, 0.5}); break;
+        case 3:
+            m.push_back({"the accumulated depreciation, not the book value", accumulated, 0.5});
+            m.push_back({"the year's depreciation, not the book value", right.depreciation, 0.5});
+            break;
+        default:
+            m.push_back({"book value and accumulated depreciation swapped", right.book, 0.5});
+            m.push_back({"only the year's depreciation", right.depreciation, 0.5});
+            break;
+    }
     return m;
 }
 
@@ -259,33 +299,55 @@ NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key, accele
 void MacrsDepreciation::MakeChoices(Visit& v) {
     const int P = p.period, k = p.k;
     if (p.type == 1) {
-        // The neighbouring cells of the table: the other rows of the
-        // column, the other recovery period's column. Only years 2 to 4 of
-        // the 3- and 5-year columns are asked for, so only they are
-        // distractors, each as often as it is a key: a 5-year rate is a key
-        // five times as often as a 3-year one and is drawn first, so that
-        // no rate tells the key by the values keys take.
-        const int other = P == 3 ? 5 : 3;
-        Mistakes mistakes;
-        mistakes.reserve(5);
-        for (int period : {P, other})
-            for (int year = 2; year <= 4; ++year) {
-                if (period == P && year == k) continue;
-                mistakes.push_back({CellName(true, P, k, period, year), Percent(period, year),
-                                    RateChoiceText(period, year), period == 5 ? 100.0 : 1.0});
-            }
-        MistakeOptions o;
-        o.drawRank = false;
-        o.keyText = RateChoiceText(P, k);
-        MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes, PercentText, o);
+        // The rates a student reads by mistake: another year of the column,
+        // another column (the other recovery period's or the 7-year one)
+        // in the year or a year off, the full-year rates of the 200%
+        // declining balance (the half-year convention forgotten). (The
+        // straight-line rate is the first year's of the column: 20% of a
+        // 5-year asset, 33.33% of a 3-year one.) They fall on both sides of
+        // the key for every year asked but the ends of the table, so the
+        // key's rank is drawn first, each alike.
+        // The same for every problem of a period and a year: listed once.
+        static const std::array<Mistakes, 2 * 5> listed = [] {
+            std::array<Mistakes, 2 * 5> all;
+            for (int P : {3, 5})
+                for (int k = 2; k <= 4; ++k) {
+                    Mistakes& mistakes = all[size_t(P / 4 * 5 + k)];
+                    auto add = [&](const std::string& name, double percent, double weight) {
+                        if (percent > 0) mistakes.push_back({name, percent, weight});
+                    };
+                    for (int y = 1; y <= 4; ++y)
+                        if (y != k) add(SlipName(true, false, P, P, k, y), Percent(P, y), 1);
+                    for (int period : {P == 3 ? 5 : 3, 7}) {
+                        if (period == 7 && P != 5) continue;
+                        for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
+                            add(SlipName(true, false, P, period, k, y), Percent(period, y), y == k ? 1 : 0.5);
+                    }
+                    for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
+                        add(SlipName(true, true, P, P, k, y), FullYearPercent(P, y), y == k ? 1 : 0.5);
+                }
+            return all;
+        }();
+        static const std::array<MistakeOptions, 2 * 5> options = [] {
+            std::array<MistakeOptions, 2 * 5> all;
+            for (int P : {3, 5})
+                for (int k = 2; k <= 4; ++k) {
+                    MistakeOptions& o = all[size_t(P / 4 * 5 + k)];
+                    o.keyText = RateChoiceText(P, k);
+                    o.low = o.spread.low = 0.01;
+                    o.high = o.spread.high = 99.99;
+                    o.spread.step = 0.01;
+                }
+            return all;
+        }();
+        const size_t at = size_t(P / 4 * 5 + k);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), listed[at], RateChoiceOf, options[at]);
         v.CorrectChoice = 1;
         return;
     }
     double key = 0;
-    accelerated::AmountOptions options;
-    const NamedAmounts mistakes = MacrsMistakes(p.type, p.cost, P, k, key, options);
-    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options.o, options.form, options.draw);
-    v.CorrectChoice = 1;
+    const NamedAmounts& mistakes = MacrsMistakes(p.type, p.cost, P, k, key);
+    ScheduleMistakeChoices(v, key, mistakes, 1, p.cost);
 }
 
 std::string MacrsDepreciation::StatementText() const {

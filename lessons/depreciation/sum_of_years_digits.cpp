@@ -1,6 +1,7 @@
 #include "lessons/depreciation/sum_of_years_digits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -136,68 +137,92 @@ void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
     MoneyChoices(v);
 }
 
+namespace {
+
+// The name of the slip that works year `y` where year k is asked: for a
+// year's depreciation (`perYear`) the fraction of that year, else the
+// years too few or too many; with `salvage`, the salvage value not
+// subtracted too. Each written once.
+const std::string& YearName(bool perYear, bool salvage, int k, int y) {
+    static const std::array<std::string, 2 * 2 * 4 * 8> names = [] {
+        std::array<std::string, 2 * 2 * 4 * 8> t;
+        for (int perYear = 0; perYear < 2; ++perYear)
+            for (int salvage = 0; salvage < 2; ++salvage)
+                for (int k = 2; k <= 3; ++k)
+                    for (int y = 1; y <= 7; ++y) {
+                        std::string name;
+                        if (y != k && perYear)
+                            name = y == k - 1   ? "the fraction of the year before"
+                                   : y == k + 1 ? "the fraction of the year after"
+                                   : y < k      ? "the fraction of two years before"
+                                                : "the fraction of two years after";
+                        else if (y != k)
+                            name = YearSlipName(k, y);
+                        if (salvage)
+                            name = "the salvage value not subtracted" + (name.empty() ? "" : ", and " + name);
+                        t[size_t(((perYear * 2 + salvage) * 4 + k) * 8 + y)] = name;
+                    }
+        return t;
+    }();
+    return names[size_t(((int(perYear) * 2 + int(salvage)) * 4 + k) * 8 + y)];
+}
+
+}  // namespace
+
 void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
-    // The answers of the lesson's neighbouring problems about this asset:
-    // the other year asked (2 or 3), another life (4 to 7 years), and both.
-    // Each such set of four is shown as often whichever of its problems was
-    // drawn, so the key is any of them alike.
+    // This asset's answer under a student's mistakes on the method: a year
+    // or two off, the salvage value not subtracted (alone or with a year
+    // off), the digits summed one year too far or short, the fractions
+    // taken in reverse order (year 1 the smallest), the straight-line
+    // amount, and the other amount of the schedule where the question asks
+    // for one. They fall on both sides of the key for every life and year,
+    // so the key's rank is drawn first, each alike.
     const int L = p.life, k = p.k;
     const double C = p.cost, S = p.salvage;
-    auto answer = [&](int life, int year, double salvage) {
-        const int sum = life * (life + 1) / 2;
+    enum class Numerator { Method, Reversed, StraightLine };
+    // The answer after `years` years, the depreciable amount cost less
+    // `salvage`, each year's fraction over the digits of `sumTo` years.
+    auto answer = [&](int years, double salvage, int sumTo, Numerator numerator) {
+        const double sum = sumTo * (sumTo + 1) / 2.0;
         double accumulated = 0, last = 0;
-        for (int y = 1; y <= year; ++y) {
-            last = RoundWhole((C - salvage) * (life - y + 1) / sum);
+        for (int y = 1; y <= years; ++y) {
+            last = numerator == Numerator::StraightLine
+                       ? RoundWhole((C - salvage) / L)
+                       : RoundWhole((C - salvage) * (numerator == Numerator::Reversed ? y : L - y + 1) / sum);
             accumulated += last;
         }
         return p.type == 2 ? last : p.type == 3 ? C - accumulated : accumulated;
     };
-    const int otherYear = 5 - k;
-    const std::string yearName = otherYear > k ? (p.type == 2 ? "the fraction of the year after" : "one year too many")
-                                               : (p.type == 2 ? "the fraction of the year before" : "one year too few");
-    struct Choice {
-        double value;
-        std::string name;
-    };
-    std::vector<Choice> set{{answer(L, otherYear, S), yearName}};
-    // Another life of the lesson, each of the three alike. The third year
-    // of a life of 4 years and of one of 5 take one fraction (2/10 is
-    // 3/15): a year's depreciation pairs each of those two lives with 6 or
-    // 7 years only, and 6 or 7 with 4 or 5, half the time each.
-    const double u = NextRandom();
-    int other = 0;
-    if (p.type == 2) {
-        other = L <= 5 ? (u < 0.5 ? 6 : 7) : (u < 0.5 ? 4 : 5);
-    } else {
-        other = 4 + std::min(2, int(u * 3));
-        if (other >= L) ++other;
+    const bool perYear = p.type == 2;
+    std::array<NamedAmount, 16> m{};
+    size_t n = 0;
+    for (int y = std::max(1, k - 2); y <= std::min(L, k + 2); ++y) {
+        if (y == k) continue;
+        // A year before and a year after never stand around the key together.
+        m[n++] = {YearName(perYear, false, k, y), answer(y, S, L, Numerator::Method), 1, 1};
     }
-    // (Another life's answers are values beside the key: spread.)
-    set.push_back({answer(other, k, S), kSpreadChoice});
-    set.push_back({answer(other, otherYear, S), kSpreadChoice});
-    // Where two of them show one amount (2/10 and 3/15 of one depreciable
-    // amount), the next of these.
-    set.push_back({answer(L, k, 0), "the salvage value not subtracted"});
-    set.push_back({answer(L, otherYear, 0), "the salvage value not subtracted, and " + yearName});
-    set.push_back({p.type == 2 ? answer(L, 1, S) : answer(L, k + 2, S),
-                   p.type == 2 ? "the fraction of the first year" : "two years too many"});
-    const double key = ScheduleAmount(p);
+    if (S > 0) {
+        m[n++] = {YearName(perYear, true, k, k), answer(k, 0, L, Numerator::Method)};
+        for (int y : {k - 1, k + 1}) m[n++] = {YearName(perYear, true, k, y), answer(y, 0, L, Numerator::Method), 0.5};
+    }
+    m[n++] = {"the digits summed one year too far", answer(k, S, L + 1, Numerator::Method), 1, 2};
+    m[n++] = {"the digits summed one year short", answer(k, S, L - 1, Numerator::Method), 1, 2};
+    m[n++] = {"the fractions in reverse order", answer(k, S, L, Numerator::Reversed)};
+    m[n++] = {"the straight-line depreciation", answer(k, S, L, Numerator::StraightLine), 0.5};
+    const double accumulated = p.accumDepreciation[size_t(k)], year = p.yearDepreciation[size_t(k)];
+    switch (p.type) {
+        case 2: m[n++] = {"the depreciation so far, not the year's", accumulated, 0.5}; break;
+        case 3:
+            m[n++] = {"the accumulated depreciation, not the book value", accumulated, 0.5};
+            m[n++] = {"only the year's depreciation subtracted", C - year, 0.5};
+            break;
+        default:
+            m[n++] = {"book value and accumulated depreciation swapped", C - accumulated, 0.5};
+            m[n++] = {"only the year's depreciation", year, 0.5};
+            break;
+    }
     const ScheduleBounds bounds(p.type, C, S);
-    v.CorrectChoice = 1;
-    v.ChoiceMistakes = {};
-    v.Choices[1] = FormatMoney(key);
-    std::vector<double> shown{key};
-    size_t c = 2;
-    for (const Choice& ch : set) {
-        if (c > 4) break;
-        if (std::find(shown.begin(), shown.end(), ch.value) != shown.end()) continue;
-        if (ch.value < bounds.least || ch.value > bounds.most) continue;
-        shown.push_back(ch.value);
-        v.Choices[c] = FormatMoney(ch.value);
-        v.ChoiceMistakes[c] = ch.name;
-        ++c;
-    }
-    if (c <= 4) plat::authoringError("", "SumOfYearsDigits: too few distractors");
+    ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most);
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {

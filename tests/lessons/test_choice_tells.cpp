@@ -103,6 +103,26 @@ const std::vector<OpenType> kOpen = {
     // 32.3%), and a book value is found by its last digits with its rank.
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 33.9, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 32.3, 0},
+    // A set is this asset's answers under real mistakes on both sides of
+    // the key, drawn by the key's rank: the key is this cost times the
+    // method's own shares (the table's rates, the declining balance, the
+    // digits' fractions), so its last digits differ from those of answers
+    // under other rates, and it lies nearer a typical key than slips that
+    // reach a third or three times it.
+    {"DECLINING-BALANCE METHOD", 3, 2, 40.5, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 36.4, 0},
+    {"DECLINING-BALANCE METHOD", 3, 4, 35.5, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.4, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.3, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.5, 0},
+    // A MACRS rate's set is the rates of other years and columns and the
+    // full-year rates: the key is one of six texts of the table, which a
+    // student remembers by its last digits and rank.
+    {"MACRS METHOD", 0, 1, 70.1, 0},
+    {"MACRS METHOD", 3, 1, 69.7, 0},
+    {"MACRS METHOD", 3, 2, 55.7, 0},
+    {"MACRS METHOD", 3, 3, 49.4, 0},
+    {"MACRS METHOD", 3, 4, 38.8, 0},
     // The box keeps the selling price's percent, 100% plus the one printed
     // (a student checks it by adding), and takes a cost worked a wrong
     // way: only the key's numbers agree (its selling price is the cost
@@ -215,11 +235,10 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"STRAIGHT LINE DEPRECIATION", 0, 96.5},
     {"STRAIGHT LINE DEPRECIATION", 3, 63.0},
     {"DECLINING-BALANCE METHOD", 0, 86.1},
-    {"DECLINING-BALANCE METHOD", 3, 80.6},
+    {"DECLINING-BALANCE METHOD", 3, 26.2},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 76.9},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 93.3},
-    {"MACRS METHOD", 0, 85.9},
-    {"MACRS METHOD", 3, 93.9},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 24.3},
+    {"MACRS METHOD", 0, 27.2},
     // Markup on cost: its type 2 (the key's rank given the percent) and
     // table problems; on selling price: its table problems, as listed above.
     {"MARKUP ON COST", 3, 35.5},
@@ -260,12 +279,6 @@ struct OpenFigure {
 constexpr const char* kRateByLife =
     "the key's usual rank given the life: keys take six rates and the distractors are other lives' rates, so a "
     "short life's rate is the largest choice, a long life's the smallest";
-constexpr const char* kLivesAndYears =
-    "the key's usual rank given the life and the year: a set is this asset's answers for two lives and two years, "
-    "so the life and the year asked fix where the key stands among them";
-constexpr const char* kMacrsCells =
-    "the key's usual rank given the recovery period and the year: a set is the answers of the table's neighbouring "
-    "cells, so the year asked fixes where the key stands among them (a second year's book value is the largest)";
 constexpr const char* kSquareNearTheEnds =
     "the key's usual rank given the life and the year: a set is a square of a year slip and a mistake of the "
     "working, drawn by the key's rank, but in the first and last years asked the bounds leave no square with "
@@ -274,6 +287,11 @@ constexpr const char* kRowOrColumn =
     "the choice marked \"the loan times a number of the printed term's row\" or \"... of the printed rate's "
     "column\": the key has both marks and each distractor, a misread row or a misread column, one; a set of two of "
     "one and one of the other leaves the key among three and two marked, 5/12 at best";
+// Why the learner finds the keys of the depreciation lessons' schedule
+// amounts.
+constexpr const char* kCentreOfSlips =
+    "the relations among the choices: a set is this asset's answers under a year off, another rate or column, the "
+    "salvage value misused and two of these at once, and the key is the centre of such slips of typical sizes";
 const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 36.7,
      "the choice marked \"a whole percent of a printed amount\": the key is the invoice less a whole-percent "
@@ -302,21 +320,13 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 30.5, kSquareNearTheEnds},
     {"DECLINING-BALANCE METHOD", 0, 1, 71.9, kRateByLife},
     {"DECLINING-BALANCE METHOD", 3, 1, 72.0, kRateByLife},
-    {"DECLINING-BALANCE METHOD", 3, 2, 65.3, kLivesAndYears},
-    {"DECLINING-BALANCE METHOD", 3, 3, 67.9, kLivesAndYears},
-    {"DECLINING-BALANCE METHOD", 3, 4, 65.8, kLivesAndYears},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 1, 65.3,
      "the key's usual rank given the life and the year: the distractors are other lives' and years' fractions"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 65.8,
      "the key's usual rank given the life and the year: the distractors are other lives' and years' fractions"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 100.0, kLivesAndYears},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 75.2, kLivesAndYears},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 74.4, kLivesAndYears},
-    {"MACRS METHOD", 0, 1, 71.7, kMacrsCells},
-    {"MACRS METHOD", 3, 1, 71.9, kMacrsCells},
-    {"MACRS METHOD", 3, 2, 73.2, kMacrsCells},
-    {"MACRS METHOD", 3, 3, 86.0, kMacrsCells},
-    {"MACRS METHOD", 3, 4, 87.5, kMacrsCells},
+    {"MACRS METHOD", 3, 4, 30.4,
+     "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
+     "of its fourth year is its cost, the largest amount the statement allows"},
     {"MARKUP ON COST", 3, 2, 52.6,
      "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
      "lie on one side of the key's in the order of their percents"},
@@ -341,6 +351,23 @@ const std::vector<OpenFigure> kOpenStatement = {
      "those keys stand away from that side only beside wrong ratios, which are in no simple ratio"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
+    // Real mistakes on both sides of the key, drawn by its rank: the key
+    // is the centre of slips of typical sizes.
+    {"DECLINING-BALANCE METHOD", 3, 2, 46.2, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 4, 54.0, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 53.7, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.4, kCentreOfSlips},
+    {"MACRS METHOD", 0, 1, 64.5,
+     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
+     "key is the centre of such slips of typical sizes"},
+    {"MACRS METHOD", 3, 1, 65.1,
+     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
+     "key is the centre of such slips of typical sizes"},
+    {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
+    {"MACRS METHOD", 3, 3, 55.4, kCentreOfSlips},
+    {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
      "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
      "them"},
@@ -462,23 +489,14 @@ const std::vector<FallBackType> kFallBack = {
      "a set is one asset's answers for other lives, the same whichever was asked; few are slips"},
     {"DECLINING-BALANCE METHOD", 1, 19.9,
      "keys take six rates; only the straight-line rate not doubled, doubled twice or taken 1.5 times is a slip on one"},
-    {"DECLINING-BALANCE METHOD", 2, 66.7,
-     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
-     "is a slip only where a rate slip gives its rate, else spread"},
-    {"DECLINING-BALANCE METHOD", 3, 66.9,
-     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
-     "is a slip only where a rate slip gives its rate, else spread"},
-    {"DECLINING-BALANCE METHOD", 4, 66.6,
-     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
-     "is a slip only where a rate slip gives its rate, else spread"},
+    {"DECLINING-BALANCE METHOD", 4, 89.2,
+     "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
+     "salvage), a value is spread there"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 1, 14.8,
      "keys take a few fractions; only the other year's fraction of the same life is a slip on one"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 2, 33.3,
-     "a set is one asset's answers for two lives and two years, the same whichever was asked"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 33.3,
-     "a set is one asset's answers for two lives and two years, the same whichever was asked"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 33.3,
-     "a set is one asset's answers for two lives and two years, the same whichever was asked"},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.4,
+     "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
+     "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0,
      "the slips' sizes and endings give the key away"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 1, 16.8,

@@ -133,62 +133,68 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        // Each distractor is this asset's answer for another life or year
-        // (2 to 4) or both: a year's slip names its years, a rate's slip
-        // the life whose rate it gives (the straight-line rate not doubled,
-        // doubled twice or taken 1.5 times), both at once both names; any
-        // other life is a value beside the key (spread). The set is two
-        // lives in two years, or, where the life asked has no other year,
-        // four lives in year k.
-        const auto answerFor = [&](std::int64_t life, std::int64_t year) {
-            return answerAt(RateBp(life), 10000, year, 0, false);
-        };
-        std::set<std::int64_t> lives{s.life}, years{s.k};
+        // Each distractor is this asset's answer under its named mistake: a
+        // year or two off; the straight-line rate not doubled, taken 1.5
+        // times, or the rate taken on cost less salvage, each alone or with
+        // a year off; the rate taken on the cost every year; another amount
+        // of the schedule; or, where a side of the key has too few, a value
+        // spread beside it within what the statement allows.
+        std::int64_t book = s.cost, dep = 0;
+        for (int i = 1; i <= s.k; ++i) {
+            dep = std::min(DivRound(book * bp, 10000), book - s.salvage);
+            book -= dep;
+        }
         for (size_t c = 2; c <= 4; ++c) {
             const std::string& name = v.ChoiceMistakes[c];
             const std::int64_t shown = ParseCents(v.Choices[c]) / 100;
-            std::int64_t life = s.life, year = s.k;
-            std::string rest = name;
-            const std::pair<const char*, std::pair<std::int64_t, std::int64_t>> rates[] = {
-                {"the straight-line rate, not doubled", {2, 1}},
-                {"the straight-line rate doubled twice", {1, 2}},
-                {"1.5 times the straight-line rate, not 2", {4, 3}}};
-            for (const auto& [text, ratio] : rates)
-                if (rest.rfind(text, 0) == 0) {
-                    QVERIFY2(s.life * ratio.first % ratio.second == 0, where + ": " + name.c_str());
-                    life = s.life * ratio.first / ratio.second;
-                    rest = rest.substr(std::string(text).size());
-                    if (rest.rfind(", and ", 0) == 0) rest = rest.substr(6);
+            QVERIFY2(shown >= (type == 3 ? s.salvage : 1) && shown <= (type == 3 ? s.cost : s.cost - s.salvage),
+                     where + ": " + v.Choices[c].c_str());
+            if (name == kSpreadChoice) continue;
+            std::int64_t want = -1;
+            if (name == "the depreciation so far, not the year's" ||
+                name == "the accumulated depreciation, not the book value") {
+                want = s.cost - book;
+            } else if (name == "book value and accumulated depreciation swapped") {
+                want = book;
+            } else if (name == "only the year's depreciation") {
+                want = dep;
+            } else if (name == "only the year's depreciation subtracted") {
+                want = s.cost - dep;
+            } else if (name == "the rate taken on the cost every year") {
+                std::int64_t b = s.cost, d = 0;
+                for (int i = 1; i <= s.k; ++i) {
+                    d = std::min(DivRound(s.cost * bp, 10000), b - s.salvage);
+                    b -= d;
                 }
-            const std::pair<const char*, std::int64_t> offsets[] = {{"one year too few", -1},
-                                                                    {"one year too many", 1},
-                                                                    {"two years too few", -2},
-                                                                    {"two years too many", 2}};
-            for (const auto& [text, off] : offsets)
-                if (rest == text) {
-                    year = s.k + off;
-                    rest.clear();
-                }
-            if (name == kSpreadChoice) {
-                // Another life, in any year a problem asks about.
-                life = 0;
-                for (std::int64_t l : {5, 6, 8, 10, 15, 20})
-                    for (std::int64_t y = 2; y <= 4; ++y)
-                        if (l != s.life && answerFor(l, y) == shown && life == 0) {
-                            life = l;
-                            year = y;
-                        }
-                QVERIFY2(life != 0, where + ": " + v.Choices[c].c_str());
+                want = type == 2 ? d : type == 3 ? b : s.cost - b;
             } else {
-                QVERIFY2(rest.empty() && (life != s.life || year != s.k), where + ": no such mistake: " + name.c_str());
-                QVERIFY2(kRateTexts.count(DecimalText(RateBp(life), 2) + "%") && year >= 2 && year <= 4,
-                         where + ": " + name.c_str());
-                QVERIFY2(shown == answerFor(life, year), where + ": " + name.c_str() + " " + v.Choices[c].c_str());
+                std::int64_t num = bp, den = 10000, base = 0, year = s.k;
+                std::string rest = name;
+                const std::pair<const char*, int> rates[] = {{"the straight-line rate, not doubled", 1},
+                                                             {"the rate taken on cost less salvage", 2},
+                                                             {"1.5 times the straight-line rate, not 2", 3}};
+                for (const auto& [text, slip] : rates)
+                    if (rest.rfind(text, 0) == 0) {
+                        if (slip == 1) den *= 2;
+                        if (slip == 2) base = s.salvage;
+                        if (slip == 3) num *= 3, den *= 4;
+                        rest = rest.substr(std::string(text).size());
+                        if (rest.rfind(", and ", 0) == 0) rest = rest.substr(6);
+                    }
+                const std::pair<const char*, std::int64_t> offsets[] = {{"one year too few", -1},
+                                                                        {"one year too many", 1},
+                                                                        {"two years too few", -2},
+                                                                        {"two years too many", 2}};
+                for (const auto& [text, off] : offsets)
+                    if (rest == text) {
+                        year = s.k + off;
+                        rest.clear();
+                    }
+                QVERIFY2(rest.empty() && year >= 1, where + ": no such mistake: " + name.c_str());
+                want = answerAt(num, den, year, base, false);
             }
-            lives.insert(life);
-            years.insert(year);
+            QVERIFY2(shown == want, where + ": " + name.c_str() + " " + v.Choices[c].c_str());
         }
-        QVERIFY2((lives.size() == 2 && years.size() == 2) || (lives.size() == 4 && years.size() == 1), where);
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }

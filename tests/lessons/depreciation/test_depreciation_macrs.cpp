@@ -151,17 +151,41 @@ void checkSeedsMacrs(int sessionCount, std::set<int>& typesSeen, int& closing) {
         const auto& bp = kBp.at(int(s.period));
         if (type == 1) {
             // All four in one form, the key the table's text, every
-            // distractor the rate of a year 2 to 4 of a 3- or 5-year asset, as
-            // a key can be.
+            // distractor the rate under its named mistake: another year of
+            // the column, another column (a year off too), the full-year
+            // rate of the 200% declining balance (the half-year convention
+            // forgotten); or, where a side of the key has too few, a rate
+            // spread beside it.
             QCOMPARE(v.Choices[1], std::string(kTable.at(int(s.period))[size_t(s.k - 1)]) + "%");
+            const std::map<int, std::array<const char*, 5>> fullYear{
+                {3, {"", "66.67", "22.22", "11.11", ""}}, {5, {"", "40.00", "24.00", "14.40", "10.80"}}};
             for (int i = 1; i <= 4; ++i) {
                 const std::string& c = v.Choices[size_t(i)];
                 QVERIFY2(std::regex_match(c, rateChoice), where + ": " + c.c_str());
-                bool found = false;
-                for (int period : {3, 5})
-                    for (int year = 2; year <= 4; ++year)
-                        found = found || c == std::string(kTable.at(period)[size_t(year - 1)]) + "%";
-                QVERIFY2(found, where + ": " + c.c_str());
+                if (i == 1) continue;
+                const std::string& name = v.ChoiceMistakes[size_t(i)];
+                if (name == kSpreadChoice) continue;
+                std::string want;
+                {
+                    int period = int(s.period), y = s.k;
+                    bool full = false;
+                    for (size_t from = 0; from <= name.size();) {
+                        const size_t to = std::min(name.find(", and ", from), name.size());
+                        const std::string part = name.substr(from, to - from);
+                        from = to + 6;
+                        if (part.rfind("the rate of year ", 0) == 0)
+                            y = std::stoi(part.substr(17));
+                        else if (part == "the half-year convention forgotten")
+                            full = true;
+                        else if (part == "the 3-year column" || part == "the 5-year column" || part == "the 7-year column")
+                            period = part[4] - '0';
+                        else
+                            QFAIL(qPrintable(where + ": no such mistake: " + name.c_str()));
+                    }
+                    QVERIFY2(y >= 1 && y <= 4 && (y != s.k || period != s.period || full), where + ": " + name.c_str());
+                    want = full ? fullYear.at(int(s.period))[size_t(y)] : kTable.at(period)[size_t(y - 1)];
+                }
+                QVERIFY2(c == want + "%", where + ": " + name.c_str() + " " + c.c_str());
             }
             const std::string sentence = lesson.AnswerSentence();
             QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
@@ -190,12 +214,12 @@ void checkSeedsMacrs(int sessionCount, std::set<int>& typesSeen, int& closing) {
         const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
         QVERIFY2(answer > 0, where);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        // Each distractor is this problem worked under its named mistake: a
-        // neighbouring cell of the table (another year, the other recovery
-        // period's column, or both), or, now and then, the 7-year column,
-        // the full-year rates of the 200 % declining balance (the half-year
-        // convention forgotten), the rate taken on the book value, or book
-        // value and accumulated depreciation swapped.
+        // Each distractor is this problem worked under its named mistake:
+        // another year of the column, another column (the other recovery
+        // period's or the 7-year one), the full-year rates of the 200%
+        // declining balance (the half-year convention forgotten), each alone
+        // or with a year off; the rate taken on the book value; another
+        // amount of the schedule than the one asked.
         const auto worked = [&](const std::array<std::int64_t, 5>& rates, std::int64_t years, std::int64_t closing,
                                 bool onBook) {
             std::int64_t b = s.cost, d = 0;
@@ -205,38 +229,63 @@ void checkSeedsMacrs(int sessionCount, std::set<int>& typesSeen, int& closing) {
             }
             return type == 2 ? d : type == 3 ? b : s.cost - b;
         };
-        const std::regex years(R"((\d) years? too (few|many))"),
-            otherColumn(R"(the (\d)-year column(, (year )?(\d)( years)?)?)");
+        const std::map<int, std::array<std::int64_t, 5>> fullYear{{3, {0, 6667, 2222, 1111, 0}},
+                                                                   {5, {0, 4000, 2400, 1440, 1080}}};
+        const std::regex years(R"((one|two) years? too (few|many))"), column(R"(the (\d)-year column)"),
+            rateOf(R"(the rate of year (\d))");
         for (size_t c = 2; c <= 4; ++c) {
             const std::string& name = v.ChoiceMistakes[c];
-            std::smatch m;
             std::int64_t want = -1;
-            if (std::regex_match(name, m, years)) {
-                const std::int64_t y = m[2] == "few" ? s.k - std::stoll(m[1]) : s.k + std::stoll(m[1]);
-                QVERIFY2(y >= 2 && y <= 4 && type != 2, where + ": " + name.c_str());
-                want = worked(bp, y, s.period + 1, false);
-            } else if (name.rfind("the rate of year ", 0) == 0) {
-                const std::int64_t y = std::stoll(name.substr(17));
-                QVERIFY2(y >= 2 && y <= 4 && y != s.k && type == 2, where + ": " + name.c_str());
-                want = worked(bp, y, s.period + 1, false);
-            } else if (name == "the 7-year column") {
-                want = worked({0, 1429, 2449, 1749, 1249}, s.k, 8, false);
-            } else if (std::regex_match(name, m, otherColumn)) {
-                const int period = std::stoi(m[1]);
-                const std::int64_t y = m[4].matched ? std::stoll(m[4]) : s.k;
-                QVERIFY2(period != s.period && y >= 2 && y <= 4, where + ": " + name.c_str());
-                want = worked(kBp.at(period), y, period + 1, false);
-            } else if (name == "the half-year convention forgotten") {
-                want = worked(s.period == 5 ? std::array<std::int64_t, 5>{0, 4000, 2400, 1440, 1080}
-                                            : std::array<std::int64_t, 5>{0, 6667, 2222, 1111, 0},
-                              s.k, 0, false);
-            } else if (name == "the rate taken on the book value") {
+            if (name == kSpreadChoice) {
+                // Where a side of the key has too few mistakes: a value
+                // beside the key within what the statement allows.
+                const std::int64_t shown = ParseCents(v.Choices[c]) / 100;
+                QVERIFY2(shown >= 1 && shown <= s.cost, where + ": " + v.Choices[c].c_str());
+                continue;
+            }
+            if (name == "the rate taken on the book value") {
                 want = worked(bp, s.k, s.period + 1, true);
+            } else if (name == "the depreciation so far, not the year's" ||
+                       name == "the accumulated depreciation, not the book value") {
+                QVERIFY2(type == (name[4] == 'd' ? 2 : 3), where + ": " + name.c_str());
+                want = s.cost - book;
+            } else if (name == "the year's depreciation, not the book value" || name == "only the year's depreciation") {
+                QVERIFY2(type == (name[0] == 'o' ? 4 : 3), where + ": " + name.c_str());
+                want = dep;
             } else if (name == "book value and accumulated depreciation swapped") {
-                QVERIFY2(type != 2, where);
-                want = s.cost - answer;
+                QVERIFY2(type == 4, where);
+                want = book;
             } else {
-                QFAIL(qPrintable(where + ": no such mistake: " + name.c_str()));
+                // A slip of the table: its parts, each at most once.
+                int period = s.period;
+                std::int64_t y = s.k;
+                bool full = false;
+                for (size_t from = 0; from <= name.size();) {
+                    const size_t to = std::min(name.find(", and ", from), name.size());
+                    const std::string part = name.substr(from, to - from);
+                    from = to + 6;
+                    std::smatch m;
+                    if (std::regex_match(part, m, years)) {
+                        QVERIFY2(type != 2, where + ": " + name.c_str());
+                        y = s.k + (m[1] == "one" ? 1 : 2) * (m[2] == "few" ? -1 : 1);
+                    } else if (std::regex_match(part, m, rateOf)) {
+                        QVERIFY2(type == 2, where + ": " + name.c_str());
+                        y = std::stoll(m[1]);
+                    } else if (std::regex_match(part, m, column)) {
+                        period = std::stoi(m[1]);
+                        QVERIFY2(period != s.period && (period != 7 || s.period == 5), where + ": " + name.c_str());
+                    } else if (part == "the half-year convention forgotten") {
+                        full = true;
+                    } else {
+                        QFAIL(qPrintable(where + ": no such mistake: " + name.c_str()));
+                    }
+                }
+                QVERIFY2(y >= 1 && y <= 4 && (y != s.k || period != s.period || full), where + ": " + name.c_str());
+                if (full)
+                    want = worked(fullYear.at(s.period), y, 0, false);
+                else
+                    want = worked(period == 7 ? std::array<std::int64_t, 5>{0, 1429, 2449, 1749, 1249} : kBp.at(period),
+                                  y, period + 1, false);
             }
             QVERIFY2(v.Choices[c] == MoneyText(want * 100, false),
                      where + ": " + name.c_str() + " " + v.Choices[c].c_str());

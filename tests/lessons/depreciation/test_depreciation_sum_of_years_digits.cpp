@@ -157,43 +157,82 @@ void checkSeedsSumOfYearsDigits(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        // The schedule, each year rounded by itself, for any life, year and
-        // salvage value.
-        const auto answerFor = [&](std::int64_t life, std::int64_t year, std::int64_t salvage) {
-            const std::int64_t D = s.cost - salvage, lifeSum = life * (life + 1) / 2;
+        // The schedule, each year rounded by itself, for any year and
+        // salvage value, each year's fraction over the digits of `sumTo`
+        // years, in the method's order, reversed (year 1 the smallest) or
+        // the straight-line share.
+        enum { Method, Reversed, StraightLine };
+        const auto answerFor = [&](std::int64_t year, std::int64_t salvage, std::int64_t sumTo = 0, int order = Method) {
+            const std::int64_t life = s.life, D = s.cost - salvage, lifeSum = sumTo ? sumTo * (sumTo + 1) / 2 : life * (life + 1) / 2;
             std::int64_t book = s.cost, dep = 0;
             for (std::int64_t y = 1; y <= year; ++y) {
-                dep = DivRound(D * (life - y + 1), lifeSum);
+                dep = order == StraightLine ? DivRound(D, life) : DivRound(D * (order == Reversed ? y : life - y + 1), lifeSum);
                 book -= dep;
             }
             return type == 2 ? dep : type == 3 ? book : s.cost - book;
         };
         const auto money = [](std::int64_t dollars) { return MoneyText(dollars * 100, false); };
-        QVERIFY2(v.Choices[1] == money(answerFor(s.life, s.k, s.salvage)), where + ": " + v.Choices[1].c_str());
-        // Each distractor is the answer of a neighbouring problem about the
-        // same asset (another life of 4 to 7 years, the other year asked, or
-        // both), named by the slip that gives it (another life's: spread);
-        // or, where two of those show one amount, the salvage value left
-        // out or a year further.
-        const std::int64_t otherYear = 5 - s.k;
-        const std::string yearSlip =
-            type == 2 ? (otherYear > s.k ? "the fraction of the year after" : "the fraction of the year before")
-                      : (otherYear > s.k ? "one year too many" : "one year too few");
+        QVERIFY2(v.Choices[1] == money(answerFor(s.k, s.salvage)), where + ": " + v.Choices[1].c_str());
+        // Each distractor is this asset's answer under its named mistake: a
+        // year or two off, the salvage value not subtracted (alone or with a
+        // year off), the digits summed a year too far or short, the
+        // fractions reversed, the straight-line amount, another amount of
+        // the schedule.
+        const auto yearName = [&](std::int64_t y) -> std::string {
+            const std::int64_t d = y - s.k;
+            if (type == 2)
+                return d == -1 ? "the fraction of the year before"
+                       : d == 1 ? "the fraction of the year after"
+                       : d < 0  ? "the fraction of two years before"
+                                : "the fraction of two years after";
+            return std::string(d == -2 ? "two years too few" : d == -1 ? "one year too few" : d == 1 ? "one year too many"
+                                                                                                 : "two years too many");
+        };
         std::vector<std::pair<std::string, std::string>> named;  // choice text, name
-        for (std::int64_t life = 4; life <= 7; ++life)
-            for (std::int64_t year : {s.k, otherYear}) {
-                if (life == s.life && year == s.k) continue;
-                named.push_back({money(answerFor(life, year, s.salvage)), life == s.life ? yearSlip : kSpreadChoice});
+        for (std::int64_t y = std::max<std::int64_t>(1, s.k - 2); y <= std::min<std::int64_t>(s.life, s.k + 2); ++y) {
+            if (y == s.k) continue;
+            named.push_back({money(answerFor(y, s.salvage)), yearName(y)});
+            if (y == s.k - 1 || y == s.k + 1)
+                named.push_back({money(answerFor(y, 0)), "the salvage value not subtracted, and " + yearName(y)});
+        }
+        named.push_back({money(answerFor(s.k, 0)), "the salvage value not subtracted"});
+        named.push_back({money(answerFor(s.k, s.salvage, s.life + 1)), "the digits summed one year too far"});
+        named.push_back({money(answerFor(s.k, s.salvage, s.life - 1)), "the digits summed one year short"});
+        named.push_back({money(answerFor(s.k, s.salvage, 0, Reversed)), "the fractions in reverse order"});
+        named.push_back({money(answerFor(s.k, s.salvage, 0, StraightLine)), "the straight-line depreciation"});
+        for (size_t i = 2; i <= 4; ++i) {
+            const std::string& name = v.ChoiceMistakes[i];
+            if (name == kSpreadChoice) {
+                // Where a side of the key has too few mistakes: a value
+                // beside the key within what the statement allows.
+                const std::int64_t shown = ParseCents(v.Choices[i]) / 100;
+                QVERIFY2(shown >= (type == 3 ? s.salvage : 1) && shown <= (type == 3 ? s.cost : s.cost - s.salvage),
+                         where + ": " + v.Choices[i].c_str());
+                continue;
             }
-        named.push_back({money(answerFor(s.life, s.k, 0)), "the salvage value not subtracted"});
-        named.push_back({money(answerFor(s.life, otherYear, 0)), "the salvage value not subtracted, and " + yearSlip});
-        if (type == 2)
-            named.push_back({money(answerFor(s.life, 1, s.salvage)), "the fraction of the first year"});
-        else
-            named.push_back({money(answerFor(s.life, s.k + 2, s.salvage)), "two years too many"});
-        for (size_t i = 2; i <= 4; ++i)
-            QVERIFY2(std::find(named.begin(), named.end(), std::pair(v.Choices[i], v.ChoiceMistakes[i])) != named.end(),
-                     where + ": " + v.Choices[i].c_str() + " " + v.ChoiceMistakes[i].c_str());
+            if (name == "the depreciation so far, not the year's" ||
+                name == "the accumulated depreciation, not the book value" ||
+                name == "book value and accumulated depreciation swapped" || name == "only the year's depreciation" ||
+                name == "only the year's depreciation subtracted") {
+                // Another amount of the schedule of year k.
+                std::int64_t book = s.cost, dep = 0;
+                const std::int64_t life = s.life, D = s.cost - s.salvage, lifeSum = life * (life + 1) / 2;
+                for (std::int64_t y = 1; y <= s.k; ++y) {
+                    dep = DivRound(D * (life - y + 1), lifeSum);
+                    book -= dep;
+                }
+                const std::int64_t want = name[0] == 'b' ? book
+                                          : name == "only the year's depreciation" ? dep
+                                          : name == "only the year's depreciation subtracted" ? s.cost - dep
+                                                                                         : s.cost - book;
+                QVERIFY2(type == (name[4] == 'd' ? 2 : name[4] == 'a' || name == "only the year's depreciation subtracted" ? 3 : 4),
+                         where + ": " + name.c_str());
+                QVERIFY2(v.Choices[i] == money(want), where + ": " + v.Choices[i].c_str() + " " + name.c_str());
+                continue;
+            }
+            QVERIFY2(std::find(named.begin(), named.end(), std::pair(v.Choices[i], name)) != named.end(),
+                     where + ": " + v.Choices[i].c_str() + " " + name.c_str());
+        }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
