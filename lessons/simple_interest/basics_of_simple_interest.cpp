@@ -96,9 +96,20 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     if (!repayment) atRate.typical = 8.5;
     // A repayment is more than the loan: a smaller loan's repayment could
     // be ruled out from the statement, so repayments are worked at wrong
-    // rates only.
+    // rates only. So is interest that is a whole percent of the loan (8%
+    // for 6 months), where four other rates within half and twice its rate
+    // give whole amounts too: some of those are a whole percent of the
+    // loan as well, where another loan's interest never is and would leave
+    // the key the one such choice.
+    bool ratesOnly = false;
+    if (!repayment && (rate * time) % (100 * year) == 0) {
+        int whole = 0;
+        for (long long r = (rate / 2 + 24) / 25 * 25; r <= 2 * rate; r += 25)
+            whole += r != rate && r % 100 != 75 && InterestCents(principalCents, r, time, year) % 100 == 0;
+        ratesOnly = whole >= 4;
+    }
     size_t count = 1;
-    if (!repayment) {
+    if (!repayment && !ratesOnly) {
         WrongInput& principal = inputs[count++];
         principal.value = p.principal;
         principal.grid = 500;

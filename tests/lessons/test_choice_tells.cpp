@@ -302,10 +302,6 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MARKDOWN", 3, 2, 88.5,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of; the slips and the prices spread beside it, rounded to whole dollars, seldom are"},
-    {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0,
-     "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
-     "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
-     "drawn beside it, never is"},
     {"PRESENT VALUE", 3, 2, 66.6,
      "the key's usual rank given the rates and the years: a set is the worth worked through other cells of the "
      "eight the problems read, and the rates and the years say which cells are the key's"},

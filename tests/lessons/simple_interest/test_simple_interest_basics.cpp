@@ -100,7 +100,9 @@ private slots:
                 for (std::int64_t p = type == 1 ? (principal / 2 + 499) / 500 * 500 : 500;
                      p <= 2 * principal && whole && !worked; p += 500)
                     worked = at(p, rate) == shown;
-                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
+                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str() + " for $" + QByteArray::number(principal) +
+                                     " at " + QByteArray::number(rate) + "/100% for " + QByteArray::number(time) +
+                                     "/" + QByteArray::number(year) + " years, key " + v.Choices[1].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
