@@ -167,11 +167,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
     {"PROPERTY TAX", 1, "assessment rate left out"},
     {"PROPERTY TAX", 1, "tax rate read per $N"},
-    // Outside the band a face value's set is kept to for every note.
-    {"SIMPLE DISCOUNT NOTES", 1, "the days as hundredths of a year (N days as N year)"},
-    {"SIMPLE DISCOUNT NOTES", 1, "the days taken as months over N"},
-    {"SIMPLE DISCOUNT NOTES", 1, "the months as hundredths of a year (N months as N year)"},
-    {"SIMPLE DISCOUNT NOTES", 1, "the months taken as days over N"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
