@@ -398,10 +398,12 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 60.3,
      "the slips on the losses lie mostly above the key and share its absolute loss: its set is moved onto it from "
      "any place, unnamed values spread"},
-    {"BASICS OF SIMPLE INTEREST", 1, 0,
-     "keys lie on a grid of 5/16 of a dollar that no slip keeps"},
-    {"BASICS OF SIMPLE INTEREST", 2, 0,
-     "keys lie on a grid of 5/16 of a dollar that no slip keeps"},
+    {"BASICS OF SIMPLE INTEREST", 1, 1.6,
+     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
+     "it"},
+    {"BASICS OF SIMPLE INTEREST", 2, 3.1,
+     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
+     "it"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.2,
      "keys take a few values; slips rarely land on one"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 7.8,
