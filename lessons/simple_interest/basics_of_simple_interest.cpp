@@ -125,37 +125,31 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     // A wrong rate's interest that a slip on this loan gives as well (one
     // year's interest at 8% is six months' at 16%) is named by the slip;
-    // the others are values beside the key.
-    const Mistakes mistakes = MistakesOf(p, v.ProblemType);
-    TellListedMistakes(mistakes);
+    // the others are values beside the key. Only slips that keep the
+    // interest on the grid of a quarter percent of the loan for the time
+    // are listed: a 365-day year for a 360-day one, or 30-day months over
+    // a 365-day year, never gives another rate's interest.
+    struct Slip {
+        const char* name;
+        long long num, den;  // the time taken as num/den years
+    };
+    const std::array<Slip, 3> slips{{{"the interest for one year (the time left out)", 1, 1},
+                                     {"the time fraction upside down", year, time},
+                                     {"the months as tenths of a year (9 months as 0.9 year)", time, 10}}};
+    const std::span<const Slip> listed(slips.data(), p.timeKind == 1 ? 3 : 2);
+    TellListedMistakes(listed);
+    std::array<long long, 3> cents{};
+    for (size_t i = 0; i < listed.size(); ++i)
+        cents[i] = (repayment ? principalCents : 0) + InterestCents(principalCents, rate, listed[i].num, listed[i].den);
     for (size_t k = 2; k <= 4; ++k) {
+        const long long shown = CentsIn(AmountShown(v.Choices[k]));
         v.ChoiceMistakes[k] = kSpreadChoice;
-        for (const Mistake& m : mistakes)
-            if (m.value > 0 && FormatMoneyCents(m.value) == v.Choices[k]) {
-                v.ChoiceMistakes[k] = m.name;
+        for (size_t i = 0; i < listed.size(); ++i)
+            if (cents[i] == shown) {
+                v.ChoiceMistakes[k] = listed[i].name;
                 break;
             }
     }
-}
-
-Mistakes BasicsOfSimpleInterest::MistakesOf(const Problem& q, int problemType) {
-    const long long principal = CentsIn(q.principal), rate = RoundHalfAway(q.rate * 100);
-    const long long n = RoundHalfAway(q.time), year = RoundHalfAway(q.yearLength);
-    // The answer of a student who takes the time as num/den years: the
-    // interest, or for a repayment the loan plus it, in whole cents.
-    const long long plus = problemType == 1 ? 0 : principal;
-    auto at = [&](long long num, long long den) {
-        return Dollars(plus + InterestCents(principal, rate, num, den));
-    };
-    // Only slips that keep the interest on the grid of a quarter percent
-    // of the loan for the time: a 365-day year for a 360-day one, or 30-day
-    // months over a 365-day year, never gives another rate's interest.
-    Mistakes m;
-    m.reserve(3);
-    m.emplace_back("the interest for one year (the time left out)", at(1, 1));
-    m.emplace_back("the time fraction upside down", at(year, n));
-    if (q.timeKind == 1) m.emplace_back("the months as tenths of a year (9 months as 0.9 year)", at(n, 10));
-    return m;
 }
 
 std::string BasicsOfSimpleInterest::StatementText(int problemType) const {

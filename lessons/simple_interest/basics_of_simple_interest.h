@@ -31,9 +31,6 @@ public:
     // Interest and maturity value from the drawn values (of problem q).
     static void ComputeAmounts(Problem& q);
     void ComputeAmounts() { ComputeAmounts(p); }
-    // This loan's answer (of type problemType) under each slip students
-    // make on it.
-    static Mistakes MistakesOf(const Problem& q, int problemType);
     // What the problem screen shows: type 1 the sentence and the three data
     // rows, type 2 the paragraph.
     std::string StatementText(int problemType) const;
