@@ -5,6 +5,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/wordwrap.h"
 #include "runner/answers.h"
+#include "runner/choice_listing.h"
 #include "runner/random.h"
 
 using namespace simple_interest;
@@ -96,9 +97,20 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     if (!repayment) atRate.typical = 8.5;
     // A repayment is more than the loan: a smaller loan's repayment could
     // be ruled out from the statement, so repayments are worked at wrong
-    // rates only.
+    // rates only. So is interest that is a whole percent of the loan (8%
+    // for 6 months), where four other rates within half and twice its rate
+    // give whole amounts too: some of those are a whole percent of the
+    // loan as well, where another loan's interest never is and would leave
+    // the key the one such choice.
+    bool ratesOnly = false;
+    if (!repayment && (rate * time) % (100 * year) == 0) {
+        int whole = 0;
+        for (long long r = (rate / 2 + 24) / 25 * 25; r <= 2 * rate; r += 25)
+            whole += r != rate && r % 100 != 75 && InterestCents(principalCents, r, time, year) % 100 == 0;
+        ratesOnly = whole >= 4;
+    }
     size_t count = 1;
-    if (!repayment) {
+    if (!repayment && !ratesOnly) {
         WrongInput& principal = inputs[count++];
         principal.value = p.principal;
         principal.grid = 500;
@@ -111,6 +123,33 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     }
     WrongInputChoices(v.Choices, {inputs.data(), count}, FormatMoneyCents);
     v.CorrectChoice = 1;
+    // A wrong rate's interest that a slip on this loan gives as well (one
+    // year's interest at 8% is six months' at 16%) is named by the slip;
+    // the others are values beside the key. Only slips that keep the
+    // interest on the grid of a quarter percent of the loan for the time
+    // are listed: a 365-day year for a 360-day one, or 30-day months over
+    // a 365-day year, never gives another rate's interest.
+    struct Slip {
+        const char* name;
+        long long num, den;  // the time taken as num/den years
+    };
+    const std::array<Slip, 3> slips{{{"the interest for one year (the time left out)", 1, 1},
+                                     {"the time fraction upside down", year, time},
+                                     {"the months as tenths of a year (9 months as 0.9 year)", time, 10}}};
+    const std::span<const Slip> listed(slips.data(), p.timeKind == 1 ? 3 : 2);
+    TellListedMistakes(listed);
+    std::array<long long, 3> cents{};
+    for (size_t i = 0; i < listed.size(); ++i)
+        cents[i] = (repayment ? principalCents : 0) + InterestCents(principalCents, rate, listed[i].num, listed[i].den);
+    for (size_t k = 2; k <= 4; ++k) {
+        const long long shown = CentsIn(AmountShown(v.Choices[k]));
+        v.ChoiceMistakes[k] = kSpreadChoice;
+        for (size_t i = 0; i < listed.size(); ++i)
+            if (cents[i] == shown) {
+                v.ChoiceMistakes[k] = listed[i].name;
+                break;
+            }
+    }
 }
 
 std::string BasicsOfSimpleInterest::StatementText(int problemType) const {

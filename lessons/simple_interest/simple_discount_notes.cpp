@@ -99,25 +99,25 @@ Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
     const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
     const bool months = q.timeUnit == 1;
     // The times students take for the note, as num/den years, with the
-    // mistake each comes from; the right time is count/year.
+    // mistake each comes from; the right time is count/year. (A time taken
+    // as a tiny or a huge share of a year, the months as days or as
+    // hundredths, the days as hundredths or as months, gives a face value
+    // far outside the band MakeChoices keeps a set in: never offered, so
+    // not listed.)
     struct Time {
         const char* name;
         long long num, den;
         double weight = 1;
     };
-    const std::array<Time, 6> times =
-        months ? std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
+    const std::array<Time, 4> times =
+        months ? std::array<Time, 4>{{{"the time left out (the discount for one year)", 1, 1},
                                       {"the time fraction upside down", year, count, 0.5},
                                       {"the months as tenths of a year (9 months as 0.9 year)", count, 10},
-                                      {"the months as 30-day months over a 365-day year", 30 * count, 365},
-                                      {"the months taken as days over 360", count, 360},
-                                      {"the months as hundredths of a year (9 months as 0.09 year)", count, 100, 0.5}}}
-               : std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
+                                      {"the months as 30-day months over a 365-day year", 30 * count, 365}}}
+               : std::array<Time, 4>{{{"the time left out (the discount for one year)", 1, 1},
                                       {"the time fraction upside down", year, count, 0.5},
                                       {"a 365-day year for the discount", count, 365},
-                                      {"a 366-day year for the discount", count, 366, 0.5},
-                                      {"the days as hundredths of a year (90 days as 0.9 year)", count, 100, 0.5},
-                                      {"the days taken as months over 12", count, 12, 0.5}}};
+                                      {"a 366-day year for the discount", count, 366, 0.5}}};
     Mistakes m;
     // Room for the face values at other rates MakeChoices adds.
     m.reserve(times.size() + 2 + 8);

@@ -205,11 +205,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
     {"PROPERTY TAX", 1, "assessment rate left out"},
     {"PROPERTY TAX", 1, "tax rate read per $N"},
-    // Outside the band a face value's set is kept to for every note.
-    {"SIMPLE DISCOUNT NOTES", 1, "the days as hundredths of a year (N days as N year)"},
-    {"SIMPLE DISCOUNT NOTES", 1, "the days taken as months over N"},
-    {"SIMPLE DISCOUNT NOTES", 1, "the months as hundredths of a year (N months as N year)"},
-    {"SIMPLE DISCOUNT NOTES", 1, "the months taken as days over N"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -334,10 +329,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of; the slips, rounded to whole dollars, seldom are, and the item's other prices only where "
      "the reduced price divides into one on their side of the key"},
-    {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0,
-     "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
-     "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
-     "drawn beside it, never is"},
     {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
      "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
      "times, which rise with the time, so the time says how many lie below the key"},
@@ -462,10 +453,12 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 60.3,
      "the slips on the losses lie mostly above the key and share its absolute loss: its set is moved onto it from "
      "any place, unnamed values spread"},
-    {"BASICS OF SIMPLE INTEREST", 1, 0,
-     "keys lie on a grid of 5/16 of a dollar that no slip keeps"},
-    {"BASICS OF SIMPLE INTEREST", 2, 0,
-     "keys lie on a grid of 5/16 of a dollar that no slip keeps"},
+    {"BASICS OF SIMPLE INTEREST", 1, 1.6,
+     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
+     "it"},
+    {"BASICS OF SIMPLE INTEREST", 2, 3.1,
+     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
+     "it"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.2,
      "keys take a few values; slips rarely land on one"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 7.8,

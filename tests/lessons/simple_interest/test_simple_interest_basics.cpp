@@ -2,6 +2,7 @@
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "lessons/simple_interest/basics_of_simple_interest.h"
@@ -100,7 +101,25 @@ private slots:
                 for (std::int64_t p = type == 1 ? (principal / 2 + 499) / 500 * 500 : 500;
                      p <= 2 * principal && whole && !worked; p += 500)
                     worked = at(p, rate) == shown;
-                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
+                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str() + " for $" +
+                                     QByteArray::number(principal) + " at " + QByteArray::number(rate) + "/100% for " +
+                                     QByteArray::number(time) + "/" + QByteArray::number(year) + " years, key " +
+                                     v.Choices[1].c_str());
+            }
+            // A choice named by a slip is the answer that slip gives on this
+            // loan (the time taken as num/den years); the rest are spread.
+            const std::map<std::string, std::pair<std::int64_t, std::int64_t>> slips{
+                {"the interest for one year (the time left out)", {1, 1}},
+                {"the time fraction upside down", {year, time}},
+                {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}};
+            for (int k = 2; k <= 4; ++k) {
+                const std::string& name = v.ChoiceMistakes[size_t(k)];
+                if (name == "spread") continue;
+                const auto slip = slips.find(name);
+                QVERIFY2(slip != slips.end(), where + ": " + name.c_str());
+                const auto [num, den] = slip->second;
+                const std::int64_t i = DivRound(principal * rate * num, 100 * den);
+                QCOMPARE(ParseCents(v.Choices[size_t(k)]), type == 1 ? i : principal * 100 + i);
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),

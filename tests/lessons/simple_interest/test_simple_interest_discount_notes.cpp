@@ -119,13 +119,9 @@ private slots:
                 if (months) {
                     mistakes["the months as tenths of a year (9 months as 0.9 year)"] = face(rate, n, 10);
                     mistakes["the months as 30-day months over a 365-day year"] = face(rate, 30 * n, 365);
-                    mistakes["the months taken as days over 360"] = face(rate, n, 360);
-                    mistakes["the months as hundredths of a year (9 months as 0.09 year)"] = face(rate, n, 100);
                 } else {
                     mistakes["a 365-day year for the discount"] = face(rate, n, 365);
                     mistakes["a 366-day year for the discount"] = face(rate, n, 366);
-                    mistakes["the days as hundredths of a year (90 days as 0.9 year)"] = face(rate, n, 100);
-                    if (rate * n < 10000 * 12) mistakes["the days taken as months over 12"] = face(rate, n, 12);
                     mistakes["the discount on the proceeds over a 365-day year added to them"] =
                         shown(amount + DivRound(amount * rate * n, 10000 * 365));
                 }
