@@ -327,4 +327,20 @@ void AddScheduleYear(Solution& s, const std::shared_ptr<ScheduleBox>& box, int y
     })});
 }
 
+void AddOtherAmountMistakes(std::span<NamedAmount> m, size_t& n, int type, double cost, double accumulated,
+                            double year) {
+    switch (type) {
+        case 2: m[n++] = {"the depreciation so far, not the year's", accumulated, 0.5}; break;
+        case 3:
+            m[n++] = {"the accumulated depreciation, not the book value", accumulated, 0.5};
+            m[n++] = {"only the year's depreciation subtracted", cost - year, 0.5};
+            break;
+        default:
+            m[n++] = {"book value and accumulated depreciation swapped", cost - accumulated, 0.5};
+            m[n++] = {"only the year's depreciation", year, 0.5};
+            break;
+    }
+}
+
 }  // namespace depreciation
+

@@ -155,6 +155,16 @@ struct ScheduleBounds {
 // amounts spread beside the key (within 1.3 times it).
 void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high);
 
+// The schedule's other amounts read for the one asked, as mistakes of a
+// schedule type (2 the year's depreciation, 3 the book value, 4 the
+// accumulated depreciation): the depreciation so far for the year's; the
+// accumulated depreciation, or the cost less only the year's depreciation,
+// for the book value; the book value, or the year's depreciation, for the
+// accumulated depreciation. Put in m from n on (n moves past them), each
+// of weight 0.5.
+void AddOtherAmountMistakes(std::span<NamedAmount> m, size_t& n, int type, double cost, double accumulated,
+                            double year);
+
 // Choices of a schedule amount in whole dollars as a square of mistakes:
 // the key (year k, no mistake), the answer one year off (year y, k - 1 or
 // k + 1 within 1..lastYear, named by `yearName(y)`), the answer under one

@@ -213,17 +213,7 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     }
     m[n++] = {"the rate taken on the cost every year", answer(onCost), 0.5};
     const double accumulated = p.accumDepreciation[size_t(k)], year = p.yearDepreciation[size_t(k)];
-    switch (type) {
-        case 2: m[n++] = {"the depreciation so far, not the year's", accumulated, 0.5}; break;
-        case 3:
-            m[n++] = {"the accumulated depreciation, not the book value", accumulated, 0.5};
-            m[n++] = {"only the year's depreciation subtracted", C - year, 0.5};
-            break;
-        default:
-            m[n++] = {"book value and accumulated depreciation swapped", C - accumulated, 0.5};
-            m[n++] = {"only the year's depreciation", year, 0.5};
-            break;
-    }
+    AddOtherAmountMistakes(m, n, type, C, accumulated, year);
     // What the statement allows beside the key (AllowedAnswer).
     const double key = ScheduleAmount(p);
     const bool reached = key == (type == 3 ? S : C - S);

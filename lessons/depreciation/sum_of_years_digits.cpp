@@ -210,17 +210,7 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
     m[n++] = {"the fractions in reverse order", answer(k, S, L, Numerator::Reversed)};
     m[n++] = {"the straight-line depreciation", answer(k, S, L, Numerator::StraightLine), 0.5};
     const double accumulated = p.accumDepreciation[size_t(k)], year = p.yearDepreciation[size_t(k)];
-    switch (p.type) {
-        case 2: m[n++] = {"the depreciation so far, not the year's", accumulated, 0.5}; break;
-        case 3:
-            m[n++] = {"the accumulated depreciation, not the book value", accumulated, 0.5};
-            m[n++] = {"only the year's depreciation subtracted", C - year, 0.5};
-            break;
-        default:
-            m[n++] = {"book value and accumulated depreciation swapped", C - accumulated, 0.5};
-            m[n++] = {"only the year's depreciation", year, 0.5};
-            break;
-    }
+    AddOtherAmountMistakes(m, n, p.type, C, accumulated, year);
     const ScheduleBounds bounds(p.type, C, S);
     ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most);
 }
