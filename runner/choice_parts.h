@@ -104,6 +104,19 @@ bool placeKeyNearRank(ChoiceTexts& choices, ChoiceNames& names, double key,
 // o.keyPlaceWeights where given (one draw), else -1 (the value moved from
 // drawn with each set).
 int keyPlaceRank(const MistakeOptions& o);
+// The sets of a type whose key is placed anywhere in its set (Mistake-
+// Options::keyAnywhere): `draw(set)` draws the set-th set (from 1), then
+// `place(last)` moves it onto the key and is true where the moved set
+// stands; a set it refuses is drawn anew, at most o.keyAnywhere sets in
+// all, `last` true on the last (which stands as drawn where it cannot be
+// moved). With keyAnywhere at 0, one set, left where its mistakes put it.
+template <class Draw, class Place>
+void DrawSetsUntilPlaced(const MistakeOptions& o, Draw&& draw, Place&& place) {
+    for (int set = 1;; ++set) {
+        draw(set);
+        if (o.keyAnywhere <= 0 || place(set >= o.keyAnywhere) || set >= o.keyAnywhere) return;
+    }
+}
 // The name of the first of `mistakes` (brought to `form` where given) that
 // shows the value `text` shows; empty where none does.
 std::string mistakeShowing(const std::string& text, const Mistakes& mistakes,

@@ -591,16 +591,18 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
     choice_parts::EndingShares endingShares{};
     if (o.keyEndings)
         for (int e = 0; e < 100; ++e) endingShares[size_t(e)] = o.keyEndings(e);
-    for (int attempt = 1;; ++attempt) {
-        if (attempt > 1) {
-            sides = room.kept;
-            shut.resize(room.shutFirst);
-            for (std::string& name : names) name.clear();
-        }
-        drawSet();
-        if (choice_parts::placeKeyNearRank(choices, names, key, format, o, form, nameShown, rank,
-                                           attempt >= o.keyAnywhere, o.keyEndings ? &endingShares : nullptr) ||
-            attempt >= o.keyAnywhere)
-            return;
-    }
+    choice_parts::DrawSetsUntilPlaced(
+        o,
+        [&](int set) {
+            if (set > 1) {
+                sides = room.kept;
+                shut.resize(room.shutFirst);
+                for (std::string& name : names) name.clear();
+            }
+            drawSet();
+        },
+        [&](bool last) {
+            return choice_parts::placeKeyNearRank(choices, names, key, format, o, form, nameShown, rank, last,
+                                                  o.keyEndings ? &endingShares : nullptr);
+        });
 }

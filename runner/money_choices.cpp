@@ -10,6 +10,7 @@
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "runner/choice_listing.h"
+#include "runner/choice_parts.h"
 #include "runner/random.h"
 #include "runner/set_checks.h"
 
@@ -376,18 +377,20 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
         if (whole.usable() && (o.keyText.empty() || o.keyText == FormatMoney(key))) {
             // (Where the key's place is drawn, each set is drawn anew while
             // its moved set breaks a rule: MistakeOptions::keyAnywhere.)
-            for (int placed = 1;; ++placed) {
-                for (int attempt = 0;; ++attempt) {
-                    whole.draw();
-                    if (!whole.drawAgain(attempt)) break;
-                }
-                whole.write(choices, names);
-                if (o.keyAnywhere <= 0 ||
-                    PlaceKeyAnywhere(choices, names, key, &FormatMoney, o,
-                                     [&](const std::string& text) { return NamedAmountShowing(text, mistakes); }) ||
-                    placed >= o.keyAnywhere)
-                    break;
-            }
+            choice_parts::DrawSetsUntilPlaced(
+                o,
+                [&](int) {
+                    for (int attempt = 0;; ++attempt) {
+                        whole.draw();
+                        if (!whole.drawAgain(attempt)) break;
+                    }
+                    whole.write(choices, names);
+                },
+                [&](bool) {
+                    return PlaceKeyAnywhere(choices, names, key, &FormatMoney, o, [&](const std::string& text) {
+                        return NamedAmountShowing(text, mistakes);
+                    });
+                });
             return;
         }
     }

@@ -378,12 +378,10 @@ void PlacedMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, st
     const choice_parts::NameOfShown nameOf = [&](const std::string& text) {
         return NamedAmountShowing(text, mistakes);
     };
-    for (int placed = 1;; ++placed) {
-        drawPlacedSet(choices, names, key, mistakes, options, fill);
-        if (options.keyAnywhere <= 0 ||
-            choice_parts::placeKeyNearRank(choices, names, key, &FormatMoneyCents, *moved, nullptr, nameOf, rank,
-                                           placed >= options.keyAnywhere) ||
-            placed >= options.keyAnywhere)
-            break;
-    }
+    choice_parts::DrawSetsUntilPlaced(
+        options, [&](int) { drawPlacedSet(choices, names, key, mistakes, options, fill); },
+        [&](bool last) {
+            return choice_parts::placeKeyNearRank(choices, names, key, &FormatMoneyCents, *moved, nullptr, nameOf,
+                                                  rank, last);
+        });
 }
