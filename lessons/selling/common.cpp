@@ -85,4 +85,24 @@ solution::Action YellowAmount(double row, const std::string& text) {
     return solution::PrintAt(row, 29 - double(text.size()), text, plat::colors::Yellow);
 }
 
+ChoiceSetWriter::ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::string avoid)
+    : v_(v), format_(format), avoid_(std::move(avoid)) {
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    v.Choices[1] = format(key);
+}
+
+bool ChoiceSetWriter::shown(double value) const {
+    const std::string text = format_(value);
+    if (!avoid_.empty() && text == avoid_) return true;
+    for (size_t j = 1; j < slot_; ++j)
+        if (v_.Choices[j] == text) return true;
+    return false;
+}
+
+void ChoiceSetWriter::put(double value, const std::string& name) {
+    v_.Choices[slot_] = format_(value);
+    v_.ChoiceMistakes[slot_++] = name;
+}
+
 }  // namespace selling

@@ -77,4 +77,41 @@ solution::Action YellowAmount(double row, const std::string& text);
 // "When working with the cost-markup-selling price table above, ..."
 extern const char* const kTableRule;
 
+// A candidate for one side of the key in a rank-first draw
+// (DrawRankThenSides): a mistake's name and value, or, with a value below
+// 0, a value to be spread on its side once taken (-1 below the key, -2
+// above).
+struct SideCandidate {
+    const std::string* name;
+    double value, weight;
+    int family = 0;
+};
+
+// The choices of a rank-first draw of whole amounts, written one by one:
+// the key in choice 1, each value after it in `format` with its name, none
+// showing a value written before it (or `avoid`).
+class ChoiceSetWriter {
+public:
+    ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::string avoid = {});
+    bool shown(double value) const;
+    bool full() const { return slot_ > 4; }
+    void put(double value, const std::string& name);
+    // The draw's put of a candidate: a mistake's value where not shown yet,
+    // or a value `spread` puts on the candidate's side.
+    template <class Spread>
+    void putCandidate(const SideCandidate& c, Spread&& spread) {
+        if (c.value < 0) {
+            spread(c.value < -1.5 ? 1 : -1);
+            return;
+        }
+        if (!shown(c.value)) put(c.value, *c.name);
+    }
+
+private:
+    Visit& v_;
+    std::string (*format_)(double);
+    std::string avoid_;
+    size_t slot_ = 2;
+};
+
 }  // namespace selling

@@ -203,18 +203,13 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     const std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at),
                                            std::pow(at, 3)};
     const int rank = int(DrawByWeight(rankWeight));
-    struct Side {
-        const std::string* name;
-        double value, weight;
-        int family = 0;
-    };
-    std::array<std::vector<Side>, 2> sides, picked;
+    std::array<std::vector<SideCandidate>, 2> sides, picked;
     for (const Candidate& k : candidates) {
         if (k.value < low || k.value > highest || k.value == p.original || k.weight <= 0 || OriginalShare(k.value) <= 0)
             continue;
         bool repeated = false;
         for (const auto& side : sides)
-            for (const Side& c : side) repeated = repeated || c.value == k.value;
+            for (const SideCandidate& c : side) repeated = repeated || c.value == k.value;
         // (Beyond the item's range a price shows itself by its size: such
         // a mistake is drawn less often.)
         const double inRange = k.value >= range[1] && k.value <= range[2] ? 1 : kBeyondRange;
@@ -225,16 +220,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     for (size_t side : {0, 1})
         if (side == 0 ? p.original - 1 >= lo : p.original + 1 <= hi)
             for (int k = 0; k < 3; ++k) sides[side].push_back({&kSpreadChoice, -1.0 - double(side), kRangeWeight});
-    v.Choices = {};
-    v.ChoiceMistakes = {};
-    v.Choices[1] = FormatMoneyCents(p.original);
-    size_t slot = 2;
-    auto shown = [&](double value) {
-        const std::string text = FormatMoneyCents(value);
-        for (size_t j = 1; j < slot; ++j)
-            if (v.Choices[j] == text) return true;
-        return false;
-    };
+    ChoiceSetWriter set(v, p.original, &FormatMoneyCents);
     const long long reducedCents = CentsIn(R);
     const double keyShare = OriginalShare(p.original);
     auto putSpread = [&](int sign) {
@@ -248,50 +234,34 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         for (long long k = 1; k < 100; ++k)
             if (reducedCents % k == 0) {
                 const double price = double(reducedCents / k);
-                if (price >= from && price <= to && !shown(price)) whole[wholeCount++] = price;
+                if (price >= from && price <= to && !set.shown(price)) whole[wholeCount++] = price;
             }
         if (wholeCount > 0 && NextRandom() < kWholePercentShare) {
             const size_t pick = wholeCount == 1 ? 0
                                                 : DrawByWeight(std::span(whole.data(), wholeCount),
                                                                [this](double price) { return OriginalShare(price); });
-            v.Choices[slot] = FormatMoneyCents(whole[pick]);
-            v.ChoiceMistakes[slot++] = kSpreadChoice;
+            set.put(whole[pick], kSpreadChoice);
             return true;
         }
         for (int tries = 0; tries < 20; ++tries) {
             const double price = RoundWhole(from + (to - from) * NextRandom());
-            if (price < from || price > to || shown(price)) continue;
+            if (price < from || price > to || set.shown(price)) continue;
             // (A price keys take less often than the key's is kept only as
             // often, so that the key is not the commonest price shown.)
             if (tries < 19 && NextRandom() * keyShare > OriginalShare(price)) continue;
-            v.Choices[slot] = FormatMoneyCents(price);
-            v.ChoiceMistakes[slot++] = kSpreadChoice;
+            set.put(price, kSpreadChoice);
             return true;
         }
         return false;
     };
-    auto putMistake = [&](const Side& c) {
-        if (c.value < 0) {
-            putSpread(c.value < -1.5 ? 1 : -1);
-            return;
-        }
-        if (shown(c.value)) return;
-        v.Choices[slot] = FormatMoneyCents(c.value);
-        v.ChoiceMistakes[slot++] = *c.name;
-    };
-    DrawRankThenSides(sides, picked, 4, putMistake, putSpread, rank);
+    DrawRankThenSides(
+        sides, picked, 4, [&](const SideCandidate& c) { set.putCandidate(c, putSpread); }, putSpread, rank);
     // (Where a side had no room after all: the lowest prices of the item's
     // range not shown, then the next above the reduced price.)
-    for (double price = lo; slot <= 4 && price <= hi; ++price)
-        if (!shown(price)) {
-            v.Choices[slot] = FormatMoneyCents(price);
-            v.ChoiceMistakes[slot++] = kSpreadChoice;
-        }
-    for (double price = low; slot <= 4; ++price)
-        if (!shown(price)) {
-            v.Choices[slot] = FormatMoneyCents(price);
-            v.ChoiceMistakes[slot++] = kSpreadChoice;
-        }
+    for (double price = lo; !set.full() && price <= hi; ++price)
+        if (!set.shown(price)) set.put(price, kSpreadChoice);
+    for (double price = low; !set.full(); ++price)
+        if (!set.shown(price)) set.put(price, kSpreadChoice);
 }
 
 namespace {

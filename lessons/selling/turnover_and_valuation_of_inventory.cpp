@@ -82,18 +82,13 @@ void RankedDraw(Visit& v, double key, const Mistakes& mistakes, double low, doub
                                      std::pow(at, 3)};
     for (double& w : rankWeight) w = kRankByPlace * w + (1 - kRankByPlace) / 4;
     const int rank = int(DrawByWeight(rankWeight));
-    struct Side {
-        const std::string* name;
-        double value, weight;
-        int family = 0;
-    };
-    std::array<std::vector<Side>, 2> sides, picked;
+    std::array<std::vector<SideCandidate>, 2> sides, picked;
     for (const Mistake& m : mistakes) {
         if (m.value < low || m.value > high || m.value == key || m.weight <= 0 || FormatMoney(m.value) == avoid)
             continue;
         bool repeated = false;
         for (const auto& side : sides)
-            for (const Side& c : side) repeated = repeated || c.value == m.value;
+            for (const SideCandidate& c : side) repeated = repeated || c.value == m.value;
         // (A mistake close beside the key would stand with it as the two
         // closest choices: drawn the less often the closer it lies.)
         const double near = std::min(1.0, std::pow((m.value - key) / (kNear * (high - low)), 2));
@@ -103,45 +98,23 @@ void RankedDraw(Visit& v, double key, const Mistakes& mistakes, double low, doub
     for (size_t side : {0, 1})
         if (side == 0 ? key - 1 >= low : key + 1 <= high)
             for (int k = 0; k < 3; ++k) sides[side].push_back({&kSpreadChoice, -1.0 - double(side), spreadWeight});
-    v.Choices = {};
-    v.ChoiceMistakes = {};
-    v.Choices[1] = FormatMoney(key);
-    size_t slot = 2;
-    auto shown = [&](double value) {
-        const std::string text = FormatMoney(value);
-        if (text == avoid) return true;
-        for (size_t j = 1; j < slot; ++j)
-            if (v.Choices[j] == text) return true;
-        return false;
-    };
+    ChoiceSetWriter set(v, key, &FormatMoney, avoid);
     auto putSpread = [&](int sign) {
         const double from = sign < 0 ? low : key + 1, to = sign < 0 ? key - 1 : high;
         for (int tries = 0; tries < 20 && from <= to; ++tries) {
             const double value = RoundWhole(from + (to - from) * NextRandom());
-            if (value < from || value > to || shown(value)) continue;
-            v.Choices[slot] = FormatMoney(value);
-            v.ChoiceMistakes[slot++] = kSpreadChoice;
+            if (value < from || value > to || set.shown(value)) continue;
+            set.put(value, kSpreadChoice);
             return true;
         }
         return false;
     };
-    auto putMistake = [&](const Side& c) {
-        if (c.value < 0) {
-            putSpread(c.value < -1.5 ? 1 : -1);
-            return;
-        }
-        if (shown(c.value)) return;
-        v.Choices[slot] = FormatMoney(c.value);
-        v.ChoiceMistakes[slot++] = *c.name;
-    };
-    DrawRankThenSides(sides, picked, 4, putMistake, putSpread, rank);
+    DrawRankThenSides(
+        sides, picked, 4, [&](const SideCandidate& c) { set.putCandidate(c, putSpread); }, putSpread, rank);
     // (Where a side had no room after all: the next values above the
     // lowest.)
-    for (double value = std::floor(low); slot <= 4; ++value)
-        if (!shown(value)) {
-            v.Choices[slot] = FormatMoney(value);
-            v.ChoiceMistakes[slot++] = kSpreadChoice;
-        }
+    for (double value = std::floor(low); !set.full(); ++value)
+        if (!set.shown(value)) set.put(value, kSpreadChoice);
 }
 
 
