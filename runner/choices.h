@@ -22,37 +22,36 @@
 // One type's mistakes, worked, as lessons/loans/open_end_credit.cpp builds
 // them (the finance charge on a card's average daily balance b at a
 // monthly rate r, key b x r to the cent; MoneyOptions, RankWeightsAt and
-// kCentsForm are the loans unit's):
+// kCentsForm are the loans unit's), shortened:
 //
 //     Mistakes mistakes{
-//         {"the rate over a 365-day year, times 30 days", charge(r * 12 / 365 * 30)},
-//         {"the rate over a 360-day year, times 31 days", charge(r * 12 / 360 * 31)},
-//         {"the rate over a 365-day year, times 31 days", charge(r * 12 / 365 * 31), 0.5},
-//         {"the rate over a 360-day year, times 28 days", charge(r * 12 / 360 * 28)},
-//         {"the rate over 31 days, times 30 days", charge(r / 31 * 30)},
-//         {kSpreadChoice, charge(r - 0.001)},  // no slip on a printed rate:
-//         {kSpreadChoice, charge(r + 0.001)},  // values beside the key
-//         {"the percent's tenths taken as hundredths", charge(tenthsAsHundredths), 0.5},
+//         {"a 365-day year: ...", charge(r * 12 / 365 * 30)},         // family: the year
+//         {"the yearly rate over 360 days, times a twelfth of 365 days",
+//          charge(r * 12 / 360 * 365 / 12)},                           // family: the year
+//         {"a 31-day month: ...", charge(r * 12 / 360 * 31)},          // family: 31 days
+//         {"the monthly rate taken over 31 days, times 30 days", charge(r / 31 * 30)},  // 31 days
+//         {"a 365-day year and a 31-day month", charge(r * 12 / 365 * 31)},
+//         {"the percent's tenths taken as hundredths", charge(tenthsAsHundredths)},
+//         ...
 //     };
 //     WeighByRatioDistance(mistakes, 9.63, 0.05);  // charges lie near $9.63
 //     MistakeOptions o = MoneyOptions(0.01, b);    // no charge reaches the balance
-//     o.keyAnywhere = 20;
-//     o.keyPlaceWeights = RankWeightsAt(charges.below(key), 0.2);
+//     o.rankWeights = RankWeightsAt(charges.below(key), 0.15);
 //     MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, o, kCentsForm);
 //
-// With b = $700.00 at 1.3% (key $9.10) they give $8.98, $9.40, $9.27,
-// $8.49, $8.81, $8.40, $9.80 and $7.21: five below the key, three above.
-// The key's rank is drawn first (each of the four alike), then as many
-// mistakes below and above it as that rank asks, each by its weight (cut
-// the farther it lies from a typical charge, so $7.21 hardly ever), none
-// outside [o.low, o.high]. These slips leave the key near the middle of
-// its set, so one of the set's values is then drawn to stand for the key
-// (by keyPlaceWeights, which lean as the key's place among all charges
-// does) and the set is moved by the ratio that brings that value onto the
-// key; a moved value that no mistake shows is "spread". Types whose
-// mistakes fall on both sides of the key leave keyAnywhere at 0 and keep
-// every mistake's own value. v.ChoiceMistakes then names the mistake
-// behind each choice.
+// With b = $700.00 at 1.3% (key $9.10) they give $8.98, $9.23, $9.40,
+// $8.81, $9.27 and $7.21 among others, on both sides of the key. The key's
+// rank is drawn first (by rankWeights, which lean as the key's place among
+// all charges does: a low charge is more often the lowest choice), then
+// as many mistakes below and above it as that rank asks, each by its
+// weight (cut the farther it lies from a typical charge, so $7.21 hardly
+// ever), none outside [o.low, o.high]. A slip and its opposite (the
+// yearly rate over 365 days where 360 belong, and over 360 days times a
+// twelfth of 365) are one family: a pair of them around the key would put
+// it in their middle. Slips made two at once reach past the single ones,
+// so that either side of the key has enough for any rank. v.ChoiceMistakes then names the mistake behind each
+// choice. Where a type's slips all lie beside the key on one side,
+// MistakeOptions::keyAnywhere moves a drawn set onto it instead (below).
 //
 // Where each part is: the spread in runner/choice_spread.cpp, the pools in
 // runner/choice_pools.cpp, the mistake draw in runner/mistake_draw.cpp,

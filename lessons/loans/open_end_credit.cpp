@@ -1,5 +1,7 @@
 #include "lessons/loans/open_end_credit.h"
 
+#include <cmath>
+
 #include "engine/text/helpers.h"
 #include "runner/random.h"
 
@@ -42,31 +44,58 @@ void OpenEndCredit::MakeChoices(Visit& v) {
     const double b = p.balance, r = p.rate / 100;
     auto charge = [&](double rate) { return RoundCents(b * rate); };
     // The monthly rate turned into a daily one and multiplied back by the
-    // days of a billing month of another length: a year of 12 months over
-    // 365 days or 360, or the month's rate over 31 days.
-    const double tenthsAsHundredths = (1 + (p.rate - 1) / 10) / 100;  // 1.3% written as 0.0103
-    Mistakes mistakes{
-        {"the rate over a 365-day year, times 30 days", charge(r * 12 / 365 * 30)},
-        {"the rate over a 360-day year, times 31 days", charge(r * 12 / 360 * 31)},
-        {"the rate over a 365-day year, times 31 days", charge(r * 12 / 365 * 31), 0.5},
-        {"the rate over a 360-day year, times 28 days", charge(r * 12 / 360 * 28)},
-        {"the rate over 31 days, times 30 days", charge(r / 31 * 30)},
-        // (A rate a tenth of a percent off is no slip on a rate the
-        // statement prints: a value beside the key, spread.)
-        {kSpreadChoice, charge(r - 0.001)},
-        {kSpreadChoice, charge(r + 0.001)},
-        {"the percent's tenths taken as hundredths", charge(tenthsAsHundredths), 0.5},
+    // days of a month: the yearly rate (12 times it) over a year of 365 or
+    // 366 days where the key's working takes 360, or a month of 28 or 31
+    // days where it takes 30; the month's rate taken as the rate of a
+    // month of 28 or 31 days, worked back to 30. Each slip and its
+    // opposite are one family: a pair around the key would put it in their
+    // middle. Two slips at once lie on either side of the key as they add
+    // up, so that its rank is drawn from mistakes alone.
+    const double year360 = r * 12 / 360, year365 = r * 12 / 365, year366 = r * 12 / 366;
+    const double tenthsAsHundredths = (1 + (p.rate - 1) / 10) / 100;  // 1.3% read as 1.03%
+    // At 1.2% and 1.5% that alone gives 85% and 70% of the key, a whole
+    // percent of it that the other choices seldom are: not drawn there.
+    const int tenths = int(std::lround(p.rate * 10));
+    const double tenthsAlone = tenths == 12 || tenths == 15 ? 0 : 1;
+    enum Family { kNone, kYear, kMonth31, kMonth28 };
+    struct Slip {
+        const char* name;
+        double rate;
+        double weight;
+        Family family;
     };
+    const Slip slips[] = {
+        {"a 365-day year: the yearly rate over 365 days, times 30 days", year365 * 30, 1, kYear},
+        {"a 366-day year: the yearly rate over 366 days, times 30 days", year366 * 30, 0.5, kNone},
+        {"the yearly rate over 360 days, times a twelfth of 365 days", year360 * 365 / 12, 1, kYear},
+        {"a 31-day month: the yearly rate over 360 days, times 31 days", year360 * 31, 1, kMonth31},
+        {"the monthly rate taken over 31 days, times 30 days", r / 31 * 30, 1, kMonth31},
+        {"a 28-day month: the yearly rate over 360 days, times 28 days", year360 * 28, 1, kMonth28},
+        {"the monthly rate taken over 28 days, times 30 days", r / 28 * 30, 1, kMonth28},
+        {"a 365-day year and a 31-day month", year365 * 31, 1, kNone},
+        {"a 366-day year and a 31-day month", year366 * 31, 0.5, kNone},
+        {"a 365-day year and a 28-day month", year365 * 28, 1, kNone},
+        {"the monthly rate taken over 28 days, times 31 days", r / 28 * 31, 1, kNone},
+        {"the percent's tenths taken as hundredths", tenthsAsHundredths, tenthsAlone, kNone},
+        {"the percent's tenths taken as hundredths, and a 31-day month", tenthsAsHundredths / 30 * 31, 1, kNone},
+        {"the percent's tenths taken as hundredths, and a 365-day year", tenthsAsHundredths * 360 / 365, 1, kNone},
+    };
+    static Mistakes mistakes;
+    mistakes.clear();
+    for (const Slip& s : slips) {
+        if (s.weight == 0) continue;
+        mistakes.emplace_back(s.name, charge(s.rate), s.weight);
+        mistakes.back().family = s.family;
+    }
     // Charges lie nearer the middle of their range than a mistake's do:
     // the mistakes nearer it are drawn more often, so that the key is not
     // the choice nearest a typical charge.
     WeighByRatioDistance(mistakes, 9.63, 0.05);
     // No charge reaches the balance it is charged on.
     MistakeOptions o = MoneyOptions(0.01, b);
-    o.keyAnywhere = 20;
-    // Sets moved onto a charge near either end of the charges' range reach
-    // past it: such a key is most often the choice at that end, the others
-    // lying toward the middle, where charges lie.
+    // A charge near either end of the charges' range is most often the
+    // choice at that end, the others lying toward the middle, where
+    // charges lie.
     static const KeyAmounts charges = [] {
         KeyAmounts out;
         for (int tenths = 11; tenths <= 15; ++tenths)
@@ -74,7 +103,7 @@ void OpenEndCredit::MakeChoices(Visit& v) {
                 out.add(RoundCents(Dollars(cents) * (tenths / 1000.0)), 1);
         return out;
     }();
-    o.keyPlaceWeights = RankWeightsAt(charges.below(p.charge), 0.2);
+    o.rankWeights = RankWeightsAt(charges.below(p.charge), 0.15);
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.charge, mistakes, o, kCentsForm);
 }
 

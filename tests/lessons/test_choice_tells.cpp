@@ -382,6 +382,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"FIRE INSURANCE", 3, 3, 68.0,
      "the relations among the choices: the keys' shares are whole percent changes of the round splits beside them, "
      "the wrong ratios of none"},
+    {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 71.6,
+     "the relations among the choices: every distractor is the key times one of a few day-count ratios (365 or 366 "
+     "days for 360, 28 or 31 for 30, two of them at once), so the key is the centre of slips of fixed sizes"},
     {"PRESENT VALUE", 3, 2, 41.8,
      "the relations among the choices: a set is prices of 24 problems, this business's cells standing to the key "
      "as the tables' numbers do, and another business's prices apart from them where the key's rank asks"},
@@ -467,8 +470,6 @@ const std::vector<FallBackType> kFallBack = {
      "keys take a few values; slips rarely land on one"},
     {"SIMPLE DISCOUNT NOTES", 2, 0,
      "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
-    {"OPEN END CREDIT AND CHARGE CARDS", 1, 21.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"INSTALLMENT LOANS", 1, 0,
      "finance charges lie on a 4-cent grid that the common slips break"},
     {"INSTALLMENT LOANS", 2, 33.6,

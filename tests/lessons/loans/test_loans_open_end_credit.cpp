@@ -55,18 +55,33 @@ private slots:
             // Each distractor is the charge under its mistake, worked here in
             // whole cents from the balance and the rate in tenths of a percent.
             auto at = [balance](std::int64_t top, std::int64_t bottom) { return DivRound(balance * top, bottom); };
+            const std::int64_t tenthsRead = 90 + tenths;  // 1.3% read as 1.03%: 103 ten-thousandths
             const std::map<std::string, std::int64_t> mistakes{
-                {"the rate over a 365-day year, times 30 days", at(tenths * 12 * 30, 1000 * 365)},
-                {"the rate over a 365-day year, times 31 days", at(tenths * 12 * 31, 1000 * 365)},
-                {"the rate over a 360-day year, times 31 days", at(tenths * 31, 1000 * 30)},
-                {"the rate over a 360-day year, times 28 days", at(tenths * 28, 1000 * 30)},
-                {"the rate over 31 days, times 30 days", at(tenths * 30, 1000 * 31)},
-                {"the percent's tenths taken as hundredths", at(100 + tenths - 10, 10000)},
+                {"a 365-day year: the yearly rate over 365 days, times 30 days", at(tenths * 12 * 30, 1000 * 365)},
+                {"a 366-day year: the yearly rate over 366 days, times 30 days", at(tenths * 12 * 30, 1000 * 366)},
+                {"the yearly rate over 360 days, times a twelfth of 365 days", at(tenths * 365, 1000 * 360)},
+                {"a 31-day month: the yearly rate over 360 days, times 31 days", at(tenths * 31, 1000 * 30)},
+                {"the monthly rate taken over 31 days, times 30 days", at(tenths * 30, 1000 * 31)},
+                {"a 28-day month: the yearly rate over 360 days, times 28 days", at(tenths * 28, 1000 * 30)},
+                {"the monthly rate taken over 28 days, times 30 days", at(tenths * 30, 1000 * 28)},
+                {"a 365-day year and a 31-day month", at(tenths * 12 * 31, 1000 * 365)},
+                {"a 366-day year and a 31-day month", at(tenths * 12 * 31, 1000 * 366)},
+                {"a 365-day year and a 28-day month", at(tenths * 12 * 28, 1000 * 365)},
+                {"the monthly rate taken over 28 days, times 31 days", at(tenths * 31, 1000 * 28)},
+                {"the percent's tenths taken as hundredths", at(tenthsRead, 10000)},
+                {"the percent's tenths taken as hundredths, and a 31-day month", at(tenthsRead * 31, 10000 * 30)},
+                {"the percent's tenths taken as hundredths, and a 365-day year", at(tenthsRead * 360, 10000 * 365)},
             };
             const std::string wrong = loanscheck::WrongNamedAmount(v.Choices, v.ChoiceMistakes, mistakes);
             QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
             for (size_t k = 2; k <= 4; ++k)
-                if (v.ChoiceMistakes[k] != kSpreadChoice) ++named[v.ChoiceMistakes[k]];
+                if (v.ChoiceMistakes[k] != kSpreadChoice) {
+                    ++named[v.ChoiceMistakes[k]];
+                    // 85% and 70% of the key would mark it.
+                    QVERIFY2(v.ChoiceMistakes[k] != "the percent's tenths taken as hundredths" ||
+                                 (tenths != 12 && tenths != 15),
+                             where);
+                }
             const loans::Solution sol = lesson.BuildSolution(1);
             QCOMPARE(sol.steps.size(), size_t(5));
             QCOMPARE(sol.steps[2][0].text, "  =  " + shown + " \\215\\ 0.0" + std::to_string(tenths));
@@ -75,7 +90,7 @@ private slots:
         }
         QVERIFY(lowest >= 660 && highest <= 1350);
         // Every mistake turns up: none is crowded out by the others.
-        QCOMPARE(named.size(), size_t(6));
+        QCOMPARE(named.size(), size_t(14));
     }
 
     // The lesson's numbers: the statement of its example, rounding half up,
