@@ -171,12 +171,11 @@ void InstallmentLoans::MakeChoices(Visit& v) {
         return;
     }
     // The rate of another column (10.25% to 11.75%, the rates these terms
-    // come to): the neighbouring column, or the column whose entry is
-    // nearest the charge per $100 in the row of another number of payments
-    // (the nearest such row), or else a column counted off wrongly. Only
-    // the neighbouring column and the neighbouring row are misreadings of
-    // the table; the others are values beside the key (spread). The nearer
-    // columns are drawn more often.
+    // come to): the neighbouring column; the column whose entry is nearest
+    // the charge per $100 in the row of one payment more or fewer (the
+    // neighbouring row), or the column beside that one (both misread);
+    // else a column counted off wrongly, a value beside the key (spread).
+    // The nearer columns are drawn more often.
     // The column nearest the charge per $100 in each row, found once a row:
     // in whole cents, so that two entries as near are told apart alike
     // every time (the first wins).
@@ -196,11 +195,31 @@ void InstallmentLoans::MakeChoices(Visit& v) {
         return best;
     };
     static const std::string kRight = "the next column to the right", kLeft = "the next column to the left";
-    static const std::array<std::string, 49> kRowOf = [] {
-        std::array<std::string, 49> names;
-        for (int n = 36; n <= 48; ++n) names[size_t(n)] = "the row of " + NumberText(n) + " payments";
+    // By the row's payments: the row alone, and the row with the column
+    // beside its nearest one, to the left and to the right.
+    static const std::array<std::array<std::string, 3>, 49> kRowOf = [] {
+        std::array<std::array<std::string, 3>, 49> names;
+        for (int n = 36; n <= 48; ++n) {
+            const std::string row = "the row of " + NumberText(n) + " payments";
+            names[size_t(n)] = {row, row + ", and the next column to the left",
+                                row + ", and the next column to the right"};
+        }
         return names;
     }();
+    // The misreading that gives a column two or more from the key's: the
+    // neighbouring row toward it (its entries lie the other way), alone or
+    // with the column beside its nearest one; none: spread.
+    auto misread = [&](int column, int d) -> const std::string* {
+        for (int rowOff : {d < 0 ? 1 : -1, d < 0 ? -1 : 1}) {
+            const int payments = p.payments + rowOff;
+            if (payments < 36 || payments > 48) continue;
+            const int there = nearestColumn(payments);
+            if (there == column) return &kRowOf[size_t(payments)][0];
+            if (there - 1 == column) return &kRowOf[size_t(payments)][1];
+            if (there + 1 == column) return &kRowOf[size_t(payments)][2];
+        }
+        return &kSpreadChoice;
+    };
     // The list kept from problem to problem (six mistakes every time: no
     // names written anew).
     static Mistakes mistakes;
@@ -208,19 +227,7 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     for (int column = 2; column <= 8; ++column) {
         const int d = column - p.column;
         if (d == 0) continue;
-        const std::string* name = std::abs(d) == 1 ? (d > 0 ? &kRight : &kLeft) : &kSpreadChoice;
-        if (std::abs(d) > 1)
-            for (int off = 1; off <= 12; ++off) {
-                const int payments = d < 0 ? p.payments + off : p.payments - off;
-                if (payments < 36 || payments > 48) break;
-                if (nearestColumn(payments) == column) {
-                    // (Only the neighbouring row is a misreading; a row
-                    // farther off, like a column counted off, is a value
-                    // beside the key.)
-                    if (off == 1) name = &kRowOf[size_t(payments)];
-                    break;
-                }
-            }
+        const std::string* name = std::abs(d) == 1 ? (d > 0 ? &kRight : &kLeft) : misread(column, d);
         PutMistake(mistakes, at++, *name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d)));
     }
     mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());

@@ -472,8 +472,9 @@ const std::vector<FallBackType> kFallBack = {
      "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
     {"INSTALLMENT LOANS", 1, 0,
      "finance charges lie on a 4-cent grid that the common slips break"},
-    {"INSTALLMENT LOANS", 2, 33.6,
-     "keys take seven rates, the table's columns: only the column and the row beside the key's are misreadings"},
+    {"INSTALLMENT LOANS", 2, 54.9,
+     "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
+     "column beside that row's nearest are misreadings; a column farther off is spread"},
     {"PROPERTY TAX", 1, 10.6,
      "the rounding slips lie on one side of the key and the rate slips far from it: its set is moved onto it from "
      "any place, unnamed values spread (ending as keys do)"},

@@ -101,10 +101,9 @@ private slots:
                 QVERIFY2(v.Choices[1] == answer, where + ": " + v.Choices[1].c_str() + " vs " + answer.c_str());
                 // Each distractor another rate these terms come to (10.25% to
                 // 11.75%): the next column; the column nearest the charge per
-                // $100 in the row of another number of payments, the nearest
-                // such row on the side that leads there; or else a column
-                // counted off. Only the neighbouring column and row are
-                // named; the others are spread.
+                // $100 in the row of one payment more or fewer (the one on
+                // the side that leads there first), or the column beside that
+                // one; or else a column counted off (spread).
                 auto nearestIn = [per100](int payments) {
                     const int* r = kTable[payments - 36];
                     int at = 0;
@@ -122,13 +121,18 @@ private slots:
                     std::string name = d == 1    ? "the next column to the right"
                                        : d == -1 ? "the next column to the left"
                                                  : kSpreadChoice;
-                    for (int off = 1; std::abs(d) > 1 && off <= 12; ++off) {
-                        const int other = d < 0 ? n + off : n - off;
-                        if (other < 36 || other > 48) break;
-                        if (nearestIn(other) == column) {
-                            if (off == 1) name = "the row of " + std::to_string(other) + " payments";
-                            break;
-                        }
+                    for (int off : {d < 0 ? 1 : -1, d < 0 ? -1 : 1}) {
+                        const int other = n + off;
+                        if (std::abs(d) < 2 || other < 36 || other > 48) continue;
+                        const std::string row = "the row of " + std::to_string(other) + " payments";
+                        const int there = nearestIn(other);
+                        if (there == column)
+                            name = row;
+                        else if (there - 1 == column)
+                            name = row + ", and the next column to the left";
+                        else if (there + 1 == column)
+                            name = row + ", and the next column to the right";
+                        if (name != kSpreadChoice) break;
                     }
                     QVERIFY2(v.ChoiceMistakes[size_t(k)] == name, where + ": " + c.c_str() + " " +
                                                                       v.ChoiceMistakes[size_t(k)].c_str() + " vs " +
