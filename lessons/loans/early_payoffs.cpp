@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
@@ -493,19 +494,39 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
             return RoundCents(principal + interest(principal, after, year));
         };
         const double paidDown = p.P - p.pay;
-        Mistakes mistakes;
-        mistakes.reserve(6);
-        mistakes.emplace_back("the interest to the payment left out", RoundCents(paidDown + interest(paidDown, p.t2)));
-        mistakes.emplace_back("a 365-day year", worked(p.t1, p.t2, 365));
-        mistakes.emplace_back("the days before and after the payment swapped", worked(p.t2, p.t1, 360));
-        mistakes.emplace_back("the days to the payment used after it too", RoundCents(p.P2 + interest(p.P2, p.t1)));
-        mistakes.emplace_back("interest after the payment for the whole term",
-                              RoundCents(p.P2 + interest(p.P2, p.term)));
-        mistakes.emplace_back("the interest to the payment owed again at maturity", RoundCents(p.due + p.I1));
+        // The days counted from the dates one off: the days to the payment
+        // (the days after it then the term less that count) or the days
+        // from the payment to the maturity date, each one too many or too
+        // few, and both at once; alone or with a 365-day year. They lie
+        // on both sides of the key. A slip and its opposite are one family:
+        // a pair around the key would put it in their middle.
+        enum Family { kNone, kBefore, kAfter };
+        static Mistakes mistakes;
+        size_t at = 0;
+        auto put = [&](std::string_view name, double value, double weight, int family = kNone) {
+            PutMistake(mistakes, at, name, value, weight);
+            mistakes[at++].family = family;
+        };
+        const int t1 = p.t1, t2 = p.t2;
+        put("the days to the payment counted one too many", worked(t1 + 1, t2 - 1, 360), 1, kBefore);
+        put("the days to the payment counted one too few", worked(t1 - 1, t2 + 1, 360), 1, kBefore);
+        put("the days after the payment counted one too many", worked(t1, t2 + 1, 360), 1, kAfter);
+        put("the days after the payment counted one too few", worked(t1, t2 - 1, 360), 1, kAfter);
+        put("the days to the payment and after it each counted one too many", worked(t1 + 1, t2, 360), 1);
+        put("the days to the payment and after it each counted one too few", worked(t1 - 1, t2, 360), 1);
+        put("the days to the payment one too many, the days after it one too few", worked(t1 + 1, t2 - 2, 360), 2);
+        put("the days to the payment one too few, the days after it one too many", worked(t1 - 1, t2 + 2, 360), 2);
+        put("a 365-day year", worked(t1, t2, 365), 0.7);
+        put("a 365-day year, and the days to the payment one too many", worked(t1 + 1, t2 - 1, 365), 0.7);
+        put("a 365-day year, and the days to the payment one too few", worked(t1 - 1, t2 + 1, 365), 0.7);
+        put("a 365-day year, and the days after the payment one too many", worked(t1, t2 + 1, 365), 1);
+        put("a 365-day year, and the days after the payment one too few", worked(t1, t2 - 1, 365), 1);
+        put("the face value and the payment each with interest to maturity",
+            RoundCents(p.P + interest(p.P, p.term) - p.pay - interest(p.pay, t2)), 1);
+        mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
         // More than the face value less the payment, and no more than the
         // face value with its interest for the whole term.
         MistakeOptions o = MoneyOptions(paidDown, RoundCents(p.P + interest(p.P, p.term)));
-        o.keyAnywhere = 20;
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.due, mistakes, o, kCentsForm);
         return;
     }

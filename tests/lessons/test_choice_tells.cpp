@@ -496,8 +496,6 @@ const std::vector<FallBackType> kFallBack = {
      "the slips' sizes and endings give the key away"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 1, 16.8,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"EARLY PAYOFFS OF LOANS", 1, 19.7,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 2, 23.1,
      "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
      "spread"},

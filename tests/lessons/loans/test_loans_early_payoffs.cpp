@@ -173,13 +173,27 @@ private slots:
                     const std::int64_t principal = P - (pay - interest(P, before, year));
                     return principal + interest(principal, after, year);
                 };
+                // The days to the payment or after it counted one off, both
+                // at once, with a 365-day year, and the face value and the
+                // payment each taken with interest to maturity.
                 const std::map<std::string, std::int64_t> mistakes{
-                    {"the interest to the payment left out", P - pay + interest(P - pay, t2)},
+                    {"the days to the payment counted one too many", worked(t1 + 1, t2 - 1, 360)},
+                    {"the days to the payment counted one too few", worked(t1 - 1, t2 + 1, 360)},
+                    {"the days after the payment counted one too many", worked(t1, t2 + 1, 360)},
+                    {"the days after the payment counted one too few", worked(t1, t2 - 1, 360)},
+                    {"the days to the payment and after it each counted one too many", worked(t1 + 1, t2, 360)},
+                    {"the days to the payment and after it each counted one too few", worked(t1 - 1, t2, 360)},
+                    {"the days to the payment one too many, the days after it one too few",
+                     worked(t1 + 1, t2 - 2, 360)},
+                    {"the days to the payment one too few, the days after it one too many",
+                     worked(t1 - 1, t2 + 2, 360)},
                     {"a 365-day year", worked(t1, t2, 365)},
-                    {"the days before and after the payment swapped", worked(t2, t1, 360)},
-                    {"the days to the payment used after it too", P2 + interest(P2, t1)},
-                    {"interest after the payment for the whole term", P2 + interest(P2, term)},
-                    {"the interest to the payment owed again at maturity", due + I1},
+                    {"a 365-day year, and the days to the payment one too many", worked(t1 + 1, t2 - 1, 365)},
+                    {"a 365-day year, and the days to the payment one too few", worked(t1 - 1, t2 + 1, 365)},
+                    {"a 365-day year, and the days after the payment one too many", worked(t1, t2 + 1, 365)},
+                    {"a 365-day year, and the days after the payment one too few", worked(t1, t2 - 1, 365)},
+                    {"the face value and the payment each with interest to maturity",
+                     P + interest(P, term) - pay - interest(pay, t2)},
                 };
                 for (int j = 2; j <= 4; ++j) {
                     const std::string& name = v.ChoiceMistakes[size_t(j)];
