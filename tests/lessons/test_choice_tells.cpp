@@ -203,8 +203,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"PERSONAL INCOME TAX", 2, "property tax deduction left out"},
     {"PERSONAL INCOME TAX", 2, "standard deduction of the other filing status"},
     {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
-    {"PROPERTY TAX", 1, "assessment rate left out"},
-    {"PROPERTY TAX", 1, "tax rate read per $N"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -473,9 +471,10 @@ const std::vector<FallBackType> kFallBack = {
      "finance charges lie on a 4-cent grid that the common slips break"},
     {"INSTALLMENT LOANS", 2, 33.6,
      "keys take seven rates, the table's columns: only the column and the row beside the key's are misreadings"},
-    {"PROPERTY TAX", 1, 10.6,
-     "the rounding slips lie on one side of the key and the rate slips far from it: its set is moved onto it from "
-     "any place, unnamed values spread (ending as keys do)"},
+    {"PROPERTY TAX", 1, 55.3,
+     "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
+     "thousands whole dimes): where no square of a valuation slip and a rate slip gives the key's rank, values are "
+     "spread beside it, a little off it"},
     {"STRAIGHT LINE DEPRECIATION", 1, 25.7,
      "keys take six rates; only the rate doubled or halved is a slip on one"},
     {"STRAIGHT LINE DEPRECIATION", 2, 33.8,
