@@ -77,107 +77,105 @@ void PropertyTax::GenerateProblem(Visit& v) {
     p.tax = RoundCents(p.assessedValuation * (p.taxRate / 100));
 }
 
-// Each distractor is the tax a student reaches by one mistake with this
-// problem's own numbers: a rate rounded or misread, the market value or the
-// assessed valuation rounded before the next step, the assessment rate
-// rounded to the nearest five percent. The far mistakes (the assessment
-// rate left out, the tax rate read per $1,000) stand in the table too; the
-// band keeps them out, as their size would give them away. No tax is above
-// the tax on the whole market value.
+// Each distractor is the tax a student reaches by one or two slips with
+// this problem's own numbers: one on the assessed valuation (the market
+// value, the assessment rate or the valuation itself rounded, or cut to
+// the round amount below, before the next step) and one on the tax rate
+// (rounded or cut to one decimal or a whole percent, two of its digits
+// swapped), alone or both. Each goes up or down as this problem's numbers
+// round, so a set is a square of them (SlipSquares: two slips and both
+// together) drawn by the key's rank. The
+// far mistakes (the assessment rate left out or taken twice, the tax rate
+// read per $1,000 or per $10) give taxes beyond any a student takes for
+// this property's, which their size gives away: they are not drawn.
 void PropertyTax::MakeChoices(Visit& v) {
-    const double market = p.marketValue, assessed = p.assessedValuation, rate = p.taxRate;
-    const auto tax = [](double valuation, double percent) { return RoundCents(valuation * (percent / 100)); };
-    const auto assessedAt = [](double value, double percent) { return RoundCents(value * (percent / 100)); };
+    const double market = p.marketValue, assessed = p.assessedValuation, a = p.assessmentRate;
+    const auto nearest = [](double x, double unit) { return RoundToMultiple(x, unit); };
+    const auto assessedAt = [&](double value, double percent) { return RoundCents(value * (percent / 100)); };
+    static constexpr Slip kValuationSlips[] = {
+        {""},
+        {"market value rounded to the nearest $10,000"},
+        {"market value cut to the $10,000 below"},
+        {"market value rounded to the nearest $25,000"},
+        {"market value rounded to the nearest $50,000"},
+        {"market value rounded to the nearest $100,000", 0.5},
+        {"assessment rate rounded to the nearest 5%"},
+        {"assessment rate rounded to the nearest 10%", 0.5},
+        {"assessed valuation rounded to the nearest $100"},
+        {"assessed valuation cut to the $100 below"},
+        {"assessed valuation rounded to the nearest $1,000"},
+        {"assessed valuation rounded to the nearest $10,000", 0.5},
+        {"assessed valuation cut to the $1,000 below"},
+    };
+    const std::array<double, std::size(kValuationSlips)> valuations{
+        assessed,
+        assessedAt(nearest(market, 10000), a),
+        assessedAt(std::floor(market / 10000) * 10000, a),
+        assessedAt(nearest(market, 25000), a),
+        assessedAt(nearest(market, 50000), a),
+        assessedAt(nearest(market, 100000), a),
+        assessedAt(market, nearest(a, 5)),
+        assessedAt(market, nearest(a, 10)),
+        nearest(assessed, 100),
+        std::floor(assessed / 100) * 100,
+        nearest(assessed, 1000),
+        nearest(assessed, 10000),
+        std::floor(assessed / 1000) * 1000,
+    };
     // The rate's hundredths: 5.47 is 5, 4 and 7.
-    const long long hundredths = std::llround(rate * 100);
-    const double units = double(hundredths / 100), tenths = double(hundredths / 10 % 10),
-                 last = double(hundredths % 10);
-    MoneyMistakes mistakes;
-    mistakes.reserve(16);
-    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight, family});
+    const long long h = std::llround(p.taxRate * 100);
+    const long long units = h / 100, tenths = h / 10 % 10, last = h % 10;
+    static constexpr Slip kRateSlips[] = {
+        {""},
+        {"tax rate rounded to one decimal"},
+        {"tax rate cut to one decimal"},
+        {"tax rate rounded to a whole percent"},
+        {"tax rate cut to a whole percent"},
+        {"tax rate's last two digits swapped", 0.5},
+        {"tax rate's first two digits swapped", 0.5},
+        {"tax rate's first and last digits swapped", 0.5},
     };
-    add("assessment rate left out", tax(market, rate));
-    add("tax rate read per $1,000", tax(assessed, rate / 10));
-    add("tax rate's last two digits swapped", tax(assessed, units + last / 10 + tenths / 100));
-    add("tax rate's first two digits swapped", tax(assessed, tenths + units / 10 + last / 100));
-    add("tax rate rounded to a whole percent", tax(assessed, double((hundredths + 50) / 100)), 2);
-    add("tax rate cut to a whole percent", tax(assessed, units), 2);
-    add("tax rate rounded to one decimal", tax(assessed, double((hundredths + 5) / 10) / 10), 3);
-    add("tax rate cut to one decimal", tax(assessed, double(hundredths / 10) / 10), 3);
-    add("assessment rate rounded to the nearest 5%",
-        tax(assessedAt(market, RoundToMultiple(p.assessmentRate, 5)), rate), 4);
-    for (double unit : {10000.0, 25000.0, 50000.0, 100000.0})
-        add(unit == 10000   ? "market value rounded to the nearest $10,000"
-            : unit == 25000 ? "market value rounded to the nearest $25,000"
-            : unit == 50000 ? "market value rounded to the nearest $50,000"
-                            : "market value rounded to the nearest $100,000",
-            tax(assessedAt(RoundToMultiple(market, unit), p.assessmentRate), rate));
-    add("assessed valuation rounded to the nearest $10,000", tax(RoundToMultiple(assessed, 10000), rate));
-    add("assessed valuation rounded to the nearest $1,000", tax(RoundToMultiple(assessed, 1000), rate));
-    add("assessment rate rounded to the nearest 10%",
-        tax(assessedAt(market, RoundToMultiple(p.assessmentRate, 10)), rate), 4);
-    MistakeOptions o;
-    o.high = tax(market, rate);
-    // Cents of a kind the key's are not in show a rounded step.
-    KeepEndingsAlike(mistakes, p.tax, [](long long cents, long long key) {
-        return (cents % 10 == 0) == (key % 10 == 0) && (cents % 25 == 0) == (key % 25 == 0);
-    });
-    // A spread tax is the tax of this assessed valuation at another rate
-    // with two decimals, as a key is.
-    o.spread.width = 1.15;
-    o.spread.step = 0.01;
-    o.spread.keepStep = true;
-    o.spread.stepFromKey = true;
-    // Drawn on the rates' own grid (the tax of a hundredth of a percent
-    // more or less) where the key has cents.
-    if (std::llround(p.tax * 100) % 100 != 0) o.spread.step = assessed / 10000;
-    // The rounding slips lie on one side of the key and the rate slips
-    // far from it: the set is moved onto the key from any of its places.
-    // Keys end in some cents more often than in others (a whole number of
-    // hundredths of a percent of an assessed valuation in whole fifty
-    // dollars): a moved value that no mistake gives is kept by the share
-    // its cents have among the lesson's taxes, against the commonest
-    // ending of its kind, so that distractors end as keys do.
-    o.keyAnywhere = 20;
-    static const std::array<double, 100> endingShare = [] {
-        // 00, 50, 25 or 75, another 0, another digit.
-        const auto kind = [](size_t c) { return c == 0 ? 0 : c == 50 ? 1 : c % 25 == 0 ? 2 : c % 10 == 0 ? 3 : 4; };
-        std::array<double, 100> count{};
-        // (Market values at the ends of their range are drawn half as
-        // often; rates in whole tenths are not drawn.)
-        for (double m = 200000; m <= 400000; m += 5000)
-            for (int a = 25; a <= 30; ++a) {
-                const double valuation = RoundCents(m * (a / 100.0));
-                for (int h = 450; h <= 650; ++h)
-                    if (h % 10 != 0)
-                        count[size_t(std::llround(RoundCents(valuation * (h / 10000.0)) * 100) % 100)] +=
-                            m == 200000 || m == 400000 ? 0.5 : 1;
-            }
-        std::array<double, 5> top{};
-        for (size_t e = 0; e < 100; ++e) top[size_t(kind(e))] = std::max(top[size_t(kind(e))], count[e]);
-        std::array<double, 100> share{};
-        // The nearest value that is kept is taken: where a kind has many
-        // endings its shares are cut, else its commonest endings, kept
-        // whenever they come up, would be taken more often than keys show
-        // them.
-        constexpr double kCut[5] = {1, 1, 1, 0.5, 0.2};
-        for (size_t e = 0; e < 100; ++e) share[e] = count[e] / top[size_t(kind(e))] * kCut[kind(e)];
-        return share;
-    }();
-    const auto endsAsKeys = [&](double amount) {
-        const long long cents = std::llround(amount * 100);
-        const double share = endingShare[size_t(cents % 100)];
-        // (Each value kept or not for good, by a hash of its cents; the
-        // mistakes asked only of a value the hash leaves out.)
-        if (share >= 1 || double((std::uint64_t(cents) * 0x9E3779B97F4A7C15ull) >> 11) * 0x1.0p-53 < share)
-            return true;
-        for (const MoneyMistake& m : mistakes)
-            if (m.weight > 0 && std::llround(m.value * 100) == cents) return true;
-        return false;
+    const std::array<long long, std::size(kRateSlips)> rates{
+        h,
+        (h + 5) / 10 * 10,
+        h / 10 * 10,
+        (h + 50) / 100 * 100,
+        units * 100,
+        units * 100 + last * 10 + tenths,
+        tenths * 100 + units * 10 + last,
+        last * 100 + tenths * 10 + units,
     };
-    o.spread.keyCanBe = ValueTest<bool>(endsAsKeys);
-    PlacedMoneyChoices(v, p.tax, mistakes, o);
+    SlipSquares squares;
+    squares.rows = kValuationSlips;
+    squares.cols = kRateSlips;
+    squares.value = [&](int i, int j) {
+        return RoundCents(valuations[size_t(i)] * ((double(rates[size_t(j)]) / 100) / 100));
+    };
+    // No tax is above the tax rate taken of the whole market value.
+    squares.high = RoundCents(market * (p.taxRate / 100));
+    // Cents of a kind the key's are not in show a rounded step: a rate
+    // rounded to tenths gives whole nickels, a valuation rounded to
+    // thousands whole dimes.
+    squares.endsAlike = [](long long cents, long long key) {
+        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 10 == 0) == (key % 10 == 0) &&
+               (cents % 25 == 0) == (key % 25 == 0) && (cents == 0) == (key == 0);
+    };
+    // Those leave many problems without a square: values spread beside the
+    // key stand in, kept a little off it so that it is not the nearer of
+    // the closest two.
+    squares.spread = 1.3;
+    squares.spreadGap = 0.2;
+    squares.spreadOnKeyEnding = true;
+    // Taxes lie nearer the middle of their range than answers under slips
+    // do: a key above the middle (on a ratio scale) stands more often above
+    // its slips, one below it below them, so that the choice nearest a
+    // typical tax is the key no more often than another.
+    constexpr double kLowest = 200000 * 0.25 * 0.0451, kHighest = 400000 * 0.30 * 0.0649;
+    const double middle = std::sqrt(kLowest * kHighest), half = std::log(kHighest / kLowest) / 2;
+    const double lean = 0.75 * std::clamp(std::log(p.tax / middle) / half, -1.0, 1.0);
+    squares.rankWeights.resize(4);
+    for (size_t r = 0; r < 4; ++r) squares.rankWeights[r] = 1 + lean * (double(r) - 1.5) / 1.5;
+    SlipSquareChoices(v, p.tax, squares);
 }
 
 std::string PropertyTax::StatementText() const {

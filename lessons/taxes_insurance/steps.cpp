@@ -137,13 +137,23 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                 // A value spread beside the key on that side (at most 50
                 // draws; then the nearest free cents there).
                 const double sign = side == 0 ? -1 : 1;
-                // (In whole dollars against a whole key.)
-                const long long unit = keyCents % 100 == 0 ? 100 : 1;
+                // (In whole dollars against a whole key; with
+                // spreadOnKeyEnding, in the roundest of 50, 25, 10 and 5
+                // cents the key's cents are a multiple of.)
+                long long unit = keyCents % 100 == 0 ? 100 : 1;
+                if (s.spreadOnKeyEnding && unit == 1)
+                    for (long long u : {50, 25, 10, 5})
+                        if (keyCents % u == 0) {
+                            unit = u;
+                            break;
+                        }
                 bool drawn = false;
                 for (int draws = 0; draws < 50 && !drawn; ++draws) {
-                    const long long c =
-                        RoundHalfAway(key * std::exp(sign * NextRandom() * std::log(s.spread)) * 100 / double(unit)) *
-                        unit;
+                    const long long c = RoundHalfAway(key *
+                                                      std::exp(sign * (s.spreadGap + (1 - s.spreadGap) * NextRandom()) *
+                                                               std::log(s.spread)) *
+                                                      100 / double(unit)) *
+                                        unit;
                     if (c > 0 && c != keyCents && alike(c) && !taken(c) && double(c) >= s.low * 100 &&
                         double(c) <= s.high * 100 && (!last || likeKey(c))) {
                         set[filled] = c;

@@ -122,8 +122,15 @@ struct SlipSquares {
     // keys lie more often than another.
     double nearness = 0;
     // Where a side lacks, values spread up to `spread` times the key (or
-    // one `spread`-th of it), in whole cents ending alike.
+    // one `spread`-th of it), in whole cents ending alike; none nearer the
+    // key than `spread` to the power `spreadGap` (0: any), so that the key
+    // does not stand closest to values drawn beside it.
     double spread = 1.2;
+    double spreadGap = 0;
+    // Spread values drawn in steps of the roundest of 50, 25, 10 and 5
+    // cents that the key's cents are a multiple of (else a cent), for keys
+    // whose endings `endsAlike` keeps to a few.
+    bool spreadOnKeyEnding = false;
 };
 
 // Choices 1..4 of an amount written with its cents (FormatMoneyCents), the

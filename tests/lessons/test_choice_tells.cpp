@@ -203,8 +203,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"PERSONAL INCOME TAX", 2, "property tax deduction left out"},
     {"PERSONAL INCOME TAX", 2, "standard deduction of the other filing status"},
     {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
-    {"PROPERTY TAX", 1, "assessment rate left out"},
-    {"PROPERTY TAX", 1, "tax rate read per $N"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -475,9 +473,10 @@ const std::vector<FallBackType> kFallBack = {
     {"INSTALLMENT LOANS", 2, 54.9,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
      "column beside that row's nearest are misreadings; a column farther off is spread"},
-    {"PROPERTY TAX", 1, 10.6,
-     "the rounding slips lie on one side of the key and the rate slips far from it: its set is moved onto it from "
-     "any place, unnamed values spread (ending as keys do)"},
+    {"PROPERTY TAX", 1, 55.3,
+     "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
+     "thousands whole dimes): where no square of a valuation slip and a rate slip gives the key's rank, values are "
+     "spread beside it, a little off it"},
     {"STRAIGHT LINE DEPRECIATION", 1, 25.7,
      "keys take six rates; only the rate doubled or halved is a slip on one"},
     {"STRAIGHT LINE DEPRECIATION", 2, 33.8,

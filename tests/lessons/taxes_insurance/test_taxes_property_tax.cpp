@@ -96,48 +96,65 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the tax under the mistake it is named by,
-            // worked here from the statement; a spread one is a value of
-            // the set moved onto the key from another of its places: its
-            // cents end as the key's do (00, 50, 25 or 75, another 0,
-            // another digit), within the band of 1.35 times the key either
-            // way.
-            // None is above the tax on the whole market value.
+            // Each distractor is the tax under the slip it is named by, one
+            // on the assessed valuation, one on the tax rate, or both ("<the
+            // valuation's>, and <the rate's>"), worked here from the
+            // statement; none is above the tax on the whole market value,
+            // and its cents are of the key's kind (a multiple of 5, 10, 25
+            // or 100 or not, as the key's).
             const auto taxAt = [](std::int64_t valuation, std::int64_t hundredths) {
                 return DivRound(valuation * hundredths, 100);
             };
             const auto nearest = [](std::int64_t x, std::int64_t unit) { return (x + unit / 2) / unit * unit; };
             const std::int64_t units = r / 100, tenths = r / 10 % 10, last = r % 10;
-            const std::map<std::string, std::int64_t> named = {
-                {"tax rate's last two digits swapped", taxAt(assessed, units * 100 + last * 10 + tenths)},
-                {"tax rate's first two digits swapped", taxAt(assessed, tenths * 100 + units * 10 + last)},
-                {"tax rate rounded to a whole percent", taxAt(assessed, (r + 50) / 100 * 100)},
-                {"tax rate cut to a whole percent", taxAt(assessed, units * 100)},
-                {"tax rate rounded to one decimal", taxAt(assessed, (r + 5) / 10 * 10)},
-                {"tax rate cut to one decimal", taxAt(assessed, r / 10 * 10)},
-                {"assessment rate rounded to the nearest 5%", taxAt(market * nearest(a, 5) / 100, r)},
-                {"assessment rate rounded to the nearest 10%", taxAt(market * nearest(a, 10) / 100, r)},
-                {"market value rounded to the nearest $10,000", taxAt(nearest(market, 10000) * a / 100, r)},
-                {"market value rounded to the nearest $25,000", taxAt(nearest(market, 25000) * a / 100, r)},
-                {"market value rounded to the nearest $50,000", taxAt(nearest(market, 50000) * a / 100, r)},
-                {"market value rounded to the nearest $100,000", taxAt(nearest(market, 100000) * a / 100, r)},
-                {"assessed valuation rounded to the nearest $10,000", taxAt(nearest(assessed, 10000), r)},
-                {"assessed valuation rounded to the nearest $1,000", taxAt(nearest(assessed, 1000), r)}};
+            const std::map<std::string, std::int64_t> valuations = {
+                {"market value rounded to the nearest $10,000", nearest(market, 10000) * a / 100},
+                {"market value cut to the $10,000 below", market / 10000 * 10000 * a / 100},
+                {"market value rounded to the nearest $25,000", nearest(market, 25000) * a / 100},
+                {"market value rounded to the nearest $50,000", nearest(market, 50000) * a / 100},
+                {"market value rounded to the nearest $100,000", nearest(market, 100000) * a / 100},
+                {"assessment rate rounded to the nearest 5%", market * nearest(a, 5) / 100},
+                {"assessment rate rounded to the nearest 10%", market * nearest(a, 10) / 100},
+                {"assessed valuation rounded to the nearest $100", nearest(assessed, 100)},
+                {"assessed valuation cut to the $100 below", assessed / 100 * 100},
+                {"assessed valuation rounded to the nearest $1,000", nearest(assessed, 1000)},
+                {"assessed valuation rounded to the nearest $10,000", nearest(assessed, 10000)},
+                {"assessed valuation cut to the $1,000 below", assessed / 1000 * 1000}};
+            const std::map<std::string, std::int64_t> rates = {
+                {"tax rate rounded to one decimal", (r + 5) / 10 * 10},
+                {"tax rate cut to one decimal", r / 10 * 10},
+                {"tax rate rounded to a whole percent", (r + 50) / 100 * 100},
+                {"tax rate cut to a whole percent", units * 100},
+                {"tax rate's last two digits swapped", units * 100 + last * 10 + tenths},
+                {"tax rate's first two digits swapped", tenths * 100 + units * 10 + last},
+                {"tax rate's first and last digits swapped", last * 100 + tenths * 10 + units}};
+            const auto kind = [](std::int64_t cents) {
+                const std::int64_t c = cents % 100;
+                return (c % 5 == 0 ? 1 : 0) + (c % 10 == 0 ? 2 : 0) + (c % 25 == 0 ? 4 : 0) + (c == 0 ? 8 : 0);
+            };
             for (size_t k = 2; k <= 4; ++k) {
                 const std::int64_t d = ParseCents(v.Choices[k]);
+                const std::string& name = v.ChoiceMistakes[k];
                 QVERIFY2(d > 0 && d <= taxAt(market, r), where + ": " + v.Choices[k].c_str());
-                if (v.ChoiceMistakes[k] == kSpreadChoice) {
-                    const auto ending = [](std::int64_t cents) {
-                        const std::int64_t c = cents % 100;
-                        return c == 0 ? 0 : c == 50 ? 1 : c % 25 == 0 ? 2 : c % 10 == 0 ? 3 : 4;
-                    };
-                    QVERIFY2(ending(d) == ending(tax) && d * 100 <= tax * 135 && d * 135 >= tax * 100,
-                             where + ": " + v.Choices[k].c_str());
-                    continue;
+                QVERIFY2(kind(d) == kind(tax), where + ": " + v.Choices[k].c_str());
+                if (name == kSpreadChoice) continue;
+                std::int64_t valuation = assessed, hundredths = r;
+                const size_t and_ = name.find(", and ");
+                const std::string first = name.substr(0, and_),
+                                  second = and_ == std::string::npos ? "" : name.substr(and_ + 6);
+                if (const auto it = valuations.find(first); it != valuations.end()) {
+                    valuation = it->second;
+                    if (!second.empty()) {
+                        const auto jt = rates.find(second);
+                        QVERIFY2(jt != rates.end(), where + ": " + name.c_str());
+                        hundredths = jt->second;
+                    }
+                } else {
+                    const auto jt = rates.find(first);
+                    QVERIFY2(jt != rates.end() && second.empty(), where + ": " + name.c_str());
+                    hundredths = jt->second;
                 }
-                const auto m = named.find(v.ChoiceMistakes[k]);
-                QVERIFY2(m != named.end() && m->second == d,
-                         where + ": " + v.ChoiceMistakes[k].c_str() + " " + v.Choices[k].c_str());
+                QVERIFY2(taxAt(valuation, hundredths) == d, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
             }
 
             const taxins::Solution sol = lesson.BuildSolution();
