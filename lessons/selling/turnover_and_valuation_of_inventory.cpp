@@ -37,8 +37,9 @@ constexpr double kNear = 0.05;
 // How often a set with the key the middle choice nearest the midrange is
 // drawn once more.
 constexpr double kMiddleRedraw = 0.3;
-// The weight of a value drawn evenly beside the mistakes.
-constexpr double kSpreadWeight = 0.3;
+// The weight of a value drawn evenly beside the mistakes (taken mostly
+// where a side has too few of them).
+constexpr double kSpreadWeight = 0.02;
 
 // Mistakes drawn less than a fiftieth as often as the likeliest are left
 // out, so that only the ones that count are written out.
@@ -308,12 +309,26 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // less often as the count has more factors of 2 and 5.
     const double whole = 1.0 / std::pow(std::gcd(p.left, 100), 2);
     std::vector<Draft> mistakes;
-    mistakes.reserve(10);
+    mistakes.reserve(12);
     mistakes.push_back({"the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)), std::sqrt(whole)});
     mistakes.push_back({"the first purchase left out", without(1)});
     mistakes.push_back({"the second purchase left out", without(2)});
     mistakes.push_back({"the third purchase left out", without(3)});
     mistakes.push_back({"the last purchase left out", without(4)});
+    // The count left valued at the prices of the purchases it would come
+    // from if the latest were left (or the earliest), not at the average.
+    auto byOrder = [&](bool latestFirst) {
+        int remaining = p.left, value = 0;
+        for (size_t k = 1; k <= 4 && remaining > 0; ++k) {
+            const size_t i = latestFirst ? 5 - k : k;
+            const int take = std::min(remaining, p.qty[i]);
+            value += take * p.price[i];
+            remaining -= take;
+        }
+        return double(value);
+    };
+    mistakes.push_back({"the count left valued at the latest purchases' prices", byOrder(true)});
+    mistakes.push_back({"the count left valued at the earliest purchases' prices", byOrder(false)});
     mistakes.push_back({"the last price paid", r * p.price[4], whole});
     mistakes.push_back({"the first price paid", r * p.price[1], whole});
     mistakes.push_back({"the price of the largest purchase", r * p.price[most], whole});

@@ -510,10 +510,6 @@ const std::vector<FallBackType> kFallBack = {
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
-    {"TURNOVER AND VALUATION OF INVENTORY", 2, 55.0,
-     "the slips lie about a weighted average, some close beside it: the key's rank is drawn partly by its place "
-     "between the lowest and highest price, values drawn evenly there (unnamed) stand beside the slips, and a set "
-     "with the key the middle choice nearest the midrange is drawn again now and then"},
     {"UNITS-OF-PRODUCTION METHOD", 2, 16.4,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 3, 19.5,
