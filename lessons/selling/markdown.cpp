@@ -302,6 +302,10 @@ constexpr std::array<double, 2> kTogether = {kApart, 1};
 // How many sets are drawn at most for one that can be moved onto the key
 // from the place drawn (the last stands as drawn).
 constexpr int kMoves = 8;
+// How often a set stands as its slips put it, unmoved, beside the quarter
+// of the rest in which the key's own place is drawn: more often, and the
+// key's rank would follow from the markdown and expense percents.
+constexpr double kStandsAsDrawn = 0.2;
 
 // The mistakes a student makes on the losses, each with the reduced price
 // it works with.
@@ -536,11 +540,12 @@ void Markdown::LossChoices(Visit& v) {
                                           : kLossMistakeNames[size_t(x.mistake)];
     };
     // The slips lie mostly above the key and share its absolute loss: once
-    // a set is drawn, one of its four (each alike) is drawn to stand for
-    // the key. The operating losses are moved by the ratio that brings
-    // that one's onto the key's, and its absolute loss and the key's trade
-    // places among the set (each choice sharing the one shares the other),
-    // so that the key takes that choice's place in both parts. A moved set
+    // a set is drawn, it stands as drawn now and then (kStandsAsDrawn),
+    // else one of its four (each alike) is drawn to stand for the key. The
+    // operating losses are moved by the ratio that brings that one's onto
+    // the key's, and its absolute loss and the key's trade places among the
+    // set (each choice sharing the one shares the other), so that the key
+    // takes that choice's place in both parts. A moved set
     // that shows no operating loss, an absolute loss above the operating
     // loss, a choice twice, the key written unlike every other choice, or
     // takes a loss that lay where keys' losses lie beyond them, is drawn
@@ -569,7 +574,7 @@ void Markdown::LossChoices(Visit& v) {
         }
         mo = ol;
         ma = al;
-        const size_t j = size_t(NextRandom() * 4);
+        const size_t j = NextRandom() < kStandsAsDrawn ? 0 : size_t(NextRandom() * 4);
         if (j == 0) break;
         const double ratio = OL / ol[j], aj = al[j];
         const bool whole = CentsIn(OL) % 100 == 0;

@@ -17,9 +17,17 @@
 using namespace selling;
 
 namespace {
-// How far from the middle of the counts' range a mistake is drawn half as
-// often as one at the middle.
+// The middle of the counts' range (each drawn from $25,000 to $40,000),
+// where their average lies most often.
+constexpr double kTypicalAverage = 32500;
+// How far from it a type 1 mistake is drawn half as often as one there.
 constexpr double kInventorySpread = 700;
+// A type 1 key's rank: how much it leans by the key's distance from the
+// usual average (the rest each rank alike), and the distance over which
+// the lean goes from one end of the set to the other.
+constexpr double kRankLean = 0.45, kRankLeanWidth = 6000;
+// The weight of a type 1 mistake that shows a count as printed.
+constexpr double kPrintedCount = 0.3;
 // How much the key's rank follows its place between the bounds (the rest
 // each rank alike): keys lie nearer the high end than the low.
 constexpr double kRankByPlace = 0.15;
@@ -29,8 +37,9 @@ constexpr double kNear = 0.05;
 // How often a set with the key the middle choice nearest the midrange is
 // drawn once more.
 constexpr double kMiddleRedraw = 0.3;
-// The weight of a value drawn evenly beside the mistakes.
-constexpr double kSpreadWeight = 0.3;
+// The weight of a value drawn evenly beside the mistakes (taken mostly
+// where a side has too few of them).
+constexpr double kSpreadWeight = 0.02;
 
 // Mistakes drawn less than a fiftieth as often as the likeliest are left
 // out, so that only the ones that count are written out.
@@ -246,25 +255,29 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         mistakes.push_back({"the first two counts averaged", RoundWhole((a + b) / 2)});
         mistakes.push_back({"the last two counts averaged", RoundWhole((b + c) / 2)});
         mistakes.push_back({"the first and last counts averaged", RoundWhole((a + c) / 2)});
-        mistakes.push_back({"the middle count taken", a + b + c - lo - hi});
-        mistakes.push_back({"the last count taken", c});
-        mistakes.push_back({"the first count taken", a});
+        // (A count taken as it stands is printed in the statement, which a
+        // student who reads it crosses out: drawn less often.)
+        mistakes.push_back({"the middle count taken", a + b + c - lo - hi, kPrintedCount});
+        mistakes.push_back({"the last count taken", c, kPrintedCount});
+        mistakes.push_back({"the first count taken", a, kPrintedCount});
         // Averages lie nearer the middle of the counts' range than single
         // counts do: the mistakes nearer it are drawn more often, so that
         // the key is not the one nearest the middle.
-        for (Draft& m : mistakes) m.weight = WeighedByDistance(m.weight, m.value - 32500, kInventorySpread);
+        for (Draft& m : mistakes) m.weight = WeighedByDistance(m.weight, m.value - kTypicalAverage, kInventorySpread);
         DropRare(mistakes);
         MergeRepeats(mistakes);
         MistakeOptions o;
-        o.keyAnywhere = 20;
         o.low = lo;
         o.high = hi;
         o.spread = spread;
         o.spread.width = 1.1;
-        // Drawn by weight, the key (an average of all three) lies among
-        // the middle choices too often; drawn by rank, it lies nearer the
-        // usual average than its mistakes: half the problems take each way.
-        o.drawRank = NextRandom() < 0.6;
+        // The key's rank drawn first, leaning to the end of the set that
+        // lies away from the usual average: an average lies nearer it than
+        // the counts and their pairs do, so a key below it stands lowest
+        // more often than highest (in part; the rest each rank alike).
+        const double at = std::clamp(0.5 + (p.average - kTypicalAverage) / kRankLeanWidth, 0.0, 1.0);
+        o.rankWeights = {std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at), std::pow(at, 3)};
+        for (double& w : o.rankWeights) w = kRankLean * w + (1 - kRankLean) / 4;
         MistakeChoices(v.Choices, v.ChoiceMistakes, p.average, Named(mistakes), FormatMoney, o);
         return;
     }
@@ -296,12 +309,26 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // less often as the count has more factors of 2 and 5.
     const double whole = 1.0 / std::pow(std::gcd(p.left, 100), 2);
     std::vector<Draft> mistakes;
-    mistakes.reserve(10);
+    mistakes.reserve(12);
     mistakes.push_back({"the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)), std::sqrt(whole)});
     mistakes.push_back({"the first purchase left out", without(1)});
     mistakes.push_back({"the second purchase left out", without(2)});
     mistakes.push_back({"the third purchase left out", without(3)});
     mistakes.push_back({"the last purchase left out", without(4)});
+    // The count left valued at the prices of the purchases it would come
+    // from if the latest were left (or the earliest), not at the average.
+    auto byOrder = [&](bool latestFirst) {
+        int remaining = p.left, value = 0;
+        for (size_t k = 1; k <= 4 && remaining > 0; ++k) {
+            const size_t i = latestFirst ? 5 - k : k;
+            const int take = std::min(remaining, p.qty[i]);
+            value += take * p.price[i];
+            remaining -= take;
+        }
+        return double(value);
+    };
+    mistakes.push_back({"the count left valued at the latest purchases' prices", byOrder(true)});
+    mistakes.push_back({"the count left valued at the earliest purchases' prices", byOrder(false)});
     mistakes.push_back({"the last price paid", r * p.price[4], whole});
     mistakes.push_back({"the first price paid", r * p.price[1], whole});
     mistakes.push_back({"the price of the largest purchase", r * p.price[most], whole});

@@ -451,9 +451,9 @@ const std::vector<FallBackType> kFallBack = {
      "one slip lies below the key (the markdown percent of the reduced price added), the others above it, some "
      "beyond the prices keys take: the key's rank is drawn as its place in the item's range puts it and a side "
      "short of slips takes other prices of the item's range (unnamed), as do slips far from common keys"},
-    {"MARKDOWN", 3, 60.3,
-     "the slips on the losses lie mostly above the key and share its absolute loss: its set is moved onto it from "
-     "any place, unnamed values spread"},
+    {"MARKDOWN", 3, 69.7,
+     "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
+     "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
     {"BASICS OF SIMPLE INTEREST", 1, 1.6,
      "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
      "it"},
@@ -509,12 +509,6 @@ const std::vector<FallBackType> kFallBack = {
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
-    {"TURNOVER AND VALUATION OF INVENTORY", 1, 22.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"TURNOVER AND VALUATION OF INVENTORY", 2, 55.0,
-     "the slips lie about a weighted average, some close beside it: the key's rank is drawn partly by its place "
-     "between the lowest and highest price, values drawn evenly there (unnamed) stand beside the slips, and a set "
-     "with the key the middle choice nearest the midrange is drawn again now and then"},
     {"UNITS-OF-PRODUCTION METHOD", 2, 16.4,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 3, 19.5,

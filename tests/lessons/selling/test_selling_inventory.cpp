@@ -120,7 +120,21 @@ private slots:
                         }
                     return DivRound(left * DivRound(cost, qty), 100);
                 };
+                // The count left valued at the purchases' prices, the latest
+                // (or earliest) first, as many of each as it takes.
+                auto inOrder = [&](bool latestFirst) {
+                    std::int64_t remaining = left, value = 0;
+                    for (size_t k = 0; k < 4 && remaining > 0; ++k) {
+                        const size_t i = latestFirst ? 4 - k : 1 + k;
+                        const std::int64_t take = std::min<std::int64_t>(remaining, p.qty[i]);
+                        value += take * p.price[i];
+                        remaining -= take;
+                    }
+                    return value;
+                };
                 const std::map<std::string, std::int64_t> mistakes{
+                    {"the count left valued at the latest purchases' prices", inOrder(true)},
+                    {"the count left valued at the earliest purchases' prices", inOrder(false)},
                     {"the four prices averaged, not weighted", DivRound(left * DivRound(sum * 100, 4), 100)},
                     {"the first purchase left out", leftOut(1)},
                     {"the second purchase left out", leftOut(2)},
