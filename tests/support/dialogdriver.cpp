@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 
 #include "platform/sortedlistbox.h"
@@ -42,8 +43,13 @@ void DialogDriver::poll() {
         });
         return;
     }
-    if (w != stuck_) {
+    // A progress window that still moves is work going on, not a window
+    // left waiting: however slow the machine, it only counts once it stops.
+    const auto* progress = qobject_cast<QProgressDialog*>(w);
+    const int value = progress ? progress->value() : 0;
+    if (w != stuck_ || (progress && value != stuckValue_)) {
         stuck_ = w;
+        stuckValue_ = value;
         stuckSince_.start();
     } else if (stuckSince_.elapsed() > 4000) {
         QString what = QString::fromLatin1(w->metaObject()->className());

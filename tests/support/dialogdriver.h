@@ -3,7 +3,8 @@
 // next modal window of a class (as the toolkit names it: "frmLogin",
 // "QMessageBox"), then runs the code that opens them. Each step runs once,
 // in order, when its window is the active modal window; a window nobody
-// expects is closed after a few seconds and reported, so a test never hangs.
+// expects is closed after a few seconds and reported, so a test never hangs
+// (a progress window only once it has stopped moving for that long).
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -41,6 +42,7 @@ private:
     QTimer timer_;
     QPointer<QWidget> lastWidget_;
     QPointer<QWidget> stuck_;
+    int stuckValue_ = 0;
     QElapsedTimer stuckSince_;
 };
 
