@@ -37,33 +37,6 @@ double RateOfLife(int life) {
     return 0;
 }
 
-// The place (1..6) of a useful life among the lesson's lives.
-size_t LifePlace(int life) {
-    size_t i = 1;
-    while (i < 6 && UsefulLives()[i] != life) ++i;
-    return i;
-}
-
-// The mistake that gives the rate of life `other` where that of `life` is
-// asked: the straight-line rate not doubled, doubled twice or taken 1.5
-// times where it comes to that rate; any other life's rate is no slip on
-// this problem, only a value beside the key (spread). Each written once.
-const std::string& RateMistakeName(int life, int other) {
-    static const std::array<std::array<std::string, 7>, 7> names = [] {
-        std::array<std::array<std::string, 7>, 7> t;
-        for (size_t i = 1; i <= 6; ++i)
-            for (size_t j = 1; j <= 6; ++j) {
-                const int life = UsefulLives()[i], other = UsefulLives()[j];
-                t[i][j] = other == 2 * life       ? "the straight-line rate, not doubled"
-                          : 2 * other == life     ? "the straight-line rate doubled twice"
-                          : 3 * other == 4 * life ? "1.5 times the straight-line rate, not 2"
-                                                  : kSpreadChoice;
-            }
-        return t;
-    }();
-    return names[LifePlace(life)][LifePlace(other)];
-}
-
 // Whether a problem about an asset of `cost` and `salvage` at `rate` may
 // ask about year `k`: its book value, unrounded, has not fallen below the
 // salvage value by the end of that year.
@@ -132,18 +105,38 @@ void DecliningBalanceDepreciation::Schedule() {
 void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
     const int L = p.life;
     if (p.type == 1) {
-        // The rates of the other lives, each as often a distractor as a key,
-        // named by the slip that gives it where one does (the straight-line
-        // rate not doubled, doubled twice, taken 1.5 times), else spread.
-        Mistakes mistakes;
-        mistakes.reserve(5);
-        for (size_t i = 1; i <= 6; ++i) {
-            const int other = UsefulLives()[i];
-            if (other == L) continue;
-            mistakes.push_back({RateMistakeName(L, other), 200.0 / other, RateChoiceTexts()[i]});
-        }
+        // This life's rate under the slips students make on it: the
+        // straight-line rate not doubled, doubled twice or taken 1.5 times;
+        // the life counted a year short or long; two of these at once; the
+        // life read as the rate; and (where the statement prints a salvage
+        // value) the doubled straight-line depreciation taken over the
+        // cost. They fall on both sides of the key for every life, so the
+        // key's rank is drawn first, each alike: the life no longer places
+        // it among the choices. A slip and its opposite never stand
+        // together, nor two pairs of them that mirror each other around the
+        // key. No rate reaches 100%.
+        const double life = L, C = p.cost, S = p.salvage;
+        auto of = [](int family, Mistake m) {
+            m.family = family;
+            return m;
+        };
+        Mistakes mistakes{
+            of(1, {"the straight-line rate, not doubled", 100 / life}),
+            of(1, {"the straight-line rate doubled twice", 400 / life}),
+            of(2, {"the life counted a year short", 200 / (life - 1)}),
+            of(2, {"the life counted a year long", 200 / (life + 1)}),
+            {"1.5 times the straight-line rate, not 2", 150 / life},
+            of(3, {"the straight-line rate, not doubled, and the life counted a year long", 100 / (life + 1), 0.5}),
+            of(3, {"the straight-line rate doubled twice, and the life counted a year short", 400 / (life - 1), 0.5}),
+            of(4, {"the straight-line rate, not doubled, and the life counted a year short", 100 / (life - 1), 0.5}),
+            of(4, {"the straight-line rate doubled twice, and the life counted a year long", 400 / (life + 1), 0.5}),
+            {"the life read as the rate", life},
+        };
+        if (p.wording == 2 && S > 0)
+            mistakes.push_back(
+                {"the doubled straight-line depreciation taken over the cost", 200 * (C - S) / life / C});
         MistakeOptions o;
-        o.drawRank = false;
+        o.high = 99.99;
         o.keyText = RateText();
         MistakeChoices(
             v.Choices, v.ChoiceMistakes, 200.0 / L, mistakes,

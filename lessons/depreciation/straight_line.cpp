@@ -16,33 +16,6 @@
 using namespace depreciation;
 
 namespace {
-// The rate of each useful life, in the order of the lives.
-const std::array<std::string, 7>& RateChoiceTexts() {
-    static const std::array<std::string, 7> t{"", "20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
-    return t;
-}
-
-// The slip that gives the rate of the `i`-th of the lesson's lives where
-// that of `life` is asked: the rate doubled (the declining-balance rate) or
-// halved where it comes to that life's; any other life's rate is no slip
-// on this problem, only a value beside the key (spread). Each written once.
-const std::string& RateMistakeName(int life, int i) {
-    static const std::array<std::array<std::string, 7>, 7> names = [] {
-        std::array<std::array<std::string, 7>, 7> t;
-        for (size_t l = 1; l <= 6; ++l)
-            for (size_t j = 1; j <= 6; ++j) {
-                const int own = UsefulLives()[l], other = UsefulLives()[j];
-                t[l][j] = other * 2 == own   ? "the rate doubled (the declining-balance rate)"
-                          : other == own * 2 ? "the rate halved"
-                                             : kSpreadChoice;
-            }
-        return t;
-    }();
-    size_t l = 1;
-    while (l < 6 && UsefulLives()[l] != life) ++l;
-    return names[l][size_t(i)];
-}
-
 // Choices of a book value (`book`) or an accumulated depreciation at the
 // end of year k of an asset of cost C, salvage value S and a life of L
 // years, from the mistakes students make on it: one or two years too few
@@ -166,21 +139,39 @@ std::string StraightLineDepreciation::RateText() const {
 void StraightLineDepreciation::MakeChoices(Visit& v) {
     const double C = p.cost, S = p.salvage, L = p.life, A = p.annual;
     if (p.type == 1) {
-        // The rate of another life, each named by the slip that gives it and
-        // drawn with the share of problems that keep that life (the annual
-        // amount must be whole, which every cost allows for lives of 5, 10
-        // and 20 years, half of them for 8, a third for 6 and 15), so that a
-        // rate is as often a distractor as a key.
-        static const double share[7] = {0, 6, 2, 3, 6, 2, 6};
-        Mistakes mistakes;
-        mistakes.reserve(5);
-        for (int i = 1; i <= 6; ++i) {
-            const int other = UsefulLives()[size_t(i)];
-            if (other == p.life) continue;
-            mistakes.push_back({RateMistakeName(p.life, i), 100.0 / other, RateChoiceTexts()[size_t(i)], share[i]});
-        }
+        // This life's rate under the slips students make on it: the rate
+        // doubled or taken 1.5 times (the declining-balance rates) or
+        // halved, the life counted a year short or long, two of these at
+        // once, the life read as the rate, and (where the statement prints
+        // a salvage value) the annual depreciation taken over the cost.
+        // They fall on both sides of the key for every life, so the key's
+        // rank is drawn first, each alike: the life no longer places it
+        // among the choices. A slip and its opposite (doubled and halved, a
+        // year short and long) never stand together, nor two pairs of them
+        // that mirror each other around the key. The slips that stand to
+        // the key alone by a simple ratio (twice, half, and the life read
+        // as the rate of 5 or 20 years: four times, a fourth) are drawn
+        // less often, as a student who finds that ratio takes the key.
+        auto of = [](int family, Mistake m) {
+            m.family = family;
+            return m;
+        };
+        Mistakes mistakes{
+            of(1, {"the rate doubled (the declining-balance rate)", 200 / L, 0.6}),
+            of(1, {"the rate halved", 50 / L, 0.6}),
+            {"the rate taken 1.5 times (the 150% declining-balance rate)", 150 / L},
+            of(2, {"the life counted a year short", 100 / (L - 1)}),
+            of(2, {"the life counted a year long", 100 / (L + 1)}),
+            of(3, {"the rate doubled, and the life counted a year short", 200 / (L - 1), 0.7}),
+            of(3, {"the rate halved, and the life counted a year long", 50 / (L + 1), 0.7}),
+            of(4, {"the rate doubled, and the life counted a year long", 200 / (L + 1), 0.7}),
+            of(4, {"the rate halved, and the life counted a year short", 50 / (L - 1), 0.7}),
+            {"the life read as the rate", L, L == 5 || L == 20 ? 0.3 : 1.0},
+        };
+        if (p.wording == 2 && S > 0)
+            mistakes.push_back({"the annual depreciation taken over the cost", 100 * (C - S) / L / C});
         MistakeOptions o;
-        o.drawRank = false;
+        o.high = 99.99;
         o.keyText = RateText();
         v.CorrectChoice = 1;
         MistakeChoices(
@@ -190,59 +181,47 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
     }
     switch (p.type) {
         case 2: {
-            // The annual depreciation at the rates of other lives of the
-            // table (the slips of the rate question), where that life gives a
-            // whole amount as a key does: each such problem about this asset
-            // is drawn as often, so three of them drawn alike beside the key
-            // are the same set whichever of the four was drawn.
-            std::array<int, 6> others{};
-            size_t count = 0;
-            for (int i = 1; i <= 6; ++i)
-                if (UsefulLives()[size_t(i)] != p.life && IsWholeNumber((C - S) / UsefulLives()[size_t(i)]))
-                    others[count++] = i;
-            v.CorrectChoice = 1;
-            v.ChoiceMistakes = {};
-            v.Choices[1] = FormatMoney(A);
-            std::vector<double> shown{A};
-            size_t c = 2;
-            auto put = [&](double value, const std::string& name) {
-                if (c > 4 || !(value >= 1 && value <= C - S) || !IsWholeNumber(value) ||
-                    std::find(shown.begin(), shown.end(), value) != shown.end())
-                    return;
-                shown.push_back(value);
-                v.Choices[c] = FormatMoney(value);
-                v.ChoiceMistakes[c] = name;
-                ++c;
+            // This asset's annual depreciation under the slips students
+            // make on it: the salvage value not subtracted, subtracted twice
+            // or added; the life counted a year short or long; the rate
+            // doubled or halved; and two of these at once. They fall on both
+            // sides of the key for every life, so the key's rank is drawn
+            // first, each alike: the life no longer places it. A slip and
+            // its opposite never stand together (the key would be their
+            // middle). Each amount is rounded to the dollar, as the lesson's
+            // answers are.
+            NamedAmount m[] = {
+                InFamily(1, {"the salvage value not subtracted", C / L}),
+                InFamily(1, {"the salvage value subtracted twice", (C - 2 * S) / L}),
+                {"the salvage value added", (C + S) / L, 0.5},
+                InFamily(2, {"the life counted a year short", (C - S) / (L - 1)}),
+                InFamily(2, {"the life counted a year long", (C - S) / (L + 1)}),
+                InFamily(3, {"the rate doubled (the declining-balance rate)", 2 * A}),
+                InFamily(3, {"the rate halved", A / 2}),
+                InFamily(4, {"the salvage value not subtracted, and the life counted a year short", C / (L - 1), 0.5}),
+                InFamily(4, {"the salvage value subtracted twice, and the life counted a year long",
+                             (C - 2 * S) / (L + 1), 0.5}),
+                InFamily(5, {"the salvage value not subtracted, and the life counted a year long", C / (L + 1), 0.5}),
+                InFamily(5, {"the salvage value subtracted twice, and the life counted a year short",
+                             (C - 2 * S) / (L - 1), 0.5}),
+                InFamily(6, {"the salvage value not subtracted, and the rate doubled", 2 * C / L, 0.5}),
+                InFamily(6, {"the salvage value subtracted twice, and the rate halved", (C - 2 * S) / L / 2, 0.5}),
             };
-            for (size_t taken = 0; taken < 3 && taken < count; ++taken) {
-                const size_t pick = taken + std::min(count - taken - 1, size_t(NextRandom() * double(count - taken)));
-                std::swap(others[taken], others[pick]);
-                put((C - S) / UsefulLives()[size_t(others[taken])], RateMistakeName(p.life, others[taken]));
-            }
-            // Where only three lives give a whole amount (5, 10 and 20
-            // years), one of the three drawn alike, the key's included,
-            // worked with the salvage value left out (with none, the book
-            // value after a year at its rate): the same set again whichever
-            // of the three problems was drawn.
-            if (c <= 4) {
-                std::array<int, 3> lives{};
-                size_t n = 0;
-                for (int i = 1; i <= 6; ++i)
-                    if (IsWholeNumber((C - S) / UsefulLives()[size_t(i)])) lives[n++ % 3] = i;
-                const int i = lives[std::min(n - 1, size_t(NextRandom() * double(n)))];
-                const double other = UsefulLives()[size_t(i)];
-                const std::string& rate = RateMistakeName(p.life, i);
-                std::string name;
-                if (other == L)
-                    name = S > 0 ? "the salvage value not subtracted" : "the book value after one year";
-                else if (rate == kSpreadChoice)
-                    name = kSpreadChoice;  // (a slip on top of a value beside the key: still beside it)
-                else
-                    name = S > 0 ? rate + ", and the salvage value not subtracted"
-                                 : "the book value after one year, with " + rate;
-                put(S > 0 ? C / other : C - C / other, name);
-            }
-            if (c <= 4) plat::authoringError("", "StraightLine: too few distractors");
+            // Keys are whole multiples of $25 or more (a cost and a salvage
+            // value in whole $500s over the life): a slip that ends as the
+            // key does is drawn far more often than one that does not, so
+            // that the key is seldom the one round amount among them.
+            for (NamedAmount& x : m)
+                if (Roundness(RoundWhole(x.value)) == Roundness(A)) x.weight *= 8;
+            MistakeOptions o;
+            o.low = o.spread.low = 1;
+            o.high = o.spread.high = C - S;
+            o.spread.width = 1.3;
+            o.spread.step = 1;
+            MoneyForm form;
+            form.roundToDollar = true;
+            v.CorrectChoice = 1;
+            MoneyChoices(v.Choices, v.ChoiceMistakes, A, m, o, form);
             return;
         }
         default: YearEndChoices(v, p.type == 3, C, S, p.life, p.k);
