@@ -37,6 +37,41 @@ double RateOfLife(int life) {
     return 0;
 }
 
+// The rate mistakes of a life (type 1), worked once for each life with
+// their texts: the last, the doubled straight-line depreciation over the
+// cost, is set by each problem (no value where the statement prints no
+// salvage value).
+Mistakes& RateMistakes(int life) {
+    static std::array<Mistakes, 7> lists = [] {
+        std::array<Mistakes, 7> t;
+        auto of = [](int family, Mistake m) {
+            m.family = family;
+            return m;
+        };
+        for (size_t i = 1; i <= 6; ++i) {
+            const double L = UsefulLives()[i];
+            t[i] = {
+                of(1, {"the straight-line rate, not doubled", 100 / L}),
+                of(1, {"the straight-line rate doubled twice", 400 / L}),
+                of(2, {"the life counted a year short", 200 / (L - 1)}),
+                of(2, {"the life counted a year long", 200 / (L + 1)}),
+                {"1.5 times the straight-line rate, not 2", 150 / L},
+                of(3, {"the straight-line rate, not doubled, and the life counted a year long", 100 / (L + 1), 0.5}),
+                of(3, {"the straight-line rate doubled twice, and the life counted a year short", 400 / (L - 1), 0.5}),
+                of(4, {"the straight-line rate, not doubled, and the life counted a year short", 100 / (L - 1), 0.5}),
+                of(4, {"the straight-line rate doubled twice, and the life counted a year long", 400 / (L + 1), 0.5}),
+                {"the life read as the rate", L},
+            };
+            for (Mistake& m : t[i]) m.text = PercentText(RoundCents(m.value));
+            t[i].push_back({"the doubled straight-line depreciation taken over the cost", std::nan("")});
+        }
+        return t;
+    }();
+    size_t i = 1;
+    while (i < 6 && UsefulLives()[i] != life) ++i;
+    return lists[i];
+}
+
 // Whether a problem about an asset of `cost` and `salvage` at `rate` may
 // ask about year `k`: its book value, unrounded, has not fallen below the
 // salvage value by the end of that year.
@@ -115,26 +150,9 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         // it among the choices. A slip and its opposite never stand
         // together, nor two pairs of them that mirror each other around the
         // key. No rate reaches 100%.
-        const double life = L, C = p.cost, S = p.salvage;
-        auto of = [](int family, Mistake m) {
-            m.family = family;
-            return m;
-        };
-        Mistakes mistakes{
-            of(1, {"the straight-line rate, not doubled", 100 / life}),
-            of(1, {"the straight-line rate doubled twice", 400 / life}),
-            of(2, {"the life counted a year short", 200 / (life - 1)}),
-            of(2, {"the life counted a year long", 200 / (life + 1)}),
-            {"1.5 times the straight-line rate, not 2", 150 / life},
-            of(3, {"the straight-line rate, not doubled, and the life counted a year long", 100 / (life + 1), 0.5}),
-            of(3, {"the straight-line rate doubled twice, and the life counted a year short", 400 / (life - 1), 0.5}),
-            of(4, {"the straight-line rate, not doubled, and the life counted a year short", 100 / (life - 1), 0.5}),
-            of(4, {"the straight-line rate doubled twice, and the life counted a year long", 400 / (life + 1), 0.5}),
-            {"the life read as the rate", life},
-        };
-        if (p.wording == 2 && S > 0)
-            mistakes.push_back(
-                {"the doubled straight-line depreciation taken over the cost", 200 * (C - S) / life / C});
+        const double C = p.cost, S = p.salvage;
+        Mistakes& mistakes = RateMistakes(L);
+        mistakes.back().value = p.wording == 2 && S > 0 ? 200 * (C - S) / L / C : std::nan("");
         MistakeOptions o;
         o.high = 99.99;
         o.keyText = RateText();
