@@ -200,47 +200,38 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
     }
     switch (p.type) {
         case 2: {
-            // This asset's annual depreciation under the slips students
-            // make on it: the salvage value not subtracted, subtracted twice
-            // or added; the life counted a year short or long; the rate
-            // doubled or halved; and two of these at once. They fall on both
-            // sides of the key for every life, so the key's rank is drawn
-            // first, each alike: the life no longer places it. A slip and
-            // its opposite never stand together (the key would be their
-            // middle). Each amount is rounded to the dollar, as the lesson's
-            // answers are.
-            NamedAmount m[] = {
-                InFamily(1, {"the salvage value not subtracted", C / L}),
-                InFamily(1, {"the salvage value subtracted twice", (C - 2 * S) / L}),
-                {"the salvage value added", (C + S) / L, 0.5},
-                InFamily(2, {"the life counted a year short", (C - S) / (L - 1)}),
-                InFamily(2, {"the life counted a year long", (C - S) / (L + 1)}),
-                InFamily(3, {"the rate doubled (the declining-balance rate)", 2 * A}),
-                InFamily(3, {"the rate halved", A / 2}),
-                InFamily(4, {"the salvage value not subtracted, and the life counted a year short", C / (L - 1), 0.5}),
-                InFamily(4, {"the salvage value subtracted twice, and the life counted a year long",
-                             (C - 2 * S) / (L + 1), 0.5}),
-                InFamily(5, {"the salvage value not subtracted, and the life counted a year long", C / (L + 1), 0.5}),
-                InFamily(5, {"the salvage value subtracted twice, and the life counted a year short",
-                             (C - 2 * S) / (L - 1), 0.5}),
-                InFamily(6, {"the salvage value not subtracted, and the rate doubled", 2 * C / L, 0.5}),
-                InFamily(6, {"the salvage value subtracted twice, and the rate halved", (C - 2 * S) / L / 2, 0.5}),
+            // A square of this asset's annual depreciation under the slips
+            // students make on it: a slip of the depreciable amount (the
+            // salvage value not subtracted or subtracted twice; with no
+            // salvage value, the life counted a year short or long), the
+            // rate doubled (the declining-balance rate) or halved, and both.
+            // Each choice then stands to one other as twice or half of it,
+            // the key as any; and which way each slip goes is drawn alike
+            // (one draw each), which puts the key at each of the four ranks
+            // alike: the life no longer places it. Each amount is rounded to
+            // the dollar, as the lesson's answers are.
+            struct Slip {
+                double value;
+                const char* name;
             };
-            // Keys are whole multiples of $25 or more (a cost and a salvage
-            // value in whole $500s over the life): a slip that ends as the
-            // key does is drawn far more often than one that does not, so
-            // that the key is seldom the one round amount among them.
-            for (NamedAmount& x : m)
-                if (Roundness(RoundWhole(x.value)) == Roundness(A)) x.weight *= 8;
-            MistakeOptions o;
-            o.low = o.spread.low = 1;
-            o.high = o.spread.high = C - S;
-            o.spread.width = 1.3;
-            o.spread.step = 1;
-            MoneyForm form;
-            form.roundToDollar = true;
+            const std::array<Slip, 2> amounts =
+                S > 0 ? std::array<Slip, 2>{{{C / L, "the salvage value not subtracted"},
+                                             {(C - 2 * S) / L, "the salvage value subtracted twice"}}}
+                      : std::array<Slip, 2>{{{C / (L - 1), "the life counted a year short"},
+                                             {C / (L + 1), "the life counted a year long"}}};
+            const Slip& amount = amounts[NextRandom() < 0.5 ? 0 : 1];
+            const bool doubled = NextRandom() < 0.5;
+            const double times = doubled ? 2 : 0.5;
             v.CorrectChoice = 1;
-            MoneyChoices(v.Choices, v.ChoiceMistakes, A, m, o, form);
+            v.ChoiceMistakes = {};
+            v.Choices[1] = FormatMoney(A);
+            v.Choices[2] = FormatMoney(RoundWhole(A * times));
+            v.ChoiceMistakes[2] = doubled ? "the rate doubled (the declining-balance rate)" : "the rate halved";
+            v.Choices[3] = FormatMoney(RoundWhole(amount.value));
+            v.ChoiceMistakes[3] = amount.name;
+            v.Choices[4] = FormatMoney(RoundWhole(amount.value * times));
+            v.ChoiceMistakes[4] =
+                std::string(amount.name) + (doubled ? ", and the rate doubled" : ", and the rate halved");
             return;
         }
         default: YearEndChoices(v, p.type == 3, C, S, p.life, p.k);

@@ -115,13 +115,13 @@ const std::vector<OpenType> kOpen = {
     // that are one.
     {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 1, 58.9, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 58.8, 0},
-    // An annual depreciation's set is this asset's amount under real slips
-    // on both sides of it, drawn by the key's rank: keys are whole
-    // multiples of $25 or more, and slips that count the life a year off
-    // or leave out the salvage value of a 6- or 15-year life are not, so
-    // the key shares its last digits with the others more often than they
-    // do with each other.
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 46.6, 0},
+    // An annual depreciation's set is a square of a slip of the
+    // depreciable amount, the rate doubled or halved, and both: keys are
+    // whole multiples of $25 or more, and the slips of a 6-, 8- or 15-year
+    // life, or of one with no salvage value (the life a year off), seldom
+    // are, so a student who remembers the last digits of keys with their
+    // rank, or who takes the choice sharing the most digits, finds it.
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.3, 0},
     // A set is a square of this asset's answers: the key, a year or two
     // off, one mistake of the working, and both. In the first and last
     // years asked the statement's bounds leave few squares with the key at
@@ -252,10 +252,8 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"INVOICES AND TRADE DISCOUNTS", 3, 18.6},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 17.2},
     // A whole percent change of the others (type 1: a rate of no decimals
-    // among slips of two; see kOpen), and the digits an annual
-    // depreciation shares with the others (type 2).
+    // among slips of two; see kOpen).
     {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
-    {"STRAIGHT LINE DEPRECIATION", 3, 19.3},
     {"DECLINING-BALANCE METHOD", 0, 23.1},
     // The middle choice nearest the midrange (the schedule types).
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 18.5},
@@ -362,7 +360,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     // is the centre of slips of typical sizes.
     {"STRAIGHT LINE DEPRECIATION", 0, 1, 66.2, kRateSlips},
     {"STRAIGHT LINE DEPRECIATION", 3, 1, 61.3, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 67.9, kCentreOfSlips},
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.6,
+     "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
+     "halved, and the slips of a life that divides no round amount break the key's grid"},
     {"DECLINING-BALANCE METHOD", 0, 1, 66.9, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 1, 66.1, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 2, 46.2, kCentreOfSlips},

@@ -102,22 +102,20 @@ double NamedAmount(const std::string& name, int type, const ShownStraightLine& s
     const double C = double(s.cost), S = double(s.salvage), L = double(s.life), k = double(s.k);
     const double A = (C - S) / L;
     if (type == 2) {
-        // The salvage value left out, taken twice or added; the life a year
-        // off; the rate doubled or halved; two of these at once.
+        // A slip of the depreciable amount (the salvage value left out or
+        // taken twice; with none, the life a year off), the rate doubled or
+        // halved, or both.
         const std::map<std::string, double> slips{
             {"the salvage value not subtracted", C / L},
             {"the salvage value subtracted twice", (C - 2 * S) / L},
-            {"the salvage value added", (C + S) / L},
-            {"the life counted a year short", (C - S) / (L - 1)},
-            {"the life counted a year long", (C - S) / (L + 1)},
+            {"the life counted a year short", C / (L - 1)},
+            {"the life counted a year long", C / (L + 1)},
             {"the rate doubled (the declining-balance rate)", 2 * A},
-            {"the rate halved", A / 2},
-            {"the salvage value not subtracted, and the life counted a year short", C / (L - 1)},
-            {"the salvage value subtracted twice, and the life counted a year long", (C - 2 * S) / (L + 1)},
-            {"the salvage value not subtracted, and the life counted a year long", C / (L + 1)},
-            {"the salvage value subtracted twice, and the life counted a year short", (C - 2 * S) / (L - 1)},
-            {"the salvage value not subtracted, and the rate doubled", 2 * C / L},
-            {"the salvage value subtracted twice, and the rate halved", (C - 2 * S) / L / 2}};
+            {"the rate halved", A / 2}};
+        for (const auto& [slip, value] : slips)
+            for (const auto& [rate, times] : {std::pair<const char*, double>{", and the rate doubled", 2},
+                                              std::pair<const char*, double>{", and the rate halved", 0.5}})
+                if (name == slip + rate) return value * times;
         const auto it = slips.find(name);
         return it == slips.end() ? 0 : it->second;
     }
@@ -192,25 +190,18 @@ void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        // Each distractor the answer under its named mistake, or a spread
-        // amount: for the annual depreciation, within 1.3 times the key or
-        // the key over 1.3; for a book value or an accumulated
-        // depreciation, an amount the statement allows, within three times
-        // the key or a third of it.
+        // Each distractor the answer under its named mistake, or (for a
+        // book value or an accumulated depreciation) a spread amount the
+        // statement allows, within three times the key or a third of it.
         for (size_t c = 2; c <= 4; ++c) {
             const std::string& name = v.ChoiceMistakes[c];
             const QByteArray shown = where + ": \"" + name.c_str() + "\" " + v.Choices[c].c_str();
             if (name == kSpreadChoice) {
                 const std::int64_t x = ParseCents(v.Choices[c]) / 100;
-                if (type == 2) {
-                    // Beside the key, as a year's depreciation may be.
-                    const std::int64_t key = ParseCents(v.Choices[1]) / 100;
-                    QVERIFY2(x * 10 <= key * 13 && x * 13 >= key * 10 && x >= 1 && x <= s.cost - s.salvage, shown);
-                } else {
-                    const std::int64_t key = ParseCents(v.Choices[1]) / 100;
-                    QVERIFY2(x <= key * 3 && x * 3 >= key, shown);
-                    QVERIFY2(type == 3 ? x >= s.salvage && x <= s.cost : x >= 1 && x <= s.cost - s.salvage, shown);
-                }
+                QVERIFY2(type != 2, shown);
+                const std::int64_t key = ParseCents(v.Choices[1]) / 100;
+                QVERIFY2(x <= key * 3 && x * 3 >= key, shown);
+                QVERIFY2(type == 3 ? x >= s.salvage && x <= s.cost : x >= 1 && x <= s.cost - s.salvage, shown);
                 continue;
             }
             const double expected = NamedAmount(name, type, s);
