@@ -198,20 +198,6 @@ bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::strin
     return true;
 }
 
-FewValues::FewValues(std::vector<std::pair<std::string, double>> list, ChoiceCompare compare)
-    : values(std::move(list)), how(compare) {
-    std::vector<std::pair<double, double>> indices;
-    for (size_t i = 0; i < values.size(); ++i) indices.push_back({double(i), values[i].second});
-    pool = MakeChoicePool(
-        indices, [this](double i) { return values[size_t(i)].first; }, how);
-}
-
-void FewValueChoices(Visit& v, const std::string& key, const FewValues& few) {
-    if (std::none_of(few.values.begin(), few.values.end(), [&](const auto& value) { return value.first == key; }))
-        plat::authoringError("", "FewValueChoices: the key is not one of the values");
-    PoolChoices(v.Choices, key, few.pool, 4, {}, few.how);
-}
-
 KeyEndingDraws::KeyEndingDraws(const KeyEndingShares& keys) {
     for (long long e = 0; e < 100; ++e) {
         const size_t g = GroupOf(e, e);

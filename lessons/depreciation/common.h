@@ -215,20 +215,6 @@ double AnswerForCost(Lesson& lesson, double cost) {
     return a;
 }
 
-// Choices of a type whose key is one of a few values: choice 1 `key`, the
-// distractors other `values` drawn with their weights, so that a value is
-// about as often a distractor as a key. Every value is a key's, so a value
-// written unlike the others (one rate with one decimal) is the key no more
-// often than any other.
-// The values are the same at every visit: they are written out once.
-struct FewValues {
-    FewValues(std::vector<std::pair<std::string, double>> list, ChoiceCompare compare = ChoiceCompare::Numbers);
-    std::vector<std::pair<std::string, double>> values;
-    ChoiceCompare how;
-    ChoicePool pool;
-};
-void FewValueChoices(Visit& v, const std::string& key, const FewValues& values);
-
 // How often a type's keys end in each two digits (whole dollars), any
 // scale: the weight of each ending.
 using KeyEndingShares = std::array<double, 100>;

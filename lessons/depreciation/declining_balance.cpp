@@ -37,31 +37,39 @@ double RateOfLife(int life) {
     return 0;
 }
 
-// The place (1..6) of a useful life among the lesson's lives.
-size_t LifePlace(int life) {
-    size_t i = 1;
-    while (i < 6 && UsefulLives()[i] != life) ++i;
-    return i;
-}
-
-// The mistake that gives the rate of life `other` where that of `life` is
-// asked: the straight-line rate not doubled, doubled twice or taken 1.5
-// times where it comes to that rate; any other life's rate is no slip on
-// this problem, only a value beside the key (spread). Each written once.
-const std::string& RateMistakeName(int life, int other) {
-    static const std::array<std::array<std::string, 7>, 7> names = [] {
-        std::array<std::array<std::string, 7>, 7> t;
-        for (size_t i = 1; i <= 6; ++i)
-            for (size_t j = 1; j <= 6; ++j) {
-                const int life = UsefulLives()[i], other = UsefulLives()[j];
-                t[i][j] = other == 2 * life       ? "the straight-line rate, not doubled"
-                          : 2 * other == life     ? "the straight-line rate doubled twice"
-                          : 3 * other == 4 * life ? "1.5 times the straight-line rate, not 2"
-                                                  : kSpreadChoice;
-            }
+// The rate mistakes of a life (type 1), worked once for each life with
+// their texts: the last, the doubled straight-line depreciation over the
+// cost, is set by each problem (no value where the statement prints no
+// salvage value).
+Mistakes& RateMistakes(int life) {
+    static std::array<Mistakes, 7> lists = [] {
+        std::array<Mistakes, 7> t;
+        auto of = [](int family, Mistake m) {
+            m.family = family;
+            return m;
+        };
+        for (size_t i = 1; i <= 6; ++i) {
+            const double L = UsefulLives()[i];
+            t[i] = {
+                of(1, {"the straight-line rate, not doubled", 100 / L}),
+                of(1, {"the straight-line rate doubled twice", 400 / L}),
+                of(2, {"the life counted a year short", 200 / (L - 1)}),
+                of(2, {"the life counted a year long", 200 / (L + 1)}),
+                {"1.5 times the straight-line rate, not 2", 150 / L},
+                of(3, {"the straight-line rate, not doubled, and the life counted a year long", 100 / (L + 1), 0.5}),
+                of(3, {"the straight-line rate doubled twice, and the life counted a year short", 400 / (L - 1), 0.5}),
+                of(4, {"the straight-line rate, not doubled, and the life counted a year short", 100 / (L - 1), 0.5}),
+                of(4, {"the straight-line rate doubled twice, and the life counted a year long", 400 / (L + 1), 0.5}),
+                {"the life read as the rate", L},
+            };
+            for (Mistake& m : t[i]) m.text = PercentText(RoundCents(m.value));
+            t[i].push_back({"the doubled straight-line depreciation taken over the cost", std::nan("")});
+        }
         return t;
     }();
-    return names[LifePlace(life)][LifePlace(other)];
+    size_t i = 1;
+    while (i < 6 && UsefulLives()[i] != life) ++i;
+    return lists[i];
 }
 
 // Whether a problem about an asset of `cost` and `salvage` at `rate` may
@@ -132,18 +140,21 @@ void DecliningBalanceDepreciation::Schedule() {
 void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
     const int L = p.life;
     if (p.type == 1) {
-        // The rates of the other lives, each as often a distractor as a key,
-        // named by the slip that gives it where one does (the straight-line
-        // rate not doubled, doubled twice, taken 1.5 times), else spread.
-        Mistakes mistakes;
-        mistakes.reserve(5);
-        for (size_t i = 1; i <= 6; ++i) {
-            const int other = UsefulLives()[i];
-            if (other == L) continue;
-            mistakes.push_back({RateMistakeName(L, other), 200.0 / other, RateChoiceTexts()[i]});
-        }
+        // This life's rate under the slips students make on it: the
+        // straight-line rate not doubled, doubled twice or taken 1.5 times;
+        // the life counted a year short or long; two of these at once; the
+        // life read as the rate; and (where the statement prints a salvage
+        // value) the doubled straight-line depreciation taken over the
+        // cost. They fall on both sides of the key for every life, so the
+        // key's rank is drawn first, each alike: the life no longer places
+        // it among the choices. A slip and its opposite never stand
+        // together, nor two pairs of them that mirror each other around the
+        // key. No rate reaches 100%.
+        const double C = p.cost, S = p.salvage;
+        Mistakes& mistakes = RateMistakes(L);
+        mistakes.back().value = p.wording == 2 && S > 0 ? 200 * (C - S) / L / C : std::nan("");
         MistakeOptions o;
-        o.drawRank = false;
+        o.high = 99.99;
         o.keyText = RateText();
         MistakeChoices(
             v.Choices, v.ChoiceMistakes, 200.0 / L, mistakes,

@@ -16,31 +16,39 @@
 using namespace depreciation;
 
 namespace {
-// The rate of each useful life, in the order of the lives.
-const std::array<std::string, 7>& RateChoiceTexts() {
-    static const std::array<std::string, 7> t{"", "20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
-    return t;
-}
-
-// The slip that gives the rate of the `i`-th of the lesson's lives where
-// that of `life` is asked: the rate doubled (the declining-balance rate) or
-// halved where it comes to that life's; any other life's rate is no slip
-// on this problem, only a value beside the key (spread). Each written once.
-const std::string& RateMistakeName(int life, int i) {
-    static const std::array<std::array<std::string, 7>, 7> names = [] {
-        std::array<std::array<std::string, 7>, 7> t;
-        for (size_t l = 1; l <= 6; ++l)
-            for (size_t j = 1; j <= 6; ++j) {
-                const int own = UsefulLives()[l], other = UsefulLives()[j];
-                t[l][j] = other * 2 == own   ? "the rate doubled (the declining-balance rate)"
-                          : other == own * 2 ? "the rate halved"
-                                             : kSpreadChoice;
-            }
+// The rate mistakes of a life (type 1), worked once for each life with
+// their texts: the last, the annual depreciation taken over the cost, is
+// set by each problem (no value where the statement prints no salvage
+// value).
+Mistakes& RateMistakes(int life) {
+    static std::array<Mistakes, 7> lists = [] {
+        std::array<Mistakes, 7> t;
+        auto of = [](int family, Mistake m) {
+            m.family = family;
+            return m;
+        };
+        for (size_t i = 1; i <= 6; ++i) {
+            const double L = UsefulLives()[i];
+            t[i] = {
+                of(1, {"the rate doubled (the declining-balance rate)", 200 / L, 0.6}),
+                of(1, {"the rate halved", 50 / L, 0.6}),
+                {"the rate taken 1.5 times (the 150% declining-balance rate)", 150 / L},
+                of(2, {"the life counted a year short", 100 / (L - 1)}),
+                of(2, {"the life counted a year long", 100 / (L + 1)}),
+                of(3, {"the rate doubled, and the life counted a year short", 200 / (L - 1), 0.7}),
+                of(3, {"the rate halved, and the life counted a year long", 50 / (L + 1), 0.7}),
+                of(4, {"the rate doubled, and the life counted a year long", 200 / (L + 1), 0.7}),
+                of(4, {"the rate halved, and the life counted a year short", 50 / (L - 1), 0.7}),
+                {"the life read as the rate", L, L == 5 || L == 20 ? 0.3 : 1.0},
+            };
+            for (Mistake& m : t[i]) m.text = PercentText(RoundCents(m.value));
+            t[i].push_back({"the annual depreciation taken over the cost", std::nan("")});
+        }
         return t;
     }();
-    size_t l = 1;
-    while (l < 6 && UsefulLives()[l] != life) ++l;
-    return names[l][size_t(i)];
+    size_t i = 1;
+    while (i < 6 && UsefulLives()[i] != life) ++i;
+    return lists[i];
 }
 
 // Choices of a book value (`book`) or an accumulated depreciation at the
@@ -166,21 +174,23 @@ std::string StraightLineDepreciation::RateText() const {
 void StraightLineDepreciation::MakeChoices(Visit& v) {
     const double C = p.cost, S = p.salvage, L = p.life, A = p.annual;
     if (p.type == 1) {
-        // The rate of another life, each named by the slip that gives it and
-        // drawn with the share of problems that keep that life (the annual
-        // amount must be whole, which every cost allows for lives of 5, 10
-        // and 20 years, half of them for 8, a third for 6 and 15), so that a
-        // rate is as often a distractor as a key.
-        static const double share[7] = {0, 6, 2, 3, 6, 2, 6};
-        Mistakes mistakes;
-        mistakes.reserve(5);
-        for (int i = 1; i <= 6; ++i) {
-            const int other = UsefulLives()[size_t(i)];
-            if (other == p.life) continue;
-            mistakes.push_back({RateMistakeName(p.life, i), 100.0 / other, RateChoiceTexts()[size_t(i)], share[i]});
-        }
+        // This life's rate under the slips students make on it: the rate
+        // doubled or taken 1.5 times (the declining-balance rates) or
+        // halved, the life counted a year short or long, two of these at
+        // once, the life read as the rate, and (where the statement prints
+        // a salvage value) the annual depreciation taken over the cost.
+        // They fall on both sides of the key for every life, so the key's
+        // rank is drawn first, each alike: the life no longer places it
+        // among the choices. A slip and its opposite (doubled and halved, a
+        // year short and long) never stand together, nor two pairs of them
+        // that mirror each other around the key. The slips that stand to
+        // the key alone by a simple ratio (twice, half, and the life read
+        // as the rate of 5 or 20 years: four times, a fourth) are drawn
+        // less often, as a student who finds that ratio takes the key.
+        Mistakes& mistakes = RateMistakes(p.life);
+        mistakes.back().value = p.wording == 2 && S > 0 ? 100 * (C - S) / L / C : std::nan("");
         MistakeOptions o;
-        o.drawRank = false;
+        o.high = 99.99;
         o.keyText = RateText();
         v.CorrectChoice = 1;
         MistakeChoices(
@@ -190,59 +200,38 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
     }
     switch (p.type) {
         case 2: {
-            // The annual depreciation at the rates of other lives of the
-            // table (the slips of the rate question), where that life gives a
-            // whole amount as a key does: each such problem about this asset
-            // is drawn as often, so three of them drawn alike beside the key
-            // are the same set whichever of the four was drawn.
-            std::array<int, 6> others{};
-            size_t count = 0;
-            for (int i = 1; i <= 6; ++i)
-                if (UsefulLives()[size_t(i)] != p.life && IsWholeNumber((C - S) / UsefulLives()[size_t(i)]))
-                    others[count++] = i;
+            // A square of this asset's annual depreciation under the slips
+            // students make on it: a slip of the depreciable amount (the
+            // salvage value not subtracted or subtracted twice; with no
+            // salvage value, the life counted a year short or long), the
+            // rate doubled (the declining-balance rate) or halved, and both.
+            // Each choice then stands to one other as twice or half of it,
+            // the key as any; and which way each slip goes is drawn alike
+            // (one draw each), which puts the key at each of the four ranks
+            // alike: the life no longer places it. Each amount is rounded to
+            // the dollar, as the lesson's answers are.
+            struct Slip {
+                double value;
+                const char* name;
+            };
+            const std::array<Slip, 2> amounts =
+                S > 0 ? std::array<Slip, 2>{{{C / L, "the salvage value not subtracted"},
+                                             {(C - 2 * S) / L, "the salvage value subtracted twice"}}}
+                      : std::array<Slip, 2>{{{C / (L - 1), "the life counted a year short"},
+                                             {C / (L + 1), "the life counted a year long"}}};
+            const Slip& amount = amounts[NextRandom() < 0.5 ? 0 : 1];
+            const bool doubled = NextRandom() < 0.5;
+            const double times = doubled ? 2 : 0.5;
             v.CorrectChoice = 1;
             v.ChoiceMistakes = {};
             v.Choices[1] = FormatMoney(A);
-            std::vector<double> shown{A};
-            size_t c = 2;
-            auto put = [&](double value, const std::string& name) {
-                if (c > 4 || !(value >= 1 && value <= C - S) || !IsWholeNumber(value) ||
-                    std::find(shown.begin(), shown.end(), value) != shown.end())
-                    return;
-                shown.push_back(value);
-                v.Choices[c] = FormatMoney(value);
-                v.ChoiceMistakes[c] = name;
-                ++c;
-            };
-            for (size_t taken = 0; taken < 3 && taken < count; ++taken) {
-                const size_t pick = taken + std::min(count - taken - 1, size_t(NextRandom() * double(count - taken)));
-                std::swap(others[taken], others[pick]);
-                put((C - S) / UsefulLives()[size_t(others[taken])], RateMistakeName(p.life, others[taken]));
-            }
-            // Where only three lives give a whole amount (5, 10 and 20
-            // years), one of the three drawn alike, the key's included,
-            // worked with the salvage value left out (with none, the book
-            // value after a year at its rate): the same set again whichever
-            // of the three problems was drawn.
-            if (c <= 4) {
-                std::array<int, 3> lives{};
-                size_t n = 0;
-                for (int i = 1; i <= 6; ++i)
-                    if (IsWholeNumber((C - S) / UsefulLives()[size_t(i)])) lives[n++ % 3] = i;
-                const int i = lives[std::min(n - 1, size_t(NextRandom() * double(n)))];
-                const double other = UsefulLives()[size_t(i)];
-                const std::string& rate = RateMistakeName(p.life, i);
-                std::string name;
-                if (other == L)
-                    name = S > 0 ? "the salvage value not subtracted" : "the book value after one year";
-                else if (rate == kSpreadChoice)
-                    name = kSpreadChoice;  // (a slip on top of a value beside the key: still beside it)
-                else
-                    name = S > 0 ? rate + ", and the salvage value not subtracted"
-                                 : "the book value after one year, with " + rate;
-                put(S > 0 ? C / other : C - C / other, name);
-            }
-            if (c <= 4) plat::authoringError("", "StraightLine: too few distractors");
+            v.Choices[2] = FormatMoney(RoundWhole(A * times));
+            v.ChoiceMistakes[2] = doubled ? "the rate doubled (the declining-balance rate)" : "the rate halved";
+            v.Choices[3] = FormatMoney(RoundWhole(amount.value));
+            v.ChoiceMistakes[3] = amount.name;
+            v.Choices[4] = FormatMoney(RoundWhole(amount.value * times));
+            v.ChoiceMistakes[4] =
+                std::string(amount.name) + (doubled ? ", and the rate doubled" : ", and the rate halved");
             return;
         }
         default: YearEndChoices(v, p.type == 3, C, S, p.life, p.k);

@@ -19,16 +19,6 @@ const std::string kTimes(1, char(215));
 
 const std::string kHard = "\\255\\";
 
-// The mistake that gives the fraction of `year` for a life of `life` years
-// where the fraction of year k for a life of L years is asked: the other
-// year's fraction of the life asked. Another life's fraction is no slip on
-// this problem, only a value beside the key (spread): summing the digits
-// one year too far or short keeps the numerator of the life asked.
-std::string FractionMistake(int L, int k, int life, int year) {
-    if (life != L) return kSpreadChoice;
-    return year > k ? "the fraction of the year after" : "the fraction of the year before";
-}
-
 }  // namespace
 
 const std::string& SumOfYearsDigitsDepreciation::DepFraction(int life, int year) {
@@ -108,33 +98,61 @@ void SumOfYearsDigitsDepreciation::Schedule() {
 }
 
 void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
+    if (p.type == 1)
+        FractionChoices(v);
+    else
+        MoneyChoices(v);
+}
+
+void SumOfYearsDigitsDepreciation::FractionChoices(Visit& v) {
+    // A square of this life's fraction under the slips students make on
+    // it: the numerator of the year before or after (the years of life
+    // left counted at the year's end, not its start), the digits summed one
+    // year too far or short, and both. Each choice then shares its
+    // numerator with one other and its denominator with another, the key as
+    // any; which way each slip goes is drawn alike (one draw each), so that
+    // neither the year nor the life places the key's numerator or
+    // denominator among the others'. A square that shows one value twice
+    // (2/10 and 3/15) is not drawn.
     const int L = p.life, k = p.k;
-    if (p.type == 1) {
-        // Another cell of the table of fractions: the other year asked, a
-        // life a year longer or shorter, or another life. Every life from 4
-        // to 7 years and either year is drawn as often, and so is every
-        // fraction as a distractor; 2/10 and 3/15 show one value, so neither
-        // is a distractor where the other is the key: they are drawn a
-        // little more often elsewhere.
-        static const FewValues fractions = [] {
-            std::vector<std::pair<std::string, double>> list;
-            for (int life = 4; life <= 7; ++life)
-                for (int year = 2; year <= 3; ++year) {
-                    const std::string f = DepFraction(life, year);
-                    list.push_back({f, f == "2/10" || f == "3/15" ? 1.25 : 1});
-                }
-            return FewValues(std::move(list), ChoiceCompare::Fractions);
-        }();
-        FewValueChoices(v, DepFraction(L, k), fractions);
-        v.ChoiceMistakes = {};
-        for (size_t c = 2; c <= 4; ++c)
-            for (int life = 4; life <= 7; ++life)
-                for (int year = 2; year <= 3; ++year)
-                    if (v.Choices[c] == DepFraction(life, year))
-                        v.ChoiceMistakes[c] = FractionMistake(L, k, life, year);
-        return;
-    }
-    MoneyChoices(v);
+    const int N = L - k + 1, D = L * (L + 1) / 2;
+    auto text = [](int num, int den) { return std::to_string(num) + "/" + std::to_string(den); };
+    struct Slip {
+        int value;
+        const char* name;
+    };
+    const std::array<Slip, 2> numerators{
+        {{N + 1, "the fraction of the year before"}, {N - 1, "the fraction of the year after"}}};
+    const std::array<Slip, 2> denominators{{{(L + 1) * (L + 2) / 2, "the digits summed one year too far"},
+                                            {(L - 1) * L / 2, "the digits summed one year short"}}};
+    auto sameValue = [](int a, int b, int c, int d) { return a * d == b * c; };
+    auto fits = [&](size_t n, size_t d) {
+        const int n1 = numerators[n].value, d1 = denominators[d].value;
+        const std::array<std::pair<int, int>, 4> shown{{{N, D}, {n1, D}, {N, d1}, {n1, d1}}};
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = i + 1; j < 4; ++j)
+                if (sameValue(shown[i].first, shown[i].second, shown[j].first, shown[j].second)) return false;
+        return n1 >= 1;
+    };
+    // A square and its mirror (both slips the other way) are drawn
+    // together: where one of them does not fit, the other pair is taken,
+    // whose two squares fit for every life and year, so that each slip
+    // still goes either way alike.
+    const size_t n = NextRandom() < 0.5 ? 0 : 1;
+    size_t d = NextRandom() < 0.5 ? 0 : 1;
+    if (!fits(n, d) || !fits(1 - n, 1 - d)) d = 1 - d;
+    const Slip& num = numerators[n];
+    const Slip& den = denominators[d];
+    v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
+    v.Choices = {};
+    v.Choices[1] = DepFraction(L, k);
+    v.Choices[2] = text(num.value, D);
+    v.ChoiceMistakes[2] = num.name;
+    v.Choices[3] = text(N, den.value);
+    v.ChoiceMistakes[3] = den.name;
+    v.Choices[4] = text(num.value, den.value);
+    v.ChoiceMistakes[4] = std::string(num.name) + ", and " + den.name;
 }
 
 namespace {

@@ -28,6 +28,8 @@ public:
 
     // The schedule of years 1..k from the cost, the salvage value and the life.
     void Schedule();
+    // Choices of type 1.
+    void FractionChoices(Visit& v);
     // Choices of types 2, 3 and 4.
     void MoneyChoices(Visit& v);
     std::string StatementText() const;

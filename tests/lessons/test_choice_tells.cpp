@@ -96,6 +96,32 @@ const std::vector<OpenType> kOpen = {
     // lowest total or next to it, the last period's the bill, so the key's
     // rank leans on where the others lie in that range.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 34.3, 0},
+    // A rate's set is this life's rate under real slips on both sides of
+    // it, drawn by the key's rank (so that the life does not place it):
+    // keys take six rates and the slips mostly others, so a student who
+    // remembers the rates keys take finds the key among the few choices
+    // that are one; and a key of no decimals (20%, 10%, 5%) is a whole
+    // percent change of every other choice, or the key the centre of
+    // slips that double and halve it.
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 79.0, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 79.3, 0},
+    {"DECLINING-BALANCE METHOD", 0, 1, 87.8, 0},
+    {"DECLINING-BALANCE METHOD", 3, 1, 87.0, 0},
+    // A fraction's set is a square of this life's fraction under a year
+    // slip of the numerator and of the digits summed, and both, each slip
+    // either way alike: keys take eight fractions and the slips often
+    // others (a year 1 or 4, a life of 3 or 8 years), so a student who
+    // remembers the fractions keys take finds the key among the few choices
+    // that are one.
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 1, 58.9, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 58.8, 0},
+    // An annual depreciation's set is a square of a slip of the
+    // depreciable amount, the rate doubled or halved, and both: keys are
+    // whole multiples of $25 or more, and the slips of a 6-, 8- or 15-year
+    // life, or of one with no salvage value (the life a year off), seldom
+    // are, so a student who remembers the last digits of keys with their
+    // rank, or who takes the choice sharing the most digits, finds it.
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.3, 0},
     // A set is a square of this asset's answers: the key, a year or two
     // off, one mistake of the working, and both. In the first and last
     // years asked the statement's bounds leave few squares with the key at
@@ -223,14 +249,12 @@ const std::vector<OpenBlind> kOpenBlind = {
     // bound of the discounts added).
     {"INVOICES AND TRADE DISCOUNTS", 3, 18.6},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 17.2},
-    // The key's usual rank given the life and the year asked (see
-    // kOpenStatement).
-    {"STRAIGHT LINE DEPRECIATION", 0, 96.5},
-    {"STRAIGHT LINE DEPRECIATION", 3, 63.0},
-    {"DECLINING-BALANCE METHOD", 0, 86.1},
-    {"DECLINING-BALANCE METHOD", 3, 26.2},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 76.9},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 24.3},
+    // A whole percent change of the others (type 1: a rate of no decimals
+    // among slips of two; see kOpen).
+    {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
+    {"DECLINING-BALANCE METHOD", 0, 23.1},
+    // The middle choice nearest the midrange (the schedule types).
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 18.5},
     {"MACRS METHOD", 0, 27.2},
     // Markup on cost: its type 2 (the key's rank given the percent) and
     // table problems; on selling price: its table problems, as listed above.
@@ -268,10 +292,7 @@ struct OpenFigure {
     const char* rule;  // what finds the key
 };
 // Why the depreciation lessons' keys fall to their rank given the life
-// (for MACRS the recovery period) and the year asked.
-constexpr const char* kRateByLife =
-    "the key's usual rank given the life: keys take six rates and the distractors are other lives' rates, so a "
-    "short life's rate is the largest choice, a long life's the smallest";
+// and the year asked.
 constexpr const char* kSquareNearTheEnds =
     "the key's usual rank given the life and the year: a set is a square of a year slip and a mistake of the "
     "working, drawn by the key's rank, but in the first and last years asked the bounds leave no square with "
@@ -285,6 +306,10 @@ constexpr const char* kRowOrColumn =
 constexpr const char* kCentreOfSlips =
     "the relations among the choices: a set is this asset's answers under a year off, another rate or column, the "
     "salvage value misused and two of these at once, and the key is the centre of such slips of typical sizes";
+// Why the learner finds the key of a depreciation rate.
+constexpr const char* kRateSlips =
+    "the relations among the choices: a set is this life's rate under slips that double, halve or take 1.5 times "
+    "it, count the life a year off, or two of these at once, so the key is the centre of such ratios";
 const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 36.7,
      "the choice marked \"a whole percent of a printed amount\": the key is the invoice less a whole-percent "
@@ -304,19 +329,8 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 32.0,
      "the key's usual rank given the terms and the invoice's day: the wrong month is the one before or after the "
      "key's as the day falls before or after the 26th"},
-    {"STRAIGHT LINE DEPRECIATION", 0, 1, 83.4, kRateByLife},
-    {"STRAIGHT LINE DEPRECIATION", 3, 1, 83.6, kRateByLife},
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 83.4,
-     "the key's usual rank given the life: a set is this asset's annual depreciation for other lives, so a short "
-     "life's is the largest choice, a long life's the smallest"},
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.9, kSquareNearTheEnds},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 30.5, kSquareNearTheEnds},
-    {"DECLINING-BALANCE METHOD", 0, 1, 71.9, kRateByLife},
-    {"DECLINING-BALANCE METHOD", 3, 1, 72.0, kRateByLife},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 1, 65.3,
-     "the key's usual rank given the life and the year: the distractors are other lives' and years' fractions"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 65.8,
-     "the key's usual rank given the life and the year: the distractors are other lives' and years' fractions"},
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
      "of its fourth year is its cost, the largest amount the statement allows"},
@@ -342,6 +356,13 @@ const std::vector<OpenFigure> kOpenStatement = {
 const std::vector<OpenFigure> kOpenLearner = {
     // Real mistakes on both sides of the key, drawn by its rank: the key
     // is the centre of slips of typical sizes.
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 66.2, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 61.3, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.6,
+     "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
+     "halved, and the slips of a life that divides no round amount break the key's grid"},
+    {"DECLINING-BALANCE METHOD", 0, 1, 66.9, kRateSlips},
+    {"DECLINING-BALANCE METHOD", 3, 1, 66.1, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 2, 46.2, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 54.0, kCentreOfSlips},
@@ -477,17 +498,9 @@ const std::vector<FallBackType> kFallBack = {
      "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
      "thousands whole dimes): where no square of a valuation slip and a rate slip gives the key's rank, values are "
      "spread beside it, a little off it"},
-    {"STRAIGHT LINE DEPRECIATION", 1, 25.7,
-     "keys take six rates; only the rate doubled or halved is a slip on one"},
-    {"STRAIGHT LINE DEPRECIATION", 2, 33.8,
-     "a set is one asset's answers for other lives, the same whichever was asked; few are slips"},
-    {"DECLINING-BALANCE METHOD", 1, 19.9,
-     "keys take six rates; only the straight-line rate not doubled, doubled twice or taken 1.5 times is a slip on one"},
     {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 1, 14.8,
-     "keys take a few fractions; only the other year's fraction of the same life is a slip on one"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.4,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},

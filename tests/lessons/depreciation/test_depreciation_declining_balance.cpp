@@ -2,6 +2,7 @@
 // an exact schedule computed from the amounts the statement shows, the
 // choices, and the worked solution's rate lines and schedule box.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -29,7 +30,6 @@ namespace {
 const std::string kHardYears = std::string(1, char(255)) + "years";
 const std::string kHard2(2, char(255));
 const char* const kOrdinals[5] = {"", "", "second", "third", "fourth"};
-const std::set<std::string> kRateTexts{"40%", "33.33%", "25%", "20%", "13.33%", "10%"};
 
 // The rate in hundredths of a percent: twice 100 % / life, to two decimals.
 std::int64_t RateBp(std::int64_t life) { return DivRound(20000, life); }
@@ -37,6 +37,29 @@ std::int64_t RateBp(std::int64_t life) { return DivRound(20000, life); }
 struct Shown {
     std::int64_t cost = 0, salvage = 0, life = 0, k = 0;
 };
+
+// A rate problem's distractor under the mistake `name`, as the choices show
+// it ("" for no such mistake): 100% times `num` over `den` years, the life
+// itself, or the doubled straight-line depreciation over the cost.
+std::string RateMistake(const std::string& name, const Shown& s) {
+    const std::int64_t L = s.life;
+    const std::map<std::string, std::pair<std::int64_t, std::int64_t>> slips{
+        {"the straight-line rate, not doubled", {1, L}},
+        {"the straight-line rate doubled twice", {4, L}},
+        {"the life counted a year short", {2, L - 1}},
+        {"the life counted a year long", {2, L + 1}},
+        {"1.5 times the straight-line rate, not 2", {3, 2 * L}},
+        {"the straight-line rate, not doubled, and the life counted a year long", {1, L + 1}},
+        {"the straight-line rate doubled twice, and the life counted a year short", {4, L - 1}},
+        {"the straight-line rate, not doubled, and the life counted a year short", {1, L - 1}},
+        {"the straight-line rate doubled twice, and the life counted a year long", {4, L + 1}}};
+    if (const auto it = slips.find(name); it != slips.end())
+        return DecimalText(DivRound(10000 * it->second.first, it->second.second), 2) + "%";
+    if (name == "the life read as the rate") return std::to_string(L) + "%";
+    if (name == "the doubled straight-line depreciation taken over the cost" && s.salvage > 0)
+        return DecimalText(DivRound(20000 * (s.cost - s.salvage), L * s.cost), 2) + "%";
+    return "";
+}
 
 bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
     size_t pos = 0;
@@ -97,11 +120,14 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
         const std::int64_t bp = RateBp(s.life);
         if (type == 1) {
-            // The rates of the lives: every choice is a rate some problem
-            // has for its key, so one written unlike the rest is no more
-            // often the key than another.
+            // Each distractor this life's rate under its named mistake, none
+            // of 100% or more.
             QCOMPARE(v.Choices[1], DecimalText(bp, 2) + "%");
-            for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTexts.count(v.Choices[size_t(i)]), where);
+            for (size_t c = 2; c <= 4; ++c) {
+                const QByteArray shown = where + ": \"" + v.ChoiceMistakes[c].c_str() + "\" " + v.Choices[c].c_str();
+                QVERIFY2(v.Choices[c] == RateMistake(v.ChoiceMistakes[c], s), shown);
+                QVERIFY2(ParseScaled(v.Choices[c].substr(0, v.Choices[c].size() - 1), 2) < 10000, shown);
+            }
             QCOMPARE(lesson.AnswerSentence(), "The declining balance rate of depreciation is " + v.Choices[1] + ".");
             continue;
         }

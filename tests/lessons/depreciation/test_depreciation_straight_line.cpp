@@ -37,7 +37,6 @@ const std::string kHardYearsStraightLine = std::string(1, char(255)) + "years";
 // The straight-line rate of a life, as the choices show it.
 std::string RateOf(std::int64_t life) { return DecimalText(DivRound(10000, life), 2) + "%"; }
 
-const std::set<std::string> kRateTextsStraightLine{"20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
 const char* const kOrdinalsStraightLine[10] = {"",      "",      "second",  "third",  "fourth",
                                                "fifth", "sixth", "seventh", "eighth", "ninth"};
 
@@ -75,12 +74,27 @@ bool ReadStatementStraightLine(const std::string& s, int type, ShownStraightLine
     return (why = rest, false);
 }
 
-// A rate problem's distractor: the rate of another life, named by the slip
-// that gives it (the rate doubled or halved), else spread.
-std::string RateMistake(std::int64_t life, std::int64_t other) {
-    if (other * 2 == life) return "the rate doubled (the declining-balance rate)";
-    if (other == life * 2) return "the rate halved";
-    return kSpreadChoice;
+// A rate problem's distractor under the mistake `name`, as the choices show
+// it ("" for no such mistake): 100% times `num` over `den` years, or the
+// life itself, or the annual depreciation over the cost.
+std::string RateMistake(const std::string& name, const ShownStraightLine& s) {
+    const std::int64_t L = s.life;
+    const std::map<std::string, std::pair<std::int64_t, std::int64_t>> slips{
+        {"the rate doubled (the declining-balance rate)", {2, L}},
+        {"the rate halved", {1, 2 * L}},
+        {"the rate taken 1.5 times (the 150% declining-balance rate)", {3, 2 * L}},
+        {"the life counted a year short", {1, L - 1}},
+        {"the life counted a year long", {1, L + 1}},
+        {"the rate doubled, and the life counted a year short", {2, L - 1}},
+        {"the rate halved, and the life counted a year long", {1, 2 * (L + 1)}},
+        {"the rate doubled, and the life counted a year long", {2, L + 1}},
+        {"the rate halved, and the life counted a year short", {1, 2 * (L - 1)}}};
+    if (const auto it = slips.find(name); it != slips.end())
+        return DecimalText(DivRound(10000 * it->second.first, it->second.second), 2) + "%";
+    if (name == "the life read as the rate") return std::to_string(L) + "%";
+    if (name == "the annual depreciation taken over the cost" && s.salvage > 0)
+        return DecimalText(DivRound(10000 * (s.cost - s.salvage), L * s.cost), 2) + "%";
+    return "";
 }
 
 // A money type's answer under the mistake `name` (0: no such mistake).
@@ -88,23 +102,22 @@ double NamedAmount(const std::string& name, int type, const ShownStraightLine& s
     const double C = double(s.cost), S = double(s.salvage), L = double(s.life), k = double(s.k);
     const double A = (C - S) / L;
     if (type == 2) {
-        // The rate doubled or halved (as the rate question names the slip),
-        // with the salvage value left out or, with none, as the book value
-        // after a year; or the salvage value left out at the asset's own
-        // life.
-        static const std::int64_t lives[6] = {5, 6, 8, 10, 15, 20};
-        for (std::int64_t other : lives) {
-            if (other == s.life) continue;
-            const std::string slip = RateMistake(s.life, other);
-            if (slip == kSpreadChoice) continue;
-            const double O = double(other);
-            if (name == slip) return (C - S) / O;
-            if (name == slip + ", and the salvage value not subtracted") return C / O;
-            if (name == "the book value after one year, with " + slip && S == 0) return C - C / O;
-        }
-        if (name == "the salvage value not subtracted") return C / L;
-        if (name == "the book value after one year" && S == 0) return C - C / L;
-        return 0;
+        // A slip of the depreciable amount (the salvage value left out or
+        // taken twice; with none, the life a year off), the rate doubled or
+        // halved, or both.
+        const std::map<std::string, double> slips{
+            {"the salvage value not subtracted", C / L},
+            {"the salvage value subtracted twice", (C - 2 * S) / L},
+            {"the life counted a year short", C / (L - 1)},
+            {"the life counted a year long", C / (L + 1)},
+            {"the rate doubled (the declining-balance rate)", 2 * A},
+            {"the rate halved", A / 2}};
+        for (const auto& [slip, value] : slips)
+            for (const auto& [rate, times] : {std::pair<const char*, double>{", and the rate doubled", 2},
+                                              std::pair<const char*, double>{", and the rate halved", 0.5}})
+                if (name == slip + rate) return value * times;
+        const auto it = slips.find(name);
+        return it == slips.end() ? 0 : it->second;
     }
     // A book value or an accumulated depreciation: a year or two off, a
     // mistake of the working, or both ("<mistake>, and <year slip>").
@@ -155,14 +168,11 @@ void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
         if (type == 1) {
-            // The rates of the lives: every choice is a rate some problem
-            // has for its key, so one written unlike the rest ("12.5%") is
-            // no more often the key than another.
+            // Each distractor this life's rate under its named mistake.
             QCOMPARE(v.Choices[1], RateOf(s.life));
-            for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTextsStraightLine.count(v.Choices[size_t(i)]), where);
-            for (std::int64_t other : {5, 6, 8, 10, 15, 20})
-                for (size_t c = 2; c <= 4; ++c)
-                    if (v.Choices[c] == RateOf(other)) QCOMPARE(v.ChoiceMistakes[c], RateMistake(s.life, other));
+            for (size_t c = 2; c <= 4; ++c)
+                QVERIFY2(v.Choices[c] == RateMistake(v.ChoiceMistakes[c], s),
+                         where + ": \"" + v.ChoiceMistakes[c].c_str() + "\" " + v.Choices[c].c_str());
             QCOMPARE(lesson.AnswerSentence(), "The annual straight-line depreciation rate is " + RateOf(s.life) + ".");
             continue;
         }
@@ -180,31 +190,18 @@ void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        // Each distractor the answer under its named mistake, or a spread
-        // amount: for the annual depreciation, another cost's; for a book
-        // value or an accumulated depreciation, an amount the statement
-        // allows, within three times the key or a third of it.
+        // Each distractor the answer under its named mistake, or (for a
+        // book value or an accumulated depreciation) a spread amount the
+        // statement allows, within three times the key or a third of it.
         for (size_t c = 2; c <= 4; ++c) {
             const std::string& name = v.ChoiceMistakes[c];
             const QByteArray shown = where + ": \"" + name.c_str() + "\" " + v.Choices[c].c_str();
             if (name == kSpreadChoice) {
                 const std::int64_t x = ParseCents(v.Choices[c]) / 100;
-                if (type == 2) {
-                    // Another cost's, or the rate of another life (with the
-                    // salvage value left out, or with none as the book
-                    // value after a year).
-                    const std::int64_t cost = x * s.life + s.salvage;
-                    bool otherLife = false;
-                    for (std::int64_t other : {5, 6, 8, 10, 15, 20})
-                        otherLife =
-                            otherLife || (other != s.life && (x * other == s.cost - s.salvage || x * other == s.cost ||
-                                                              (s.cost - x) * other == s.cost));
-                    QVERIFY2(otherLife || (cost != s.cost && cost >= 8000 && cost <= 30000 && cost % 500 == 0), shown);
-                } else {
-                    const std::int64_t key = ParseCents(v.Choices[1]) / 100;
-                    QVERIFY2(x <= key * 3 && x * 3 >= key, shown);
-                    QVERIFY2(type == 3 ? x >= s.salvage && x <= s.cost : x >= 1 && x <= s.cost - s.salvage, shown);
-                }
+                QVERIFY2(type != 2, shown);
+                const std::int64_t key = ParseCents(v.Choices[1]) / 100;
+                QVERIFY2(x <= key * 3 && x * 3 >= key, shown);
+                QVERIFY2(type == 3 ? x >= s.salvage && x <= s.cost : x >= 1 && x <= s.cost - s.salvage, shown);
                 continue;
             }
             const double expected = NamedAmount(name, type, s);

@@ -102,12 +102,29 @@ bool FourDistinctFractions(const std::array<std::string, 6>& c) {
     return values.size() == 4;
 }
 
-// The mistake that gives the fraction of `year` for a life of `life`
-// years in place of the problem's: the other year's fraction of its own
-// life; another life's fraction is spread.
-std::string CellMistake(const ShownSumOfYearsDigits& s, std::int64_t life, std::int64_t year) {
-    if (life != s.life) return kSpreadChoice;
-    return year > s.k ? "the fraction of the year after" : "the fraction of the year before";
+// A fraction problem's distractor under the mistake `name`: the numerator
+// of the year before or after, the digits summed a year too far or short,
+// or one of each ("<numerator slip>, and <digits slip>"); "" for none.
+std::string FractionMistake(const std::string& name, const ShownSumOfYearsDigits& s) {
+    const std::int64_t L = s.life, N = L - s.k + 1;
+    const std::map<std::string, std::int64_t> numerators{{"the fraction of the year before", N + 1},
+                                                         {"the fraction of the year after", N - 1}};
+    const std::map<std::string, std::int64_t> sums{{"the digits summed one year too far", (L + 1) * (L + 2) / 2},
+                                                   {"the digits summed one year short", (L - 1) * L / 2}};
+    std::int64_t num = N, den = L * (L + 1) / 2;
+    std::string rest = name;
+    for (const auto& [slip, n] : numerators)
+        if (rest.rfind(slip, 0) == 0) {
+            num = n;
+            rest = rest.substr(slip.size());
+            if (rest.rfind(", and ", 0) == 0) rest = rest.substr(6);
+        }
+    if (const auto it = sums.find(rest); it != sums.end())
+        den = it->second;
+    else if (!rest.empty())
+        return "";
+    if (num == N && den == L * (L + 1) / 2) return "";
+    return std::to_string(num) + "/" + std::to_string(den);
 }
 
 void checkSeedsSumOfYearsDigits(int sessionCount, std::set<int>& typesSeen) {
@@ -134,19 +151,21 @@ void checkSeedsSumOfYearsDigits(int sessionCount, std::set<int>& typesSeen) {
             QVERIFY2(FourDistinctFractions(v.Choices), where + ": " + v.Choices[1].c_str() + " " +
                                                            v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " +
                                                            v.Choices[4].c_str());
-            // Every distractor is the fraction of another life from 4 to 7
-            // years and year 2 or 3, as a key can be, named by the cell of
-            // the table it comes from.
-            for (int i = 2; i <= 4; ++i) {
-                std::int64_t n = 0, d = 0;
-                ParseFraction(v.Choices[size_t(i)], n, d);
-                std::string name;
-                for (std::int64_t life = 4; life <= 7; ++life)
-                    for (std::int64_t year = 2; year <= 3; ++year)
-                        if (d == life * (life + 1) / 2 && n == life - year + 1) name = CellMistake(s, life, year);
-                QVERIFY2(!name.empty(), where + ": " + v.Choices[size_t(i)].c_str());
-                QVERIFY2(v.ChoiceMistakes[size_t(i)] == name,
-                         where + ": " + v.Choices[size_t(i)].c_str() + " " + v.ChoiceMistakes[size_t(i)].c_str());
+            // Each distractor this life's fraction under its named mistake:
+            // a square of a numerator slip, a slip of the digits' sum and
+            // both, so that each choice shares its numerator with one other
+            // and its denominator with another.
+            std::map<std::string, int> numerators, denominators;
+            for (size_t i = 1; i <= 4; ++i) {
+                const QByteArray shown = where + ": " + v.Choices[i].c_str() + " " + v.ChoiceMistakes[i].c_str();
+                if (i > 1) QVERIFY2(v.Choices[i] == FractionMistake(v.ChoiceMistakes[i], s), shown);
+                const size_t slash = v.Choices[i].find('/');
+                ++numerators[v.Choices[i].substr(0, slash)];
+                ++denominators[v.Choices[i].substr(slash + 1)];
+            }
+            for (const auto* parts : {&numerators, &denominators}) {
+                QCOMPARE(int(parts->size()), 2);
+                for (const auto& [part, count] : *parts) QCOMPARE(count, 2);
             }
             continue;
         }
