@@ -418,6 +418,14 @@ void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to) {
     to.erase(to.begin() + std::ptrdiff_t(n), to.end());
 }
 
+void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key) {
+    const bool keyInTens = std::llround(std::fabs(key) * 100) % 10 == 0;
+    for (Mistake& m : mistakes) {
+        const long long cents = std::llround(std::fabs(m.value) * 100);
+        m.weight *= shares[size_t(cents % 100)] * ((cents % 10 == 0) == keyInTens ? 1 : 0.3);
+    }
+}
+
 const Mistake* DrawMistake(const Mistakes& mistakes) {
     double total = 0;
     const Mistake* only = nullptr;

@@ -168,6 +168,13 @@ private:
 // list kept from problem to problem).
 void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to);
 
+// Each mistake's weight times the share of keys that end in its cents
+// (EndingShares: 0 where no key does), so that the distractors end as the
+// keys do; none drawn that ends in whole tens of cents where `key` does
+// not, or the other way round (the lowest bound of a series, a whole
+// percent of the price, so ends far more often than a key).
+void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key);
+
 // Every series DrawSeriesDiscount draws, with the share of draws it takes.
 struct SeriesShare {
     SeriesDiscount series;

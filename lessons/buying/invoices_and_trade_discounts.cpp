@@ -78,35 +78,66 @@ double WholeNetCostShare(double netCostEquivalent) {
 }
 
 // The net cost on a list price under each mistake a student makes with the
-// series: the list price times the factor the mistake takes for the net cost
-// equivalent.
+// series, as far as it stays within what the series allows (the list price
+// less the discounts added, up to less the largest alone): the list price
+// times the factor the mistake takes for the net cost equivalent. A
+// discount read a point off errs both ways, and slips made on top of
+// another lie beside the bounds, so that the key has mistakes on both of
+// its sides.
 template <class List>
 void WriteNetCostMistakes(List& mistakes, const SeriesDiscount& s, double L) {
     const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, nce = s.NetCostEquivalent();
-    double sum = 0, product = 1;
-    for (int k = 1; k <= s.count; ++k) {
-        sum += s.d[size_t(k)] / 100.0;
-        product *= s.d[size_t(k)] / 100.0;
-    }
-    mistakes.reserve(19);
-    mistakes.emplace_back("the series discounts added (20/10 taken as 30% off)", L * (1 - sum));
-    mistakes.emplace_back("only the first discount taken", L * (1 - d1));
-    mistakes.emplace_back("the discounts multiplied, not their complements", L * (1 - product));
-    mistakes.emplace_back("the trade discount given for the net cost", L * (1 - nce));
-    mistakes.emplace_back("the second discount taken of the first discount", L * (1 - d1 - d1 * d2));
-    mistakes.emplace_back("the discounts' product added to their sum", L * (1 - sum - d1 * d2));
-    mistakes.emplace_back("the first discount taken twice", L * (1 - d1) * (1 - d1));
-    mistakes.emplace_back("the discounts averaged", L * (1 - sum / s.count));
-    mistakes.emplace_back("the second discount taken off the first discount", L * (1 - d1 * (1 - d2)));
+    mistakes.emplace_back("only the first discount taken", L * (1 - d1), 0.6);
+    mistakes.emplace_back("only the first discount taken, read a point higher", L * (1 - d1 - 0.01), 0.5);
+    mistakes.back().family = 2;
+    // Each discount a point off: its complement 0.01 lower or higher.
+    auto pointOff = [&](int k, double step) {
+        const double c = 1 - s.d[size_t(k)] / 100.0;
+        return L * nce / c * (c + step);
+    };
+    mistakes.emplace_back("the first discount read a point higher", pointOff(1, -0.01));
+    mistakes.back().family = 11;
+    mistakes.emplace_back("the first discount read a point lower", pointOff(1, 0.01));
+    mistakes.back().family = 11;
+    mistakes.emplace_back("the second discount read a point higher", pointOff(2, -0.01));
+    mistakes.back().family = 12;
+    mistakes.emplace_back("the second discount read a point lower", pointOff(2, 0.01));
+    mistakes.back().family = 12;
     if (s.count == 3) {
+        mistakes.emplace_back("the third discount read a point higher", pointOff(3, -0.01));
+        mistakes.back().family = 13;
+        mistakes.emplace_back("the third discount read a point lower", pointOff(3, 0.01));
+        mistakes.back().family = 13;
+    }
+    // Every discount a point off the same way: two slips at once.
+    {
+        double higher = 1, lower = 1;
+        for (int k = 1; k <= s.count; ++k) {
+            const double c = 1 - s.d[size_t(k)] / 100.0;
+            higher *= c - 0.01;
+            lower *= c + 0.01;
+        }
+        mistakes.emplace_back("every discount read a point higher", L * higher, 0.7);
+        mistakes.back().family = 20;
+        mistakes.emplace_back("every discount read a point lower", L * lower, 0.7);
+        mistakes.back().family = 20;
+    }
+    if (s.count == 2) {
+        mistakes.emplace_back("the second discount taken of the first discount", L * (1 - d1 - d1 * d2));
+    } else {
         const double d3 = s.d[3] / 100.0;
         mistakes.emplace_back("the third discount left out", L * (1 - d1) * (1 - d2));
         mistakes.emplace_back("the second discount left out", L * (1 - d1) * (1 - d3));
-        mistakes.emplace_back("only the last discount taken", L * (1 - d3));
+        mistakes.emplace_back("the first two discounts added, then the third taken", L * (1 - d1 - d2) * (1 - d3));
+        mistakes.emplace_back("the first discount taken, then the last two added", L * (1 - d1) * (1 - d2 - d3));
+        mistakes.emplace_back("the second discount taken of the first, then the third taken",
+                              L * (1 - d1 - d1 * d2) * (1 - d3), 0.6);
     }
+    // The net cost equivalent rounded or cut before it is multiplied.
     mistakes.emplace_back("the net cost equivalent rounded to two places", L * std::round(100 * nce) / 100);
-    AddComplementSlips(
-        mistakes, s, [L](double x) { return L * x; }, 3, 10);
+    mistakes.back().family = 30;
+    mistakes.emplace_back("the net cost equivalent cut to two places", L * std::floor(100 * nce + 1e-9) / 100);
+    mistakes.back().family = 30;
 }
 
 // The mistakes on a list price, for the key profile (their values and weights).
@@ -149,7 +180,6 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     keys.Weigh(mistakes, ends, 15);
     WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
-    o.keyAnywhere = 8;
     // Within the net costs of the lesson's problems (a value no problem's
     // net cost can be shows by its size), and within this series' bounds:
     // the list price less the discounts added, up to the list price less
@@ -175,10 +205,13 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         o.high = std::min(highest, RoundCents(p.listPrice * (1 - largest)));
     }
     o.spread.width = 1.25;
-    // Values spread or moved end in each cents as often as this series'
-    // net costs do (never in whole dollars: such a problem is drawn again).
+    // The key's rank is drawn first, then its slips on each side; where a
+    // side has too few, values spread there end in each cents as often as
+    // this series' net costs do (never in whole dollars: such a problem is
+    // drawn again), and the slips are drawn by how often net costs end as
+    // they do.
     static PerSeries<EndingShares> shares;
-    o.spread.keyCanBe = ValueTest<bool>(EndsAsKeysDo, &shares(p.series, [](const SeriesDiscount& s) {
+    const EndingShares& seriesShares = shares(p.series, [](const SeriesDiscount& s) {
         const double nce = s.NetCostEquivalent();
         return EndingSharesOfKeys(
             [nce](double list) {
@@ -186,15 +219,13 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
                 return IsWholeNumber(net) ? 0.0 : net;
             },
             500, 5000, 50);
-    }));
+    });
+    o.spread.keyCanBe = ValueTest<bool>(EndsAsKeysDo, &seriesShares);
     o.noPercentChanges = true;
-    // The key sits near the list price less the discounts added: its set
-    // is moved onto it mostly from a higher place, where a moved set keeps
-    // within the bounds more often.
-    o.keyPlaceWeights = {1, 1.1, 1.35, 1.7};
     // Only the mistakes within the bounds are listed.
     static Mistakes inBounds;
     KeepWithin(mistakes, o.low, o.high, inBounds);
+    WeighByEndingShares(inBounds, seriesShares, p.netCost);
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, inBounds, o, kPriceForm);
 }
 

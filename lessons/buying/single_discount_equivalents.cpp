@@ -52,33 +52,74 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
 namespace {
 
 // The list price from a net cost under each mistake a student makes with the
-// series: the net cost divided by the net cost equivalent a mistake finds,
-// or marked up where the discounts are added back to the net cost.
+// series, as far as it stays within what the series allows (the net cost
+// over 1 less the largest discount, up to over 1 less the discounts added):
+// the net cost divided by the net cost equivalent a mistake finds, or marked
+// up where the discounts are added back to the net cost. A discount read a
+// point off errs both ways, and slips made on top of another lie beside the
+// bounds, so that the key has mistakes on both of its sides.
 template <class List>
 void WriteListPriceMistakes(List& mistakes, const SeriesDiscount& s, double N) {
-    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, sde = 1 - s.NetCostEquivalent();
-    double sum = 0, product = 1, markedUp = N;
+    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, nce = s.NetCostEquivalent(), sde = 1 - nce;
+    double sum = 0, markedUp = N;
     for (int k = 1; k <= s.count; ++k) {
         sum += s.d[size_t(k)] / 100.0;
-        product *= s.d[size_t(k)] / 100.0;
         markedUp *= 1 + s.d[size_t(k)] / 100.0;
     }
-    mistakes.reserve(19);
-    mistakes.emplace_back("the series discounts added (20/10 taken as 30% off)", N / (1 - sum));
-    mistakes.emplace_back("the single discount equivalent added to the net cost", N * (1 + sde), 0.4);
-    mistakes.emplace_back("each discount added back to the net cost in turn", markedUp, 0.4);
-    mistakes.emplace_back("the discounts added and added back to the net cost", N * (1 + sum), 0.2);
-    mistakes.emplace_back("only the first discount taken", N / (1 - d1));
-    mistakes.emplace_back("the discounts' product added to their sum", N / (1 - sum - d1 * d2));
-    mistakes.emplace_back("the first discount taken twice", N / ((1 - d1) * (1 - d1)));
-    mistakes.emplace_back("the second discount taken twice", N / ((1 - d2) * (1 - d2)));
-    mistakes.emplace_back("the second discount taken of the first discount", N / (1 - d1 - d1 * d2));
-    mistakes.emplace_back("the net cost divided by the single discount equivalent", N / sde, 0.3);
-    mistakes.emplace_back("the discounts multiplied, not their complements", N / (1 - product));
-    if (s.count == 3) mistakes.emplace_back("the third discount left out", N / ((1 - d1) * (1 - d2)));
-    mistakes.emplace_back("the net cost equivalent rounded to two places", N / (std::round(100 * (1 - sde)) / 100));
-    AddComplementSlips(
-        mistakes, s, [N](double nce) { return N / nce; }, 3, 10);
+    mistakes.emplace_back("only the first discount taken", N / (1 - d1), 0.6);
+    mistakes.emplace_back("only the first discount taken, read a point higher", N / (1 - d1 - 0.01), 0.5);
+    mistakes.back().family = 2;
+    mistakes.emplace_back("the single discount equivalent added to the net cost", N * (1 + sde));
+    mistakes.emplace_back("each discount added back to the net cost in turn", markedUp);
+    mistakes.emplace_back("the discounts added and added back to the net cost", N * (1 + sum));
+    // Each discount a point off: its complement 0.01 lower or higher.
+    auto pointOff = [&](int k, double step) {
+        const double c = 1 - s.d[size_t(k)] / 100.0;
+        return N / (nce / c * (c + step));
+    };
+    mistakes.emplace_back("the first discount read a point higher", pointOff(1, -0.01));
+    mistakes.back().family = 11;
+    mistakes.emplace_back("the first discount read a point lower", pointOff(1, 0.01));
+    mistakes.back().family = 11;
+    mistakes.emplace_back("the second discount read a point higher", pointOff(2, -0.01));
+    mistakes.back().family = 12;
+    mistakes.emplace_back("the second discount read a point lower", pointOff(2, 0.01));
+    mistakes.back().family = 12;
+    if (s.count == 3) {
+        mistakes.emplace_back("the third discount read a point higher", pointOff(3, -0.01));
+        mistakes.back().family = 13;
+        mistakes.emplace_back("the third discount read a point lower", pointOff(3, 0.01));
+        mistakes.back().family = 13;
+    }
+    // Every discount a point off the same way: two slips at once.
+    {
+        double higher = 1, lower = 1;
+        for (int k = 1; k <= s.count; ++k) {
+            const double c = 1 - s.d[size_t(k)] / 100.0;
+            higher *= c - 0.01;
+            lower *= c + 0.01;
+        }
+        mistakes.emplace_back("every discount read a point higher", N / higher, 0.7);
+        mistakes.back().family = 20;
+        mistakes.emplace_back("every discount read a point lower", N / lower, 0.7);
+        mistakes.back().family = 20;
+    }
+    if (s.count == 2) {
+        mistakes.emplace_back("the second discount taken of the first discount", N / (1 - d1 - d1 * d2));
+    } else {
+        const double d3 = s.d[3] / 100.0;
+        mistakes.emplace_back("the third discount left out", N / ((1 - d1) * (1 - d2)));
+        mistakes.emplace_back("the second discount left out", N / ((1 - d1) * (1 - d3)));
+        mistakes.emplace_back("the first two discounts added, then the third taken", N / ((1 - d1 - d2) * (1 - d3)));
+        mistakes.emplace_back("the first discount taken, then the last two added", N / ((1 - d1) * (1 - d2 - d3)));
+        mistakes.emplace_back("the second discount taken of the first, then the third taken",
+                              N / ((1 - d1 - d1 * d2) * (1 - d3)), 0.6);
+    }
+    // The net cost equivalent rounded or cut before the net cost is divided.
+    mistakes.emplace_back("the net cost equivalent rounded to two places", N / (std::round(100 * nce) / 100));
+    mistakes.back().family = 30;
+    mistakes.emplace_back("the net cost equivalent cut to two places", N / (std::floor(100 * nce + 1e-9) / 100));
+    mistakes.back().family = 30;
 }
 
 // The mistakes on a net cost, for the key profile (their values and weights).
@@ -111,19 +152,21 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         WriteListPriceMistakes(writer, p.series, p.netCost);
     }
     MistakeOptions o;
+    const EndingShares* endingShares = nullptr;
     if (!IsWholeNumber(p.listPrice)) {
         // The endings this series gives list prices first (thirds of a
-        // dollar for 25/20); values spread or moved end so too.
+        // dollar for 25/20); values spread end so too.
         static PerSeries<Endings> endings;
         const Endings& ends = endings(p.series, [](const SeriesDiscount& s) {
             const double nce = s.NetCostEquivalent();
             return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
         });
         keys.Weigh(mistakes, ends, 15);
-        // Values spread or moved end in each cents as often as this
-        // series' list prices with cents do.
+        // Values spread end in each cents as often as this series' list
+        // prices with cents do, and the slips are drawn by how often list
+        // prices end as they do.
         static PerSeries<EndingShares> shares;
-        o.spread.keyCanBe = ValueTest<bool>(EndsAsKeysDo, &shares(p.series, [](const SeriesDiscount& s) {
+        endingShares = &shares(p.series, [](const SeriesDiscount& s) {
             const double nce = s.NetCostEquivalent();
             return EndingSharesOfKeys(
                 [nce](double net) {
@@ -131,9 +174,9 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
                     return IsWholeNumber(list) ? 0.0 : list;
                 },
                 500, 5000, 10);
-        }));
+        });
+        o.spread.keyCanBe = ValueTest<bool>(EndsAsKeysDo, endingShares);
     }
-    o.keyAnywhere = 8;
     // Within this series' bounds: the net cost over 1 less the largest
     // discount, up to over 1 less the discounts added (a list price a
     // student checks without the key step).
@@ -160,13 +203,10 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
             }
         if ((o.high - o.low) / unit < 8) form.roundToKeyUnit = form.spreadOnKeyUnit = false;
     }
-    // The key sits near the net cost over 1 less the discounts added: its
-    // set is moved onto it mostly from a lower place, where a moved set
-    // keeps within the bounds more often.
-    o.keyPlaceWeights = {1.7, 1.35, 1.1, 1};
     // Only the mistakes within the bounds are listed.
     static Mistakes inBounds;
     KeepWithin(mistakes, o.low, o.high, inBounds);
+    if (endingShares) WeighByEndingShares(inBounds, *endingShares, p.listPrice);
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.listPrice, inBounds, o, form);
 }
 

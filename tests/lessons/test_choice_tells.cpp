@@ -244,11 +244,6 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 41.3},
-    // The key's usual rank given how many discounts (type 1: other series'
-    // equivalents outside this series' bounds; type 2: the key near the
-    // bound of the discounts added).
-    {"INVOICES AND TRADE DISCOUNTS", 3, 18.6},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 17.2},
     // A whole percent change of the others (type 1: a rate of no decimals
     // among slips of two; see kOpen).
     {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
@@ -354,6 +349,14 @@ const std::vector<OpenFigure> kOpenStatement = {
      "those keys stand away from that side only beside wrong ratios, which are in no simple ratio"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
+    // A discount read a point off (each one, or all) is a slip one
+    // relation from the key and from the other slips of its kind.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 53.7,
+     "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
+     "the key the hub of its set's relations"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 49.8,
+     "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
+     "the key the hub of its set's relations"},
     // Real mistakes on both sides of the key, drawn by its rank: the key
     // is the centre of slips of typical sizes.
     {"STRAIGHT LINE DEPRECIATION", 0, 1, 66.2, kRateSlips},
@@ -435,14 +438,16 @@ struct FallBackType {
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"INVOICES AND TRADE DISCOUNTS", 2, 7.8,
-     "few slips lie within the series' bounds and those leave the key the centre: its set is moved onto it from "
-     "any place within the bounds, unnamed values spread, ending in cents as keys do (few slips do)"},
+    {"INVOICES AND TRADE DISCOUNTS", 2, 78.5,
+     "between the discounts added and the key lie only the slips that read a discount higher or add two of three: "
+     "where the key's rank asks for more below it, or the slips there end in cents no net cost of the series "
+     "does, a value is spread there, ending in cents as keys do"},
     {"SINGLE DISCOUNT EQUIVALENTS", 1, 29.1,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 2, 12.7,
-     "few slips lie within the series' bounds and those leave the key the centre: its set is moved onto it from "
-     "any place within the bounds, unnamed values spread, ending in cents as keys do (few slips do)"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 2, 67.4,
+     "between the key and the discounts added lie only the slips that read a discount higher or add two of three: "
+     "where the key's rank asks for more above it, or the slips there end in cents no list price of the series "
+     "does, a value is spread there, ending in cents as keys do"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 57.7,
      "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
      "the key (as far, or at the same ratio), a value no mistake gives (spread); the percent one point off "

@@ -16,43 +16,48 @@ using namespace buyingcheck;
 namespace {
 
 // Every answer each mistake of the net cost can give, in dollars, worked from
-// the discounts (percents) and the list price the statement shows.
+// the discounts (percents) and the list price the statement shows: the
+// discounts as read (one or all a point off), added in part, or the net
+// cost equivalent rounded or cut to two places.
 std::map<std::string, std::vector<double>> NetCostMistakes(const std::vector<int>& d, double list) {
     auto nce = [](const std::vector<int>& ds) {
         double f = 1;
         for (int x : ds) f *= (100 - x) / 100.0;
         return f;
     };
-    double sum = 0, product = 1;
-    for (int x : d) {
-        sum += x / 100.0;
-        product *= x / 100.0;
-    }
+    auto off = [&d](int k, int points) {
+        std::vector<int> read = d;
+        read[size_t(k)] += points;
+        return read;
+    };
+    std::vector<int> higher = d, lower = d;
+    for (int& x : higher) ++x;
+    for (int& x : lower) --x;
     const double a = d[0] / 100.0, b = d[1] / 100.0;
     std::map<std::string, std::vector<double>> m{
-        {"the series discounts added (20/10 taken as 30% off)", {list * (1 - sum)}},
-        {"only the first discount taken", {list * (1 - a)}},
-        {"the discounts multiplied, not their complements", {list * (1 - product)}},
-        {"the trade discount given for the net cost", {list * (1 - nce(d))}},
-        {"the second discount taken of the first discount", {list * (1 - a - a * b)}},
-        {"the discounts' product added to their sum", {list * (1 - sum - a * b)}},
-        {"the first discount taken twice", {list * (1 - a) * (1 - a)}},
-        {"the discounts averaged", {list * (1 - sum / double(d.size()))}},
-        {"the second discount taken off the first discount", {list * (1 - a * (1 - b))}},
+        {"only the first discount taken", {list * nce({d[0]})}},
+        {"only the first discount taken, read a point higher", {list * nce({d[0] + 1})}},
+        {"the first discount read a point higher", {list * nce(off(0, 1))}},
+        {"the first discount read a point lower", {list * nce(off(0, -1))}},
+        {"the second discount read a point higher", {list * nce(off(1, 1))}},
+        {"the second discount read a point lower", {list * nce(off(1, -1))}},
+        {"every discount read a point higher", {list * nce(higher)}},
+        {"every discount read a point lower", {list * nce(lower)}},
         {"the net cost equivalent rounded to two places", {list * std::round(100 * nce(d)) / 100}},
+        {"the net cost equivalent cut to two places", {list * std::floor(100 * nce(d) + 1e-9) / 100}},
     };
-    if (d.size() == 3) {
+    if (d.size() == 2) {
+        m["the second discount taken of the first discount"] = {list * (1 - a - a * b)};
+    } else {
+        m["the third discount read a point higher"] = {list * nce(off(2, 1))};
+        m["the third discount read a point lower"] = {list * nce(off(2, -1))};
         m["the third discount left out"] = {list * nce({d[0], d[1]})};
         m["the second discount left out"] = {list * nce({d[0], d[2]})};
-        m["only the last discount taken"] = {list * nce({d[2]})};
+        m["the first two discounts added, then the third taken"] = {list * nce({d[0] + d[1], d[2]})};
+        m["the first discount taken, then the last two added"] = {list * nce({d[0], d[1] + d[2]})};
+        m["the second discount taken of the first, then the third taken"] = {list * (1 - a - a * b) *
+                                                                               nce({d[2]})};
     }
-    // Beside the key (spread): a discount five points off.
-    for (size_t k = 0; k < d.size(); ++k)
-        for (int slip : {-5, 5}) {
-            std::vector<int> slipped = d;
-            slipped[k] += slip;
-            m[kSpreadChoice].push_back(list * nce(slipped));
-        }
     return m;
 }
 

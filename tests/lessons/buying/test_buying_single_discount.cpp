@@ -38,42 +38,57 @@ std::vector<solution::Action> lessonLines(const buying::Solution& sol) {
 
 namespace {
 // Every answer each mistake of the list price can give, in dollars, worked
-// from the discounts (percents) and the net cost the statement shows.
+// from the discounts (percents) and the net cost the statement shows: the
+// net cost divided by the net cost equivalent of the discounts as read (one
+// or all a point off, added in part, rounded or cut to two places), or
+// marked up by them.
 std::map<std::string, std::vector<double>> ListPriceMistakes(const std::vector<int>& d, double net) {
     auto nce = [](const std::vector<int>& ds) {
         double f = 1;
         for (int x : ds) f *= (100 - x) / 100.0;
         return f;
     };
-    double sum = 0, product = 1, markedUp = net;
+    auto off = [&d](int k, int points) {
+        std::vector<int> read = d;
+        read[size_t(k)] += points;
+        return read;
+    };
+    std::vector<int> higher = d, lower = d;
+    for (int& x : higher) ++x;
+    for (int& x : lower) --x;
+    double sum = 0, markedUp = net;
     for (int x : d) {
         sum += x / 100.0;
-        product *= x / 100.0;
         markedUp *= 1 + x / 100.0;
     }
     const double a = d[0] / 100.0, b = d[1] / 100.0, sde = 1 - nce(d);
     std::map<std::string, std::vector<double>> m{
-        {"the series discounts added (20/10 taken as 30% off)", {net / (1 - sum)}},
         {"the single discount equivalent added to the net cost", {net * (1 + sde)}},
         {"each discount added back to the net cost in turn", {markedUp}},
         {"the discounts added and added back to the net cost", {net * (1 + sum)}},
-        {"only the first discount taken", {net / (1 - a)}},
-        {"the discounts' product added to their sum", {net / (1 - sum - a * b)}},
-        {"the first discount taken twice", {net / ((1 - a) * (1 - a))}},
-        {"the second discount taken twice", {net / ((1 - b) * (1 - b))}},
-        {"the second discount taken of the first discount", {net / (1 - a - a * b)}},
-        {"the net cost divided by the single discount equivalent", {net / sde}},
-        {"the discounts multiplied, not their complements", {net / (1 - product)}},
+        {"only the first discount taken", {net / nce({d[0]})}},
+        {"only the first discount taken, read a point higher", {net / nce({d[0] + 1})}},
+        {"the first discount read a point higher", {net / nce(off(0, 1))}},
+        {"the first discount read a point lower", {net / nce(off(0, -1))}},
+        {"the second discount read a point higher", {net / nce(off(1, 1))}},
+        {"the second discount read a point lower", {net / nce(off(1, -1))}},
+        {"every discount read a point higher", {net / nce(higher)}},
+        {"every discount read a point lower", {net / nce(lower)}},
         {"the net cost equivalent rounded to two places", {net / (std::round(100 * nce(d)) / 100)}},
+        {"the net cost equivalent cut to two places", {net / (std::floor(100 * nce(d) + 1e-9) / 100)}},
     };
-    if (d.size() == 3) m["the third discount left out"] = {net / nce({d[0], d[1]})};
-    // Beside the key (spread): a discount five points off.
-    for (size_t k = 0; k < d.size(); ++k)
-        for (int slip : {-5, 5}) {
-            std::vector<int> slipped = d;
-            slipped[k] += slip;
-            m[kSpreadChoice].push_back(net / nce(slipped));
-        }
+    if (d.size() == 2) {
+        m["the second discount taken of the first discount"] = {net / (1 - a - a * b)};
+    } else {
+        m["the third discount read a point higher"] = {net / nce(off(2, 1))};
+        m["the third discount read a point lower"] = {net / nce(off(2, -1))};
+        m["the third discount left out"] = {net / nce({d[0], d[1]})};
+        m["the second discount left out"] = {net / nce({d[0], d[2]})};
+        m["the first two discounts added, then the third taken"] = {net / nce({d[0] + d[1], d[2]})};
+        m["the first discount taken, then the last two added"] = {net / nce({d[0], d[1] + d[2]})};
+        m["the second discount taken of the first, then the third taken"] = {net / ((1 - a - a * b) *
+                                                                                    nce({d[2]}))};
+    }
     return m;
 }
 }  // namespace
