@@ -1,5 +1,8 @@
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -124,23 +127,38 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     WrongInputChoices(v.Choices, {inputs.data(), count}, FormatMoneyCents);
     v.CorrectChoice = 1;
     // A wrong rate's interest that a slip on this loan gives as well (one
-    // year's interest at 8% is six months' at 16%) is named by the slip;
-    // the others are values beside the key. Only slips that keep the
-    // interest on the grid of a quarter percent of the loan for the time
-    // are listed: a 365-day year for a 360-day one, or 30-day months over
-    // a 365-day year, never gives another rate's interest.
+    // year's interest at 8% is six months' at 16%; 7% for 7.5% is the
+    // rate's fraction dropped) is named by the slip; the others are values
+    // beside the key. Only slips that can keep the interest on the grid of
+    // a quarter percent of the loan for the time are listed: a 365-day
+    // year for a 360-day one, or 30-day months over a 365-day year, never
+    // gives another rate's interest.
     struct Slip {
-        const char* name;
-        long long num, den;  // the time taken as num/den years
+        std::string name;
+        long long rate, num, den;  // at `rate`, the time taken as num/den years
     };
-    const std::array<Slip, 3> slips{{{"the interest for one year (the time left out)", 1, 1},
-                                     {"the time fraction upside down", year, time},
-                                     {"the months as tenths of a year (9 months as 0.9 year)", time, 10}}};
-    const std::span<const Slip> listed(slips.data(), p.timeKind == 1 ? 3 : 2);
+    std::vector<Slip> listed{{"the interest for one year (the time left out)", rate, 1, 1},
+                             {"the time fraction upside down", rate, year, time}};
+    if (p.timeKind == 1) listed.push_back({"the months as tenths of a year (9 months as 0.9 year)", rate, time, 10});
+    if (rate % 100 != 0) {
+        // A rate with a fraction: the fraction dropped, or the rate rounded
+        // up, alone or with a slip in the time (but the fraction upside
+        // down, whose interest lies far beyond any rate's the set draws).
+        const size_t timeSlips = listed.size();
+        const std::array<std::pair<const char*, long long>, 2> rateSlips{
+            {{"the rate's fraction dropped (7.5% taken as 7%)", rate / 100 * 100},
+             {"the rate rounded up to the next whole percent", rate / 100 * 100 + 100}}};
+        for (const auto& [name, r] : rateSlips) {
+            listed.push_back({name, r, time, year});
+            for (size_t i = 0; i < timeSlips; ++i)
+                if (i != 1) listed.push_back({listed[i].name + ", and " + name, r, listed[i].num, listed[i].den});
+        }
+    }
     TellListedMistakes(listed);
-    std::array<long long, 3> cents{};
+    std::vector<long long> cents(listed.size());
     for (size_t i = 0; i < listed.size(); ++i)
-        cents[i] = (repayment ? principalCents : 0) + InterestCents(principalCents, rate, listed[i].num, listed[i].den);
+        cents[i] = (repayment ? principalCents : 0) +
+                   InterestCents(principalCents, listed[i].rate, listed[i].num, listed[i].den);
     for (size_t k = 2; k <= 4; ++k) {
         const long long shown = CentsIn(AmountShown(v.Choices[k]));
         v.ChoiceMistakes[k] = kSpreadChoice;

@@ -1,9 +1,13 @@
 // Basics of simple interest: every seed's problem against an independent
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "runner/seeds.h"
@@ -107,18 +111,31 @@ private slots:
                                      v.Choices[1].c_str());
             }
             // A choice named by a slip is the answer that slip gives on this
-            // loan (the time taken as num/den years); the rest are spread.
-            const std::map<std::string, std::pair<std::int64_t, std::int64_t>> slips{
+            // loan (at a rate, the time taken as num/den years): a slip in
+            // the time, in a rate with a fraction (7% or 8% for 7.5%), or
+            // both; the rest are spread.
+            const std::vector<std::pair<std::string, std::pair<std::int64_t, std::int64_t>>> timeSlips{
                 {"the interest for one year (the time left out)", {1, 1}},
                 {"the time fraction upside down", {year, time}},
                 {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}};
+            std::map<std::string, std::array<std::int64_t, 3>> slips;
+            for (const auto& [name, t] : timeSlips) slips[name] = {rate, t.first, t.second};
+            const std::int64_t wholeRate = rate / 100 * 100;
+            const std::vector<std::pair<std::string, std::int64_t>> rateSlips{
+                {"the rate's fraction dropped (7.5% taken as 7%)", wholeRate},
+                {"the rate rounded up to the next whole percent", wholeRate + 100}};
+            for (const auto& [rateName, r] : rateSlips) {
+                if (rate == wholeRate) break;
+                slips[rateName] = {r, time, year};
+                for (const auto& [name, t] : timeSlips) slips[name + ", and " + rateName] = {r, t.first, t.second};
+            }
             for (int k = 2; k <= 4; ++k) {
                 const std::string& name = v.ChoiceMistakes[size_t(k)];
                 if (name == "spread") continue;
                 const auto slip = slips.find(name);
                 QVERIFY2(slip != slips.end(), where + ": " + name.c_str());
-                const auto [num, den] = slip->second;
-                const std::int64_t i = DivRound(principal * rate * num, 100 * den);
+                const auto [r, num, den] = slip->second;
+                const std::int64_t i = DivRound(principal * r * num, 100 * den);
                 QCOMPARE(ParseCents(v.Choices[size_t(k)]), type == 1 ? i : principal * 100 + i);
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
