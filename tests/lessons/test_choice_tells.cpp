@@ -461,7 +461,7 @@ const std::vector<FallBackType> kFallBack = {
      "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
      "it (the rate's fraction dropped or rounded up, the time left out or as tenths); the slips that keep the "
      "grid lie next to the key or on one side of it, and drawn as a set they mark it"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.2,
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.7,
      "keys take a few values; slips rarely land on one"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 7.8,
      "keys take a few values; slips rarely land on one"},
