@@ -1,5 +1,8 @@
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,7 +70,72 @@ namespace {
 long long InterestCents(long long principal, long long rate, long long time, long long year) {
     return RoundRatio(principal * rate * time, 10000 * year);
 }
+
+// Whether a change from rate a to rate b (hundredths of a percent) is a
+// whole or half percent of a: such a pair of amounts is one a student
+// spots among the choices.
+bool HalfPercentChange(long long a, long long b) { return (b - a) * 200 % a == 0; }
 }  // namespace
+
+void BasicsOfSimpleInterest::DayChoices(Visit& v) {
+    // Interest for days: the slips are the other year (360 days for exact
+    // interest, 365 for ordinary) and, at a rate with a fraction, the
+    // fraction dropped or the rate rounded up, each alone or with the other
+    // year. The rate's two slips lie either side of the key, and so do the
+    // two made with the other year: neither pair stands together. A side
+    // they leave short takes the interest at another quarter-percent rate
+    // over either year (unnamed), a rate the lesson draws and no whole or
+    // half percent change of the key's: the other year then marks no
+    // choice by its cents.
+    const long long rate = RoundHalfAway(p.rate * 100), principal = CentsIn(p.principal);
+    const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
+    const long long otherYear = p.basis == 1 ? 360 : 365;
+    auto at = [&](long long r, long long y) { return Dollars(InterestCents(principal, r, time, y)); };
+    const std::string yearName =
+        p.basis == 1 ? "a 360-day year for exact interest" : "a 365-day year for ordinary interest";
+    Mistakes mistakes{{yearName, at(rate, otherYear)}};
+    const long long whole = rate / 100 * 100;
+    if (rate != whole) {
+        const std::array<std::pair<const char*, long long>, 2> rateSlips{
+            {{"the rate's fraction dropped (7.5% taken as 7%)", whole},
+             {"the rate rounded up to the next whole percent", whole + 100}}};
+        for (const auto& [name, r] : rateSlips) {
+            mistakes.emplace_back(name, at(r, year)).family = 1;
+            mistakes.emplace_back(yearName + ", and " + name, at(r, otherYear)).family = 2;
+        }
+    }
+    const double key = at(rate, year);
+    MistakeOptions o;
+    // No choice so far from the key that its size gives it away.
+    o.low = key / 1.5;
+    o.high = key * 1.5;
+    o.spreadBeside = [=, low = o.low, high = o.high](int sign, std::span<const std::string> shown) {
+        const long long room = std::max(1LL, rate / 2 / 25);
+        for (int tries = 0; tries < 80; ++tries) {
+            const long long r = rate + sign * 25 * (1 + (long long)(NextRandom() * double(room)));
+            // Rates the lesson draws (never three quarters); half percent
+            // changes refused while others are left to try.
+            if (r <= 0 || r % 100 == 75 || (tries < 40 && (HalfPercentChange(rate, r) || HalfPercentChange(r, rate))))
+                continue;
+            double x = at(r, year);
+            if (NextRandom() < 0.5) {
+                // Over the other year where that is written as the key is
+                // (whole dollars, whole tens of cents, or other cents).
+                const double other = at(r, otherYear);
+                if (CentsShape(other) == CentsShape(key)) x = other;
+            }
+            if (x < low || x > high) continue;
+            std::string text = FormatMoneyCents(x);
+            if (std::find(shown.begin(), shown.end(), text) == shown.end()) return text;
+        }
+        return std::string();
+    };
+    // A key in whole dollars among amounts in cents would stand out: then
+    // the last distractor is a whole amount beside it.
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, o,
+                 MoneyForm{.cents = true, .unlike = MoneyForm::Unlike::Respread});
+    v.CorrectChoice = 1;
+}
 
 void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
     const long long principal = CentsIn(q.principal);
@@ -78,6 +146,10 @@ void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
 }
 
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
+    if (p.timeKind == 2) {
+        DayChoices(v);
+        return;
+    }
     // Each wrong choice is the interest (or repayment) at a wrong rate, or
     // of a wrong principal where that gives whole amounts alike more often:
     // the amounts ComputeAmounts gives, in cents. The interest's numerator

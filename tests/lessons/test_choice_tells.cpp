@@ -453,10 +453,12 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 60.3,
      "the slips on the losses lie mostly above the key and share its absolute loss: its set is moved onto it from "
      "any place, unnamed values spread"},
-    {"BASICS OF SIMPLE INTEREST", 1, 10.0,
-     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
-     "it (the rate's fraction dropped or rounded up, the time left out or as tenths); the slips that keep the "
-     "grid lie next to the key or on one side of it, and drawn as a set they mark it"},
+    {"BASICS OF SIMPLE INTEREST", 1, 33.2,
+     "days: the other year and the rate's fraction dropped or rounded up, alone and together, the rest other "
+     "rates' interest; months: keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' "
+     "interest, named where a slip gives it (the rate's fraction dropped or rounded up, the time left out or as "
+     "tenths); the slips that keep the grid lie next to the key or on one side of it, and drawn as a set they "
+     "mark it"},
     {"BASICS OF SIMPLE INTEREST", 2, 8.7,
      "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
      "it (the rate's fraction dropped or rounded up, the time left out or as tenths); the slips that keep the "
