@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
@@ -201,42 +201,55 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     // A wrong rate's interest that a slip on this loan gives as well (one
     // year's interest at 8% is six months' at 16%; 7% for 7.5% is the
     // rate's fraction dropped) is named by the slip; the others are values
-    // beside the key. Only slips that can keep the interest on the grid of
-    // a quarter percent of the loan for the time are listed: a 365-day
-    // year for a 360-day one, or 30-day months over a 365-day year, never
-    // gives another rate's interest.
+    // beside the key. The slips: one in the time; at a rate with a
+    // fraction, the fraction dropped or the rate rounded up, alone or with
+    // a slip in the time (but the fraction upside down, whose interest lies
+    // far beyond any rate's the set draws).
     struct Slip {
-        std::string name;
+        const std::string* name;
         long long rate, num, den;  // at `rate`, the time taken as num/den years
     };
-    std::vector<Slip> listed{{"the interest for one year (the time left out)", rate, 1, 1},
-                             {"the time fraction upside down", rate, year, time}};
-    if (p.timeKind == 1) listed.push_back({"the months as tenths of a year (9 months as 0.9 year)", rate, time, 10});
-    if (rate % 100 != 0) {
-        // A rate with a fraction: the fraction dropped, or the rate rounded
-        // up, alone or with a slip in the time (but the fraction upside
-        // down, whose interest lies far beyond any rate's the set draws).
-        const size_t timeSlips = listed.size();
-        const std::array<std::pair<const char*, long long>, 2> rateSlips{
-            {{"the rate's fraction dropped (7.5% taken as 7%)", rate / 100 * 100},
-             {"the rate rounded up to the next whole percent", rate / 100 * 100 + 100}}};
-        for (const auto& [name, r] : rateSlips) {
-            listed.push_back({name, r, time, year});
-            for (size_t i = 0; i < timeSlips; ++i)
-                if (i != 1) listed.push_back({listed[i].name + ", and " + name, r, listed[i].num, listed[i].den});
+    // The names: the time's slips, then each rate slip alone and with the
+    // time's first and third.
+    static const std::array<std::string, 9> names = [] {
+        const std::array<std::string, 3> time{"the interest for one year (the time left out)",
+                                              "the time fraction upside down",
+                                              "the months as tenths of a year (9 months as 0.9 year)"};
+        const std::array<std::string, 2> rate{"the rate's fraction dropped (7.5% taken as 7%)",
+                                              "the rate rounded up to the next whole percent"};
+        std::array<std::string, 9> all{time[0], time[1], time[2]};
+        for (size_t r = 0; r < 2; ++r) {
+            all[3 + 3 * r] = rate[r];
+            all[4 + 3 * r] = time[0] + ", and " + rate[r];
+            all[5 + 3 * r] = time[2] + ", and " + rate[r];
         }
-    }
-    TellListedMistakes(listed);
-    std::vector<long long> cents(listed.size());
-    for (size_t i = 0; i < listed.size(); ++i)
-        cents[i] = (repayment ? principalCents : 0) +
-                   InterestCents(principalCents, listed[i].rate, listed[i].num, listed[i].den);
+        return all;
+    }();
+    std::array<Slip, 9> slips{{{&names[0], rate, 1, 1}, {&names[1], rate, year, time}, {&names[2], rate, time, 10}}};
+    size_t listed = 3;
+    if (rate % 100 != 0)
+        for (const long long r : {rate / 100 * 100, rate / 100 * 100 + 100}) {
+            slips[listed] = {&names[listed], r, time, year};
+            slips[listed + 1] = {&names[listed + 1], r, 1, 1};
+            slips[listed + 2] = {&names[listed + 2], r, time, 10};
+            listed += 3;
+        }
+    struct Told {
+        std::string_view name;
+    };
+    std::array<Told, 9> told;
+    for (size_t i = 0; i < listed; ++i) told[i].name = *slips[i].name;
+    TellListedMistakes(std::span<const Told>(told.data(), listed));
+    std::array<long long, 9> cents{};
+    for (size_t i = 0; i < listed; ++i)
+        cents[i] =
+            (repayment ? principalCents : 0) + InterestCents(principalCents, slips[i].rate, slips[i].num, slips[i].den);
     for (size_t k = 2; k <= 4; ++k) {
         const long long shown = CentsIn(AmountShown(v.Choices[k]));
         v.ChoiceMistakes[k] = kSpreadChoice;
-        for (size_t i = 0; i < listed.size(); ++i)
+        for (size_t i = 0; i < listed; ++i)
             if (cents[i] == shown) {
-                v.ChoiceMistakes[k] = listed[i].name;
+                v.ChoiceMistakes[k] = *slips[i].name;
                 break;
             }
     }

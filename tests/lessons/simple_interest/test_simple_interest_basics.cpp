@@ -104,8 +104,7 @@ private slots:
                 const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
                 bool worked = false;
                 for (std::int64_t y : {year, otherYear})
-                    for (std::int64_t r = type == 1 ? (rate / 2 + 24) / 25 * 25 : 25; r <= 2 * rate && !worked;
-                         r += 25)
+                    for (std::int64_t r = type == 1 ? (rate / 2 + 24) / 25 * 25 : 25; r <= 2 * rate && !worked; r += 25)
                         worked = r % 100 != 75 && at(principal, r, y) == shown;
                 for (std::int64_t p = type == 1 ? (principal / 2 + 499) / 500 * 500 : 500;
                      p <= 2 * principal && whole && !days && !worked; p += 500)
@@ -125,9 +124,9 @@ private slots:
             // (7% or 8% for 7.5%), or both; the rest are spread.
             using TimeSlips = std::vector<std::pair<std::string, std::pair<std::int64_t, std::int64_t>>>;
             const TimeSlips timeSlips =
-                !days          ? TimeSlips{{"the interest for one year (the time left out)", {1, 1}},
-                                           {"the time fraction upside down", {year, time}},
-                                           {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}}
+                !days         ? TimeSlips{{"the interest for one year (the time left out)", {1, 1}},
+                                  {"the time fraction upside down", {year, time}},
+                                  {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}}
                 : year == 365 ? TimeSlips{{"a 360-day year for exact interest", {time, 360}}}
                               : TimeSlips{{"a 365-day year for ordinary interest", {time, 365}}};
             std::map<std::string, std::array<std::int64_t, 3>> slips;
