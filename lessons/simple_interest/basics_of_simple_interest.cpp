@@ -1,5 +1,11 @@
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -64,7 +70,72 @@ namespace {
 long long InterestCents(long long principal, long long rate, long long time, long long year) {
     return RoundRatio(principal * rate * time, 10000 * year);
 }
+
+// Whether a change from rate a to rate b (hundredths of a percent) is a
+// whole or half percent of a: such a pair of amounts is one a student
+// spots among the choices.
+bool HalfPercentChange(long long a, long long b) { return (b - a) * 200 % a == 0; }
 }  // namespace
+
+void BasicsOfSimpleInterest::DayChoices(Visit& v) {
+    // Interest for days: the slips are the other year (360 days for exact
+    // interest, 365 for ordinary) and, at a rate with a fraction, the
+    // fraction dropped or the rate rounded up, each alone or with the other
+    // year. The rate's two slips lie either side of the key, and so do the
+    // two made with the other year: neither pair stands together. A side
+    // they leave short takes the interest at another quarter-percent rate
+    // over either year (unnamed), a rate the lesson draws and no whole or
+    // half percent change of the key's: the other year then marks no
+    // choice by its cents.
+    const long long rate = RoundHalfAway(p.rate * 100), principal = CentsIn(p.principal);
+    const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
+    const long long otherYear = p.basis == 1 ? 360 : 365;
+    auto at = [&](long long r, long long y) { return Dollars(InterestCents(principal, r, time, y)); };
+    const std::string yearName =
+        p.basis == 1 ? "a 360-day year for exact interest" : "a 365-day year for ordinary interest";
+    Mistakes mistakes{{yearName, at(rate, otherYear)}};
+    const long long whole = rate / 100 * 100;
+    if (rate != whole) {
+        const std::array<std::pair<const char*, long long>, 2> rateSlips{
+            {{"the rate's fraction dropped (7.5% taken as 7%)", whole},
+             {"the rate rounded up to the next whole percent", whole + 100}}};
+        for (const auto& [name, r] : rateSlips) {
+            mistakes.emplace_back(name, at(r, year)).family = 1;
+            mistakes.emplace_back(yearName + ", and " + name, at(r, otherYear)).family = 2;
+        }
+    }
+    const double key = at(rate, year);
+    MistakeOptions o;
+    // No choice so far from the key that its size gives it away.
+    o.low = key / 1.5;
+    o.high = key * 1.5;
+    o.spreadBeside = [=, low = o.low, high = o.high](int sign, std::span<const std::string> shown) {
+        const long long room = std::max(1LL, rate / 2 / 25);
+        for (int tries = 0; tries < 80; ++tries) {
+            const long long r = rate + sign * 25 * (1 + (long long)(NextRandom() * double(room)));
+            // Rates the lesson draws (never three quarters); half percent
+            // changes refused while others are left to try.
+            if (r <= 0 || r % 100 == 75 || (tries < 40 && (HalfPercentChange(rate, r) || HalfPercentChange(r, rate))))
+                continue;
+            double x = at(r, year);
+            if (NextRandom() < 0.5) {
+                // Over the other year where that is written as the key is
+                // (whole dollars, whole tens of cents, or other cents).
+                const double other = at(r, otherYear);
+                if (CentsShape(other) == CentsShape(key)) x = other;
+            }
+            if (x < low || x > high) continue;
+            std::string text = FormatMoneyCents(x);
+            if (std::find(shown.begin(), shown.end(), text) == shown.end()) return text;
+        }
+        return std::string();
+    };
+    // A key in whole dollars among amounts in cents would stand out: then
+    // the last distractor is a whole amount beside it.
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, o,
+                 MoneyForm{.cents = true, .unlike = MoneyForm::Unlike::Respread});
+    v.CorrectChoice = 1;
+}
 
 void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
     const long long principal = CentsIn(q.principal);
@@ -75,6 +146,10 @@ void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
 }
 
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
+    if (p.timeKind == 2) {
+        DayChoices(v);
+        return;
+    }
     // Each wrong choice is the interest (or repayment) at a wrong rate, or
     // of a wrong principal where that gives whole amounts alike more often:
     // the amounts ComputeAmounts gives, in cents. The interest's numerator
@@ -124,29 +199,57 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     WrongInputChoices(v.Choices, {inputs.data(), count}, FormatMoneyCents);
     v.CorrectChoice = 1;
     // A wrong rate's interest that a slip on this loan gives as well (one
-    // year's interest at 8% is six months' at 16%) is named by the slip;
-    // the others are values beside the key. Only slips that keep the
-    // interest on the grid of a quarter percent of the loan for the time
-    // are listed: a 365-day year for a 360-day one, or 30-day months over
-    // a 365-day year, never gives another rate's interest.
+    // year's interest at 8% is six months' at 16%; 7% for 7.5% is the
+    // rate's fraction dropped) is named by the slip; the others are values
+    // beside the key. The slips: one in the time; at a rate with a
+    // fraction, the fraction dropped or the rate rounded up, alone or with
+    // a slip in the time (but the fraction upside down, whose interest lies
+    // far beyond any rate's the set draws).
     struct Slip {
-        const char* name;
-        long long num, den;  // the time taken as num/den years
+        const std::string* name;
+        long long rate, num, den;  // at `rate`, the time taken as num/den years
     };
-    const std::array<Slip, 3> slips{{{"the interest for one year (the time left out)", 1, 1},
-                                     {"the time fraction upside down", year, time},
-                                     {"the months as tenths of a year (9 months as 0.9 year)", time, 10}}};
-    const std::span<const Slip> listed(slips.data(), p.timeKind == 1 ? 3 : 2);
-    TellListedMistakes(listed);
-    std::array<long long, 3> cents{};
-    for (size_t i = 0; i < listed.size(); ++i)
-        cents[i] = (repayment ? principalCents : 0) + InterestCents(principalCents, rate, listed[i].num, listed[i].den);
+    // The names: the time's slips, then each rate slip alone and with the
+    // time's first and third.
+    static const std::array<std::string, 9> names = [] {
+        const std::array<std::string, 3> time{"the interest for one year (the time left out)",
+                                              "the time fraction upside down",
+                                              "the months as tenths of a year (9 months as 0.9 year)"};
+        const std::array<std::string, 2> rate{"the rate's fraction dropped (7.5% taken as 7%)",
+                                              "the rate rounded up to the next whole percent"};
+        std::array<std::string, 9> all{time[0], time[1], time[2]};
+        for (size_t r = 0; r < 2; ++r) {
+            all[3 + 3 * r] = rate[r];
+            all[4 + 3 * r] = time[0] + ", and " + rate[r];
+            all[5 + 3 * r] = time[2] + ", and " + rate[r];
+        }
+        return all;
+    }();
+    std::array<Slip, 9> slips{{{&names[0], rate, 1, 1}, {&names[1], rate, year, time}, {&names[2], rate, time, 10}}};
+    size_t listed = 3;
+    if (rate % 100 != 0)
+        for (const long long r : {rate / 100 * 100, rate / 100 * 100 + 100}) {
+            slips[listed] = {&names[listed], r, time, year};
+            slips[listed + 1] = {&names[listed + 1], r, 1, 1};
+            slips[listed + 2] = {&names[listed + 2], r, time, 10};
+            listed += 3;
+        }
+    struct Told {
+        std::string_view name;
+    };
+    std::array<Told, 9> told;
+    for (size_t i = 0; i < listed; ++i) told[i].name = *slips[i].name;
+    TellListedMistakes(std::span<const Told>(told.data(), listed));
+    std::array<long long, 9> cents{};
+    for (size_t i = 0; i < listed; ++i)
+        cents[i] =
+            (repayment ? principalCents : 0) + InterestCents(principalCents, slips[i].rate, slips[i].num, slips[i].den);
     for (size_t k = 2; k <= 4; ++k) {
         const long long shown = CentsIn(AmountShown(v.Choices[k]));
         v.ChoiceMistakes[k] = kSpreadChoice;
-        for (size_t i = 0; i < listed.size(); ++i)
+        for (size_t i = 0; i < listed; ++i)
             if (cents[i] == shown) {
-                v.ChoiceMistakes[k] = listed[i].name;
+                v.ChoiceMistakes[k] = *slips[i].name;
                 break;
             }
     }

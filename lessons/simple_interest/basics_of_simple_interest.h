@@ -24,6 +24,8 @@ public:
     void conceptScreen(Visit& v) override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;
+    // The choices of interest for days (MakeChoices).
+    void DayChoices(Visit& v);
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(18); }

@@ -88,6 +88,15 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
         m.add("the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365)));
         m.add("the interest added to the principal", P + I);
         m.add("the interest taken from the principal", P - I);
+        if (IsNotWholeNumber(q.rate)) {
+            // A rate with a fraction: the fraction dropped or the rate
+            // rounded up, alone or with the time left out.
+            const double down = std::floor(q.rate) / 100, up = down + 0.01;
+            m.add("the rate's fraction dropped (7.5% taken as 7%)", RoundWhole(I / (down * T)));
+            m.add("the rate rounded up to the next whole percent", RoundWhole(I / (up * T)));
+            m.add("the time left out, and the rate's fraction dropped (7.5% taken as 7%)", RoundWhole(I / down));
+            m.add("the time left out, and the rate rounded up to the next whole percent", RoundWhole(I / up));
+        }
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
         m.add("the time left out (the interest taken for one year)", RoundCents(100 * I / P));
@@ -158,7 +167,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // Each answer, and how near a value must lie to be written alike (the
     // choices write amounts to the cent or more closely): a mistake that
     // gives no answer above zero is near none.
-    std::array<double, 6> values, near;
+    std::array<double, 10> values, near;
     for (size_t i = 0; i < count; ++i) {
         values[i] = answers.list[i].value;
         near[i] = values[i] > 0 ? 0.01 + 1e-9 * values[i] : -1;
@@ -166,7 +175,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // Whether a distractor shows mistake i's answer: only where it lies
     // that near can it be written alike; two whole numbers that near are
     // one number. Each other answer is written once, when first asked for.
-    std::array<std::string, 6> shown;
+    std::array<std::string, 10> shown;
     auto shows = [&](size_t i, double x) {
         const double m = values[i];
         if (!(std::fabs(x - m) <= near[i])) return false;

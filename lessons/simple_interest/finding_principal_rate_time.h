@@ -30,7 +30,7 @@ public:
         double value = 0;
     };
     struct MistakeAnswers {
-        std::array<MistakeAnswer, 6> list;
+        std::array<MistakeAnswer, 10> list;
         size_t size = 0;
         void add(const char* name, double value) { list[size++] = {name, value}; }
     };

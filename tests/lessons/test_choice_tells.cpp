@@ -480,13 +480,17 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 69.7,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
-    {"BASICS OF SIMPLE INTEREST", 1, 1.6,
+    {"BASICS OF SIMPLE INTEREST", 1, 33.2,
+     "days: the other year and the rate's fraction dropped or rounded up, alone and together, the rest other "
+     "rates' interest; months: keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' "
+     "interest, named where a slip gives it (the rate's fraction dropped or rounded up, the time left out or as "
+     "tenths); the slips that keep the grid lie next to the key or on one side of it, and drawn as a set they "
+     "mark it"},
+    {"BASICS OF SIMPLE INTEREST", 2, 8.7,
      "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
-     "it"},
-    {"BASICS OF SIMPLE INTEREST", 2, 3.1,
-     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
-     "it"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.2,
+     "it (the rate's fraction dropped or rounded up, the time left out or as tenths); the slips that keep the "
+     "grid lie next to the key or on one side of it, and drawn as a set they mark it"},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.7,
      "keys take a few values; slips rarely land on one"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 7.8,
      "keys take a few values; slips rarely land on one"},

@@ -1,9 +1,13 @@
 // Basics of simple interest: every seed's problem against an independent
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "runner/seeds.h"
@@ -87,38 +91,62 @@ private slots:
             // alone at least half of it too, so that no choice stands out by
             // a rate far below the others'), or where the key is in whole
             // dollars, from a wrong rate or principal (within the same
-            // bounds): few rates may give whole amounts alike.
-            auto at = [&](std::int64_t p, std::int64_t r) {
-                const std::int64_t i = DivRound(p * r * time, 100 * year);
+            // bounds): few rates may give whole amounts alike. Days are
+            // named slips, or spread within half again of the key.
+            const bool days = year != 12;
+            const std::int64_t otherYear = days ? 725 - year : year;
+            auto at = [&](std::int64_t p, std::int64_t r, std::int64_t y) {
+                const std::int64_t i = DivRound(p * r * time, 100 * y);
                 return type == 1 ? i : p * 100 + i;
             };
             const bool whole = key % 100 == 0;
             for (int k = 2; k <= 4; ++k) {
                 const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
                 bool worked = false;
-                for (std::int64_t r = type == 1 ? (rate / 2 + 24) / 25 * 25 : 25; r <= 2 * rate && !worked; r += 25)
-                    worked = r % 100 != 75 && at(principal, r) == shown;
+                for (std::int64_t y : {year, otherYear})
+                    for (std::int64_t r = type == 1 ? (rate / 2 + 24) / 25 * 25 : 25; r <= 2 * rate && !worked; r += 25)
+                        worked = r % 100 != 75 && at(principal, r, y) == shown;
                 for (std::int64_t p = type == 1 ? (principal / 2 + 499) / 500 * 500 : 500;
-                     p <= 2 * principal && whole && !worked; p += 500)
-                    worked = at(p, rate) == shown;
+                     p <= 2 * principal && whole && !days && !worked; p += 500)
+                    worked = at(p, rate, year) == shown;
+                // Days: where no distractor would be written like the key
+                // (whole dollars or not), one spread beside it is.
+                worked = worked || (days && v.ChoiceMistakes[size_t(k)] == "spread");
                 QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str() + " for $" +
                                      QByteArray::number(principal) + " at " + QByteArray::number(rate) + "/100% for " +
                                      QByteArray::number(time) + "/" + QByteArray::number(year) + " years, key " +
                                      v.Choices[1].c_str());
+                if (days) QVERIFY2(2 * shown >= 2 * key / 3 && 2 * shown <= 3 * key, where);
             }
             // A choice named by a slip is the answer that slip gives on this
-            // loan (the time taken as num/den years); the rest are spread.
-            const std::map<std::string, std::pair<std::int64_t, std::int64_t>> slips{
-                {"the interest for one year (the time left out)", {1, 1}},
-                {"the time fraction upside down", {year, time}},
-                {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}};
+            // loan (at a rate, the time taken as num/den years): a slip in
+            // the time (the other year, for days), in a rate with a fraction
+            // (7% or 8% for 7.5%), or both; the rest are spread.
+            using TimeSlips = std::vector<std::pair<std::string, std::pair<std::int64_t, std::int64_t>>>;
+            const TimeSlips timeSlips =
+                !days         ? TimeSlips{{"the interest for one year (the time left out)", {1, 1}},
+                                  {"the time fraction upside down", {year, time}},
+                                  {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}}
+                : year == 365 ? TimeSlips{{"a 360-day year for exact interest", {time, 360}}}
+                              : TimeSlips{{"a 365-day year for ordinary interest", {time, 365}}};
+            std::map<std::string, std::array<std::int64_t, 3>> slips;
+            for (const auto& [name, t] : timeSlips) slips[name] = {rate, t.first, t.second};
+            const std::int64_t wholeRate = rate / 100 * 100;
+            const std::vector<std::pair<std::string, std::int64_t>> rateSlips{
+                {"the rate's fraction dropped (7.5% taken as 7%)", wholeRate},
+                {"the rate rounded up to the next whole percent", wholeRate + 100}};
+            for (const auto& [rateName, r] : rateSlips) {
+                if (rate == wholeRate) break;
+                slips[rateName] = {r, time, year};
+                for (const auto& [name, t] : timeSlips) slips[name + ", and " + rateName] = {r, t.first, t.second};
+            }
             for (int k = 2; k <= 4; ++k) {
                 const std::string& name = v.ChoiceMistakes[size_t(k)];
                 if (name == "spread") continue;
                 const auto slip = slips.find(name);
                 QVERIFY2(slip != slips.end(), where + ": " + name.c_str());
-                const auto [num, den] = slip->second;
-                const std::int64_t i = DivRound(principal * rate * num, 100 * den);
+                const auto [r, num, den] = slip->second;
+                const std::int64_t i = DivRound(principal * r * num, 100 * den);
                 QCOMPARE(ParseCents(v.Choices[size_t(k)]), type == 1 ? i : principal * 100 + i);
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);

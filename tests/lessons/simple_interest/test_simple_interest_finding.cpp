@@ -6,6 +6,9 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "platform/qtcolor.h"
@@ -114,6 +117,16 @@ private slots:
                             {"the months as 30-day months over a 365-day year", I * 10000 * 365 / (R * 30 * m)},
                             {"the interest added to the principal", P + I},
                             {"the interest taken from the principal", P - I}};
+                // A rate with a fraction, its fraction dropped or rounded up
+                // to the next whole percent, alone or with the time left out.
+                const std::vector<std::pair<std::string, double>> rateSlips{
+                    {"the rate's fraction dropped (7.5% taken as 7%)", double(rate / 100 * 100)},
+                    {"the rate rounded up to the next whole percent", double(rate / 100 * 100 + 100)}};
+                for (const auto& [slip, r] : rateSlips) {
+                    if (rate % 100 == 0) break;
+                    mistakes[slip] = I * 10000 * 12 / (r * m);
+                    mistakes["the time left out, and " + slip] = I * 10000 / r;
+                }
             } else if (type == 2) {
                 mistakes = {{"the time left out (the interest taken for one year)", I * 10000 / P},
                             {"the months as tenths of a year (9 months as 0.9 year)", I * 100000 / (P * m)},
