@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "engine/text/helpers.h"
 #include "runner/choices.h"
@@ -84,17 +85,35 @@ double AmountWorked(double deposit, int days, double rate, double year) {
 }  // namespace
 
 // The answer a student finds who counts the days wrong (the deposit day
-// too, a day short, months of 30 days), takes a year of 360 days or works
+// too, a day short; with two deposits also months of 30 days, which over
+// one month count a day short or right), takes a year of 360 days or works
 // simple interest; with two deposits also one who reads the rate as 5 %,
-// leaves the second deposit's interest out, keeps the first deposit only to
-// the second date, or counts both deposits from one date. (The interest at
-// 5 % is not offered for the interest alone: the interest at 5 1/4 % is
-// 105 % of it, a relation a student spots among the choices.)
-Mistakes SavingsDailyInterest::AnswerMistakes(int daySlip) const {
+// leaves the second deposit's interest out, keeps the first deposit only
+// to the second date, or counts both deposits from one date. For the
+// interest alone each way of working comes also with a day more or a day
+// fewer on top, and the rate read as 5 % only so: a day more and a day
+// fewer err both ways, so the key's rank is drawn from mistakes alone.
+// (The interest at 5 % with the days right is not offered: the interest at
+// 5 1/4 % is 105 % of it, a relation a student spots among the choices.)
+Mistakes SavingsDailyInterest::AnswerMistakes() const {
     const double rate = kDailyRatePercent / 100;
-    auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
+    // The day count as worked and its two slips. A day more and a day fewer
+    // made the same way are one family (never together: the one they sit
+    // around would be their middle), each way of working its own.
+    struct DaySlip {
+        std::string_view name;
+        int shift;
+    };
+    static constexpr DaySlip kSlips[] = {{"", 0}, {"the deposit day counted too", 1}, {"a day short", -1}};
+    auto slipName = [](const std::string& way, const DaySlip& d) {
+        if (d.name.empty()) return way;
+        if (way.empty()) return std::string(d.name);
+        return way + ", " + std::string(d.name);
+    };
+    Mistakes m;
     if (p.type == 2) {
         const double P = p.P1 + p.P2;
+        auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
         auto balance = [&](int days1, int days2) { return RoundCents(amount(p.P1, days1) + amount(p.P2, days2)); };
         auto worked = [&](double r, double year) {
             return RoundCents(AmountWorked(p.P1, p.days1, r, year) + AmountWorked(p.P2, p.days2, r, year));
@@ -104,7 +123,6 @@ Mistakes SavingsDailyInterest::AnswerMistakes(int daySlip) const {
                               RoundCents(p.P2 * rate * p.days2 / year));
         };
         // Each mistake built in place (a list would copy every name).
-        Mistakes m;
         m.reserve(11);
         m.emplace_back("the deposit day counted too", balance(p.days1 + 1, p.days2 + 1));
         m.emplace_back("a day short", balance(p.days1 - 1, p.days2 - 1));
@@ -122,25 +140,29 @@ Mistakes SavingsDailyInterest::AnswerMistakes(int daySlip) const {
         return m;
     }
     auto interest = [&](double a) { return RoundCents(a - p.P); };
-    // Each way of working with each day count: the slips made on top of
-    // one another sit beside each other as the key's own slips sit beside
-    // it. The days are miscounted one way a problem: with a day more and a
-    // day less on offer, the key would be the middle of its day counts.
-    const int thirty = ThirtyDayMonths(p.m1, p.d1, p.m2, p.d2);
-    const char* slipName = daySlip > 0 ? "the deposit day counted too" : "a day short";
-    const struct {
-        std::string suffix;
-        int days;
-    } counts[] = {{"", p.days}, {std::string(", ") + slipName, p.days + daySlip}, {", months of 30 days", thirty}};
-    Mistakes m;
-    m.reserve(12);
-    m.emplace_back(slipName, InterestAfter(p.days + daySlip));
-    m.emplace_back("months of 30 days", InterestAfter(thirty));
-    for (const auto& c : counts) {
-        m.emplace_back("a year of 360 days" + c.suffix, interest(AmountWorked(p.P, c.days, rate, 360)));
-        m.emplace_back("simple interest" + c.suffix, RoundCents(p.P * rate * c.days / 365));
-        m.emplace_back("simple interest on a year of 360 days" + c.suffix,
-                       RoundCents(p.P * rate * c.days / 360));
+    // The weights keep the key from standing out by its neighbours: simple
+    // interest lies a few cents below it (as each way's simple interest
+    // lies below its compound interest) and a 360-day year with a day short
+    // a little below it, so either drawn as often would make the key the
+    // higher of the two closest choices; 5 % with a day short, the one slip
+    // far below, is drawn more often, or the key would most often be the
+    // choice with the most others near it.
+    m.reserve(16);
+    for (const DaySlip& d : kSlips) {
+        auto family = [&d](int way) { return d.shift == 0 ? 0 : way; };
+        const int days = p.days + d.shift;
+        if (d.shift != 0) m.emplace_back(slipName("", d), InterestAfter(days)).family = 1;
+        m.emplace_back(slipName("a year of 360 days", d), interest(AmountWorked(p.P, days, rate, 360)),
+                       d.shift < 0 ? 0.5 : 1)
+            .family = family(2);
+        m.emplace_back(slipName("simple interest", d), RoundCents(p.P * rate * days / 365), d.shift ? 1 : 0.05)
+            .family = family(3);
+        m.emplace_back(slipName("simple interest on a year of 360 days", d), RoundCents(p.P * rate * days / 360))
+            .family = family(4);
+        if (d.shift != 0)
+            m.emplace_back(slipName("the rate taken as 5%", d), interest(AmountWorked(p.P, days, 0.05, 365)),
+                           d.shift < 0 ? 2.5 : 1)
+                .family = family(5);
     }
     return m;
 }
@@ -169,26 +191,12 @@ const std::array<double, 100>& InterestCentsShares() {
     return shares;
 }
 
-// The endings of cents a problem's moved values may take: each kept with
-// the chance that its share of keys is of the commonest ending's share;
-// where none of the key's kind (EndingClass) is kept, the key's own.
-std::array<bool, 100> KeptEndings(int keyCents) {
-    const std::array<double, 100>& shares = InterestCentsShares();
-    static const double most = *std::max_element(shares.begin(), shares.end());
-    std::array<bool, 100> kept{};
-    bool alike = false;
-    for (int c = 0; c < 100; ++c) {
-        kept[size_t(c)] = NextRandom() * most < shares[size_t(c)];
-        alike = alike || (kept[size_t(c)] && EndingClass(c) == EndingClass(keyCents));
-    }
-    if (!alike) kept[size_t(keyCents)] = true;
-    return kept;
-}
+// About the interest of a middling problem ($6,500 for 47 days).
+constexpr double kTypicalInterest = 44.4;
 }  // namespace
 
 void SavingsDailyInterest::MakeChoices(Visit& v) {
     MistakeOptions o;
-    o.keyAnywhere = 20;
     const double deposits = p.type == 2 ? p.P1 + p.P2 : p.P;
     if (p.type == 2) {
         // The balance is more than was deposited, and less than the deposits
@@ -200,25 +208,28 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
         o.high = RoundCents(deposits * kDailyRatePercent / 100);
     }
     o.spread.width = 1.08;
-    if (p.type == 1) {
-        const Mistakes mistakes = AnswerMistakes(NextRandom() < 0.5 ? -1 : 1);
-        // Moved values end in cents as often as the interest does: each
-        // problem keeps each ending by the share of keys ending in it (of the
-        // commonest ending's), and a moved value takes the nearest ending
-        // kept, a cent or two from where the ratio puts it, or a mistake's
-        // value, which keeps its name.
-        const std::array<bool, 100> kept = KeptEndings(int(RoundHalfAway(p.I * 100) % 100));
-        std::vector<long long> named;
-        for (const Mistake& m : mistakes) named.push_back(RoundHalfAway(m.value * 100));
-        auto keeps = [&kept, &named](double x) {
-            const long long cents = RoundHalfAway(x * 100);
-            return kept[size_t(cents % 100)] || std::find(named.begin(), named.end(), cents) != named.end();
-        };
-        o.spread.keyCanBe = ValueTest<bool>(keeps);
-        MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), mistakes, o, kAnswerForm);
+    if (p.type == 2) {
+        // The balance's slips sit close beside it, one side each: the set is
+        // moved onto the key from any of its places.
+        o.keyAnywhere = 20;
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(), o, kAnswerForm);
         return;
     }
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(), o, kAnswerForm);
+    // Type 1's deposits are whole multiples of $25, so its interest ends in
+    // some cents far more often than in others: each mistake is drawn as
+    // often as keys end in its cents (of the commonest ending), so that a
+    // student who remembers earlier keys' cents learns nothing from them.
+    Mistakes mistakes = AnswerMistakes();
+    const std::array<double, 100>& shares = InterestCentsShares();
+    static const double most = *std::max_element(shares.begin(), shares.end());
+    for (Mistake& x : mistakes) x.weight *= shares[size_t(RoundHalfAway(x.value * 100) % 100)] / most;
+    // The slips fall about the key on both sides, so a set with the key the
+    // choice nearest the others' mean, or the middle one nearer the
+    // midrange, or nearest a typical interest, is drawn again now and then.
+    MoneyForm form = kAnswerForm;
+    form.typical = kTypicalInterest;
+    form.redraw = {.nearest = 0.2, .middle = 0.4, .central = 0.5, .most = 3};
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), mistakes, o, form);
 }
 
 std::string SavingsDailyInterest::StatementText() const {

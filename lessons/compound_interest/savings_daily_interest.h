@@ -43,9 +43,7 @@ public:
     // Type 1: the interest on the deposit after `days` days.
     double InterestAfter(int days) const;
     // This problem's answer under each mistake a student makes on it.
-    // `daySlip`: the one way of miscounting the days this problem's
-    // choices show (+1 the deposit day counted too, -1 a day short).
-    Mistakes AnswerMistakes(int daySlip = 1) const;
+    Mistakes AnswerMistakes() const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

@@ -410,6 +410,12 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"PRESENT VALUE", 3, 2, 41.8,
      "the relations among the choices: a set is prices of 24 problems, this business's cells standing to the key "
      "as the tables' numbers do, and another business's prices apart from them where the key's rank asks"},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 76.5,
+     "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
+     "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 1, 72.3,
+     "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
+     "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,
@@ -523,8 +529,6 @@ const std::vector<FallBackType> kFallBack = {
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"LIFE INSURANCE", 1, 19.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"SAVINGS ACCOUNTS: DAILY INTEREST", 1, 26.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 2, 22.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},

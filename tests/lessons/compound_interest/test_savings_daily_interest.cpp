@@ -143,36 +143,39 @@ private slots:
                 deposits.insert(P);
                 const std::int64_t A = amountCents(P, d1, d2);
                 answer = A - P;
-                // Each distractor is the interest under its mistake; a
-                // spread one is a value of the set moved onto the key from
-                // another of its places: more than nothing and less than a
-                // year's interest on the deposit.
+                // Each distractor is the interest under its mistake, alone
+                // or with a day more or fewer on top; a spread one, where a
+                // side of the key lacks mistakes, is more than nothing and
+                // less than a year's interest on the deposit.
                 const int days = int(d1.daysTo(d2));
                 std::map<std::string, std::set<std::int64_t>> expected{
                     {"the deposit day counted too", {amountCents(P, days + 1) - P}},
                     {"a day short", {amountCents(P, days - 1) - P}},
-                    {"months of 30 days", {amountCents(P, thirtyDayMonths(d1, d2)) - P}},
                     {"a year of 360 days", {ExactAmountCents(P, 3600525, 3600000, days) - P}},
                     {"simple interest", {DivRound(P * 525 * days, 10000 * 365)}},
                     {"simple interest on a year of 360 days", {DivRound(P * 525 * days, 10000 * 360)}},
                 };
                 // Each way of working made with a day count's slip as well.
                 for (const auto& [suffix, count] : std::vector<std::pair<std::string, int>>{
-                         {", the deposit day counted too", days + 1},
-                         {", a day short", days - 1},
-                         {", months of 30 days", thirtyDayMonths(d1, d2)}}) {
+                         {", the deposit day counted too", days + 1}, {", a day short", days - 1}}) {
                     expected["a year of 360 days" + suffix] = {ExactAmountCents(P, 3600525, 3600000, count) - P};
                     expected["simple interest" + suffix] = {DivRound(P * 525 * count, 10000 * 365)};
                     expected["simple interest on a year of 360 days" + suffix] = {
                         DivRound(P * 525 * count, 10000 * 360)};
+                    expected["the rate taken as 5%" + suffix] = {ExactAmountCents(P, 36505, 36500, count) - P};
                 }
-                // The days are miscounted one way in a problem.
-                bool more = false, fewer = false;
-                for (int k = 2; k <= 4; ++k) {
-                    more = more || v.ChoiceMistakes[size_t(k)].ends_with("the deposit day counted too");
-                    fewer = fewer || v.ChoiceMistakes[size_t(k)].ends_with("a day short");
-                }
-                QVERIFY2(!(more && fewer), where);
+                // A day more and a day fewer made the same way never stand
+                // together: the value they sit around (the key's, for the
+                // key's own way) would be their middle.
+                for (int k = 2; k <= 4; ++k)
+                    for (int j = 2; j <= 4; ++j) {
+                        const std::string& a = v.ChoiceMistakes[size_t(k)];
+                        const std::string& b = v.ChoiceMistakes[size_t(j)];
+                        const std::string more = "the deposit day counted too", fewer = "a day short";
+                        if (a.ends_with(more) && b.ends_with(fewer))
+                            QVERIFY2(a.substr(0, a.size() - more.size()) != b.substr(0, b.size() - fewer.size()),
+                                     where + ": " + a.c_str() + " with " + b.c_str());
+                    }
                 for (int k = 2; k <= 4; ++k)
                     if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) {
                         const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
