@@ -52,6 +52,7 @@ const KeyShapes& KeysOfNotes() {
         KeyShapes out;
         const Shares faces = AmountShares(5000, 20000);
         DiscountingNoteBeforeMaturity::Problem q;
+        Mistakes mistakes;
         for (int term = 4; term <= 6; ++term)
             for (int period = 1; period < term; ++period)
                 for (int month = 3; month <= 5; ++month)
@@ -67,7 +68,8 @@ const KeyShapes& KeysOfNotes() {
                                 q.discountRate = rate + more;
                                 DiscountingNoteBeforeMaturity::ComputeAmounts(q);
                                 out.add(q.proceeds, share / double(term - 1));
-                                for (const Mistake& m : DiscountingNoteBeforeMaturity::MistakesOf(q))
+                                DiscountingNoteBeforeMaturity::MistakesOf(q, mistakes);
+                                for (const Mistake& m : mistakes)
                                     out.addMistake(m.value, share * m.weight / double(term - 1));
                             }
         return out;
@@ -77,56 +79,138 @@ const KeyShapes& KeysOfNotes() {
 }  // namespace
 
 Mistakes DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p) {
+    Mistakes mistakes;
+    MistakesOf(p, mistakes);
+    return mistakes;
+}
+
+void DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p, Mistakes& mistakes) {
     const long long face = CentsIn(p.faceValue);
     const long long maturity = CentsIn(p.maturity);
     // The discount on `amount` at `rate` percent for num/den years.
     auto discount = [](long long amount, long long rate, long long num, long long den) {
         return RoundRatio(amount * rate * num, 100 * den);
     };
-    auto proceeds = [&](long long amount, long long rate, long long num, long long den) {
-        return Dollars(amount - discount(amount, rate, num, den));
-    };
     // The days from the discount date to the maturity date (the 1st of
     // each month, in a year that is not a leap year).
     static constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     const int days = kDaysBefore[p.noteMonth + p.term] - kDaysBefore[p.discountMonth];
     const int k = p.period, d = p.discountRate;
-    Mistakes mistakes;
-    mistakes.reserve(12);
-    mistakes.emplace_back("the discount taken on the face value", Dollars(maturity - discount(face, d, k, 12)));
-    mistakes.emplace_back("the interest left out", proceeds(face, d, k, 12), 0.3);
-    mistakes.emplace_back("the discount for the note's whole term", proceeds(maturity, d, p.term, 12));
-    mistakes.emplace_back("the discount period counted from the note's date", proceeds(maturity, d, p.term - k, 12));
-    mistakes.emplace_back("the note's rate taken as the discount rate", proceeds(maturity, p.rate, k, 12));
-    mistakes.emplace_back("the discount period in days over a 360-day year", proceeds(maturity, d, days, 360));
-    mistakes.emplace_back("the discount period in days over a 365-day year", proceeds(maturity, d, days, 365));
-    mistakes.emplace_back("the face value less the discount", Dollars(face - discount(maturity, d, k, 12)));
-    mistakes.emplace_back("the discount added instead of subtracted", Dollars(maturity + discount(maturity, d, k, 12)));
-    mistakes.emplace_back("the note's interest at the discount rate",
-                          proceeds(face + discount(face, d, p.term, 12), d, k, 12));
-    mistakes.emplace_back("the months of the discount period as days", proceeds(maturity, d, k, 360));
-    mistakes.emplace_back("the interest for the discount period only",
-                          Dollars(face + discount(face, p.rate, k, 12) -
-                                  discount(face + discount(face, p.rate, k, 12), d, k, 12)));
-    return mistakes;
+
+    // The discount period as a student counts it: num/den years. Slips
+    // that count it both longer and shorter than the months left, so that
+    // with the slips below they fall on either side of the proceeds. The
+    // two of a pair (a day more and a day fewer) are one family.
+    struct Time {
+        const char* name;  // "": the months left over 12
+        long long num, den;
+        int pair;  // 0: none
+    };
+    const Time times[] = {
+        {"", k, 12, 0},
+        {"the discount period in days over a 360-day year", days, 360, 0},
+        {"the discount period in days over a 365-day year", days, 365, 0},
+        {"the days counted with the first day too, over a 360-day year", days + 1, 360, 1},
+        {"the days counted without the last day, over a 360-day year", days - 1, 360, 1},
+        {"the days counted with the first day too, over a 365-day year", days + 1, 365, 2},
+        {"the days counted without the last day, over a 365-day year", days - 1, 365, 2},
+        {"the discount period counted from the note's date", p.term - k, 12, 0},
+        {"a month more in the discount period", k + 1, 12, 3},
+        {"a month fewer in the discount period", k - 1, 12, 3},
+        {"the discount for the note's whole term", p.term, 12, 0},
+    };
+    // The amount discounted, the rate and what is left: the right working
+    // and the slips made in them.
+    enum Slip { None, OnFace, NoteRate, NoInterest, FaceLess, InterestAtDiscount, RatesSwapped, Slips };
+    static constexpr const char* kSlipNames[Slips] = {
+        "",
+        "the discount taken on the face value",
+        "the note's rate taken as the discount rate",
+        "the interest left out",
+        "the face value less the discount",
+        "the note's interest at the discount rate",
+        "the note's rate and the discount rate swapped",
+    };
+    auto proceeds = [&](int slip, const Time& t) -> double {
+        if (t.num <= 0) return 0;
+        switch (slip) {
+        case OnFace: return Dollars(maturity - discount(face, d, t.num, t.den));
+        case NoteRate: return Dollars(maturity - discount(maturity, p.rate, t.num, t.den));
+        case NoInterest: return Dollars(face - discount(face, d, t.num, t.den));
+        case FaceLess: return Dollars(face - discount(maturity, d, t.num, t.den));
+        case InterestAtDiscount: {
+            const long long m = face + discount(face, d, p.term, 12);
+            return Dollars(m - discount(m, d, t.num, t.den));
+        }
+        case RatesSwapped: {
+            const long long m = face + discount(face, d, p.term, 12);
+            return Dollars(m - discount(m, p.rate, t.num, t.den));
+        }
+        default: return Dollars(maturity - discount(maturity, d, t.num, t.den));
+        }
+    };
+    // Every note lists its mistakes in one order: a list kept from note to
+    // note keeps its names, and only the values are written again.
+    size_t at = 0;
+    auto put = [&](auto&& name, double value, double weight, int family) {
+        if (at == mistakes.size()) mistakes.emplace_back(name(), value, weight);
+        Mistake& m = mistakes[at++];
+        m.value = value;
+        m.text.clear();
+        m.weight = weight;
+        m.family = family;
+    };
+    // Each slip alone, then a slip in the period made on top of a slip in
+    // the amount or the rate (weighed less: two slips at once).
+    for (int slip = None; slip < Slips; ++slip)
+        for (const Time& t : times) {
+            const bool timeSlip = t.name[0] != 0;
+            if (slip == None && !timeSlip) continue;
+            auto name = [&] {
+                if (slip == None) return std::string(t.name);
+                std::string text = kSlipNames[slip];
+                if (timeSlip) text += std::string(", and ") + t.name;
+                return text;
+            };
+            const double weight = slip == None || !timeSlip ? (slip == NoInterest ? 0.3 : 1.0) : 0.5;
+            put(name, proceeds(slip, t), weight, t.pair != 0 ? slip * 4 + t.pair : 0);
+        }
+    put([] { return std::string("the discount added instead of subtracted"); },
+        Dollars(maturity + discount(maturity, d, k, 12)), 1, 0);
+    put([] { return std::string("the months of the discount period as days"); },
+        Dollars(maturity - discount(maturity, d, k, 360)), 1, 0);
+    const long long shortMaturity = face + discount(face, p.rate, k, 12);
+    put([] { return std::string("the interest for the discount period only"); },
+        Dollars(shortMaturity - discount(shortMaturity, d, k, 12)), 1, 0);
+    mistakes.resize(at, Mistake("", 0));
 }
 
 void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     // Each wrong choice is this note's proceeds worked with one mistake
     // students make: the discount taken on the wrong amount, for the wrong
-    // period or at the wrong rate, or a step left out.
-    Mistakes mistakes = MistakesOf(p);
+    // period or at the wrong rate, or a step left out, and a slip in the
+    // period made on top of another, so that slips fall on both sides.
+    static thread_local Mistakes listed;
+    MistakesOf(p, listed);
+    Mistakes& mistakes = listed;
     WeighByShapes(mistakes, p.proceeds, KeysOfNotes());
+    // A day counted more or fewer alone leaves the proceeds a few dollars
+    // off: such slips, drawn as often as the others, would stand beside
+    // the key in nearly every set.
+    for (Mistake& m : mistakes)
+        if (std::fabs(m.value - p.proceeds) < 0.004 * p.proceeds) m.weight *= 0.1;
     MistakeOptions o;
     // The proceeds are near the face value: above half of it and below one
     // and a half times it.
     o.low = p.faceValue / 2;
     o.high = 1.5 * p.faceValue;
+    // Where a side of the key lacks mistakes for the drawn rank, values
+    // beside it.
     o.spread.width = 1.05;
-    o.keyAnywhere = 20;
-    // The proceeds are worked from round amounts and end in some cents far
-    // more often than in others: moved values end in them as often.
-    if (IsNotWholeNumber(p.proceeds)) o.keyEndings = [](int cents) { return KeysOfNotes().keyCentsShare(cents); };
+    // Slips err both ways, the larger ones by a like amount, which leaves
+    // the key nearer the middle of its set than a distractor: the ends a
+    // little more often.
+    o.rankWeights = {1.05, 0.95, 0.95, 1.05};
     // Written like the key: with cents where it has cents, else rounded to
     // whole dollars.
     const bool cents = IsNotWholeNumber(p.proceeds);
@@ -141,8 +225,9 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     // stand out by its cents: drawn again from the mistakes with cents.
     auto whole = [](const std::string& text) { return text.ends_with(".00"); };
     if (cents && whole(v.Choices[2]) && whole(v.Choices[3]) && whole(v.Choices[4])) {
-        std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
-        MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, mistakes, format, o);
+        Mistakes withCents = mistakes;
+        std::erase_if(withCents, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, withCents, format, o);
     }
     v.CorrectChoice = 1;
 }

@@ -33,6 +33,9 @@ public:
     void ComputeAmounts() { ComputeAmounts(p); }
     // This problem's proceeds under each mistake students make on it.
     static Mistakes MistakesOf(const Problem& q);
+    // The same into `list`, which keeps the names it holds from an earlier
+    // call (every note lists its mistakes in one order).
+    static void MistakesOf(const Problem& q, Mistakes& list);
     std::string StatementText() const;
     simple_interest::Solution BuildSolution(int problemType = 1) const;
 };

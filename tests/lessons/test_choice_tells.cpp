@@ -395,6 +395,9 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"REAL ESTATE LOANS", 3, 2, 57.6,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
+    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 57.3,
+     "the relations among the choices: a set is this note's proceeds under a slip in the days, the rate or the "
+     "amount discounted and two of these at once, and the key is the centre of such slips of typical sizes"},
     {"PRESENT VALUE", 0, 1, 73.1,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
@@ -521,8 +524,6 @@ const std::vector<FallBackType> kFallBack = {
      "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0,
      "the slips' sizes and endings give the key away"},
-    {"DISCOUNTING A NOTE BEFORE MATURITY", 1, 16.8,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 2, 23.1,
      "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
      "spread"},

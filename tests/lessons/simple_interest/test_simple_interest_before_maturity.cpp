@@ -5,6 +5,8 @@
 // from the mistake it is named after.
 #include <QDate>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/text/helpers.h"
 #include "lessons/simple_interest/discounting_note_before_maturity.h"
@@ -68,22 +70,43 @@ private slots:
             const int days = discounted.daysTo(matures);
             const std::int64_t faceInterest = discount(face, rate, period, 12);
             const std::int64_t atBankRate = face + discount(face, bankRate, term, 12);
-            const std::map<std::string, std::int64_t> mistakes{
-                {"the discount taken on the face value", maturity - discount(face, bankRate, period, 12)},
-                {"the interest left out", face - discount(face, bankRate, period, 12)},
-                {"the discount for the note's whole term", maturity - discount(maturity, bankRate, term, 12)},
-                {"the discount period counted from the note's date",
-                 maturity - discount(maturity, bankRate, term - period, 12)},
-                {"the note's rate taken as the discount rate", maturity - discount(maturity, rate, period, 12)},
-                {"the discount period in days over a 360-day year", maturity - discount(maturity, bankRate, days, 360)},
-                {"the discount period in days over a 365-day year", maturity - discount(maturity, bankRate, days, 365)},
-                {"the face value less the discount", face - discount(maturity, bankRate, period, 12)},
+            // The period a student counts, num/den years, and what is
+            // discounted at which rate, each slip alone and a period slip on
+            // top of another.
+            const std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> periods{
+                {"", period, 12},
+                {"the discount period in days over a 360-day year", days, 360},
+                {"the discount period in days over a 365-day year", days, 365},
+                {"the days counted with the first day too, over a 360-day year", days + 1, 360},
+                {"the days counted without the last day, over a 360-day year", days - 1, 360},
+                {"the days counted with the first day too, over a 365-day year", days + 1, 365},
+                {"the days counted without the last day, over a 365-day year", days - 1, 365},
+                {"the discount period counted from the note's date", term - period, 12},
+                {"a month more in the discount period", period + 1, 12},
+                {"a month fewer in the discount period", period - 1, 12},
+                {"the discount for the note's whole term", term, 12},
+            };
+            // Name, the amount the discount is taken from and left on, the rate.
+            const std::vector<std::tuple<std::string, std::int64_t, std::int64_t, std::int64_t>> slips{
+                {"", maturity, maturity, bankRate},
+                {"the discount taken on the face value", face, maturity, bankRate},
+                {"the note's rate taken as the discount rate", maturity, maturity, rate},
+                {"the interest left out", face, face, bankRate},
+                {"the face value less the discount", maturity, face, bankRate},
+                {"the note's interest at the discount rate", atBankRate, atBankRate, bankRate},
+                {"the note's rate and the discount rate swapped", atBankRate, atBankRate, rate},
+            };
+            std::map<std::string, std::int64_t> mistakes{
                 {"the discount added instead of subtracted", maturity + discount(maturity, bankRate, period, 12)},
-                {"the note's interest at the discount rate", atBankRate - discount(atBankRate, bankRate, period, 12)},
                 {"the months of the discount period as days", maturity - discount(maturity, bankRate, period, 360)},
                 {"the interest for the discount period only",
                  face + faceInterest - discount(face + faceInterest, bankRate, period, 12)},
             };
+            for (const auto& [slip, on, left, r] : slips)
+                for (const auto& [slipped, num, den] : periods) {
+                    const std::string name = slip.empty() ? slipped : slipped.empty() ? slip : slip + ", and " + slipped;
+                    if (!name.empty()) mistakes[name] = left - discount(on, r, num, den);
+                }
             const bool cents = proceeds(face) % 100 != 0;
             for (int k = 2; k <= 4; ++k) {
                 const std::string& name = v.ChoiceMistakes[size_t(k)];
