@@ -1,6 +1,8 @@
 #include "lessons/taxes_insurance/personal_income_tax.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -35,12 +37,6 @@ constexpr Incomes kSingleIncomes{25000, 50000}, kJointIncomes{45000, 75000};
 const Incomes& incomesOf(bool single) { return single ? kSingleIncomes : kJointIncomes; }
 // The typical tax of a single filer and of a couple.
 constexpr double kTypicalSingle = 5400, kTypicalJoint = 7000;
-// How much less often a tax is drawn whose cents differ from the key's in
-// their fourths: for a couple, and for a single filer the bracket's rate
-// taken without its base (which always differs so); for a single filer
-// no other is drawn (the few left as drawn stood apart from the key by
-// their size).
-constexpr double kOtherFourths = 0.1, kOtherFourthsSingle = 0;
 // No distractor beyond the key times this or the key over it.
 constexpr double kBand = 1.35;
 }  // namespace
@@ -195,163 +191,146 @@ void PersonalIncomeTax::GenerateProblem(Visit& v) {
     p.tax = TaxFromSchedule(p.taxableIncome, p.filingStatus);
 }
 
-// Each distractor is the tax a student reaches by one mistake with this
-// problem's own numbers: the wrong deduction (the smaller one, both, none),
-// the exemptions left out or miscounted, the schedule's neighbouring
-// bracket or the other filing status's schedule, the bracket's rate on the
-// whole taxable income, the base tax left out or the rate taken on the
-// income above nothing. No tax is above 39.6% of the income.
+// Each distractor is the tax a student reaches by one or two slips with
+// this problem's own numbers: one on the deductions (the smaller one, both,
+// none, one itemised deduction left out or counted twice, the other filing
+// status's standard deduction) or on reading the schedule (the other
+// filing status's schedule, the bracket below or above, the bracket's rate
+// on the whole taxable income or without the base tax), and one on the
+// exemptions (one too many or too few, left out, counted as one, the
+// couple's two only), alone or both.
+// Each kind of slip goes either way (a deduction left out or counted
+// twice, an exemption too few or too many; the married schedule's taxes
+// lie below the single one's, another bracket's line below the
+// schedule), so a set is a square of them (SlipSquares) drawn by the key's
+// rank.
 void PersonalIncomeTax::MakeChoices(Visit& v) {
     const std::string& status = p.filingStatus;
+    const bool single = status == "S";
     const Schedule& s = ScheduleOf(status);
-    const Schedule& other = status == "S" ? TaxScheduleMarried : TaxScheduleSingle;
-    const double income = p.adjustedGrossIncome, taxable = p.taxableIncome;
-    const double exemptions = double(p.exemptions);
-    const double smaller = std::min(p.TotalDeductions, p.standardDeduction);
-    const auto taxOn = [&](double deductions, double count) {
-        return TaxFromSchedule(TaxableIncome(income, deductions, count), s);
+    const Schedule& other = single ? TaxScheduleMarried : TaxScheduleSingle;
+    const double income = p.adjustedGrossIncome, used = p.deductionUsed, total = p.TotalDeductions;
+    const double standard = p.standardDeduction, exemptions = double(p.exemptions);
+    const double none = std::nan("");
+    // A slip on the deductions (the deduction taken instead of the
+    // problem's) or on the schedule (slip 1..5 of `read` below).
+    static constexpr Slip kFirstSlips[] = {
+        {""},
+        {"standard deduction taken for the larger itemised deductions"},
+        {"itemised deductions taken for the larger standard deduction"},
+        {"itemised and standard deductions both taken"},
+        {"deductions left out", 0.5},
+        {"standard deduction of the other filing status"},
+        {"state income tax deduction left out"},
+        {"property tax deduction left out"},
+        {"mortgage interest left out"},
+        {"contributions left out"},
+        {"state income tax deduction counted twice"},
+        {"property tax deduction counted twice"},
+        {"mortgage interest counted twice"},
+        {"contributions counted twice"},
+        {"schedule of the other filing status"},
+        {"bracket below read from the schedule"},
+        {"bracket above read from the schedule"},
+        {"bracket's rate on the whole taxable income"},
+        {"bracket's rate on the amount over without the base tax"},
     };
-    const size_t b = Bracket(s, taxable);
-    const auto byBracket = [&](size_t bracket) {
-        return RoundCents(s[bracket][3] + (taxable - s[bracket][1]) * (s[bracket][4] / 100));
+    constexpr size_t kFirstSchedule = 14;
+    const bool itemised = total > standard;
+    // The deduction taken under each deduction slip (none where it does
+    // not apply or changes nothing).
+    std::array<double, kFirstSchedule> deductions{
+        used,
+        itemised ? standard : none,
+        itemised ? none : total,
+        total + standard,
+        0,
+        itemised ? none : std::max(total, single ? kStandardMarried : kStandardSingle),
     };
-    // The mistakes are listed in place.
-    std::array<MoneyMistake, 32> listed;
-    size_t count = 0;
-    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        if (count == listed.size()) plat::authoringError("", "PersonalIncomeTax: too many mistakes");
-        listed[count++] = {name, value, weight, family};
-    };
-    add(p.TotalDeductions > p.standardDeduction ? "standard deduction taken for the larger itemised deductions"
-                                                : "itemised deductions taken for the larger standard deduction",
-        taxOn(smaller, exemptions), 1);
-    add("itemised and standard deductions both taken", taxOn(p.TotalDeductions + p.standardDeduction, exemptions), 1);
-    add("deductions left out", taxOn(0, exemptions), 1);
-    add("exemptions left out", taxOn(p.deductionUsed, 0), 2);
-    add("one exemption too many", taxOn(p.deductionUsed, exemptions + 1), 2);
-    if (exemptions > 1) add("one exemption too few", taxOn(p.deductionUsed, exemptions - 1), 2);
-    // One itemised deduction left out of the total or counted twice.
-    static const char* const kLeftOut[5] = {"", "state income tax deduction left out",
-                                            "property tax deduction left out", "mortgage interest left out",
-                                            "contributions left out"};
-    static const char* const kTwice[5] = {"", "state income tax deduction counted twice",
-                                          "property tax deduction counted twice", "mortgage interest counted twice",
-                                          "contributions counted twice"};
     for (size_t k = 1; k <= 4; ++k) {
-        add(kLeftOut[k], taxOn(std::max(p.TotalDeductions - p.deductions[k], p.standardDeduction), exemptions), 5);
-        add(kTwice[k], taxOn(std::max(p.TotalDeductions + p.deductions[k], p.standardDeduction), exemptions), 6);
+        const double less = std::max(total - p.deductions[k], standard),
+                     more = std::max(total + p.deductions[k], standard);
+        deductions[5 + k] = less == used ? none : less;
+        deductions[9 + k] = more == used ? none : more;
     }
-    if (p.TotalDeductions <= p.standardDeduction)
-        add("standard deduction of the other filing status",
-            taxOn(std::max(p.TotalDeductions, status == "S" ? kStandardMarried : kStandardSingle), exemptions), 1);
-    if (exemptions > 1) {
-        add("exemptions counted as one", taxOn(p.deductionUsed, 1), 2);
-        add("the couple's two exemptions only", taxOn(p.deductionUsed, 2), 2);
-    }
-    add("tax on the adjusted gross income", TaxFromSchedule(income, s));
-    add("schedule of the other filing status", TaxFromSchedule(taxable, other));
-    if (b > 1) add("bracket below read from the schedule", byBracket(b - 1), 3);
-    if (b < 5) add("bracket above read from the schedule", byBracket(b + 1), 3);
-    add("bracket's rate on the whole taxable income", RoundCents(taxable * (s[b][4] / 100)), 4);
-    add("bracket's rate on the amount over without the base tax", RoundCents((taxable - s[b][1]) * (s[b][4] / 100)), 4);
+    static constexpr Slip kExemptionSlips[] = {
+        {""},
+        {"one exemption too many"},
+        {"one exemption too few"},
+        {"exemptions left out", 0.5},
+        {"exemptions counted as one", 0.5},
+        {"the couple's two exemptions only", 0.5},
+    };
+    // The exemptions counted under each (none where it changes nothing or
+    // is another's: a single filer's one too few are none at all).
+    const std::array<double, std::size(kExemptionSlips)> counted{
+        exemptions, exemptions + 1, single ? none : exemptions - 1, 0, single ? none : 1, single ? none : 2,
+    };
+    // The tax on a taxable income read from the schedule under slip j
+    // (0 none).
+    const auto read = [&](double t, size_t j) {
+        if (!(t > 0)) return none;
+        const size_t b = Bracket(s, t);
+        const auto line = [&](size_t bracket) {
+            return RoundCents(s[bracket][3] + (t - s[bracket][1]) * (s[bracket][4] / 100));
+        };
+        switch (j) {
+            case 0: return line(b);
+            case 1: return TaxFromSchedule(t, other);
+            case 2: return b > 1 ? line(b - 1) : none;
+            case 3: return b < 5 ? line(b + 1) : none;
+            // (In the lowest bracket both are the schedule's own tax.)
+            case 4: return b > 1 ? RoundCents(t * (s[b][4] / 100)) : none;
+            default: return b > 1 ? RoundCents((t - s[b][1]) * (s[b][4] / 100)) : none;
+        }
+    };
+    const auto value = [&](int i, int j) {
+        const size_t first = size_t(i), second = size_t(j);
+        if (std::isnan(counted[second])) return none;
+        if (first >= kFirstSchedule)
+            return read(TaxableIncome(income, used, counted[second]), first - kFirstSchedule + 1);
+        return read(TaxableIncome(income, deductions[first], counted[second]), 0);
+    };
+    SlipSquares squares;
+    squares.rows = kFirstSlips;
+    squares.cols = kExemptionSlips;
+    squares.value = value;
+    // No tax outside the taxes this lesson's filers of the status can owe
+    // (else a student who has met a few problems rules it out), nor above
+    // 39.6% of the income.
+    const auto [lowestKey, highestKey] = KeyTaxes(single);
+    squares.low = lowestKey;
+    squares.high = std::min(income * 0.396, highestKey);
+    squares.band = kBand;
     // A bracket's tax has cents of its own kind: a 15% tax on whole dollars
     // is a whole number of nickels, a 28% one a whole number of 4 cents
-    // past the base tax's. A tax worked in another bracket would end unlike
-    // this problem's; one whose cents differ in their fourths is drawn less
-    // often (below). Beyond the choices' band (a third and more from the
-    // key) a mistake is never drawn: it is given no weight, and its weight
-    // is not worked. Each mistake's cents are worked out once for these.
-    // Only the mistakes that keep a weight stay in the list, in their order
-    // (one without weight is never drawn).
-    const long long keyCents = RoundHalfAway(p.tax * 100) % 100;
-    std::uint32_t otherFourths = 0;  // by the mistake's place in the list kept
-    // The kind of cents 0..99: a whole number of nickels (1), of 2 cents
-    // (2), and its remainder by 4 (times 4).
-    static const std::array<unsigned char, 100> kinds = [] {
-        std::array<unsigned char, 100> t{};
-        for (int c = 0; c < 100; ++c) t[size_t(c)] = (unsigned char)((c % 5 == 0) + 2 * (c % 2 == 0) + 4 * (c % 4));
-        return t;
-    }();
-    const unsigned keyKind = kinds[size_t(keyCents)];
-    const double highest = p.tax * kBand, lowest = p.tax / kBand;
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const MoneyMistake& m = listed[i];
-        if (m.value > highest || m.value < lowest) continue;
-        const long long cents = RoundHalfAway(m.value * 100) % 100;
-        if (cents < 0) continue;
-        const unsigned kind = kinds[size_t(cents)];
-        if (((kind ^ keyKind) & 3) != 0) continue;
-        if (((kind ^ keyKind) & ~3U) != 0) otherFourths |= std::uint32_t(1) << kept;
-        listed[kept++] = m;
-    }
-    const std::span<MoneyMistake> mistakes(listed.data(), kept);
-    // Keys lie nearer the middle of their range than mistakes do.
-    WeighByRatioDistance(mistakes, status == "S" ? kTypicalSingle : kTypicalJoint, 0.2);
-    for (size_t i = 0; i < kept; ++i)
-        if ((otherFourths >> i) & 1)
-            mistakes[i].weight *= status == "S" && mistakes[i].family != 4 ? kOtherFourthsSingle : kOtherFourths;
-    MistakeOptions o;
-    o.keyAnywhere = 20;
-    // The key's rank drawn once for all the sets moved: were it drawn with
-    // each, a set moved to the key's end would be refused (by the band and
-    // the bounds) more often than one moved to its middle.
-    o.keyPlaceWeights = {1, 1, 1, 1};
-    // No tax outside the taxes this lesson's filers of the status can owe
-    // (else a student who has met a few problems rules it out).
-    const auto [lowestKey, highestKey] = KeyTaxes(status == "S");
-    o.low = lowestKey;
-    o.high = std::min(income * 0.396, highestKey);
-    o.band = kBand;
-    o.spread.width = 1.25;
-    o.spread.step = 0.01;
-    o.spread.keepStep = true;
-    o.spread.stepFromKey = true;
-    // A spread tax is the tax of another whole-dollar income by the
-    // schedule, in the key's bracket or another: keys near a bracket's edge
-    // have taxes beside them on both sides, as keys further in do (were the
-    // moved values kept to the key's bracket, a key just under the edge
-    // would be the highest of its set most of the time).
-    // (In whole cents, percents and dollars, so that the test is held
-    // without a copy on the heap.) The brackets whose rates are whole
-    // percents (a whole-dollar income's tax in whole cents); the top one,
-    // far beyond these taxes, is left out.
-    constexpr size_t kWholeBrackets = 4;
-    // The builder asks only about values above nothing, whose cents are
-    // the value times 100 plus a half, cut. A whole number of dollars of a
-    // bracket is at most its span: its tax at most that many rates over
-    // the base.
-    // Nor is a spread tax within a dollar of the key: the tax of a dollar of
-    // income more or less stands beside the key, a pair seen at a glance.
-    struct Grid {
-        std::array<std::int32_t, kWholeBrackets> base;
-        std::array<std::uint32_t, kWholeBrackets> rate, limit;
-        long long key;
+    // past the base tax's. A tax whose cents are of another kind (a whole
+    // number of nickels or of 2 cents or not, or, against a key that is no
+    // whole number of nickels, another remainder by 4) is told apart by its
+    // last digits.
+    squares.endsAlike = [](long long cents, long long key) {
+        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 2 == 0) == (key % 2 == 0) &&
+               (key % 5 == 0 || cents % 4 == key % 4);
     };
-    Grid grid{};
-    grid.key = RoundHalfAway(p.tax * 100);
-    for (size_t j = 0; j < kWholeBrackets; ++j) {
-        grid.base[j] = std::int32_t(RoundHalfAway(s[j + 1][3] * 100));
-        grid.rate[j] = std::uint32_t(RoundHalfAway(s[j + 1][4]));
-        grid.limit[j] = std::uint32_t(s[j + 1][2] - s[j + 1][1]) * grid.rate[j];
+    squares.spread = 1.25;
+    squares.spreadGap = 0.1;
+    // A couple's exemption slips are all of one size (an exemption's tax),
+    // so a square's shape leaves the key the lower of the closest pair
+    // more often at the middle ranks: those are drawn less often. And
+    // taxes lie nearer the middle of their bracket's range than answers
+    // under slips do: a key above that middle (on a ratio scale) stands
+    // more often above its slips, one below it below them, so that the
+    // choice nearest a typical tax is the key no more often than another.
+    // (By the key's own bracket, whose cents are of one kind, so that the
+    // rank says nothing of the cents.)
+    if (!single) {
+        const double edge = s[2][3], from = p.tax < edge ? lowestKey : edge, to = p.tax < edge ? edge : highestKey;
+        const double middle = std::sqrt(from * to), half = std::log(to / from) / 2;
+        const double lean = 0.5 * std::clamp(std::log(p.tax / middle) / half, -1.0, 1.0);
+        squares.rankWeights = {1.1, 0.9, 0.9, 1.1};
+        for (size_t r = 0; r < 4; ++r) squares.rankWeights[r] *= 1 + lean * (double(r) - 1.5) / 1.5;
     }
-    // (The keys' taxes as the spread's bounds too, so that the builder
-    // refuses the values beyond them before asking.)
-    o.spread.low = o.low;
-    o.spread.high = o.high;
-    o.spread.keyCanBe = {[](const void* data, double tax) {
-                             const Grid& g = *static_cast<const Grid*>(data);
-                             const long long cents = static_cast<long long>(tax * 100 + 0.5);
-                             if (cents - g.key < 100 && g.key - cents < 100) return false;
-                             for (size_t j = 0; j < kWholeBrackets; ++j) {
-                                 const long long over = cents - g.base[j];
-                                 if (over >= 0 && over <= g.limit[j] && std::uint32_t(over) % g.rate[j] == 0)
-                                     return true;
-                             }
-                             return false;
-                         },
-                         &grid};
-    PlacedMoneyChoices(v, p.tax, mistakes, o);
+    SlipSquareChoices(v, p.tax, squares);
 }
 
 std::string PersonalIncomeTax::StatementText(int type) const {

@@ -218,17 +218,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the quarterly premium doubled"},
     {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium divided by N"},
     {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium halved"},
-    {"PERSONAL INCOME TAX", 1, "bracket below read from the schedule"},
-    {"PERSONAL INCOME TAX", 1, "bracket's rate on the amount over without the base tax"},
-    {"PERSONAL INCOME TAX", 1, "bracket's rate on the whole taxable income"},
-    {"PERSONAL INCOME TAX", 1, "mortgage interest left out"},
-    {"PERSONAL INCOME TAX", 1, "state income tax deduction left out"},
-    {"PERSONAL INCOME TAX", 2, "bracket's rate on the amount over without the base tax"},
-    {"PERSONAL INCOME TAX", 2, "bracket's rate on the whole taxable income"},
-    {"PERSONAL INCOME TAX", 2, "mortgage interest left out"},
-    {"PERSONAL INCOME TAX", 2, "property tax deduction left out"},
-    {"PERSONAL INCOME TAX", 2, "standard deduction of the other filing status"},
-    {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -366,6 +355,12 @@ const std::vector<OpenFigure> kOpenLearner = {
      "halved, and the slips of a life that divides no round amount break the key's grid"},
     {"DECLINING-BALANCE METHOD", 0, 1, 66.9, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 1, 66.1, kRateSlips},
+    // A set is a square of slips, one on the deductions or the schedule,
+    // one on the exemptions, and both: a couple's exemption slips are all
+    // of a size (an exemption's tax), which sets the square's shape.
+    {"PERSONAL INCOME TAX", 3, 2, 40.8,
+     "the relations among the choices: a set is a deduction or schedule slip, an exemption slip and both, the "
+     "exemption slips of one size, so the key is a corner of a square of typical shape"},
     {"DECLINING-BALANCE METHOD", 3, 2, 46.2, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 54.0, kCentreOfSlips},
@@ -542,13 +537,6 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 4, 21.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PERSONAL INCOME TAX", 1, 23.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
-     "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key); taxes whose cents "
-     "differ from the key's in their fourths are not drawn"},
-    {"PERSONAL INCOME TAX", 2, 22.5,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
-     "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key)"},
     {"PRESENT VALUE", 2, 67.7,
      "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
      "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -183,70 +184,87 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the tax under the mistake it is named by,
-            // worked here from the statement and the schedules; a spread one
-            // is the tax on another income of the key's bracket, within a
-            // quarter of the key.
+            // Each distractor is the tax under the slips it is named by,
+            // worked here from the statement and the schedules: one on the
+            // deductions or on reading the schedule, one on the exemptions,
+            // or both ("<the first>, and <the exemptions'>"). A spread one
+            // (where no slip lies on a side) is within the type's band and
+            // the taxes a filer of the status can owe, its cents of the
+            // key's kind.
             const auto taxOn = [&](std::int64_t deductions, std::int64_t count) {
                 return taxCents(agi - deductions - 2450 * count, single);
             };
-            const int bracket = taxable <= (single ? 22750 : 38000) ? 0 : 1;
-            const std::int64_t smaller = std::min(total, standard);
-            std::multimap<std::string, std::int64_t> named = {
+            const std::int64_t ceiling = single ? 22750 : 38000, second = single ? 55100 : 91850;
+            const std::int64_t floors[3] = {0, ceiling, second};
+            const std::int64_t bases[3] = {0, single ? 341250 : 570000, single ? 1247050 : 2077800};
+            const std::int64_t rates[3] = {15, 28, 31};
+            const auto bracketOf = [&](std::int64_t t) { return t <= ceiling ? 0 : t <= second ? 1 : 2; };
+            const auto line = [&](int b, std::int64_t t) { return bases[b] + (t - floors[b]) * rates[b]; };
+            // The schedule slips on a taxable income (-1 where none applies).
+            const std::map<std::string, std::function<std::int64_t(std::int64_t)>> readings = {
+                {"schedule of the other filing status", [&](std::int64_t t) { return taxCents(t, !single); }},
+                {"bracket below read from the schedule",
+                 [&](std::int64_t t) { return bracketOf(t) > 0 ? line(bracketOf(t) - 1, t) : -1; }},
+                {"bracket above read from the schedule",
+                 [&](std::int64_t t) { return bracketOf(t) < 2 ? line(bracketOf(t) + 1, t) : -1; }},
+                {"bracket's rate on the whole taxable income",
+                 [&](std::int64_t t) { return bracketOf(t) > 0 ? t * rates[bracketOf(t)] : -1; }},
+                {"bracket's rate on the amount over without the base tax", [&](std::int64_t t) {
+                     return bracketOf(t) > 0 ? (t - floors[bracketOf(t)]) * rates[bracketOf(t)] : -1;
+                 }}};
+            // The deduction taken under each deduction slip.
+            std::map<std::string, std::int64_t> deductionsTaken = {
                 {total > standard ? "standard deduction taken for the larger itemised deductions"
                                   : "itemised deductions taken for the larger standard deduction",
-                 taxOn(smaller, exemptions)},
-                {"itemised and standard deductions both taken", taxOn(total + standard, exemptions)},
-                {"deductions left out", taxOn(0, exemptions)},
-                {"exemptions left out", taxOn(used, 0)},
-                {"one exemption too many", taxOn(used, exemptions + 1)},
-                {"one exemption too few", taxOn(used, exemptions - 1)},
-                {"exemptions counted as one", taxOn(used, 1)},
-                {"the couple's two exemptions only", taxOn(used, 2)},
+                 std::min(total, standard)},
+                {"itemised and standard deductions both taken", total + standard},
+                {"deductions left out", 0},
                 {"standard deduction of the other filing status",
-                 taxOn(std::max(total, single ? std::int64_t(6350) : std::int64_t(3800)), exemptions)},
-                {"tax on the adjusted gross income", taxCents(agi, single)},
-                {"schedule of the other filing status", taxCents(taxable, !single)},
-                {"bracket below read from the schedule", taxable * 15},
-                {"bracket above read from the schedule",
-                 bracket == 0 ? (single ? 341250 : 570000) + (taxable - (single ? 22750 : 38000)) * 28
-                              : (single ? 1247050 : 2077800) + (taxable - (single ? 55100 : 91850)) * 31},
-                {"bracket's rate on the whole taxable income", taxable * (bracket == 0 ? 15 : 28)},
-                {"bracket's rate on the amount over without the base tax",
-                 bracket == 0 ? taxable * 15 : (taxable - (single ? 22750 : 38000)) * 28}};
+                 std::max(total, single ? std::int64_t(6350) : std::int64_t(3800))}};
             const char* const kinds[4] = {"state income tax deduction", "property tax deduction", "mortgage interest",
                                           "contributions"};
             for (int k = 0; k < 4; ++k) {
-                named.insert(
-                    {std::string(kinds[k]) + " left out", taxOn(std::max(total - d[k], standard), exemptions)});
-                named.insert(
-                    {std::string(kinds[k]) + " counted twice", taxOn(std::max(total + d[k], standard), exemptions)});
+                deductionsTaken[std::string(kinds[k]) + " left out"] = std::max(total - d[k], standard);
+                deductionsTaken[std::string(kinds[k]) + " counted twice"] = std::max(total + d[k], standard);
             }
+            const std::map<std::string, std::int64_t> exemptionsCounted = {{"one exemption too many", exemptions + 1},
+                                                                           {"one exemption too few", exemptions - 1},
+                                                                           {"exemptions left out", 0},
+                                                                           {"exemptions counted as one", 1},
+                                                                           {"the couple's two exemptions only", 2}};
+            const std::int64_t keyCents = tax % 100;
             for (size_t k = 2; k <= 4; ++k) {
                 const std::int64_t shown = ParseCents(v.Choices[k]);
                 const std::string& name = v.ChoiceMistakes[k];
-                QVERIFY2(shown > 0 && shown * 1000 <= agi * 100 * 396, where + ": " + v.Choices[k].c_str());
-                if (name == kSpreadChoice) {
-                    // (The tax of another whole-dollar income, in the key's
-                    // bracket or the one beside it: a value of the set moved
-                    // onto the key from another of its places, within the
-                    // type's band and the taxes a filer of the status can
-                    // owe; none within a dollar of the key, where the tax
-                    // of a dollar of income more or less would stand beside
-                    // it.)
-                    QVERIFY2(std::abs(shown - tax) >= 100, where + ": " + v.Choices[k].c_str());
-                    const std::int64_t edge = single ? 341250 : 570000;
-                    const bool onGrid = shown <= edge ? shown % 15 == 0 : (shown - edge) % 28 == 0;
-                    QVERIFY2(onGrid && shown * 100 <= tax * 135 && shown * 135 >= tax * 100 &&
-                                 shown >= (single ? lowestSingle : lowestJoint) &&
-                                 shown <= (single ? highestSingle : highestJoint),
-                             where + ": " + v.Choices[k].c_str());
-                    continue;
+                QVERIFY2(shown > 0 && shown * 1000 <= agi * 100 * 396 && shown * 100 <= tax * 135 &&
+                             shown * 135 >= tax * 100 && shown >= (single ? lowestSingle : lowestJoint) &&
+                             shown <= (single ? highestSingle : highestJoint),
+                         where + ": " + v.Choices[k].c_str());
+                const std::int64_t cents = shown % 100;
+                QVERIFY2((cents % 5 == 0) == (keyCents % 5 == 0) && (cents % 2 == 0) == (keyCents % 2 == 0) &&
+                             (keyCents % 5 == 0 || cents % 4 == keyCents % 4),
+                         where + ": " + v.Choices[k].c_str());
+                if (name == kSpreadChoice) continue;
+                const size_t and_ = name.find(", and ");
+                std::string first = name.substr(0, and_), last = and_ == std::string::npos ? "" : name.substr(and_ + 6);
+                if (last.empty() && exemptionsCounted.count(first)) std::swap(first, last);
+                std::int64_t count = exemptions, deduction = used;
+                if (!last.empty()) {
+                    QVERIFY2(exemptionsCounted.count(last), where + ": " + name.c_str());
+                    count = exemptionsCounted.at(last);
                 }
-                const auto [from, to] = named.equal_range(name);
-                bool found = false;
-                for (auto it = from; it != to; ++it) found = found || it->second == shown;
-                QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
+                std::int64_t expected = -1;
+                if (first.empty()) {
+                    expected = taxOn(deduction, count);
+                } else if (const auto it = deductionsTaken.find(first); it != deductionsTaken.end()) {
+                    QVERIFY2(it->second != used, where + ": " + name.c_str());
+                    expected = taxOn(it->second, count);
+                } else {
+                    const auto jt = readings.find(first);
+                    QVERIFY2(jt != readings.end(), where + ": " + name.c_str());
+                    expected = jt->second(agi - used - 2450 * count);
+                }
+                QVERIFY2(expected == shown, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
             }
 
             const taxins::Solution sol = lesson.BuildSolution(type);
