@@ -175,6 +175,37 @@ void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to);
 // percent of the price, so ends far more often than a key).
 void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key);
 
+// A series' discounts read a point off, into a writer of mistakes: each
+// discount's complement 0.01 lower ("read a point higher") or higher, the
+// two of a discount one family, then every discount a point off the same
+// way (two slips at once). `pointOff(k, step)` is the answer with the k-th
+// complement moved by `step`; `allOff(factor)` the answer whose net cost
+// equivalent is `factor`.
+template <class List, class PointOff, class AllOff>
+void WritePointSlips(List& mistakes, const SeriesDiscount& s, PointOff pointOff, AllOff allOff) {
+    static constexpr const char* kNames[4][2] = {
+        {"", ""},
+        {"the first discount read a point higher", "the first discount read a point lower"},
+        {"the second discount read a point higher", "the second discount read a point lower"},
+        {"the third discount read a point higher", "the third discount read a point lower"}};
+    for (int k = 1; k <= s.count && k <= 3; ++k) {
+        mistakes.emplace_back(kNames[k][0], pointOff(k, -0.01));
+        mistakes.back().family = 10 + k;
+        mistakes.emplace_back(kNames[k][1], pointOff(k, 0.01));
+        mistakes.back().family = 10 + k;
+    }
+    double higher = 1, lower = 1;
+    for (int k = 1; k <= s.count; ++k) {
+        const double c = 1 - s.d[size_t(k)] / 100.0;
+        higher *= c - 0.01;
+        lower *= c + 0.01;
+    }
+    mistakes.emplace_back("every discount read a point higher", allOff(higher), 0.7);
+    mistakes.back().family = 20;
+    mistakes.emplace_back("every discount read a point lower", allOff(lower), 0.7);
+    mistakes.back().family = 20;
+}
+
 // Every series DrawSeriesDiscount draws, with the share of draws it takes.
 struct SeriesShare {
     SeriesDiscount series;

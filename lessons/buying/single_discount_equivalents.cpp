@@ -77,33 +77,7 @@ void WriteListPriceMistakes(List& mistakes, const SeriesDiscount& s, double N) {
         const double c = 1 - s.d[size_t(k)] / 100.0;
         return N / (nce / c * (c + step));
     };
-    mistakes.emplace_back("the first discount read a point higher", pointOff(1, -0.01));
-    mistakes.back().family = 11;
-    mistakes.emplace_back("the first discount read a point lower", pointOff(1, 0.01));
-    mistakes.back().family = 11;
-    mistakes.emplace_back("the second discount read a point higher", pointOff(2, -0.01));
-    mistakes.back().family = 12;
-    mistakes.emplace_back("the second discount read a point lower", pointOff(2, 0.01));
-    mistakes.back().family = 12;
-    if (s.count == 3) {
-        mistakes.emplace_back("the third discount read a point higher", pointOff(3, -0.01));
-        mistakes.back().family = 13;
-        mistakes.emplace_back("the third discount read a point lower", pointOff(3, 0.01));
-        mistakes.back().family = 13;
-    }
-    // Every discount a point off the same way: two slips at once.
-    {
-        double higher = 1, lower = 1;
-        for (int k = 1; k <= s.count; ++k) {
-            const double c = 1 - s.d[size_t(k)] / 100.0;
-            higher *= c - 0.01;
-            lower *= c + 0.01;
-        }
-        mistakes.emplace_back("every discount read a point higher", N / higher, 0.7);
-        mistakes.back().family = 20;
-        mistakes.emplace_back("every discount read a point lower", N / lower, 0.7);
-        mistakes.back().family = 20;
-    }
+    WritePointSlips(mistakes, s, pointOff, [&](double factor) { return N / factor; });
     if (s.count == 2) {
         mistakes.emplace_back("the second discount taken of the first discount", N / (1 - d1 - d1 * d2));
     } else {
