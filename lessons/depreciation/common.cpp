@@ -31,6 +31,22 @@ const std::array<int, 7>& UsefulLives() {
     return t;
 }
 
+LifeRateMistakes MakeLifeRateMistakes(const std::function<Mistakes(double L)>& make, const char* perProblem) {
+    LifeRateMistakes t;
+    for (size_t i = 1; i <= 6; ++i) {
+        t[i] = make(UsefulLives()[i]);
+        for (Mistake& m : t[i]) m.text = PercentText(RoundCents(m.value));
+        t[i].push_back({perProblem, std::nan("")});
+    }
+    return t;
+}
+
+Mistakes& RateMistakesOfLife(LifeRateMistakes& lists, int life) {
+    size_t i = 1;
+    while (i < 6 && UsefulLives()[i] != life) ++i;
+    return lists[i];
+}
+
 const std::string& OrdinalWord(int k) {
     static const std::array<std::string, 10> t{"",      "",      "second",  "third",  "fourth",
                                                "fifth", "sixth", "seventh", "eighth", "ninth"};

@@ -78,6 +78,20 @@ const std::string& AssetName(int company, int which);  // company 1..6, which 1.
 const std::array<int, 7>& UsefulLives();               // 1..6: 5, 6, 8, 10, 15, 20
 const std::string& OrdinalWord(int k);                 // 2..9: "second" ..
 
+// The rate mistakes of each life (the rate lessons' type 1): `make(L)`
+// lists a life's slips, worked once for each of the six lives and written
+// as percents; each list ends in `perProblem`, a mistake whose value each
+// problem sets (none until then). A lesson keeps the table and takes a
+// life's list from it with RateMistakesOfLife.
+using LifeRateMistakes = std::array<Mistakes, 7>;
+LifeRateMistakes MakeLifeRateMistakes(const std::function<Mistakes(double L)>& make, const char* perProblem);
+Mistakes& RateMistakesOfLife(LifeRateMistakes& lists, int life);
+// `m` in `family` (a slip and its opposite never stand together).
+inline Mistake WithFamily(int family, Mistake m) {
+    m.family = family;
+    return m;
+}
+
 // "5" & hard blank & "years".
 std::string YearsText(int n);
 

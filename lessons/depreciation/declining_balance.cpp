@@ -42,34 +42,23 @@ double RateOfLife(int life) {
 // cost, is set by each problem (no value where the statement prints no
 // salvage value).
 Mistakes& RateMistakes(int life) {
-    static std::array<Mistakes, 7> lists = [] {
-        std::array<Mistakes, 7> t;
-        auto of = [](int family, Mistake m) {
-            m.family = family;
-            return m;
-        };
-        for (size_t i = 1; i <= 6; ++i) {
-            const double L = UsefulLives()[i];
-            t[i] = {
-                of(1, {"the straight-line rate, not doubled", 100 / L}),
-                of(1, {"the straight-line rate doubled twice", 400 / L}),
-                of(2, {"the life counted a year short", 200 / (L - 1)}),
-                of(2, {"the life counted a year long", 200 / (L + 1)}),
+    static LifeRateMistakes lists = MakeLifeRateMistakes(
+        [](double L) -> Mistakes {
+            return {
+                WithFamily(1, {"the straight-line rate, not doubled", 100 / L}),
+                WithFamily(1, {"the straight-line rate doubled twice", 400 / L}),
+                WithFamily(2, {"the life counted a year short", 200 / (L - 1)}),
+                WithFamily(2, {"the life counted a year long", 200 / (L + 1)}),
                 {"1.5 times the straight-line rate, not 2", 150 / L},
-                of(3, {"the straight-line rate, not doubled, and the life counted a year long", 100 / (L + 1), 0.5}),
-                of(3, {"the straight-line rate doubled twice, and the life counted a year short", 400 / (L - 1), 0.5}),
-                of(4, {"the straight-line rate, not doubled, and the life counted a year short", 100 / (L - 1), 0.5}),
-                of(4, {"the straight-line rate doubled twice, and the life counted a year long", 400 / (L + 1), 0.5}),
+                WithFamily(3, {"the straight-line rate, not doubled, and the life counted a year long", 100 / (L + 1), 0.5}),
+                WithFamily(3, {"the straight-line rate doubled twice, and the life counted a year short", 400 / (L - 1), 0.5}),
+                WithFamily(4, {"the straight-line rate, not doubled, and the life counted a year short", 100 / (L - 1), 0.5}),
+                WithFamily(4, {"the straight-line rate doubled twice, and the life counted a year long", 400 / (L + 1), 0.5}),
                 {"the life read as the rate", L},
             };
-            for (Mistake& m : t[i]) m.text = PercentText(RoundCents(m.value));
-            t[i].push_back({"the doubled straight-line depreciation taken over the cost", std::nan("")});
-        }
-        return t;
-    }();
-    size_t i = 1;
-    while (i < 6 && UsefulLives()[i] != life) ++i;
-    return lists[i];
+        },
+        "the doubled straight-line depreciation taken over the cost");
+    return RateMistakesOfLife(lists, life);
 }
 
 // Whether a problem about an asset of `cost` and `salvage` at `rate` may

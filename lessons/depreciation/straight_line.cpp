@@ -21,34 +21,23 @@ namespace {
 // set by each problem (no value where the statement prints no salvage
 // value).
 Mistakes& RateMistakes(int life) {
-    static std::array<Mistakes, 7> lists = [] {
-        std::array<Mistakes, 7> t;
-        auto of = [](int family, Mistake m) {
-            m.family = family;
-            return m;
-        };
-        for (size_t i = 1; i <= 6; ++i) {
-            const double L = UsefulLives()[i];
-            t[i] = {
-                of(1, {"the rate doubled (the declining-balance rate)", 200 / L, 0.6}),
-                of(1, {"the rate halved", 50 / L, 0.6}),
+    static LifeRateMistakes lists = MakeLifeRateMistakes(
+        [](double L) -> Mistakes {
+            return {
+                WithFamily(1, {"the rate doubled (the declining-balance rate)", 200 / L, 0.6}),
+                WithFamily(1, {"the rate halved", 50 / L, 0.6}),
                 {"the rate taken 1.5 times (the 150% declining-balance rate)", 150 / L},
-                of(2, {"the life counted a year short", 100 / (L - 1)}),
-                of(2, {"the life counted a year long", 100 / (L + 1)}),
-                of(3, {"the rate doubled, and the life counted a year short", 200 / (L - 1), 0.7}),
-                of(3, {"the rate halved, and the life counted a year long", 50 / (L + 1), 0.7}),
-                of(4, {"the rate doubled, and the life counted a year long", 200 / (L + 1), 0.7}),
-                of(4, {"the rate halved, and the life counted a year short", 50 / (L - 1), 0.7}),
+                WithFamily(2, {"the life counted a year short", 100 / (L - 1)}),
+                WithFamily(2, {"the life counted a year long", 100 / (L + 1)}),
+                WithFamily(3, {"the rate doubled, and the life counted a year short", 200 / (L - 1), 0.7}),
+                WithFamily(3, {"the rate halved, and the life counted a year long", 50 / (L + 1), 0.7}),
+                WithFamily(4, {"the rate doubled, and the life counted a year long", 200 / (L + 1), 0.7}),
+                WithFamily(4, {"the rate halved, and the life counted a year short", 50 / (L - 1), 0.7}),
                 {"the life read as the rate", L, L == 5 || L == 20 ? 0.3 : 1.0},
             };
-            for (Mistake& m : t[i]) m.text = PercentText(RoundCents(m.value));
-            t[i].push_back({"the annual depreciation taken over the cost", std::nan("")});
-        }
-        return t;
-    }();
-    size_t i = 1;
-    while (i < 6 && UsefulLives()[i] != life) ++i;
-    return lists[i];
+        },
+        "the annual depreciation taken over the cost");
+    return RateMistakesOfLife(lists, life);
 }
 
 // Choices of a book value (`book`) or an accumulated depreciation at the
