@@ -196,6 +196,12 @@ constexpr double kDistanceScale = 0.25, kDistanceCut = 1.75;
 // the charge and one in the fractions): this many times as often, where
 // the digits it shows allow.
 constexpr double kOneMistake = 12;
+// A refund within 3% of the key (a fraction rounded, the charge rounded to
+// the dollar) is drawn this much less often below it and above it: the
+// key's own roundings sit beside it, and drawn as often as the rest they
+// would make it one of the two closest choices; its roundings above it lie
+// nearer than those below, so they are cut more.
+constexpr double kNear = 0.03, kNearBelow = 0.12, kNearAbove = 0.06;
 
 // The refunds of the loan under the ways that may stand beside its key, in
 // the ways' order; returns how many. None outside the bounds or showing
@@ -257,9 +263,10 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
                 continue;
             // Far outside the cut (its log not worked out).
             if (r < nearLow || r > nearHigh) continue;
-            const double weight = WeighedByRatioDistance(c == 0 || f == kFractionWays - 1 ? kOneMistake : 1.0,
-                                                         std::log(r / w.R), kDistanceScale, kDistanceCut);
+            double weight = WeighedByRatioDistance(c == 0 || f == kFractionWays - 1 ? kOneMistake : 1.0,
+                                                   std::log(r / w.R), kDistanceScale, kDistanceCut);
             if (weight == 0) continue;  // beyond the cut
+            if (std::fabs(std::log(r / w.R)) < kNear) weight *= r < w.R ? kNearBelow : kNearAbove;
             const long long cents = CentsIn(r);
             if (!UnitsChangedByPercentEitherWay(keyCents, cents))
                 out[size_t(count++)] = {c * kFractionWays + f, r, cents, weight};
@@ -629,7 +636,8 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         v.Choices[4] = choice(moved.front());
         v.ChoiceMistakes[4] = kSpreadChoice;
     };
-    // The key's own slips sit beside it: the set is moved onto the key
+    // Where a side of the key has fewer than three mistakes, they would
+    // place the key: the set is moved onto the key
     // from any of its refunds (each payoff the remaining payments less its
     // refund), the moved refunds ending in the cents keys end in beside
     // these remaining payments, as often; a moved refund that no way of
@@ -647,6 +655,9 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     };
     for (int attempt = 1;; ++attempt) {
         drawSet();
+        // With three mistakes on each side the key's rank was drawn and the
+        // set is mistakes alone: it stands as drawn.
+        if (bySides) break;
         if (PlaceKeyAnywhere(v.Choices, v.ChoiceMistakes, p.R, choice, place, nameOf, &endingShares) ||
             attempt >= place.keyAnywhere)
             break;

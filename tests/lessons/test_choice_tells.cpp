@@ -405,6 +405,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 71.6,
      "the relations among the choices: every distractor is the key times one of a few day-count ratios (365 or 366 "
      "days for 360, 28 or 31 for 30, two of them at once), so the key is the centre of slips of fixed sizes"},
+    {"EARLY PAYOFFS OF LOANS", 3, 2, 40.8,
+     "the relations among the choices: a set is this loan's refunds under slips in the fractions, the sum of the "
+     "digits or the finance charge and two of these at once, drawn by the key's rank, so the key is the centre of "
+     "slips of typical sizes"},
     {"PRESENT VALUE", 3, 2, 41.8,
      "the relations among the choices: a set is prices of 24 problems, this business's cells standing to the key "
      "as the tables' numbers do, and another business's prices apart from them where the key's rank asks"},
@@ -519,9 +523,6 @@ const std::vector<FallBackType> kFallBack = {
      "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0,
      "the slips' sizes and endings give the key away"},
-    {"EARLY PAYOFFS OF LOANS", 2, 23.1,
-     "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
-     "spread"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"LIFE INSURANCE", 1, 19.1,

@@ -362,8 +362,8 @@ private slots:
     // A loan the lesson never draws (an amount off its $100 steps, a term
     // off its whole years, a rate off its quarter points) is worked on the
     // spot: its distractors too are its refunds under the mistakes named,
-    // or refunds of its set moved onto the key (spread), each with its
-    // payoff.
+    // each with its payoff; with three mistakes on each side of its key
+    // (as this one has) none is moved or spread.
     void loanNotDrawn() {
         EarlyPayoffs lesson;
         lesson.InitData();
@@ -397,7 +397,7 @@ private slots:
                 ++named;
             }
         }
-        QVERIFY2(named > 12 && spread > 12, qPrintable(QString("named %1, spread %2").arg(named).arg(spread)));
+        QVERIFY2(named == 120 && spread == 0, qPrintable(QString("named %1, spread %2").arg(named).arg(spread)));
     }
 
     // $2500 over 24 payments at 11.25%, paid off with 9 left: the finance
