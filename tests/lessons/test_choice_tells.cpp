@@ -407,6 +407,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 76.5,
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 2, 48.0,
+     "the relations among the choices: most distractors are the key's own working with a slip or two (a day more "
+     "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 1, 72.3,
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
@@ -521,8 +524,6 @@ const std::vector<FallBackType> kFallBack = {
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"LIFE INSURANCE", 1, 19.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"SAVINGS ACCOUNTS: DAILY INTEREST", 2, 22.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
