@@ -1,7 +1,10 @@
 #include "lessons/compound_interest/compound_interest.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "engine/text/helpers.h"
 #include "runner/choices.h"
@@ -13,10 +16,13 @@ namespace {
 // The rates per period and the numbers of periods the problems read.
 constexpr std::array<double, 3> kRates{3, 4, 5};
 constexpr std::array<int, 2> kPeriods{6, 10};
-// The widest window a set is drawn in (its high end over its low end), and
-// how often a mistake in it is drawn beside another problem's answer there.
+// The widest window a set is drawn in (its high end over its low end);
+// how much more a slip in it weighs than another problem's answer there;
+// and a slip within kBeside of the key, how much less it weighs.
 constexpr double kWindow = 1.25;
-constexpr double kNamedWeight = 0.2;
+constexpr double kNamedWeight = 8;
+constexpr double kBeside = 0.02;
+constexpr double kBesideWeight = 0.3;
 }  // namespace
 
 namespace {
@@ -77,54 +83,106 @@ void CompoundInterest::Compute(Problem& q) const {
     q.I = RoundCents(q.A - q.P);
 }
 
-// The interest a student finds who reads a wrong cell of the table, counts
-// the periods wrong, compounds yearly or quarterly, takes compound interest
-// to grow in proportion to the time, or works simple interest.
-Mistakes CompoundInterest::InterestMistakes() const {
-    const int n = int(p.N), y = int(p.Y);
-    const int otherN = n == 6 ? 10 : 6;
+// The interest a student finds who compounds yearly or quarterly (the
+// yearly rate for the years, or a quarter of it for four times as many
+// periods), reads the rate column beside the one of the rate, counts a
+// period or a year too few or too many, or takes compound interest to grow
+// with the time as simple interest does (a year's interest times the
+// years, the interest for half the time doubled); and two of these slips
+// at once. Each slip but the last two errs both ways; a slip and its
+// opposite, and two slips of the same two kinds, are one family.
+namespace {
+struct Slip {
+    std::string name;
+    int times;    // compounded this many times a year
+    int column;   // the columns beside that rate's (-1, 0, 1)
+    int periods;  // periods more than that many times the years
+    // 0: the table's number; kYearTimesYears: a year's interest times the
+    // years; kHalfDoubled: the interest for half the time, doubled.
+    int way;
+    int family;
+};
+constexpr int kYearTimesYears = 8, kHalfDoubled = 16;
+
+// Every slip, named once for all problems.
+const std::vector<Slip>& Slips() {
+    static const std::vector<Slip> slips = [] {
+        struct Part {
+            int by;
+            const char* name;
+        };
+        static constexpr Part kWays[] = {{2, ""}, {1, "compounded yearly"}, {4, "compounded quarterly"}};
+        static constexpr Part kColumns[] = {{0, ""},
+                                            {-1, "the next lower rate's column"},
+                                            {1, "the next higher rate's column"}};
+        std::vector<Slip> out;
+        auto add = [&out](std::initializer_list<const char*> parts, int times, int column, int periods, int way,
+                          int kinds) {
+            std::string name;
+            for (const char* part : parts)
+                if (*part) name += (name.empty() ? "" : ", ") + std::string(part);
+            out.push_back({std::move(name), times, column, periods, way, 10 + kinds});
+        };
+        for (const Part& way : kWays) {
+            const int times = way.by;
+            // Periods off: one more or fewer, a year more or fewer (a
+            // period, compounded yearly).
+            const Part rows[] = {{0, ""},
+                                 {-1, times == 1 ? "a year too few" : "one period too few"},
+                                 {1, times == 1 ? "a year too many" : "one period too many"},
+                                 {-times, times == 1 ? "" : "a year too few"},
+                                 {times, times == 1 ? "" : "a year too many"}};
+            for (const Part& c : kColumns)
+                for (const Part& r : rows) {
+                    if (*r.name == 0 && r.by != 0) continue;
+                    const int kinds = (times != 2 ? 1 : 0) | (c.by != 0 ? 2 : 0) | (r.by != 0 ? 4 : 0);
+                    // One slip or two.
+                    if (kinds == 0 || kinds == 7) continue;
+                    add({way.name, c.name, r.name}, times, c.by, r.by, 0, kinds);
+                }
+            if (times == 1) continue;
+            // Compound interest taken to grow with the time as simple
+            // interest does.
+            add({"a year's interest times the years", way.name}, times, 0, 0, kYearTimesYears, kYearTimesYears);
+            add({"the interest for half the time, doubled", way.name}, times, 0, 0, kHalfDoubled, kHalfDoubled);
+        }
+        return out;
+    }();
+    return slips;
+}
+
+// The interest of problem p under a slip.
+double SlipInterest(const CompoundInterestProblem& p, const RateTable& table, const Slip& slip) {
     // The interest from a number of the table, worked as the key is.
     auto from = [&](double number) { return RoundCents(RoundCents(number * p.P) - p.P); };
-    auto cell = [&](int periods, double ratePercent) {
-        return from(table.at(periods, TableColumn(table, ratePercent)));
-    };
+    const int y = int(p.Y);
+    const int column = TableColumn(table, p.R / slip.times);
+    if (slip.way == kYearTimesYears) return y * from(table.at(slip.times, column));
+    if (slip.way == kHalfDoubled) return 2 * from(table.at(slip.times * y / 2, column));
+    return from(table.at(slip.times * y + slip.periods, column + slip.column));
+}
+}  // namespace
+
+Mistakes CompoundInterest::InterestMistakes() const {
     Mistakes m;
-    m.reserve(16);
-    for (double rate : kRates) {
-        const int k = TableColumn(table, rate);
-        const bool next = k == p.k - 1 || k == p.k + 1;
-        if (k != p.k) m.emplace_back(next ? "the next rate column" : "a rate column two over", from(table.at(n, k)));
-        m.emplace_back(k == p.k ? "the row of the other term"
-                       : next   ? "the other term's row in the next rate column"
-                                : "the other term's row, two rate columns over",
-                       from(table.at(otherN, k)));
-    }
-    m.emplace_back("one period too few", from(table.at(n - 1, p.k)));
-    m.emplace_back("one period too many", from(table.at(n + 1, p.k)));
-    m.emplace_back("a year too many", from(table.at(n + 2, p.k)));
-    m.emplace_back("compounded yearly", cell(y, p.R));
-    m.emplace_back("compounded quarterly", cell(4 * y, p.r / 2));
-    // Compound interest taken to grow with the time as simple interest
-    // does: the interest of half the time doubled, or a year's times the
-    // years.
-    m.emplace_back("the interest for half the time, doubled", 2 * from(table.at(n / 2, p.k)));
-    m.emplace_back("a year's interest times the years", y * from(table.at(2, p.k)));
-    const double simple = RoundCents(p.P * p.R * p.Y / 100);
-    m.emplace_back("simple interest", simple, FormatMoneyCents(simple));
+    m.reserve(Slips().size());
+    for (const Slip& slip : Slips()) m.emplace_back(slip.name, SlipInterest(p, table, slip)).family = slip.family;
     return m;
 }
 
 // The set is drawn in a window that holds the key at a place drawn evenly,
 // as wide as the statement allows wherever the key stands in it (above
 // the simple interest, below it times one plus the rate times the years;
-// no key is less than 1.078 times the simple interest): the mistakes that fall in it, and beside them the
-// interest other problems of the lesson have for their answer (another
-// deposit, another cell of the six), which ends in cents as keys do, so
-// that a student who remembers earlier answers learns nothing from their
-// values; where these are too few, values spread on the deposit's own grid
-// of the table's numbers. A slip beside the key on every problem (yearly
-// or quarterly compounding) would leave it the centre of its set: the
-// mistakes are drawn less often than the other answers.
+// no key is less than 1.078 times the simple interest): the slips that
+// fall in it, as much weight below the key as above it, so that the rate
+// and the years do not place the key; and beside them the interest other
+// problems of the lesson have for their answer (another deposit, another
+// cell of the six), which ends in cents as keys do: the lesson's keys are
+// few enough for a student to remember, and a slip is seldom any
+// problem's key, so the keys stand among the distractors too. Drawn by
+// weight wherever they lie in the window, the values are alike in it and
+// the key is any one of them; the slips, which lie near the key, are drawn
+// only so often that the key is not the centre of its set.
 namespace {
 // The interest of every deposit the lesson draws at every cell of the six,
 // deposit by deposit, and whether it is in whole dollars: the same for
@@ -148,6 +206,22 @@ const std::vector<OtherAnswer>& OtherAnswers() {
     }();
     return answers;
 }
+
+// How often the lesson's keys end in each number of cents (0..99), over
+// every deposit and cell (the ends of the deposits' range drawn half as
+// often): its deposits are whole $500s, so some endings come up far more
+// often than others.
+const std::array<double, 100>& KeyCentsShares() {
+    static const std::array<double, 100> shares = [] {
+        std::array<double, 100> s{};
+        for (const OtherAnswer& a : OtherAnswers())
+            s[size_t(RoundHalfAway(a.interest * 100) % 100)] += a.deposit == 5000 || a.deposit == 20000 ? 0.5 : 1;
+        const double most = *std::max_element(s.begin(), s.end());
+        for (double& x : s) x /= most;
+        return s;
+    }();
+    return shares;
+}
 }  // namespace
 
 void CompoundInterest::MakeChoices(Visit& v) {
@@ -163,11 +237,23 @@ void CompoundInterest::MakeChoices(Visit& v) {
     o.drawRank = false;
     auto inWindow = [&](double value) { return value > o.low && value < o.high && value != p.I; };
     Mistakes m;
-    for (Mistake& x : InterestMistakes())
-        if (inWindow(x.value)) {
-            x.weight = kNamedWeight;
-            m.push_back(std::move(x));
+    std::array<double, 2> slips{};
+    const std::array<double, 100>& endings = KeyCentsShares();
+    m.reserve(96);
+    // (Only the slips in the window are named.)
+    for (const Slip& slip : Slips())
+        if (const double value = SlipInterest(p, table, slip); inWindow(value)) {
+            // Drawn as often as keys end in its cents (its deposits are whole
+            // $500s, so keys end in some cents far more often than in
+            // others), and seldom where it sits right beside the key.
+            double weight = kNamedWeight * endings[size_t(RoundHalfAway(value * 100) % 100)];
+            if (std::fabs(value / p.I - 1) < kBeside) weight *= kBesideWeight;
+            slips[value < p.I ? 0 : 1] += weight;
+            m.emplace_back(slip.name, value, weight).family = slip.family;
         }
+    // As much weight on each side of the key.
+    if (slips[0] > 0 && slips[1] > 0)
+        for (Mistake& x : m) x.weight *= std::min(slips[0], slips[1]) / slips[x.value < p.I ? 0 : 1];
     const bool whole = CentsShape(p.I) == 2;
     for (const OtherAnswer& a : OtherAnswers())
         if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole) m.emplace_back(kSpreadChoice, a.interest);

@@ -86,15 +86,15 @@ double AmountWorked(double deposit, int days, double rate, double year) {
 
 // The answer a student finds who counts the days wrong (the deposit day
 // too, a day short; with two deposits also months of 30 days, which over
-// one month count a day short or right), takes a year of 360 days or works
-// simple interest; with two deposits also one who reads the rate as 5 %,
+// one month count a day short or right), takes a year of 360 days, works
+// simple interest or reads the rate as 5 %, each way of working alone or
+// with a day more or a day fewer on top; with two deposits also one who
 // leaves the second deposit's interest out, keeps the first deposit only
-// to the second date, or counts both deposits from one date. For the
-// interest alone each way of working comes also with a day more or a day
-// fewer on top, and the rate read as 5 % only so: a day more and a day
-// fewer err both ways, so the key's rank is drawn from mistakes alone.
-// (The interest at 5 % with the days right is not offered: the interest at
-// 5 1/4 % is 105 % of it, a relation a student spots among the choices.)
+// to the second date, or counts both deposits from one date. A day more
+// and a day fewer err both ways, so the key's rank is drawn from mistakes
+// alone. (The interest at 5 % with the days right is not offered for the
+// interest alone: the interest at 5 1/4 % is 105 % of it, a relation a
+// student spots among the choices.)
 Mistakes SavingsDailyInterest::AnswerMistakes() const {
     const double rate = kDailyRatePercent / 100;
     // The day count as worked and its two slips. A day more and a day fewer
@@ -112,31 +112,7 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
     };
     Mistakes m;
     if (p.type == 2) {
-        const double P = p.P1 + p.P2;
-        auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
-        auto balance = [&](int days1, int days2) { return RoundCents(amount(p.P1, days1) + amount(p.P2, days2)); };
-        auto worked = [&](double r, double year) {
-            return RoundCents(AmountWorked(p.P1, p.days1, r, year) + AmountWorked(p.P2, p.days2, r, year));
-        };
-        auto simple = [&](double year) {
-            return RoundCents(p.P1 + p.P2 + RoundCents(p.P1 * rate * p.days1 / year) +
-                              RoundCents(p.P2 * rate * p.days2 / year));
-        };
-        // Each mistake built in place (a list would copy every name).
-        m.reserve(11);
-        m.emplace_back("the deposit day counted too", balance(p.days1 + 1, p.days2 + 1));
-        m.emplace_back("a day short", balance(p.days1 - 1, p.days2 - 1));
-        m.emplace_back("months of 30 days",
-                       balance(ThirtyDayMonths(p.m1, p.d1, p.m3, p.d3), ThirtyDayMonths(p.m2, p.d2, p.m3, p.d3)));
-        m.emplace_back("a year of 360 days", worked(rate, 360));
-        m.emplace_back("simple interest", simple(365));
-        m.emplace_back("simple interest on a year of 360 days", simple(360));
-        m.emplace_back("the rate taken as 5%", worked(0.05, 365));
-        m.emplace_back("no interest on the second deposit", RoundCents(p.A1 + p.P2));
-        m.emplace_back("the first deposit kept only to the second date",
-                       RoundCents(amount(p.P1, DaysBetween(p.m1, p.d1, p.m2, p.d2)) + p.A2));
-        m.emplace_back("both deposits from the first date", amount(P, p.days1));
-        m.emplace_back("both deposits from the second date", amount(P, p.days2));
+        BalanceMistakes(m);
         return m;
     }
     auto interest = [&](double a) { return RoundCents(a - p.P); };
@@ -165,6 +141,81 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
                 .family = family(5);
     }
     return m;
+}
+
+// Type 2's mistakes into `m`, whose room is kept from call to call: each
+// way of working (a 360-day year, simple interest, both, the rate read as
+// 5 %) alone and with a day more or a day fewer, their names written once
+// for all problems; each power worked once for its three day counts.
+void SavingsDailyInterest::BalanceMistakes(Mistakes& m) const {
+    const double rate = kDailyRatePercent / 100;
+    // The day count's slips, as for the interest alone: none, a day more,
+    // a day fewer.
+    static constexpr std::array<int, 3> kShifts{0, 1, -1};
+    static const std::array<std::string, 14> names = [] {
+        const std::array<std::string, 3> day{"", "the deposit day counted too", "a day short"};
+        const std::array<std::string, 4> ways{"a year of 360 days", "simple interest",
+                                              "simple interest on a year of 360 days", "the rate taken as 5%"};
+        std::array<std::string, 14> out;
+        size_t i = 0;
+        for (size_t d = 0; d < 3; ++d) {
+            if (d != 0) out[i++] = day[d];
+            for (const std::string& way : ways) out[i++] = d == 0 ? way : way + ", " + day[d];
+        }
+        return out;
+    }();
+    size_t count = 0;
+    auto put = [&m, &count](const std::string& name, double value, double weight = 1, int family = 0) {
+        if (count == m.size()) {
+            m.emplace_back(name, value, weight);
+        } else {
+            Mistake& k = m[count];
+            k.name.assign(name);
+            k.value = value;
+            k.text.clear();
+            k.weight = weight;
+        }
+        m[count++].family = family;
+    };
+    auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
+    auto balance = [&](int days1, int days2) { return RoundCents(amount(p.P1, days1) + amount(p.P2, days2)); };
+    // Each deposit worked out without the table at a yearly rate on a year
+    // of `year` days, for each day count's slip (in kShifts' order).
+    auto worked = [&](double r, double year) {
+        const double q = 1 + r / year;
+        const double a1 = std::pow(q, p.days1 - 1), a2 = std::pow(q, p.days2 - 1);
+        auto both = [&](double f1, double f2) { return RoundCents(RoundCents(p.P1 * f1) + RoundCents(p.P2 * f2)); };
+        return std::array<double, 3>{both(a1 * q, a2 * q), both(a1 * q * q, a2 * q * q), both(a1, a2)};
+    };
+    auto simple = [&](double year, int shift) {
+        return RoundCents(p.P1 + p.P2 + RoundCents(p.P1 * rate * (p.days1 + shift) / year) +
+                          RoundCents(p.P2 * rate * (p.days2 + shift) / year));
+    };
+    const std::array<double, 3> year360 = worked(rate, 360), atFive = worked(0.05, 365);
+    size_t name = 0;
+    for (size_t d = 0; d < 3; ++d) {
+        const int shift = kShifts[d];
+        // A day more and a day fewer made the same way are one family.
+        auto family = [shift](int way) { return shift == 0 ? 0 : way; };
+        if (shift != 0) put(names[name++], balance(p.days1 + shift, p.days2 + shift), 1, 1);
+        // With two deposits a 360-day year with a day short comes within
+        // cents of the key.
+        put(names[name++], year360[d], shift < 0 ? 0.15 : 1, family(2));
+        put(names[name++], simple(365, shift), shift ? 1 : 0.05, family(3));
+        put(names[name++], simple(360, shift), shift < 0 ? 0.5 : 1, family(4));
+        put(names[name++], atFive[d], 1, family(5));
+    }
+    static const std::string kMonths = "months of 30 days", kNoSecond = "no interest on the second deposit",
+                             kFirstKept = "the first deposit kept only to the second date",
+                             kFromFirst = "both deposits from the first date",
+                             kFromSecond = "both deposits from the second date";
+    put(kMonths, balance(ThirtyDayMonths(p.m1, p.d1, p.m3, p.d3), ThirtyDayMonths(p.m2, p.d2, p.m3, p.d3)));
+    put(kNoSecond, RoundCents(p.A1 + p.P2));
+    put(kFirstKept, RoundCents(amount(p.P1, DaysBetween(p.m1, p.d1, p.m2, p.d2)) + p.A2));
+    const double P = p.P1 + p.P2;
+    put(kFromFirst, amount(P, p.days1));
+    put(kFromSecond, amount(P, p.days2));
+    m.resize(count, Mistake("", 0));
 }
 
 namespace {
@@ -208,11 +259,17 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
         o.high = RoundCents(deposits * kDailyRatePercent / 100);
     }
     o.spread.width = 1.08;
+    // The slips fall about the key on both sides, so a set with the key the
+    // choice nearest the others' mean, or the middle one nearer the
+    // midrange (or, for the interest, nearest a typical interest), is drawn
+    // again now and then.
     if (p.type == 2) {
-        // The balance's slips sit close beside it, one side each: the set is
-        // moved onto the key from any of its places.
-        o.keyAnywhere = 20;
-        MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(), o, kAnswerForm);
+        MoneyForm form = kAnswerForm;
+        form.redraw = {.middle = 0.4, .central = 0.5, .most = 3};
+        // (The list's room is kept from problem to problem.)
+        static Mistakes mistakes;
+        BalanceMistakes(mistakes);
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), mistakes, o, form);
         return;
     }
     // Type 1's deposits are whole multiples of $25, so its interest ends in
@@ -223,9 +280,6 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     const std::array<double, 100>& shares = InterestCentsShares();
     static const double most = *std::max_element(shares.begin(), shares.end());
     for (Mistake& x : mistakes) x.weight *= shares[size_t(RoundHalfAway(x.value * 100) % 100)] / most;
-    // The slips fall about the key on both sides, so a set with the key the
-    // choice nearest the others' mean, or the middle one nearer the
-    // midrange, or nearest a typical interest, is drawn again now and then.
     MoneyForm form = kAnswerForm;
     form.typical = kTypicalInterest;
     form.redraw = {.nearest = 0.2, .middle = 0.4, .central = 0.5, .most = 3};

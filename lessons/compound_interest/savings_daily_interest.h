@@ -46,6 +46,10 @@ public:
     Mistakes AnswerMistakes() const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
+
+private:
+    // Type 2's mistakes, into a list whose room is reused.
+    void BalanceMistakes(Mistakes& m) const;
 };
 
 // "July 10".

@@ -161,10 +161,6 @@ const std::vector<OpenType> kOpen = {
     // printed percent, and the keys' last digits repeat as the markup's do
     // (a selling price four or five times it) where a mistake's seldom do.
     {"MARKUP ON SELLING PRICE", 3, 3, 83.6, 0},
-    // Its set kept a little above the simple interest, as the statement
-    // allows: a window that narrow leaves the key's last digits with its
-    // rank a hair above the limit.
-    {"COMPOUND INTEREST", 3, 1, 30.3, 0},
     // Only the cost discounted at simple interest bounds a deposit, and
     // below it lie mostly cells other problems read, above the key only
     // cells no problem reads (the column before the rate's, odd periods,
@@ -415,6 +411,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 76.5,
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 2, 48.0,
+     "the relations among the choices: most distractors are the key's own working with a slip or two (a day more "
+     "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 1, 72.3,
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
@@ -527,8 +526,6 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"LIFE INSURANCE", 1, 19.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"SAVINGS ACCOUNTS: DAILY INTEREST", 2, 22.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
@@ -542,12 +539,16 @@ const std::vector<FallBackType> kFallBack = {
      "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
      "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "
      "prices (unnamed), other keys as the cells are, so that a student who remembers keys learns as little"},
-    {"COMPOUND INTEREST", 1, 10.8,
-     "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
-     "in a window around it, unnamed"},
-    {"COMPOUND INTEREST", 2, 11,
-     "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
-     "in a window around it, unnamed"},
+    {"COMPOUND INTEREST", 1, 27.6,
+     "the statement keeps a choice a little above simple interest, where few slips fall and those near the key; "
+     "the 186 keys are few enough to remember and a slip is no problem's key, so most distractors are other "
+     "problems' answers in a window around the key (unnamed): more slips make the key the centre of its set or "
+     "tell it by its cents with its rank"},
+    {"COMPOUND INTEREST", 2, 28,
+     "the statement keeps a choice a little above simple interest, where few slips fall and those near the key; "
+     "the 186 keys are few enough to remember and a slip is no problem's key, so most distractors are other "
+     "problems' answers in a window around the key (unnamed): more slips make the key the centre of its set or "
+     "tell it by its cents with its rank"},
 };
 
 const FallBackType* FallBackEntry(const std::string& lesson, int type) {

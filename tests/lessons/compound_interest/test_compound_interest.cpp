@@ -3,6 +3,7 @@
 // what the student is shown, distinct choices, each distractor the interest
 // under its named mistake, the worked solution's result,
 // and the lesson's worked numbers on the example screen.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -37,35 +38,48 @@ std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
     return DivRound(ExactCompound(rate * 5, 2 * years) * deposit, 100000) - deposit;
 }
 
-// The interest under each mistake: the cells of the other rates per period
-// (3, 4, 5 %) and terms (6 or 10 periods), by how far they stand from the
-// problem's; one period too few or many, a year too many; the yearly rate
-// for the years, or a quarter of it for four times as many periods; half
-// the time's interest doubled, a year's times the years; and simple
-// interest.
+// The interest under each mistake: compounded yearly (the yearly rate for
+// the years) or quarterly (a quarter of it for four times the periods),
+// the rate column beside that rate's, a period or a year too few or too
+// many, and two of these at once; a year's interest times the years, the
+// interest for half the time doubled, alone or compounded quarterly.
 std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int rate, int years) {
     auto interest = [&](int thousandths, int n) {
         return DivRound(ExactCompound(thousandths, n) * deposit, 100000) - deposit;
     };
+    // The table's rates per period, in thousandths.
+    const std::vector<int> columns{10, 15, 20, 25, 30, 40, 50, 60, 80, 100, 120};
     std::map<std::string, std::set<std::int64_t>> m;
-    for (int r : {6, 8, 10})
-        for (int y : {3, 5}) {
-            if (r == rate && y == years) continue;
-            const int apart = std::abs(r - rate) / 2;
-            const char* name = y == years   ? (apart == 1 ? "the next rate column" : "a rate column two over")
-                               : apart == 0 ? "the row of the other term"
-                               : apart == 1 ? "the other term's row in the next rate column"
-                                            : "the other term's row, two rate columns over";
-            m[name].insert(interestCents(deposit, r, y));
+    auto name = [](std::vector<std::string> parts) {
+        std::string out;
+        for (const std::string& p : parts)
+            if (!p.empty()) out += (out.empty() ? "" : ", ") + p;
+        return out;
+    };
+    for (const auto& [times, way] :
+         std::vector<std::pair<int, std::string>>{{2, ""}, {1, "compounded yearly"}, {4, "compounded quarterly"}}) {
+        const int thousandths = rate * 10 / times;
+        const size_t at = size_t(std::find(columns.begin(), columns.end(), thousandths) - columns.begin());
+        const int periods = times * years;
+        std::vector<std::pair<int, std::string>> rows{{0, ""},
+                                                      {-1, times == 1 ? "a year too few" : "one period too few"},
+                                                      {1, times == 1 ? "a year too many" : "one period too many"}};
+        if (times != 1) {
+            rows.push_back({-times, "a year too few"});
+            rows.push_back({times, "a year too many"});
         }
-    m["one period too few"] = {interest(5 * rate, 2 * years - 1)};
-    m["one period too many"] = {interest(5 * rate, 2 * years + 1)};
-    m["a year too many"] = {interest(5 * rate, 2 * years + 2)};
-    m["compounded yearly"] = {interest(10 * rate, years)};
-    m["compounded quarterly"] = {interest(5 * rate / 2, 4 * years)};
-    m["the interest for half the time, doubled"] = {2 * interest(5 * rate, years)};
-    m["a year's interest times the years"] = {years * interest(5 * rate, 2)};
-    m["simple interest"] = {deposit * rate * years / 100};
+        for (const auto& [dc, column] : std::vector<std::pair<int, std::string>>{{0, ""},
+                                                                                 {-1, "the next lower rate's column"},
+                                                                                 {1, "the next higher rate's column"}})
+            for (const auto& [dn, row] : rows) {
+                const int slips = (times != 2) + (dc != 0) + (dn != 0);
+                if (slips == 0 || slips == 3) continue;
+                m[name({way, column, row})].insert(interest(columns.at(size_t(int(at) + dc)), periods + dn));
+            }
+        if (times == 1) continue;
+        m[name({"a year's interest times the years", way})].insert(years * interest(thousandths, times));
+        m[name({"the interest for half the time, doubled", way})].insert(2 * interest(thousandths, periods / 2));
+    }
     return m;
 }
 
@@ -153,7 +167,7 @@ private slots:
             // Every choice is at least the simple interest and less than
             // twice it. Each distractor is the interest under its mistake,
             // or a spread value: another problem's answer, or a value beside
-            // the key.
+            // the key on the deposit's grid of the table's numbers.
             auto expected = mistakes(deposit, rate, years);
             const std::int64_t simple = deposit * rate * years / 100;
             for (int k = 1; k <= 4; ++k) {

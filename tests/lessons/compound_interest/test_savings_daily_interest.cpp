@@ -230,9 +230,22 @@ private slots:
                     {"both deposits from the first date", {amountCents(P1 + P2, days1)}},
                     {"both deposits from the second date", {amountCents(P1 + P2, days2)}},
                 };
-                // A spread balance is a value of the set moved onto the key
-                // from another of its places: more than the deposits, and
-                // less than the deposits with a year's interest.
+                // Each way of working made with a day count's slip as well.
+                for (const auto& [suffix, shift] : std::vector<std::pair<std::string, int>>{
+                         {", the deposit day counted too", 1}, {", a day short", -1}}) {
+                    const int n1 = days1 + shift, n2 = days2 + shift;
+                    expected["a year of 360 days" + suffix] = {ExactAmountCents(P1, 3600525, 3600000, n1) +
+                                                               ExactAmountCents(P2, 3600525, 3600000, n2)};
+                    expected["simple interest" + suffix] = {P1 + P2 + DivRound(P1 * 525 * n1, 10000 * 365) +
+                                                            DivRound(P2 * 525 * n2, 10000 * 365)};
+                    expected["simple interest on a year of 360 days" + suffix] = {
+                        P1 + P2 + DivRound(P1 * 525 * n1, 10000 * 360) + DivRound(P2 * 525 * n2, 10000 * 360)};
+                    expected["the rate taken as 5%" + suffix] = {ExactAmountCents(P1, 36505, 36500, n1) +
+                                                                 ExactAmountCents(P2, 36505, 36500, n2)};
+                }
+                // A spread balance, where a side of the key lacks mistakes:
+                // more than the deposits, and less than the deposits with a
+                // year's interest.
                 for (int k = 2; k <= 4; ++k)
                     if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) {
                         const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
