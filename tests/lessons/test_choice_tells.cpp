@@ -376,6 +376,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 55.4, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 37.8,
+     "the relations among the choices: at 2% the wrong amount is the discount figured on the amount due, a few cents "
+     "above the key, and at 3% the discount subtracted twice, as far below it as the discount"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
      "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
      "them"},
@@ -458,8 +461,9 @@ const std::vector<FallBackType> kFallBack = {
      "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
      "the key (as far, or at the same ratio), a value no mistake gives (spread); the percent one point off "
      "(spread) is a whole percent of the invoice as the key is, which few slips are"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 33.3,
-     "the only wrong amount written like the key's is the discount percent one point off"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 66.7,
+     "one side of the amount due has a slip whose cents end as the keys' do (at 2% the discount figured on the amount "
+     "due, above it; at 3% the discount subtracted twice, below it): the other side takes the other percent, spread"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 32.8,
      "the date slips share net dates and leave the key alone, or put it in the middle"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 33.3,
