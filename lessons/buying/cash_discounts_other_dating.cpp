@@ -94,10 +94,11 @@ namespace {
 // discount date give pairs of dates no key has.)
 Mistakes ReceiptDatingMistakes(int month, int day, int r) {
     Mistakes m;
-    m.reserve(6);
+    m.reserve(7);
     m.emplace_back("the days counted from the invoice date, not the receipt of the goods", 10);
     m.emplace_back("the discount date on the day the goods were received", r);
     m.emplace_back("the day of receipt counted as the first of the 10 days", r + 9);
+    m.emplace_back("10 days counted from the day after the receipt of the goods", r + 11);
     m.emplace_back("the discount period taken as 20 days", r + 20);
     // Ten days counted on from the receipt date with months of one length
     // (no day where the count reaches Apr. 31).
@@ -123,11 +124,12 @@ Mistakes ReceiptDatingMistakes(int month, int day, int r) {
 // key's as after it. Receipt of goods (type 2): the dates of another count
 // of days from the invoice to the receipt of the goods, 10 to 20, drawn as
 // a set with the key as if picked among them, those that this problem's
-// mistakes give preferred (the receipt day counted, months counted as 30
-// or 31 days, the discount period taken as the receipt day or 20 days). Extra dating (type 3): the extra
-// days alone, or the 10 days counted twice. Amounts: at 2% the discount
-// figured on the amount due (above the key, type 1), at 3% subtracted twice
-// (below it, type 1), or the other percent (spread), alike.
+// mistakes give preferred (the receipt day counted, or a day too many,
+// months counted as 30 or 31 days, the discount period taken as the
+// receipt day or 20 days). Extra dating (type 3): the extra days alone, or
+// the 10 days counted twice. Amounts: at 2% the discount figured on the
+// amount due (above the key, type 1), at 3% subtracted twice (below it,
+// type 1), or the other percent (spread), alike.
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount;
     // The lists are written over for every problem; a wrong date's text is

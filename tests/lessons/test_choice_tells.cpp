@@ -464,8 +464,9 @@ const std::vector<FallBackType> kFallBack = {
     {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 66.7,
      "one side of the amount due has a slip whose cents end as the keys' do (at 2% the discount figured on the amount "
      "due, above it; at 3% the discount subtracted twice, below it): the other side takes the other percent, spread"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 32.8,
-     "the date slips share net dates and leave the key alone, or put it in the middle"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 49.4,
+     "the date slips share net dates and leave the key alone, or put it in the middle: the set is drawn among "
+     "the dates of other counts of days to the receipt, named where a slip gives them"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 33.3,
      "the only wrong amount written like the key's is the discount percent one point off"},
     {"MARKUP ON COST", 1, 2.5,

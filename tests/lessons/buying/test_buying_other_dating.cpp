@@ -141,11 +141,13 @@ private slots:
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text, "Net Payment date: " + DateText(net));
                 // The discount date under each mistake that names one:
                 // the receipt day taken or counted as the first of the 10
-                // days, a discount period of 20 days, ten days counted on
-                // with months of 30 or 31 days.
+                // days, a day too many, a discount period of 20 days, ten
+                // days counted on with months of 30 or 31 days.
                 std::map<std::string, QDate> wrong{{"the discount date on the day the goods were received", receipt},
                                                    {"the day of receipt counted as the first of the 10 days",
                                                     receipt.addDays(9)},
+                                                   {"10 days counted from the day after the receipt of the goods",
+                                                    receipt.addDays(11)},
                                                    {"the discount period taken as 20 days", receipt.addDays(20)}};
                 for (int length : {30, 31}) {
                     int m = receipt.month(), d = receipt.day() + 10;
