@@ -94,10 +94,11 @@ namespace {
 // discount date give pairs of dates no key has.)
 Mistakes ReceiptDatingMistakes(int month, int day, int r) {
     Mistakes m;
-    m.reserve(6);
+    m.reserve(7);
     m.emplace_back("the days counted from the invoice date, not the receipt of the goods", 10);
     m.emplace_back("the discount date on the day the goods were received", r);
     m.emplace_back("the day of receipt counted as the first of the 10 days", r + 9);
+    m.emplace_back("10 days counted from the day after the receipt of the goods", r + 11);
     m.emplace_back("the discount period taken as 20 days", r + 20);
     // Ten days counted on from the receipt date with months of one length
     // (no day where the count reaches Apr. 31).
@@ -123,24 +124,47 @@ Mistakes ReceiptDatingMistakes(int month, int day, int r) {
 // key's as after it. Receipt of goods (type 2): the dates of another count
 // of days from the invoice to the receipt of the goods, 10 to 20, drawn as
 // a set with the key as if picked among them, those that this problem's
-// mistakes give preferred (the receipt day counted, months counted as 30
-// or 31 days, the discount period taken as the receipt day or 20 days). Extra dating (type 3): the extra
-// days alone, or the 10 days counted twice. Amounts (types 1 and 3): the
-// discount percent one too high or one too low, values beside the key
-// (spread).
+// mistakes give preferred (the receipt day counted, or a day too many,
+// months counted as 30 or 31 days, the discount period taken as the
+// receipt day or 20 days). Extra dating (type 3): the extra days alone, or
+// the 10 days counted twice. Amounts: at 2% the discount figured on the
+// amount due (above the key, type 1), at 3% subtracted twice (below it,
+// type 1), or the other percent (spread), alike.
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount;
-    auto amountAt = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
     // The lists are written over for every problem; a wrong date's text is
     // written once it is drawn (its value: the month, or the days on from
     // the invoice date).
     static Mistakes amounts, dates;
     {
+        // One amount above the amount due and one below, alike, each
+        // ending in cents as the other would (at 2% the key ends in even
+        // cents and a wrong amount in any, at 3% both in even cents mostly,
+        // as keys do). End of month (type 1): at 2% the discount figured
+        // on the amount due, not the invoice amount (a few cents less off),
+        // at 3% the discount subtracted twice, each rounded as the lesson
+        // rounds; on the other side the lessons' other discount percent (no
+        // slip a student makes on these terms, a value beside the key:
+        // spread). A slip that ends alike on the other side (the discount
+        // taken again on the amount due, a whole percent of the key) is
+        // none. Extra dating (type 3): the other percent on both sides (its
+        // slips, measured over every seed, let the last digits of an amount
+        // with its rank find the key a little more often than chance).
         MistakeWriter w(amounts);
-        // (The lessons' other discount percent, one point off: no slip a
-        // student makes, a value beside the key.)
-        w.emplace_back(kSpreadChoice, amountAt(p.percent + 1));
-        w.emplace_back(kSpreadChoice, amountAt(p.percent - 1));
+        const double discount = RoundCents(A * (p.percent / 100.0));
+        const double due = RoundCents(A - discount);
+        auto atPercent = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
+        if (v.ProblemType == 3) {
+            w.emplace_back(kSpreadChoice, atPercent(p.percent + 1));
+            w.emplace_back(kSpreadChoice, atPercent(p.percent - 1));
+        } else if (p.percent == 2) {
+            w.emplace_back("the discount figured on the amount due, not the invoice amount",
+                           RoundCents(A - RoundCents(due * (p.percent / 100.0))));
+            w.emplace_back(kSpreadChoice, atPercent(3));
+        } else {
+            w.emplace_back(kSpreadChoice, atPercent(2));
+            w.emplace_back("the discount subtracted twice", RoundCents(A - 2 * discount));
+        }
     }
     auto drawn = [](Mistakes& list) -> Mistake& { return list[size_t(DrawMistake(list) - list.data())]; };
     const auto& abbrev = MonthAbbreviations();

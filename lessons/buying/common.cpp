@@ -203,18 +203,19 @@ void NamedKeyPool::Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) 
 }
 
 Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s) {
-    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0;
+    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, nce = s.NetCostEquivalent();
     double sum = 0;
     for (int k = 1; k <= s.count; ++k) sum += s.d[size_t(k)] / 100.0;
     Mistakes m;
-    m.reserve(12);
+    m.reserve(24);
     m.emplace_back("the series discounts added (20/10 taken as 30% off)", 1 - sum);
     m.emplace_back("only the first discount taken", 1 - d1);
+    m.emplace_back("the first discount taken twice", (1 - d1) * (1 - d1));
     if (s.count == 2) {
-        m.emplace_back("the first discount taken twice", (1 - d1) * (1 - d1));
         m.emplace_back("the second discount taken twice", (1 - d2) * (1 - d2));
         m.emplace_back("the discounts' product added to their sum", 1 - d1 - d2 - d1 * d2);
         m.emplace_back("the average discount taken twice", (1 - sum / 2) * (1 - sum / 2));
+        m.emplace_back("the second discount taken of the first discount", 1 - d1 - d1 * d2);
     } else {
         const double d3 = s.d[3] / 100.0;
         m.emplace_back("the third discount left out", (1 - d1) * (1 - d2));
@@ -222,9 +223,21 @@ Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s) {
         m.emplace_back("the first discount left out", (1 - d2) * (1 - d3));
         m.emplace_back("the first two discounts added", (1 - d1 - d2) * (1 - d3));
         m.emplace_back("the last two discounts added", (1 - d1) * (1 - d2 - d3));
+        m.emplace_back("the second discount taken of the first, then the third taken", (1 - d1 - d1 * d2) * (1 - d3));
     }
-    AddComplementSlips(
-        m, s, [](double nce) { return nce; }, 1, 0);
+    // A discount read a point off: its complement 0.01 lower or higher.
+    static constexpr const char* kPoint[4][2] = {
+        {"", ""},
+        {"the first discount read a point higher", "the first discount read a point lower"},
+        {"the second discount read a point higher", "the second discount read a point lower"},
+        {"the third discount read a point higher", "the third discount read a point lower"}};
+    for (int k = 1; k <= s.count; ++k) {
+        const double c = 1 - s.d[size_t(k)] / 100.0;
+        m.emplace_back(kPoint[k][0], nce / c * (c - 0.01));
+        m.emplace_back(kPoint[k][1], nce / c * (c + 0.01));
+    }
+    m.emplace_back("the net cost equivalent rounded to two places", std::round(100 * nce) / 100);
+    m.emplace_back("the net cost equivalent cut to two places", std::floor(100 * nce + 1e-9) / 100);
     return m;
 }
 

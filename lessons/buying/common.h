@@ -93,25 +93,6 @@ private:
     std::optional<T> lone;
 };
 
-// Values beside the answer of a series-discount problem, each worked from
-// a neighbouring series (spread): for each discount k, the complement 0.05
-// lower and 0.05 higher (its discount kept within 5% to 25%), the answer
-// `answer` gives at the net cost equivalent so worked. A discount five
-// points off is no slip a student makes on a series the statement prints.
-// Both of one discount are one family, so that they never stand around the
-// key together.
-template <class List, class Answer>
-void AddComplementSlips(List& mistakes, const SeriesDiscount& s, Answer answer, double weight, int firstFamily) {
-    for (int k = 1; k <= s.count; ++k)
-        for (int sign : {-1, 1}) {
-            SeriesDiscount slipped = s;
-            slipped.d[size_t(k)] += 5 * sign;
-            if (slipped.d[size_t(k)] < 5 || slipped.d[size_t(k)] > 25) continue;
-            mistakes.emplace_back(kSpreadChoice, answer(slipped.NetCostEquivalent()), weight);
-            mistakes.back().family = firstFamily;
-        }
-}
-
 // Mistakes written over a list kept from problem to problem: each one's
 // name takes the room of the name before it at its place, so that once the
 // list has grown a type's mistakes are written without allocating. The list
@@ -302,8 +283,9 @@ private:
 };
 
 // The net cost equivalents a series gives under the mistakes a student
-// makes on it, by name: the discounts added, one discount's complement off
-// by 0.05, a discount taken twice or left out, and others.
+// makes on it, by name: the discounts added, a discount taken twice or left
+// out, two discounts added, a discount read a point off, the equivalent
+// rounded or cut to two places, and others.
 Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s);
 
 // Values beside `key` for MistakeOptions::spreadBeside: on the grid of

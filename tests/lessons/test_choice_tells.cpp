@@ -81,7 +81,7 @@ const std::vector<OpenType> kOpen = {
     {"FIRE INSURANCE", 3, 3, 64.6, 0},
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.4, 11558},
     // A net cost (a list price) lies between what the discounts added and
     // the largest alone give, the key near the first: its set, moved onto
     // it within those bounds, keeps a shape the learner over the relations
@@ -89,7 +89,7 @@ const std::vector<OpenType> kOpen = {
     {"INVOICES AND TRADE DISCOUNTS", 3, 2, 31.6, 0},
     // A single discount equivalent is shown among other series'
     // equivalents, most outside what this series' discounts allow.
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 27.0, 11435},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 26.7, 10834},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 32.3, 0},
     // The distractors are the other periods' totals and real slips on
     // them, all within the bill's range: the first period's key is the
@@ -300,10 +300,10 @@ const std::vector<OpenFigure> kOpenStatement = {
      "key is a listed rate's total, the slips on the shipping none; past the discount periods the key is the bill, "
      "the largest total the statement allows, and in the first period only the discount taken on the shipping too "
      "lies below it"},
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 33.8,
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 32.3,
      "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
      "series' bounds, the key within them"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 32.4,
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 32.3,
      "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
      "series' bounds, the key within them"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 32.0,
@@ -372,6 +372,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 55.4, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 37.8,
+     "the relations among the choices: at 2% the wrong amount is the discount figured on the amount due, a few cents "
+     "above the key, and at 3% the discount subtracted twice, as far below it as the discount"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
      "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
      "them"},
@@ -443,14 +446,16 @@ struct FallBackType {
     const char* why;
 };
 const std::vector<FallBackType> kFallBack = {
-    {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
-     "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
+    {"INVOICES AND TRADE DISCOUNTS", 1, 34.1,
+     "each equivalent of a set is the key as often as the others: only the key's own slips are named, and the keys "
+     "take twenty values, so that a slip's value that is no key would show itself to a student who remembers them"},
     {"INVOICES AND TRADE DISCOUNTS", 2, 78.5,
      "between the discounts added and the key lie only the slips that read a discount higher or add two of three: "
      "where the key's rank asks for more below it, or the slips there end in cents no net cost of the series "
      "does, a value is spread there, ending in cents as keys do"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 1, 29.1,
-     "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 1, 39.0,
+     "each equivalent of a set is the key as often as the others: only the key's own slips are named, and the keys "
+     "take twenty values, so that a slip's value that is no key would show itself to a student who remembers them"},
     {"SINGLE DISCOUNT EQUIVALENTS", 2, 67.4,
      "between the key and the discounts added lie only the slips that read a discount higher or add two of three: "
      "where the key's rank asks for more above it, or the slips there end in cents no list price of the series "
@@ -459,10 +464,12 @@ const std::vector<FallBackType> kFallBack = {
      "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
      "the key (as far, or at the same ratio), a value no mistake gives (spread); the percent one point off "
      "(spread) is a whole percent of the invoice as the key is, which few slips are"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 33.3,
-     "the only wrong amount written like the key's is the discount percent one point off"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 32.8,
-     "the date slips share net dates and leave the key alone, or put it in the middle"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 66.7,
+     "one side of the amount due has a slip whose cents end as the keys' do (at 2% the discount figured on the amount "
+     "due, above it; at 3% the discount subtracted twice, below it): the other side takes the other percent, spread"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 49.4,
+     "the date slips share net dates and leave the key alone, or put it in the middle: the set is drawn among "
+     "the dates of other counts of days to the receipt, named where a slip gives them"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 33.3,
      "the only wrong amount written like the key's is the discount percent one point off"},
     {"MARKUP ON COST", 1, 2.5,

@@ -234,27 +234,40 @@ std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vecto
     const int a = d[0], b = d[1];
     add("the series discounts added (20/10 taken as 30% off)", 100 - sum, 2);
     add("only the first discount taken", 100 - a, 2);
+    add("the first discount taken twice", complements({a, a}), 4);
     if (d.size() == 2) {
-        add("the first discount taken twice", complements({a, a}), 4);
         add("the second discount taken twice", complements({b, b}), 4);
         add("the discounts' product added to their sum", 10000 - 100 * sum - a * b, 4);
         // (1 - sum / 200)^2 = (200 - sum)^2 / 40000 = (200 - sum)^2 * 25 / 10^6.
         add("the average discount taken twice", (200 - sum) * (200 - sum) * 25, 6);
+        add("the second discount taken of the first discount", 10000 - 100 * a - a * b, 4);
     } else {
         add("the third discount left out", complements({a, b}), 4);
         add("the second discount left out", complements({a, d[2]}), 4);
         add("the first discount left out", complements({b, d[2]}), 4);
         add("the first two discounts added", complements({a + b, d[2]}), 4);
         add("the last two discounts added", complements({a, b + d[2]}), 4);
+        add("the second discount taken of the first, then the third taken",
+            (10000 - 100 * a - a * b) * (100 - d[2]), 6);
     }
-    // Beside the key: a discount five points off.
+    // A discount read a point off: one point more ("higher") or less.
+    static const char* const names[3][2] = {
+        {"the first discount read a point higher", "the first discount read a point lower"},
+        {"the second discount read a point higher", "the second discount read a point lower"},
+        {"the third discount read a point higher", "the third discount read a point lower"}};
+    const int scale = 2 * int(d.size());
     for (size_t k = 0; k < d.size(); ++k)
-        for (int slip : {-5, 5}) {
+        for (int slip : {1, -1}) {
             std::vector<int> slipped = d;
             slipped[k] += slip;
-            if (slipped[k] < 5 || slipped[k] > 25) continue;
-            add(kSpreadChoice, complements(slipped), 2 * int(d.size()));
+            add(names[k][slip > 0 ? 0 : 1], complements(slipped), scale);
         }
+    // The net cost equivalent rounded (half up) or cut to two places.
+    std::int64_t rest = 1;
+    for (int k = 2; k < scale; ++k) rest *= 10;
+    const std::int64_t nce = complements(d);
+    add("the net cost equivalent rounded to two places", (nce + rest / 2) / rest, 2);
+    add("the net cost equivalent cut to two places", nce / rest, 2);
     return m;
 }
 

@@ -63,8 +63,8 @@ std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std:
 // The equivalent (net cost equivalent; with `single`, single discount
 // equivalent) a series of discounts (percents) gives under each mistake a
 // student makes on it, as written, by the mistake's name: the discounts
-// added, one discount's complement 0.05 high or low, a discount taken twice
-// or left out, and others.
+// added, a discount taken twice or left out, a discount read a point off,
+// the net cost equivalent rounded or cut to two places, and others.
 std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vector<int>& d, bool single);
 // Why a distractor (2..4) named by a mistake (`names`) is not the value that
 // mistake gives (`answers`); "" when each named one is.

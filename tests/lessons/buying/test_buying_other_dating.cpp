@@ -3,7 +3,6 @@
 // terms and invoice the student is shown; distinct choices; the worked
 // solution's result; the lesson's worked numbers.
 #include <map>
-#include <set>
 
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "runner/choices.h"
@@ -69,23 +68,38 @@ private slots:
             const int pct = terms[0] - '0';
             QVERIFY2((pct == 2 || pct == 3) && terms[1] == '/', where);
             const std::int64_t due = amount - amount * pct / 100;
-            // The wrong amount (types 1 and 3): the discount percent one off,
-            // a value beside the key (spread).
-            const std::set<std::string> wrongDues{MoneyText(amount - amount * (pct + 1) / 100, true),
-                                                  MoneyText(amount - amount * (pct - 1) / 100, true)};
+            // The wrong amount, by its mistake: at 2% (end of month) the
+            // discount figured on the amount due (rounded to the cent) or
+            // 3% off; at 3% 2% off or the discount subtracted twice; extra
+            // dating the discount percent one off either way. The other
+            // percent is a value beside the key (spread).
+            const std::int64_t discountCents = amount * pct / 100;
+            std::map<std::string, std::string> wrongDues;
+            if (type == 3) {
+                wrongDues = {{MoneyText(amount - amount * (pct + 1) / 100, true), kSpreadChoice},
+                             {MoneyText(amount - amount * (pct - 1) / 100, true), kSpreadChoice}};
+            } else if (pct == 2) {
+                wrongDues = {{MoneyText(amount - (due * pct + 50) / 100, true),
+                              "the discount figured on the amount due, not the invoice amount"},
+                             {MoneyText(amount - amount * 3 / 100, true), kSpreadChoice}};
+            } else {
+                wrongDues = {{MoneyText(amount - amount * 2 / 100, true), kSpreadChoice},
+                             {MoneyText(amount - 2 * discountCents, true), "the discount subtracted twice"}};
+            }
             // Choices 2..4 of a date and an amount: the wrong amount, the
             // wrong date (one of `dates`, by its mistake), both.
             auto dateAmount = [&](const std::string& date, const std::map<std::string, QDate>& dates) {
                 const std::string wrongDate = v.Choices[3].substr(0, v.Choices[3].find("  "));
                 const std::string wrongDue = v.Choices[2].substr(v.Choices[2].find("  ") + 2);
                 const std::string& dateName = v.ChoiceMistakes[3];
-                QCOMPARE(v.ChoiceMistakes[2], kSpreadChoice);
                 QVERIFY2(wrongDues.count(wrongDue) && dates.count(dateName), where + ": " + dateName.c_str());
+                const std::string& dueName = wrongDues.at(wrongDue);
+                QCOMPARE(v.ChoiceMistakes[2], dueName);
                 QCOMPARE(v.Choices[2], date + "  " + wrongDue);
                 QCOMPARE(wrongDate, DateText(dates.at(dateName)));
                 QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(due, true));
                 QCOMPARE(v.Choices[4], wrongDate + "  " + wrongDue);
-                QCOMPARE(v.ChoiceMistakes[4], kSpreadChoice);
+                QCOMPARE(v.ChoiceMistakes[4], dueName == kSpreadChoice ? kSpreadChoice : dateName + ", and " + dueName);
                 QVERIFY2(ParseDate(wrongDate) >= invoice, where);
             };
 
@@ -127,11 +141,13 @@ private slots:
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text, "Net Payment date: " + DateText(net));
                 // The discount date under each mistake that names one:
                 // the receipt day taken or counted as the first of the 10
-                // days, a discount period of 20 days, ten days counted on
-                // with months of 30 or 31 days.
+                // days, a day too many, a discount period of 20 days, ten
+                // days counted on with months of 30 or 31 days.
                 std::map<std::string, QDate> wrong{{"the discount date on the day the goods were received", receipt},
                                                    {"the day of receipt counted as the first of the 10 days",
                                                     receipt.addDays(9)},
+                                                   {"10 days counted from the day after the receipt of the goods",
+                                                    receipt.addDays(11)},
                                                    {"the discount period taken as 20 days", receipt.addDays(20)}};
                 for (int length : {30, 31}) {
                     int m = receipt.month(), d = receipt.day() + 10;

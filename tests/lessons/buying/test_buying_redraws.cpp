@@ -64,13 +64,14 @@ private slots:
         Visit v;
         v.ProblemType = 1;
         Scripted s;
-        s.push(0.75f);  // the percent one too low
+        s.push(0.25f);  // the discount figured on the amount due: 2% of $153.86
         lesson.MakeChoices(v);
         QCOMPARE(s.src.remaining(), 0);
         QCOMPARE(v.Choices[1], std::string("Apr. 10  $153.86"));
-        QCOMPARE(v.Choices[2], std::string("Apr. 10  $155.43"));
+        QCOMPARE(v.Choices[2], std::string("Apr. 10  $153.92"));
         QCOMPARE(v.Choices[3], std::string("May 10  $153.86"));
-        QCOMPARE(v.Choices[4], std::string("May 10  $155.43"));
+        QCOMPARE(v.Choices[4], std::string("May 10  $153.92"));
+        QCOMPARE(v.ChoiceMistakes[2], std::string("the discount figured on the amount due, not the invoice amount"));
     }
 };
 
