@@ -1,5 +1,10 @@
 #include "lessons/simple_interest/discounting_note_before_maturity.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -76,6 +81,80 @@ const KeyShapes& KeysOfNotes() {
     }();
     return shapes;
 }
+
+// WeighByShapes(mistakes, key, KeysOfNotes()), the same weights read from
+// tables built once: a note weighs some eighty mistakes, and each would
+// take the logarithm of its amount to find its size band. Bands are 10%
+// wide from $1 up (the logarithm of the amount over that of 1.1, rounded
+// down) and rise with the amount, so a band holds the amounts in whole
+// cents from the first one in it to the first of the next, found once by
+// halving. The tables hold the amounts in whole cents from $1,000 to
+// $100,000, where every note's slips lie; any other amount is weighed as
+// WeighByShapes weighs it.
+class NoteShapeWeights {
+public:
+    NoteShapeWeights() {
+        const KeyShapes& shapes = KeysOfNotes();
+        const int first = bandOf(kLowCents), last = bandOf(kHighCents);
+        starts_.push_back(kLowCents);
+        for (int band = first + 1; band <= last; ++band) {
+            long long lo = starts_.back(), hi = kHighCents;  // band(lo) < band <= band(hi)
+            while (hi - lo > 1) {
+                const long long mid = lo + (hi - lo) / 2;
+                (bandOf(mid) >= band ? hi : lo) = mid;
+            }
+            starts_.push_back(hi);
+        }
+        starts_.push_back(kHighCents + 1);  // past the last band
+        for (size_t b = 0; b + 1 < starts_.size(); ++b) shares_.push_back(shapes.sizeShare(Dollars(starts_[b])));
+        // The band of each whole dollar's first cent.
+        bandOfDollar_.resize(size_t((kHighCents - kLowCents) / 100));
+        size_t b = 0;
+        for (size_t d = 0; d < bandOfDollar_.size(); ++d) {
+            const long long cents = kLowCents + 100 * static_cast<long long>(d);
+            while (cents >= starts_[b + 1]) ++b;
+            bandOfDollar_[d] = static_cast<unsigned char>(b);
+        }
+        for (int c = 0; c < 100; ++c) cents_[size_t(c)] = std::clamp(shapes.centsShare(Dollars(c)), 0.05, 5.0);
+    }
+
+    void weigh(Mistakes& mistakes, double key) const {
+        const KeyShapes& shapes = KeysOfNotes();
+        const double atKey = shapes.sizeShare(key);
+        for (Mistake& m : mistakes) {
+            const double value = m.value;
+            long long cents = -1;
+            if (value >= Dollars(kLowCents) && value < Dollars(kHighCents)) {
+                cents = CentsIn(value);
+                if (Dollars(cents) != value) cents = -1;
+            }
+            if (cents < 0) {
+                if (atKey > 0) m.weight *= std::max(0.02, std::min(2.0, shapes.sizeShare(value) / atKey));
+                m.weight *= std::clamp(shapes.centsShare(value), 0.05, 5.0);
+                continue;
+            }
+            size_t band = bandOfDollar_[size_t((cents - kLowCents) / 100)];
+            if (cents >= starts_[band + 1]) ++band;
+            if (atKey > 0) m.weight *= std::max(0.02, std::min(2.0, shares_[band] / atKey));
+            m.weight *= cents_[size_t(cents % 100)];
+        }
+    }
+
+private:
+    static constexpr long long kLowCents = 100000, kHighCents = 10000000;
+    // KeyShapes' band of an amount in cents (from $1).
+    static int bandOf(long long cents) { return int(std::floor(std::log(Dollars(cents)) / std::log(1.1))); }
+
+    std::vector<long long> starts_;  // each band's first amount, from the table's low end, then one past the end
+    std::vector<double> shares_;     // each band's share of the keys
+    std::vector<unsigned char> bandOfDollar_;
+    std::array<double, 100> cents_{};
+};
+
+const NoteShapeWeights& ShapeWeights() {
+    static const NoteShapeWeights weights;
+    return weights;
+}
 }  // namespace
 
 Mistakes DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p) {
@@ -131,6 +210,9 @@ void DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p, Mistakes& mista
         "the note's interest at the discount rate",
         "the note's rate and the discount rate swapped",
     };
+    // The maturity value with the note's interest worked at the discount
+    // rate (the same for every period).
+    const long long maturityAtDiscount = face + discount(face, d, p.term, 12);
     auto proceeds = [&](int slip, const Time& t) -> double {
         if (t.num <= 0) return 0;
         switch (slip) {
@@ -138,14 +220,8 @@ void DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p, Mistakes& mista
         case NoteRate: return Dollars(maturity - discount(maturity, p.rate, t.num, t.den));
         case NoInterest: return Dollars(face - discount(face, d, t.num, t.den));
         case FaceLess: return Dollars(face - discount(maturity, d, t.num, t.den));
-        case InterestAtDiscount: {
-            const long long m = face + discount(face, d, p.term, 12);
-            return Dollars(m - discount(m, d, t.num, t.den));
-        }
-        case RatesSwapped: {
-            const long long m = face + discount(face, d, p.term, 12);
-            return Dollars(m - discount(m, p.rate, t.num, t.den));
-        }
+        case InterestAtDiscount: return Dollars(maturityAtDiscount - discount(maturityAtDiscount, d, t.num, t.den));
+        case RatesSwapped: return Dollars(maturityAtDiscount - discount(maturityAtDiscount, p.rate, t.num, t.den));
         default: return Dollars(maturity - discount(maturity, d, t.num, t.den));
         }
     };
@@ -193,7 +269,7 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     static thread_local Mistakes listed;
     MistakesOf(p, listed);
     Mistakes& mistakes = listed;
-    WeighByShapes(mistakes, p.proceeds, KeysOfNotes());
+    ShapeWeights().weigh(mistakes, p.proceeds);
     // A day counted more or fewer alone leaves the proceeds a few dollars
     // off: such slips, drawn as often as the others, would stand beside
     // the key in nearly every set.
@@ -225,9 +301,10 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     // stand out by its cents: drawn again from the mistakes with cents.
     auto whole = [](const std::string& text) { return text.ends_with(".00"); };
     if (cents && whole(v.Choices[2]) && whole(v.Choices[3]) && whole(v.Choices[4])) {
-        Mistakes withCents = mistakes;
-        std::erase_if(withCents, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
-        MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, withCents, format, o);
+        // (A mistake of no weight is never drawn: the list is not copied.)
+        for (Mistake& m : mistakes)
+            if (!IsNotWholeNumber(m.value)) m.weight = 0;
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, mistakes, format, o);
     }
     v.CorrectChoice = 1;
 }
