@@ -546,7 +546,7 @@ bool KeyInClosestPair(const std::array<double, 4>& a) {
 // its last digits with its rank, or by its size against the slips that
 // reach far): each share is the most that keeps every such rule within its
 // limit.
-constexpr std::array<double, 5> kAsDrawn{0, 0.22, 0.45, 0.37, 0.15};
+constexpr std::array<double, 5> kAsDrawn{0, 0.3, 0.45, 0.37, 0.15};
 
 // Choices drawn by `draw` again while their distractors lie where keys
 // seldom do (each kept by `near`), at most `tries` times: the last set
@@ -855,7 +855,9 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
         ScheduleChoices(v);
         return;
     }
-    if (NextRandom() < kAsDrawn[1]) {
+    // With no salvage value to misuse, too few slips are left to fill a
+    // set: other costs' rates.
+    if (NextRandom() < kAsDrawn[1] && p.salvage > 0) {
         RateChoices(v);
         return;
     }
@@ -890,7 +892,7 @@ void UnitsOfProductionDepreciation::RateChoices(Visit& v) {
     // depreciable amount (the fraction upside down); a slip of the salvage
     // value with one of the rounding. Each is worked to the thousandth, as
     // the lesson rounds; the key's rank is drawn first, and a side short of
-    // slips (no salvage value to misuse) takes a rate spread beside it.
+    // slips takes a rate spread beside it.
     const double C = p.cost, S = p.salvage, L = p.life, exact = (C - S) / L;
     auto cut = [](double r) { return std::floor(r * 1000 + 1e-9) / 1000; };
     auto up = [](double r) { return std::ceil(r * 1000 - 1e-9) / 1000; };
@@ -930,7 +932,8 @@ void UnitsOfProductionDepreciation::RateChoices(Visit& v) {
     MistakeOptions o;
     o.low = 0.001;
     o.high = C - 0.001;
-    o.band = 3;
+    // Slips far from the key lie where no key of the equipment does.
+    o.band = 1.6;
     o.spread.step = 0.001;
     o.spread.keepStep = true;
     o.spread.width = 1.3;

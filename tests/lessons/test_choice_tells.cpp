@@ -517,11 +517,11 @@ const std::vector<FallBackType> kFallBack = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.4,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
-    {"UNITS-OF-PRODUCTION METHOD", 1, 14.0,
+    {"UNITS-OF-PRODUCTION METHOD", 1, 17.1,
      "the rate's slips are the salvage value misused (a step of the salvage value per unit either way, two up), a "
      "thousandth off and the fraction upside down: a set of them gives the key by its size and last digits, so only "
-     "a share of sets are of slips, the rest other costs' rates (unnamed), and with no salvage value a side short of "
-     "slips is spread"},
+     "a share of sets are of slips, the rest (and every set with no salvage value to misuse) other costs' rates, "
+     "unnamed"},
     {"EARLY PAYOFFS OF LOANS", 2, 23.1,
      "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
      "spread"},
