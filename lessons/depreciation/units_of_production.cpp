@@ -281,9 +281,10 @@ const std::array<std::string, kYearMistakes>& YearMistakeNames() {
 
 // The weight of a slip that alone leaves the answer within a few tenths of
 // a percent of the key (the rate rounded at the cent, cut or rounded up at
-// the thousandth): drawn often, it would stand beside the key as the two
-// closest choices.
-constexpr double kNearSlip = 0.15;
+// the thousandth), or a few percent where the two years' units are near
+// (one year's units taken for both): drawn often, it would stand beside
+// the key as the two closest choices.
+constexpr double kNearSlip = 0.03;
 
 constexpr std::array<double, kYearMistakes> kYearMistakeWeights = [] {
     std::array<double, kYearMistakes> w{};
@@ -546,7 +547,7 @@ bool KeyInClosestPair(const std::array<double, 4>& a) {
 // its last digits with its rank, or by its size against the slips that
 // reach far): each share is the most that keeps every such rule within its
 // limit.
-constexpr std::array<double, 5> kAsDrawn{0, 0.3, 0.45, 0.37, 0.15};
+constexpr std::array<double, 5> kAsDrawn{0, 0.3, 0.55, 0.4, 0.36};
 
 // Choices drawn by `draw` again while their distractors lie where keys
 // seldom do (each kept by `near`), at most `tries` times: the last set

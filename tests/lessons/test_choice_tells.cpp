@@ -534,18 +534,18 @@ const std::vector<FallBackType> kFallBack = {
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 2, 50.0,
+    {"UNITS-OF-PRODUCTION METHOD", 2, 57.6,
      "the rate's slips at the cent and the thousandth lie a few tenths of a percent from the key and its other slips "
      "far on one side: a set drawn by the key's rank leaves it in the closest pair, so only a share of sets stand "
      "as drawn, the rest moved onto the key from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 47.5,
+    {"UNITS-OF-PRODUCTION METHOD", 3, 50.1,
      "a set drawn by the key's rank (a year alone, one year's units for both, the salvage value misused, and two "
      "at once) leaves the key in the closest pair or sharing its leading digits with the others: only a share of "
      "sets stand as drawn, the rest moved onto the key from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 4, 32.7,
+    {"UNITS-OF-PRODUCTION METHOD", 4, 47.8,
      "a set drawn by the key's rank (a year alone, one year's units for both, the salvage value misused, the book "
-     "value given, and two at once) gives the key by its last digits with its rank: only a share of sets stand as "
-     "drawn, the rest moved onto the key from any place, unnamed values spread"},
+     "value given, and two at once) leaves the key in the closest pair or gives it by its last digits with its "
+     "rank: only a share of sets stand as drawn, the rest moved onto the key from any place, unnamed values spread"},
     {"PRESENT VALUE", 2, 67.7,
      "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
      "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "
