@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -278,14 +279,33 @@ const std::array<std::string, kYearMistakes>& YearMistakeNames() {
     return names;
 }
 
+// The weight of a slip that alone leaves the answer within a few tenths of
+// a percent of the key (the rate rounded at the cent, cut or rounded up at
+// the thousandth), or a few percent where the two years' units are near
+// (one year's units taken for both): drawn often, it would stand beside
+// the key as the two closest choices.
+constexpr double kNearSlip = 0.03;
+
 constexpr std::array<double, kYearMistakes> kYearMistakeWeights = [] {
     std::array<double, kYearMistakes> w{};
     for (size_t i = 0; i < kSalvageWays; ++i)
-        for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j) w[RateMistake(i, j)] = i == 0 || j == 0 ? 1.0 : 0.5;
+        for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j)
+            w[RateMistake(i, j)] = i == 0 && j <= 5 ? kNearSlip : i == 0 || j == 0 ? 1.0 : 0.5;
     w[kSalvageFromYear] = 1;
     w[kUnitsTakenOut] = 0.5;
     return w;
 }();
+
+// The family of a year's mistake: a slip and its mirror around the key
+// (the salvage value not subtracted and subtracted twice, a rate cut and
+// rounded up at one place) never stand together.
+constexpr int YearMistakeFamily(size_t mistake) {
+    if (mistake >= kRateMistakes) return 0;
+    const size_t i = (mistake + 1) / kRateWays, j = (mistake + 1) % kRateWays;
+    const int salvage = i == 3 ? 1 : int(i);
+    const int rate = j == 0 ? 0 : j == 1 ? 1 : j <= 3 ? 2 : j <= 5 ? 3 : 4;
+    return salvage * 5 + rate + 1;
+}
 
 // An asset's rates per unit, each way above, as the depreciation of a
 // thousand units in dollars: every way gives whole thousandths of a dollar
@@ -519,17 +539,26 @@ bool KeyInClosestPair(const std::array<double, 4>& a) {
     return key;
 }
 
+// The share of problems of each type (1 to 4) whose set stands as this
+// problem's mistakes give it, drawn by the key's rank; the others take a
+// set of other costs' rates (type 1) or move the drawn set onto the key
+// (MistakeOptions::keyAnywhere). Sets of mistakes alone leave the key where
+// a student's rules find it (beside a slip of a few tenths of a percent, by
+// its last digits with its rank, or by its size against the slips that
+// reach far): each share is the most that keeps every such rule within its
+// limit.
+constexpr std::array<double, 5> kAsDrawn{0, 0.3, 0.55, 0.4, 0.36};
+
 // Choices drawn by `draw` again while their distractors lie where keys
-// seldom do (each kept by `near`), at most kKeepTries times: the last set
+// seldom do (each kept by `near`), at most `tries` times: the last set
 // drawn stands. Sets whose distractors lie where keys are common hold
 // them nearer the key than to each other: a set with the key in its
 // closest pair is kept only `pairKept` times as often.
 template <class Draw>
-void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, Draw&& draw) {
-    constexpr int kKeepTries = 40;
+void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, Draw&& draw, int tries = 40) {
     for (int attempt = 1;; ++attempt) {
         draw();
-        if (attempt >= kKeepTries) return;
+        if (attempt >= tries) return;
         // The amounts shown, read once for both checks (the key's only
         // where the closest pair counts).
         std::array<double, 4> a{};
@@ -625,32 +654,83 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     const double C = p.cost, S = p.salvage, D = p.depreciable, life = p.life;
     const double u1 = p.yearUsage[1], u2 = p.yearUsage[2], exact = D / life;
     const bool book = p.type == 3;
+    // Whether the set stands as drawn (kAsDrawn): only then do the slips
+    // made two at once join (a moved set's values seldom show one, and each
+    // of its draws sifts every mistake).
+    const bool asDrawn = NextRandom() < kAsDrawn[size_t(p.type)];
     // The depreciation of both years at a rate per unit, each year to the
     // dollar as in the schedule.
     auto both = [u1, u2](double rate) { return RoundWhole(rate * u1) + RoundWhole(rate * u2); };
     // What the question asks for, from the depreciation taken so far.
     auto asked = [book, C](double accumulated) { return book ? C - accumulated : accumulated; };
-    const double R = p.perUnit, A = both(R), key = Answer();
-    std::array<NamedAmount, 12> mistakes = {{
-        {"the salvage value not subtracted", asked(both(Round3(C / life)))},
-        {"the salvage value added", asked(both(Round3((C + S) / life)))},
-        {"the salvage value subtracted twice", asked(both(Round3((C - 2 * S) / life)))},
-        {"the rate rounded to the cent", asked(both(RoundCents(exact)))},
-        {"the rate cut to the thousandth, not rounded", asked(both(std::floor(exact * 1000 + 1e-9) / 1000))},
-        {"the rate rounded up to the thousandth", asked(both(std::ceil(exact * 1000 - 1e-9) / 1000))},
-        {"the first year's depreciation alone", asked(RoundWhole(R * u1))},
-        {"the second year's depreciation alone", asked(RoundWhole(R * u2))},
-        {"the first year's units taken for both years", asked(2 * RoundWhole(R * u1))},
-        {"the second year's units taken for both years", asked(2 * RoundWhole(R * u2))},
+    const double R = p.perUnit, d1 = RoundWhole(R * u1), d2 = RoundWhole(R * u2), A = d1 + d2, key = Answer();
+    // The rate per unit from the cost with the salvage value not
+    // subtracted, and subtracted twice: they stand the same way apart from
+    // the key's rate, so each of their slips is of one family with its
+    // mirror, and never drawn beside it.
+    const double Rc = Round3(C / life), R2 = Round3((C - 2 * S) / life);
+    std::array<NamedAmount, 32> mistakes;
+    size_t count = 0;
+    // A moved set takes every mistake alike (the key's place is drawn, not
+    // its rank: no family nor weight of the rank draw counts).
+    auto put = [&](std::string_view name, double accumulated, double weight, int family) {
+        mistakes[count++] = {name, asked(accumulated), asDrawn ? weight : 1, asDrawn ? family : 0};
+    };
+    // Years 1 and 2 at a rate: both, the first alone, the second alone,
+    // the first year's units for both years, the second year's for both.
+    struct Slip {
+        double rate;
+        const char* names[5];
+        int family;
+    };
+    const std::array<Slip, 3> rates{{
+        {R,
+         {"", "the first year's depreciation alone", "the second year's depreciation alone",
+          "the first year's units taken for both years", "the second year's units taken for both years"},
+         0},
+        {Rc,
+         {"the salvage value not subtracted", "the salvage value not subtracted, and the first year's depreciation alone",
+          "the salvage value not subtracted, and the second year's depreciation alone",
+          "the salvage value not subtracted, and the first year's units taken for both years",
+          "the salvage value not subtracted, and the second year's units taken for both years"},
+         10},
+        {R2,
+         {"the salvage value subtracted twice", "the salvage value subtracted twice, and the first year's depreciation alone",
+          "the salvage value subtracted twice, and the second year's depreciation alone",
+          "the salvage value subtracted twice, and the first year's units taken for both years",
+          "the salvage value subtracted twice, and the second year's units taken for both years"},
+         10},
     }};
-    size_t count = 10;
+    for (const Slip& r : rates) {
+        if (r.family != 0 && S == 0) continue;
+        const double y1 = RoundWhole(r.rate * u1), y2 = RoundWhole(r.rate * u2);
+        const double single = r.family == 0 ? 1 : 0.5;
+        if (r.family != 0) put(r.names[0], y1 + y2, 1, r.family);
+        if (r.family != 0 && !asDrawn) continue;
+        put(r.names[1], y1, single, r.family + 1);
+        put(r.names[2], y2, single, r.family + 2);
+        // The first year's units for both and the second's stand as far
+        // below and above the key's: one family.
+        put(r.names[3], 2 * y1, r.family == 0 ? kNearSlip : single, r.family + 3);
+        put(r.names[4], 2 * y2, r.family == 0 ? kNearSlip : single, r.family + 3);
+    }
+    if (S > 0) put("the salvage value added", both(Round3((C + S) / life)), 1, 0);
+    put("the rate rounded to the cent", both(RoundCents(exact)), kNearSlip, 0);
+    put("the rate cut to the thousandth, not rounded", both(std::floor(exact * 1000 + 1e-9) / 1000), kNearSlip, 20);
+    put("the rate rounded up to the thousandth", both(std::ceil(exact * 1000 - 1e-9) / 1000), kNearSlip, 20);
     // The accumulated depreciation given for the book value lets the key of
     // type 3 be told from the choices (by its last digits with its rank,
     // 32 % of the problems): only type 4 shows the book value for it.
-    if (!book) mistakes[count++] = {"the book value given for the accumulated depreciation", C - A};
+    if (!book) {
+        mistakes[count++] = {"the book value given for the accumulated depreciation", C - A, 1, 0};
+        if (S > 0 && asDrawn)
+            mistakes[count++] = {"the salvage value not subtracted, and the book value given for the accumulated "
+                                 "depreciation",
+                                 C - both(Rc), 0.5, 0};
+    }
     mistakes[count++] = {book ? "the salvage value subtracted from the book value too"
                               : "the salvage value added to the accumulated depreciation",
-                         book ? C - A - S : A + S};
+                         book ? C - A - S : A + S, 1, 0};
     // What the statement allows: a book value between salvage and cost, an
     // accumulated depreciation up to cost less salvage.
     const double low = book ? S : 1, high = book ? C : D;
@@ -659,7 +739,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     const double unrounded = asked(both(exact));
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
-    std::array<NamedAmount, 12> drawn;
+    std::array<NamedAmount, 32> drawn;
     size_t n = 0;
     for (size_t i = 0; i < count; ++i) {
         const NamedAmount& m = mistakes[i];
@@ -676,10 +756,10 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
         if (Ending(x) == keyEnding) w *= 6;
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey))
             w *= book ? 0.02 : 0.001;
-        if (w > 0) drawn[n++] = {m.name, x, w};
+        if (w > 0) drawn[n++] = {m.name, x, w * m.weight, m.family};
     }
     MistakeOptions o;
-    o.keyAnywhere = 20;
+    o.keyAnywhere = asDrawn ? 0 : 20;
     o.low = low;
     o.high = high;
     o.spread.step = 1;
@@ -692,9 +772,10 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     form.redraw = {.nearest = 0.3, .most = 3};
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie nearBook(KeyDensity(true)), nearAccumulated(KeyDensity(false));
-    DrawWhereKeysLie(v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, [&] {
-        MoneyChoices(v.Choices, v.ChoiceMistakes, key, {drawn.data(), n}, o, form, {&unrounded, 1});
-    });
+    DrawWhereKeysLie(
+        v, book ? nearBook : nearAccumulated, book ? 1 : 0.7,
+        [&] { MoneyChoices(v.Choices, v.ChoiceMistakes, key, {drawn.data(), n}, o, form, {&unrounded, 1}); },
+        o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws bookEndings(KeyEndings(true)), accumulatedEndings(KeyEndings(false));
     EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1});
 }
@@ -739,12 +820,12 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         if (w > 0) {
             endings |= bit;
             taken[n] = x;
-            mistakes.put({names[i], x, w});
+            mistakes.put({names[i], x, w, YearMistakeFamily(i)});
             ++n;
         }
     }
     MistakeOptions o;
-    o.keyAnywhere = 20;
+    o.keyAnywhere = NextRandom() < kAsDrawn[2] ? 0 : 20;
     o.low = 1;
     o.high = D;
     o.spread.step = 1;
@@ -759,9 +840,9 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     form.redraw = {.nearest = 0.3, .central = 0.3, .most = 3};
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie near(YearKeyShares().bins);
-    DrawWhereKeysLie(v, near, 1, [&] {
-        MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes.all(), o, form, {&unrounded, 1});
-    });
+    DrawWhereKeysLie(
+        v, near, 1, [&] { MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes.all(), o, form, {&unrounded, 1}); },
+        o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws keyEndings(YearKeyShares().key);
     EndSpreadAsKeysEnd(v, keyEndings, 1, D, {&unrounded, 1});
 }
@@ -775,19 +856,18 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
         ScheduleChoices(v);
         return;
     }
+    // With no salvage value to misuse, too few slips are left to fill a
+    // set: other costs' rates.
+    if (NextRandom() < kAsDrawn[1] && p.salvage > 0) {
+        RateChoices(v);
+        return;
+    }
     // The answer worked as for the key from another cost of the equipment.
     // Each kind of equipment draws its cost from 11 values; half of them
     // around the true cost give the distractors.
     const Equipment& e = kEquipment[p.kind];
     const CostRange costs{e.costLow, e.costHigh, 2000};
-    if (p.type != 1) {
-        CostChoices(
-            v, p.cost, costs, p.salvage, 6, [this](double cost) { return AnswerForCost(*this, cost); },
-            ScheduleBounds(p.type, p.cost, p.salvage));
-        return;
-    }
-    // Type 1's answer for another cost (AnswerForCost's): the rate per unit
-    // worked from it, with no schedule.
+    // Type 1's answer for another cost: the rate per unit worked from it.
     auto answerFor = [this](double cost) { return Round3((cost - p.salvage) / p.life); };
     if (!IsWholeNumber(p.perUnit)) {
         // Other costs that give a rate written to the thousandth, as the key's.
@@ -804,6 +884,63 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     spread.width = 5;
     spread.step = 1;
     SpreadChoices(v.Choices, p.perUnit, spread, DollarsToThousandths);
+}
+
+void UnitsOfProductionDepreciation::RateChoices(Visit& v) {
+    // The rate per unit under the slips students make on it: the salvage
+    // value not subtracted, added or subtracted twice; the rate cut or
+    // rounded up at the thousandth; the units of life divided by the
+    // depreciable amount (the fraction upside down); a slip of the salvage
+    // value with one of the rounding. Each is worked to the thousandth, as
+    // the lesson rounds; the key's rank is drawn first, and a side short of
+    // slips takes a rate spread beside it.
+    const double C = p.cost, S = p.salvage, L = p.life, exact = (C - S) / L;
+    auto cut = [](double r) { return std::floor(r * 1000 + 1e-9) / 1000; };
+    auto up = [](double r) { return std::ceil(r * 1000 - 1e-9) / 1000; };
+    // The list named once (its values set for each problem; a value that is
+    // not finite is none). Each salvage slip alone, then with the rate cut
+    // and rounded up at the thousandth, one family a slip: the salvage
+    // value not subtracted and subtracted twice stand as far above and
+    // below the key, so they are one family too.
+    static Mistakes m = [] {
+        Mistakes list;
+        for (const char* name :
+             {"the salvage value not subtracted", "the salvage value added", "the salvage value subtracted twice"}) {
+            const int family = std::string_view(name) == "the salvage value added" ? 2 : 1;
+            list.push_back(WithFamily(family, {name, 0}));
+            list.push_back(WithFamily(family, {std::string(name) + ", and the rate cut to the thousandth", 0, 0.5}));
+            list.push_back(
+                WithFamily(family, {std::string(name) + ", and the rate rounded up to the thousandth", 0, 0.5}));
+        }
+        list.push_back(WithFamily(3, {"the rate cut to the thousandth, not rounded", 0, kNearSlip}));
+        list.push_back(WithFamily(3, {"the rate rounded up to the thousandth", 0, kNearSlip}));
+        list.push_back(WithFamily(4, {"the units of life divided by the depreciable amount", 0}));
+        list.push_back(WithFamily(4, {"the units of life divided by the cost", 0, 0.5}));
+        return list;
+    }();
+    const double none = std::nan("");
+    const std::array<double, 3> bases{C, C + S, C - 2 * S};
+    for (size_t i = 0; i < bases.size(); ++i) {
+        const double r = bases[i] / L;
+        m[3 * i].value = S > 0 ? Round3(r) : none;
+        m[3 * i + 1].value = S > 0 ? cut(r) : none;
+        m[3 * i + 2].value = S > 0 ? up(r) : none;
+    }
+    m[9].value = cut(exact);
+    m[10].value = up(exact);
+    m[11].value = Round3(L / (C - S));
+    m[12].value = S > 0 ? Round3(L / C) : none;
+    MistakeOptions o;
+    o.low = 0.001;
+    o.high = C - 0.001;
+    // Slips far from the key lie where no key of the equipment does.
+    o.band = 1.6;
+    o.spread.step = 0.001;
+    o.spread.keepStep = true;
+    o.spread.width = 1.3;
+    o.keyText = DollarsToThousandths(p.perUnit);
+    v.CorrectChoice = 1;
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.perUnit, m, DollarsToThousandths, o);
 }
 
 std::string UnitsOfProductionDepreciation::StatementText() const {

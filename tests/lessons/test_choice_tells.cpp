@@ -527,8 +527,11 @@ const std::vector<FallBackType> kFallBack = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.4,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
-    {"UNITS-OF-PRODUCTION METHOD", 1, 0,
-     "the slips' sizes and endings give the key away"},
+    {"UNITS-OF-PRODUCTION METHOD", 1, 17.1,
+     "the rate's slips are the salvage value misused (a step of the salvage value per unit either way, two up), a "
+     "thousandth off and the fraction upside down: a set of them gives the key by its size and last digits, so only "
+     "a share of sets are of slips, the rest (and every set with no salvage value to misuse) other costs' rates, "
+     "unnamed"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"LIFE INSURANCE", 1, 19.1,
@@ -536,12 +539,18 @@ const std::vector<FallBackType> kFallBack = {
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 2, 16.4,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 19.5,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 4, 21.7,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"UNITS-OF-PRODUCTION METHOD", 2, 57.6,
+     "the rate's slips at the cent and the thousandth lie a few tenths of a percent from the key and its other slips "
+     "far on one side: a set drawn by the key's rank leaves it in the closest pair, so only a share of sets stand "
+     "as drawn, the rest moved onto the key from any place, unnamed values spread"},
+    {"UNITS-OF-PRODUCTION METHOD", 3, 50.1,
+     "a set drawn by the key's rank (a year alone, one year's units for both, the salvage value misused, and two "
+     "at once) leaves the key in the closest pair or sharing its leading digits with the others: only a share of "
+     "sets stand as drawn, the rest moved onto the key from any place, unnamed values spread"},
+    {"UNITS-OF-PRODUCTION METHOD", 4, 47.8,
+     "a set drawn by the key's rank (a year alone, one year's units for both, the salvage value misused, the book "
+     "value given, and two at once) leaves the key in the closest pair or gives it by its last digits with its "
+     "rank: only a share of sets stand as drawn, the rest moved onto the key from any place, unnamed values spread"},
     {"PRESENT VALUE", 2, 67.7,
      "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
      "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "

@@ -124,6 +124,14 @@ void AddDepreciation(Checks& checks) {
                 return "";
             }
             return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+        },
+        {},
+        // The year asked is always the second: what a student reads before
+        // any working is whether there is a salvage value to take off (with
+        // none, no slip of it can be among the choices).
+        [](const LessonContent& lesson, const Visit&) {
+            const auto& p = dynamic_cast<const UnitsOfProductionDepreciation&>(lesson).p;
+            return std::string(p.salvage > 0 ? "a salvage value" : "no salvage value");
         }};
     checks["MACRS METHOD"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {

@@ -4,6 +4,7 @@
 // that rate times the year's units), the choices and their rounding, the
 // statement as printed, the module's number texts, and the worked solutions
 // of the $92,000 punch press.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -174,15 +175,48 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
                 const std::string& c = v.Choices[size_t(i)];
                 QVERIFY2(c.size() > 4 && c[0] == '$' && c[c.size() - 4] == '.', shown);
                 const std::int64_t d = ParseScaled(c.substr(1), 3);
-                if (rate % 1000 == 0) {
+                if (rate % 1000 == 0 && v.ChoiceMistakes[size_t(i)].empty()) {
                     // A whole-dollar rate: other whole-dollar rates near it.
                     QVERIFY2(d % 1000 == 0 && d > 0 && std::llabs(d - rate) <= 5000, shown);
                 }
                 values.insert(d);
             }
             QVERIFY2(values.size() == 4, shown);
-            // Otherwise the rates of other costs of the equipment.
-            if (rate % 1000 != 0)
+            // A set of this problem's mistakes, each the rate worked the
+            // wrong way to the thousandth (or a rate spread beside the key
+            // where a side has too few) ...
+            const bool ofMistakes = std::any_of(v.ChoiceMistakes.begin() + 2, v.ChoiceMistakes.begin() + 5,
+                                                [](const std::string& n) { return !n.empty(); });
+            if (ofMistakes) {
+                const std::int64_t C = s.cost, S = s.salvage, L = s.life;
+                // amount / L to the thousandth: rounded, cut or rounded up.
+                auto rateOf = [&](std::int64_t amount, int mode) {
+                    return mode == 0 ? DivRound(amount * 1000, L) : mode < 0 ? amount * 1000 / L
+                                                                              : (amount * 1000 + L - 1) / L;
+                };
+                std::map<std::string, std::int64_t> named{
+                    {"the rate cut to the thousandth, not rounded", rateOf(C - S, -1)},
+                    {"the rate rounded up to the thousandth", rateOf(C - S, 1)},
+                    {"the units of life divided by the depreciable amount", DivRound(L * 1000, C - S)},
+                    {"the units of life divided by the cost", DivRound(L * 1000, C)}};
+                for (const auto& [base, name] : std::map<std::int64_t, std::string>{
+                         {C, "the salvage value not subtracted"},
+                         {C + S, "the salvage value added"},
+                         {C - 2 * S, "the salvage value subtracted twice"}}) {
+                    named[name] = rateOf(base, 0);
+                    named[name + ", and the rate cut to the thousandth"] = rateOf(base, -1);
+                    named[name + ", and the rate rounded up to the thousandth"] = rateOf(base, 1);
+                }
+                for (size_t c = 2; c <= 4; ++c) {
+                    const std::string& name = v.ChoiceMistakes[c];
+                    const QByteArray one = shown + " \"" + name.c_str() + "\"";
+                    if (name == kSpreadChoice) continue;
+                    QVERIFY2(named.count(name), one);
+                    QVERIFY2(v.Choices[c] == rateText(named.at(name)), one);
+                }
+            }
+            // ... otherwise the rates of other costs of the equipment.
+            else if (rate % 1000 != 0)
                 QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
                                               [&](std::int64_t cost) { return rateText(rateFor(cost)); }),
                          shown);
@@ -271,7 +305,25 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
             };
             auto asked = [&](std::int64_t accumulated) { return type == 3 ? C - accumulated : accumulated; };
             const std::int64_t A = rate * (u1 + u2) / 1000;
+            // One year's depreciation at amount / L per unit, to the
+            // thousandth.
+            auto year = [&](std::int64_t amount, std::int64_t units) { return DivRound(amount * 1000, L) * units / 1000; };
+            const std::int64_t cost1 = year(C, u1), cost2 = year(C, u2), twice1 = year(C - 2 * S, u1),
+                               twice2 = year(C - 2 * S, u2);
             const std::map<std::string, std::int64_t> named{
+                {"the salvage value not subtracted, and the first year's depreciation alone", asked(cost1)},
+                {"the salvage value not subtracted, and the second year's depreciation alone", asked(cost2)},
+                {"the salvage value not subtracted, and the first year's units taken for both years", asked(2 * cost1)},
+                {"the salvage value not subtracted, and the second year's units taken for both years",
+                 asked(2 * cost2)},
+                {"the salvage value subtracted twice, and the first year's depreciation alone", asked(twice1)},
+                {"the salvage value subtracted twice, and the second year's depreciation alone", asked(twice2)},
+                {"the salvage value subtracted twice, and the first year's units taken for both years",
+                 asked(2 * twice1)},
+                {"the salvage value subtracted twice, and the second year's units taken for both years",
+                 asked(2 * twice2)},
+                {"the salvage value not subtracted, and the book value given for the accumulated depreciation",
+                 type == 4 ? C - cost1 - cost2 : -1},
                 {"the salvage value not subtracted", asked(both(C, 1000, 0))},
                 {"the salvage value added", asked(both(C + S, 1000, 0))},
                 {"the salvage value subtracted twice", asked(both(C - 2 * S, 1000, 0))},
@@ -362,6 +414,8 @@ private slots:
         for (int i = 1; i <= 4; ++i) {
             const std::string& c = v.Choices[size_t(i)];
             shown.insert(c);
+            // (A set of mistakes is checked with every seed's.)
+            if (!v.ChoiceMistakes[size_t(i)].empty()) continue;
             QVERIFY(c.size() > 5 && c.substr(c.size() - 4) == ".000");
             const int d = std::stoi(c.substr(1));
             QVERIFY2(d >= 1 && std::abs(d - rate) <= 5, c.c_str());
