@@ -210,14 +210,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"FIRE INSURANCE", 2, "the loss taken off N% of the property's value first"},
     {"FIRE INSURANCE", 2, "the loss taken off the face value first"},
     {"INVOICES AND TRADE DISCOUNTS", 2, "the second discount left out"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column"},
-    {"LIFE INSURANCE", 1,
-     "the rate of the N-year term column, and the annual premium divided by N, not times the premium factor"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the monthly premium times N"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the quarterly premium divided by N"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the quarterly premium doubled"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium divided by N"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium halved"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -523,8 +515,6 @@ const std::vector<FallBackType> kFallBack = {
      "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
      "spread"},
     {"FIRE INSURANCE", 2, 20.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"LIFE INSURANCE", 1, 19.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 2, 22.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
