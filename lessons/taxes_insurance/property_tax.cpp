@@ -145,12 +145,13 @@ void PropertyTax::MakeChoices(Visit& v) {
         tenths * 100 + units * 10 + last,
         last * 100 + tenths * 10 + units,
     };
+    // (Each rate as a share worked once.)
+    std::array<double, std::size(kRateSlips)> shares;
+    for (size_t j = 0; j < shares.size(); ++j) shares[j] = (double(rates[j]) / 100) / 100;
     SlipSquares squares;
     squares.rows = kValuationSlips;
     squares.cols = kRateSlips;
-    squares.value = [&](int i, int j) {
-        return RoundCents(valuations[size_t(i)] * ((double(rates[size_t(j)]) / 100) / 100));
-    };
+    squares.value = [&](int i, int j) { return RoundCents(valuations[size_t(i)] * shares[size_t(j)]); };
     // No tax is above the tax rate taken of the whole market value.
     squares.high = RoundCents(market * (p.taxRate / 100));
     // Cents of a kind the key's are not in show a rounded step: a rate
