@@ -106,6 +106,10 @@ void PropertyTax::MakeChoices(Visit& v) {
         {"assessed valuation rounded to the nearest $1,000"},
         {"assessed valuation rounded to the nearest $10,000", 0.5},
         {"assessed valuation cut to the $1,000 below"},
+        {"market value cut to the $25,000 below"},
+        {"market value cut to the $50,000 below"},
+        {"market value cut to the $100,000 below", 0.5},
+        {"assessed valuation cut to the $10,000 below", 0.5},
     };
     const std::array<double, std::size(kValuationSlips)> valuations{
         assessed,
@@ -121,6 +125,10 @@ void PropertyTax::MakeChoices(Visit& v) {
         nearest(assessed, 1000),
         nearest(assessed, 10000),
         std::floor(assessed / 1000) * 1000,
+        assessedAt(std::floor(market / 25000) * 25000, a),
+        assessedAt(std::floor(market / 50000) * 50000, a),
+        assessedAt(std::floor(market / 100000) * 100000, a),
+        std::floor(assessed / 10000) * 10000,
     };
     // The rate's hundredths: 5.47 is 5, 4 and 7.
     const long long h = std::llround(p.taxRate * 100);
