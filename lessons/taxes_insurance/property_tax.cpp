@@ -162,6 +162,10 @@ void PropertyTax::MakeChoices(Visit& v) {
     squares.value = [&](int i, int j) { return RoundCents(valuations[size_t(i)] * shares[size_t(j)]); };
     // No tax is above the tax rate taken of the whole market value.
     squares.high = RoundCents(market * (p.taxRate / 100));
+    // Slips up to 1.7 times the key or down to 1 / 1.7 of it: the rate's
+    // digits swapped, the assessment rate rounded to 10%, the market value
+    // to $100,000 can be that far, and taxes lie over more than that.
+    squares.band = 1.7;
     // Cents of a kind the key's are not in show a rounded step: a rate
     // rounded to tenths gives whole nickels, a valuation rounded to
     // thousands whole dimes.

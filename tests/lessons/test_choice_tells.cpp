@@ -499,7 +499,7 @@ const std::vector<FallBackType> kFallBack = {
     {"INSTALLMENT LOANS", 2, 54.9,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
      "column beside that row's nearest are misreadings; a column farther off is spread"},
-    {"PROPERTY TAX", 1, 57.4,
+    {"PROPERTY TAX", 1, 64.1,
      "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
      "thousands whole dimes): where no square of a valuation slip and a rate slip gives the key's rank, values are "
      "spread beside it, a little off it"},
