@@ -159,7 +159,11 @@ void PropertyTax::MakeChoices(Visit& v) {
     SlipSquares squares;
     squares.rows = kValuationSlips;
     squares.cols = kRateSlips;
-    squares.value = [&](int i, int j) { return RoundCents(valuations[size_t(i)] * shares[size_t(j)]); };
+    // (Every slip and pair worked at once.)
+    std::array<double, std::size(kValuationSlips) * std::size(kRateSlips)> values;
+    for (size_t i = 0, k = 0; i < valuations.size(); ++i)
+        for (size_t j = 0; j < shares.size(); ++j, ++k) values[k] = RoundCents(valuations[i] * shares[j]);
+    squares.values = values;
     // No tax is above the tax rate taken of the whole market value.
     squares.high = RoundCents(market * (p.taxRate / 100));
     // Slips up to 1.7 times the key or down to 1 / 1.7 of it: the rate's

@@ -36,10 +36,11 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     constexpr size_t kMost = 32;
     const size_t rows = std::min(s.rows.size(), kMost), cols = std::min(s.cols.size(), kMost);
-    const long long keyCents = RoundHalfAway(key * 100);
+    const long long keyCents = RoundHalfAway(key * 100), keyEnding = ((keyCents % 100) + 100) % 100;
     const auto alike = [&](long long cents) {
-        return !s.endsAlike || s.endsAlike(((cents % 100) + 100) % 100, ((keyCents % 100) + 100) % 100);
+        return !s.endsAlike || s.endsAlike(((cents % 100) + 100) % 100, keyEnding);
     };
+    const bool worked = s.values.size() >= s.rows.size() * s.cols.size();
     // Each slip's and pair's amount in cents, -1 where it cannot be a
     // distractor.
     std::array<std::array<long long, kMost>, kMost> cents;
@@ -48,7 +49,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
             long long& c = cents[i][j];
             c = -1;
             if (i == 0 && j == 0) continue;
-            const double x = s.value(int(i), int(j));
+            const double x = worked ? s.values[i * s.cols.size() + j] : s.value(int(i), int(j));
             if (!std::isfinite(x) || x <= 0 || x < s.low || x > s.high) continue;
             if (x > key * s.band || x < key / s.band) continue;
             const long long at = RoundHalfAway(x * 100);
