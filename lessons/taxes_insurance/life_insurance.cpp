@@ -123,8 +123,7 @@ void LifeInsurance::GenerateProblem(Visit& v) {
 
 namespace {
 // The premium's mistakes that the names below list: a row or column of the
-// rate table misread, and a premium through the year not taken as the
-// annual premium times its factor.
+// rate table misread.
 enum RowSlip { kYounger, kOlder, kManLowered, kWomanNotLowered, kTenYounger, kTenOlder, kRowSlips };
 const char* const kRowNames[kRowSlips] = {"the rate of the age five years younger",
                                           "the rate of the age five years older",
@@ -134,207 +133,88 @@ const char* const kRowNames[kRowSlips] = {"the rate of the age five years younge
                                           "the rate of the age ten years older"};
 const char* const kColumnNames[5] = {"", "the rate of the 10-year term column", "the rate of the ordinary life column",
                                      "the rate of the 20-pay life column", "the rate of the 20-year endowment column"};
-const char* const kDiagonal = "the rate of the neighbouring age in the neighbouring column";
 
-// A premium through the year worked another way: from the annual premium
-// divided by the number of payments, or from another frequency's premium
-// (`from`) divided or multiplied into this one's.
-struct OtherWay {
-    size_t frequency, from;
-    double by;  // > 0: times it; < 0: divided by its size
-    const char* name;
-};
-constexpr OtherWay kOtherWays[] = {
-    {2, 1, -2, "the annual premium divided by 2, not times the premium factor"},
-    {2, 3, 2, "the quarterly premium doubled"},
-    {2, 4, 6, "the monthly premium times 6"},
-    {3, 1, -4, "the annual premium divided by 4, not times the premium factor"},
-    {3, 2, -2, "the semi-annual premium halved"},
-    {3, 4, 3, "the monthly premium times 3"},
-    {4, 1, -12, "the annual premium divided by 12, not times the premium factor"},
-    {4, 2, -6, "the semi-annual premium divided by 6"},
-    {4, 3, -3, "the quarterly premium divided by 3"},
-};
-constexpr size_t kWays = std::size(kOtherWays);
-
-double otherWay(const OtherWay& w, double annual, const std::array<double, 5>& factors) {
-    const double from = RoundCents(annual * factors[w.from]);
-    return RoundCents(w.by > 0 ? from * w.by : from / -w.by);
-}
-
-// For each other way, by the ending of the cents (00..99): the weight that
-// makes its premiums end as often in each way as keys of its frequency do,
-// over the face values and table cells as problems draw them (an annual
-// premium is a whole number of nickels, so that halved it ends in few
-// ways, and doubled it ends even). Scaled so that the ending keys favour
-// most over the other way weighs 1.
-using Endings = std::array<std::array<double, 100>, kWays>;
-const Endings& otherWayEndings(const std::array<std::array<double, 5>, 46>& rates,
-                               const std::array<double, 5>& factors) {
-    static const Endings table = [&] {
-        Endings t{};
-        for (size_t i = 0; i < kWays; ++i) {
-            const OtherWay& w = kOtherWays[i];
-            std::array<double, 100> keys{}, ways{};
-            for (double th = 40; th <= 80; th += 5)
-                for (size_t a = 25; a <= 45; a += 5)
-                    for (size_t c = 1; c <= 4; ++c) {
-                        const double drawn = (th == 40 || th == 80 ? 3 : 5) * (a == 25 || a == 45 ? 3 : 5);
-                        const double annual = RoundCents(th * rates[a][c]);
-                        keys[size_t(std::llround(RoundCents(annual * factors[w.frequency]) * 100) % 100)] += drawn;
-                        ways[size_t(std::llround(otherWay(w, annual, factors) * 100) % 100)] += drawn;
-                    }
-            double most = 0;
-            for (size_t e = 0; e < 100; ++e)
-                if (ways[e] > 0) most = std::max(most, keys[e] / ways[e]);
-            for (size_t e = 0; e < 100; ++e) t[i][e] = ways[e] > 0 ? keys[e] / ways[e] / most : 0;
-        }
-        return t;
-    }();
-    return table;
-}
-
-// "<slip>, and <way>" for each row slip (then each column 1..4 at
-// kRowSlips + column) and other way, written once.
-const char* slipWayName(size_t slip, size_t way) {
-    static const auto names = [] {
-        std::array<std::array<std::string, kWays>, kRowSlips + 5> n;
-        for (size_t s = 0; s < kRowSlips + 5; ++s) {
-            const char* slipName = s < kRowSlips ? kRowNames[s] : kColumnNames[s - kRowSlips];
-            if (*slipName == 0) continue;
-            for (size_t w = 0; w < kWays; ++w) n[s][w] = std::string(slipName) + ", and " + kOtherWays[w].name;
-        }
-        return n;
-    }();
-    return names[slip][way].c_str();
-}
+// Where a cell stands in the table: at the first row or column, within,
+// or at the last.
+size_t tablePlace(int at, int first, int last) { return at == first ? 0 : at == last ? 2 : 1; }
 }  // namespace
 
-// Each distractor is the premium a student reaches by one or two mistakes
-// with this problem's own numbers: the rate read from a neighbouring age
-// row (a man's age lowered as a woman's is, a woman's left as stated), a
-// neighbouring policy column or both, and for payments through the year
-// the premium worked another way (the annual premium divided by the number
-// of payments, another frequency's premium turned into this one's), alone
-// or with a row or column slip. Where the mistakes leave a side of the key
-// short, the premiums of other face values and table cells fill it.
+// Each distractor is the premium a student reaches by one or two slips in
+// reading the rate table with this problem's own numbers: the row of
+// another age (a man's age lowered as a woman's is, a woman's left as
+// stated, five or ten years off), the column of the neighbouring policy,
+// or both. A set is a square of a row slip, a column slip and both
+// together (SlipSquares), drawn by the key's rank, so that every choice is
+// the premium of a cell of the table at this face value and these
+// payments, as keys are. At the table's edges a side of the key has no
+// cells: values spread beside the key stand in there.
 void LifeInsurance::MakeChoices(Visit& v) {
-    const size_t f = size_t(p.frequency), policy = size_t(p.policy), age = size_t(p.tableAge);
-    const double factor = PremiumFactors[f];
+    const size_t f = size_t(p.frequency), policy = size_t(p.policy);
+    const int age = p.tableAge;
     const double thousands = p.faceValue / 1000;
     const bool woman = p.statedAge != p.tableAge;
-    const Endings& endings = otherWayEndings(LifeRates, PremiumFactors);
-    // The other ways of this problem's payments.
-    std::array<size_t, kWays> ways{};
-    size_t wayCount = 0;
-    for (size_t i = 0; i < kWays; ++i)
-        if (kOtherWays[i].frequency == f) ways[wayCount++] = i;
-    // The mistakes are listed in place (31 at most: four rows and two
-    // columns with three other ways each, four diagonals, three ways).
-    std::array<MoneyMistake, 32> listed;
-    size_t count = 0;
-    const auto add = [&](const char* name, double value, double weight) {
-        if (count == listed.size()) plat::authoringError("", "LifeInsurance: too many mistakes");
-        listed[count++] = {name, value, weight, 0};
+    // The first slips: the age's row (its offset), slot 0 the right one.
+    std::array<Slip, 5> rowSlips;
+    std::array<int, 5> offsets{};
+    size_t rows = 0;
+    const auto addRow = [&](const char* name, int offset, double weight) {
+        if (age + offset < 25 || age + offset > 45) return;
+        rowSlips[rows] = {name, weight};
+        offsets[rows++] = offset;
     };
-    // The premium at `rate`, and (with a slip named `slip`, or alone) the
-    // premium worked the other ways.
-    const auto addRate = [&](const char* name, double rate, double weight, size_t slip) {
-        const double annual = RoundCents(thousands * rate);
-        if (name != nullptr) add(name, RoundCents(annual * factor), weight);
-        for (size_t at = 0; at < wayCount; ++at) {
-            const size_t i = ways[at];
-            const OtherWay& w = kOtherWays[i];
-            const double value = otherWay(w, annual, PremiumFactors);
-            const double ending = endings[i][size_t(RoundHalfAway(value * 100) % 100)];
-            const char* combined = name == nullptr ? w.name : slipWayName(slip, i);
-            add(combined, value, weight * ending * (name == nullptr ? 0.5 : 0.25));
+    addRow("", 0, 1);
+    addRow(kRowNames[woman ? kYounger : kManLowered], -5, 1);
+    addRow(kRowNames[woman ? kWomanNotLowered : kOlder], 5, 1);
+    addRow(kRowNames[kTenYounger], -10, 0.3);
+    addRow(kRowNames[kTenOlder], 10, 0.3);
+    // The second: the policy's column.
+    std::array<Slip, 3> columnSlips;
+    std::array<size_t, 3> columns{};
+    size_t cols = 0;
+    for (size_t c : {policy, policy - 1, policy + 1})
+        if (c >= 1 && c <= 4) {
+            columnSlips[cols] = {c == policy ? "" : kColumnNames[c], 1};
+            columns[cols++] = c;
         }
+    SlipSquares squares;
+    squares.rows = std::span<const Slip>(rowSlips.data(), rows);
+    squares.cols = std::span<const Slip>(columnSlips.data(), cols);
+    squares.value = [&](int i, int j) {
+        const double rate = LifeRates[size_t(age + offsets[size_t(i)])][columns[size_t(j)]];
+        return RoundCents(RoundCents(thousands * rate) * PremiumFactors[f]);
     };
-    struct Row {
-        int offset;
-        RowSlip slip;
-        double weight;
-    };
-    const Row rows[] = {{-5, woman ? kYounger : kManLowered, 1},
-                        {5, woman ? kWomanNotLowered : kOlder, 1},
-                        {-10, kTenYounger, 0.3},
-                        {10, kTenOlder, 0.3}};
-    for (const Row& r : rows) {
-        const int other = int(age) + r.offset;
-        if (other >= 25 && other <= 45)
-            addRate(kRowNames[r.slip], LifeRates[size_t(other)][policy], r.weight, size_t(r.slip));
-    }
-    for (size_t c : {policy - 1, policy + 1})
-        if (c >= 1 && c <= 4) addRate(kColumnNames[c], LifeRates[age][c], 1, kRowSlips + c);
-    for (int dr : {-5, 5})
-        for (size_t c : {policy - 1, policy + 1}) {
-            const int a = int(age) + dr;
-            if (a >= 25 && a <= 45 && c >= 1 && c <= 4)
-                add(kDiagonal, RoundCents(RoundCents(thousands * LifeRates[size_t(a)][c]) * factor), 0.3);
-        }
-    addRate(nullptr, p.rate, 1, 0);
-    MistakeOptions o;
-    o.keyAnywhere = 20;
-    // Mistakes up to twice or half the key: a row and a column off can be
-    // that far, and keys are spread over more than that.
-    o.band = 2;
-    o.spread.width = 1.25;
-    // The premiums of every face value and table cell at these payments,
-    // worked once for each frequency.
-    static const std::array<std::vector<long long>, 5> premiums = [] {
-        std::array<std::vector<long long>, 5> all;
-        for (size_t g = 1; g <= 4; ++g)
-            for (double t = 40; t <= 80; t += 5)
-                for (size_t a = 25; a <= 45; a += 5)
-                    for (size_t c = 1; c <= 4; ++c)
-                        all[g].push_back(
-                            std::llround(RoundCents(RoundCents(t * LifeRates[a][c]) * PremiumFactors[g]) * 100));
-        for (auto& list : all) {
-            std::sort(list.begin(), list.end());
-            list.erase(std::unique(list.begin(), list.end()), list.end());
-        }
-        return all;
+    // A column off is up to 2.3 times the rate (the 10-year term beside
+    // ordinary life); keys lie over more than that.
+    squares.band = 2.6;
+    squares.nearness = 0.1;
+    // An annual premium is a whole number of nickels (thousands by fives
+    // times a rate in cents): a value spread beside it is too.
+    if (f == 1) squares.endsAlike = [](long long cents, long long) { return cents % 5 == 0; };
+    // Premiums lie nearer the middle of their range than the cells beside
+    // them do: a key above the middle of the premiums of its place in the
+    // table (first, inner or last age and policy) stands a little more
+    // often above its slips, one below it below them, so that the choice
+    // nearest a typical premium is the key no more often than another.
+    static const auto bounds = [] {
+        // The lowest and highest annual premium of each place, over the
+        // face values.
+        std::array<std::array<std::array<double, 2>, 3>, 3> b{};
+        for (auto& row : b)
+            for (auto& cell : row) cell = {1e300, 0};
+        for (int a = 25; a <= 45; a += 5)
+            for (int c = 1; c <= 4; ++c) {
+                auto& cell = b[tablePlace(a, 25, 45)][tablePlace(c, 1, 4)];
+                cell[0] = std::min(cell[0], 40 * LifeRates[size_t(a)][size_t(c)]);
+                cell[1] = std::max(cell[1], 80 * LifeRates[size_t(a)][size_t(c)]);
+            }
+        return b;
     }();
-    const std::vector<long long>& fill = premiums[f];
-    // Keys end in some cents more often than in others (an annual premium,
-    // five thousands times a rate, in a multiple of 5 cents): a value moved
-    // about the key that no mistake gives is kept by the share its cents
-    // have among this frequency's keys, against the commonest ending of its
-    // kind, so that distractors end as keys do.
-    static const std::array<std::array<double, 100>, 5> endingShare = [] {
-        // 00, 50, 25 or 75, another 0, another digit.
-        const auto kind = [](size_t c) { return c == 0 ? 0 : c == 50 ? 1 : c % 25 == 0 ? 2 : c % 10 == 0 ? 3 : 4; };
-        std::array<std::array<double, 100>, 5> share{};
-        for (size_t g = 1; g <= 4; ++g) {
-            std::array<double, 100> count{};
-            // (Faces and ages at the ends of their ranges are drawn half as
-            // often.)
-            for (double t = 40; t <= 80; t += 5)
-                for (size_t a = 25; a <= 45; a += 5)
-                    for (size_t c = 1; c <= 4; ++c)
-                        count[size_t(
-                            std::llround(RoundCents(RoundCents(t * LifeRates[a][c]) * PremiumFactors[g]) * 100) %
-                            100)] += (t == 40 || t == 80 ? 0.5 : 1) * (a == 25 || a == 45 ? 0.5 : 1);
-            std::array<double, 5> top{};
-            for (size_t e = 0; e < 100; ++e) top[size_t(kind(e))] = std::max(top[size_t(kind(e))], count[e]);
-            for (size_t e = 0; e < 100; ++e) share[g][e] = count[e] / top[size_t(kind(e))];
-        }
-        return share;
-    }();
-    const auto endsAsKeys = [&](double amount) {
-        const long long cents = std::llround(amount * 100);
-        const double share = endingShare[f][size_t(cents % 100)];
-        // (Each value kept or not for good, by a hash of its cents; the
-        // mistakes asked only of a value the hash leaves out.)
-        if (share >= 1 || double((std::uint64_t(cents) * 0x9E3779B97F4A7C15ull) >> 11) * 0x1.0p-53 < share)
-            return true;
-        for (size_t i = 0; i < count; ++i)
-            if (listed[i].weight > 0 && std::llround(listed[i].value * 100) == cents) return true;
-        return false;
-    };
-    o.spread.keyCanBe = ValueTest<bool>(endsAsKeys);
-    PlacedMoneyChoices(v, p.premium, {listed.data(), count}, o, &fill);
+    const auto& range = bounds[tablePlace(age, 25, 45)][tablePlace(int(policy), 1, 4)];
+    const double middle = std::sqrt(range[0] * range[1]) * PremiumFactors[f], half = std::log(range[1] / range[0]) / 2;
+    const double lean = 0.3 * std::clamp(std::log(p.premium / middle) / half, -1.0, 1.0);
+    squares.rankWeights.resize(4);
+    for (size_t r = 0; r < 4; ++r) squares.rankWeights[r] = 1 + lean * (double(r) - 1.5) / 1.5;
+    SlipSquareChoices(v, p.premium, squares);
 }
 
 std::string LifeInsurance::StatementText() const {

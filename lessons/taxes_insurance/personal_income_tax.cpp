@@ -291,10 +291,14 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
             return read(TaxableIncome(income, used, counted[second]), first - kFirstSchedule + 1);
         return read(TaxableIncome(income, deductions[first], counted[second]), 0);
     };
+    // (Every slip and pair worked at once.)
+    std::array<double, std::size(kFirstSlips) * std::size(kExemptionSlips)> values;
+    for (size_t i = 0, k = 0; i < std::size(kFirstSlips); ++i)
+        for (size_t j = 0; j < std::size(kExemptionSlips); ++j, ++k) values[k] = value(int(i), int(j));
     SlipSquares squares;
     squares.rows = kFirstSlips;
     squares.cols = kExemptionSlips;
-    squares.value = value;
+    squares.values = values;
     // No tax outside the taxes this lesson's filers of the status can owe
     // (else a student who has met a few problems rules it out), nor above
     // 39.6% of the income.

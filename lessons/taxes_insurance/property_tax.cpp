@@ -106,6 +106,10 @@ void PropertyTax::MakeChoices(Visit& v) {
         {"assessed valuation rounded to the nearest $1,000"},
         {"assessed valuation rounded to the nearest $10,000", 0.5},
         {"assessed valuation cut to the $1,000 below"},
+        {"market value cut to the $25,000 below"},
+        {"market value cut to the $50,000 below"},
+        {"market value cut to the $100,000 below", 0.5},
+        {"assessed valuation cut to the $10,000 below", 0.5},
     };
     const std::array<double, std::size(kValuationSlips)> valuations{
         assessed,
@@ -121,6 +125,10 @@ void PropertyTax::MakeChoices(Visit& v) {
         nearest(assessed, 1000),
         nearest(assessed, 10000),
         std::floor(assessed / 1000) * 1000,
+        assessedAt(std::floor(market / 25000) * 25000, a),
+        assessedAt(std::floor(market / 50000) * 50000, a),
+        assessedAt(std::floor(market / 100000) * 100000, a),
+        std::floor(assessed / 10000) * 10000,
     };
     // The rate's hundredths: 5.47 is 5, 4 and 7.
     const long long h = std::llround(p.taxRate * 100);
@@ -145,14 +153,23 @@ void PropertyTax::MakeChoices(Visit& v) {
         tenths * 100 + units * 10 + last,
         last * 100 + tenths * 10 + units,
     };
+    // (Each rate as a share worked once.)
+    std::array<double, std::size(kRateSlips)> shares;
+    for (size_t j = 0; j < shares.size(); ++j) shares[j] = (double(rates[j]) / 100) / 100;
     SlipSquares squares;
     squares.rows = kValuationSlips;
     squares.cols = kRateSlips;
-    squares.value = [&](int i, int j) {
-        return RoundCents(valuations[size_t(i)] * ((double(rates[size_t(j)]) / 100) / 100));
-    };
+    // (Every slip and pair worked at once.)
+    std::array<double, std::size(kValuationSlips) * std::size(kRateSlips)> values;
+    for (size_t i = 0, k = 0; i < valuations.size(); ++i)
+        for (size_t j = 0; j < shares.size(); ++j, ++k) values[k] = RoundCents(valuations[i] * shares[j]);
+    squares.values = values;
     // No tax is above the tax rate taken of the whole market value.
     squares.high = RoundCents(market * (p.taxRate / 100));
+    // Slips up to 1.7 times the key or down to 1 / 1.7 of it: the rate's
+    // digits swapped, the assessment rate rounded to 10%, the market value
+    // to $100,000 can be that far, and taxes lie over more than that.
+    squares.band = 1.7;
     // Cents of a kind the key's are not in show a rounded step: a rate
     // rounded to tenths gives whole nickels, a valuation rounded to
     // thousands whole dimes.

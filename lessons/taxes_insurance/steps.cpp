@@ -36,10 +36,11 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     constexpr size_t kMost = 32;
     const size_t rows = std::min(s.rows.size(), kMost), cols = std::min(s.cols.size(), kMost);
-    const long long keyCents = RoundHalfAway(key * 100);
+    const long long keyCents = RoundHalfAway(key * 100), keyEnding = ((keyCents % 100) + 100) % 100;
     const auto alike = [&](long long cents) {
-        return !s.endsAlike || s.endsAlike(((cents % 100) + 100) % 100, ((keyCents % 100) + 100) % 100);
+        return !s.endsAlike || s.endsAlike(((cents % 100) + 100) % 100, keyEnding);
     };
+    const bool worked = s.values.size() >= s.rows.size() * s.cols.size();
     // Each slip's and pair's amount in cents, -1 where it cannot be a
     // distractor.
     std::array<std::array<long long, kMost>, kMost> cents;
@@ -48,7 +49,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
             long long& c = cents[i][j];
             c = -1;
             if (i == 0 && j == 0) continue;
-            const double x = s.value(int(i), int(j));
+            const double x = worked ? s.values[i * s.cols.size() + j] : s.value(int(i), int(j));
             if (!std::isfinite(x) || x <= 0 || x < s.low || x > s.high) continue;
             if (x > key * s.band || x < key / s.band) continue;
             const long long at = RoundHalfAway(x * 100);
@@ -78,8 +79,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
         return 1 / (1 + d * d);
     };
     // The squares that give the rank, by weight.
-    const auto squareWeight = [&](size_t k) {
-        const size_t i = 1 + k / (cols - 1), j = 1 + k % (cols - 1);
+    const auto squareWeight = [&](size_t i, size_t j) {
         const long long a = cents[i][0], b = cents[0][j], c = cents[i][j];
         if (a < 0 || b < 0 || c < 0 || a == b || a == c || b == c) return 0.0;
         if ((a < keyCents) + (b < keyCents) + (c < keyCents) != rank) return 0.0;
@@ -90,11 +90,15 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     std::array<std::string, 4> names;
     size_t filled = 1;
     if (rows > 1 && cols > 1) {
+        // (Each square weighed once.)
         const size_t squares = (rows - 1) * (cols - 1);
+        std::array<double, (kMost - 1) * (kMost - 1)> weights;
         double total = 0;
-        for (size_t k = 0; k < squares; ++k) total += squareWeight(k);
+        for (size_t i = 1, k = 0; i < rows; ++i)
+            for (size_t j = 1; j < cols; ++j, ++k) total += weights[k] = squareWeight(i, j);
         if (total > 0) {
-            const size_t k = DrawIndexByWeight(squares, squareWeight, total);
+            const size_t k = DrawIndexByWeight(
+                squares, [&](size_t at) { return weights[at]; }, total);
             const size_t i = 1 + k / (cols - 1), j = 1 + k % (cols - 1);
             set = {keyCents, cents[i][0], cents[0][j], cents[i][j]};
             names[1] = s.rows[i].name;
@@ -111,23 +115,40 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                    set.begin() + std::ptrdiff_t(filled);
         };
         const std::array<int, 2> need{rank, 3 - rank};
+        // The slips and pairs that can be drawn, in order (row by row),
+        // each with its weight: a draw over them alone is the draw over
+        // every slip and pair with no weight for the others.
+        struct Candidate {
+            long long cents;
+            double weight;
+            unsigned char i, j;
+        };
+        std::array<Candidate, kMost * kMost> candidates;
+        size_t candidateCount = 0;
+        for (size_t i = 0; i < rows; ++i)
+            for (size_t j = 0; j < cols; ++j) {
+                const double weight = s.rows[i].weight * s.cols[j].weight * (i > 0 && j > 0 ? 0.5 : 1.0);
+                if (cents[i][j] >= 0 && weight > 0)
+                    candidates[candidateCount++] = {cents[i][j], weight, (unsigned char)i, (unsigned char)j};
+            }
         for (int side : {0, 1})
             for (int took = 0; took < need[size_t(side)]; ++took) {
                 // (The last distractor written like the key where none is
                 // yet: a slip or pair so written, else a spread value.)
                 const bool last = filled == 3 && !likeKey(set[1]) && !likeKey(set[2]);
-                const auto weightOf = [&](size_t k) {
-                    const size_t i = k / cols, j = k % cols;
-                    const long long c = cents[i][j];
-                    if (c < 0 || taken(c) || (c < keyCents) != (side == 0)) return 0.0;
-                    if (last && !likeKey(c)) return 0.0;
-                    return s.rows[i].weight * s.cols[j].weight * (i > 0 && j > 0 ? 0.5 : 1.0);
-                };
+                std::array<const Candidate*, kMost * kMost> open;
+                size_t openCount = 0;
                 double total = 0;
-                for (size_t k = 0; k < rows * cols; ++k) total += weightOf(k);
+                for (size_t k = 0; k < candidateCount; ++k) {
+                    const Candidate& m = candidates[k];
+                    if (taken(m.cents) || (m.cents < keyCents) != (side == 0) || (last && !likeKey(m.cents))) continue;
+                    open[openCount++] = &m;
+                    total += m.weight;
+                }
                 if (total > 0) {
-                    const size_t k = DrawIndexByWeight(rows * cols, weightOf, total);
-                    const size_t i = k / cols, j = k % cols;
+                    const Candidate& m = *open[DrawIndexByWeight(
+                        openCount, [&](size_t at) { return open[at]->weight; }, total)];
+                    const size_t i = m.i, j = m.j;
                     set[filled] = cents[i][j];
                     names[filled++] = i == 0   ? std::string(s.cols[j].name)
                                       : j == 0 ? std::string(s.rows[i].name)

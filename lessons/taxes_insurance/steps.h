@@ -109,6 +109,9 @@ struct SlipSquares {
     // This problem's answer under slips i and j (0 or below, or not
     // finite: none).
     std::function<double(int i, int j)> value;
+    // Where given, those answers worked out already, row by row (rows
+    // times cols of them), read in place of `value`.
+    std::span<const double> values;
     // No distractor outside [low, high], nor beyond `band` times the key
     // (above) or one `band`-th of it (below).
     double low = 0, high = 1e300, band = 1.35;

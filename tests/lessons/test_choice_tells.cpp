@@ -206,14 +206,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"FIRE INSURANCE", 2, "the loss taken off N% of the property's value first"},
     {"FIRE INSURANCE", 2, "the loss taken off the face value first"},
     {"INVOICES AND TRADE DISCOUNTS", 2, "the second discount left out"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column"},
-    {"LIFE INSURANCE", 1,
-     "the rate of the N-year term column, and the annual premium divided by N, not times the premium factor"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the monthly premium times N"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the quarterly premium divided by N"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the quarterly premium doubled"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium divided by N"},
-    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium halved"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -517,7 +509,7 @@ const std::vector<FallBackType> kFallBack = {
     {"INSTALLMENT LOANS", 2, 54.9,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
      "column beside that row's nearest are misreadings; a column farther off is spread"},
-    {"PROPERTY TAX", 1, 55.3,
+    {"PROPERTY TAX", 1, 64.1,
      "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
      "thousands whole dimes): where no square of a valuation slip and a rate slip gives the key's rank, values are "
      "spread beside it, a little off it"},
@@ -533,8 +525,6 @@ const std::vector<FallBackType> kFallBack = {
      "a share of sets are of slips, the rest (and every set with no salvage value to misuse) other costs' rates, "
      "unnamed"},
     {"FIRE INSURANCE", 2, 20.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"LIFE INSURANCE", 1, 19.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "

@@ -62,51 +62,28 @@ std::int64_t premiumAt(std::int64_t thousands, std::int64_t rate, int frequency)
 }
 
 // Every named mistake's premiums for a problem: the rate of another row or
-// column, and a premium through the year worked another way (from the
-// annual premium or another frequency's premium), alone or after a row or
-// column slip.
+// column, or of both.
 std::map<std::string, std::set<std::int64_t>> mistakePremiums(std::int64_t thousands, int tableAge, int policy,
                                                               int frequency, bool woman) {
     std::map<std::string, std::set<std::int64_t>> named;
     const auto rateOf = [](int age, int column) {
         return ParseScaled(kRatesLifeInsurance[(age - 25) / 5][column - 1], 2);
     };
-    struct Way {
-        int frequency, from, times, divide;
-        const char* name;
-    };
-    const Way ways[] = {{2, 1, 1, 2, "the annual premium divided by 2, not times the premium factor"},
-                        {2, 3, 2, 1, "the quarterly premium doubled"},
-                        {2, 4, 6, 1, "the monthly premium times 6"},
-                        {3, 1, 1, 4, "the annual premium divided by 4, not times the premium factor"},
-                        {3, 2, 1, 2, "the semi-annual premium halved"},
-                        {3, 4, 3, 1, "the monthly premium times 3"},
-                        {4, 1, 1, 12, "the annual premium divided by 12, not times the premium factor"},
-                        {4, 2, 1, 6, "the semi-annual premium divided by 6"},
-                        {4, 3, 1, 3, "the quarterly premium divided by 3"}};
-    const auto slip = [&](const std::string& name, std::int64_t rate) {
-        named[name].insert(premiumAt(thousands, rate, frequency));
-        for (const Way& w : ways)
-            if (w.frequency == frequency)
-                named[name + ", and " + w.name].insert(
-                    DivRound(premiumAt(thousands, rate, w.from) * w.times, w.divide));
-    };
-    for (const Way& w : ways)
-        if (w.frequency == frequency)
-            named[w.name].insert(DivRound(premiumAt(thousands, rateOf(tableAge, policy), w.from) * w.times, w.divide));
     const std::pair<int, std::string> rows[] = {
         {-5, woman ? "the rate of the age five years younger" : "three years taken off a man's age"},
         {5, woman ? "three years not taken off a woman's age" : "the rate of the age five years older"},
         {-10, "the rate of the age ten years younger"},
         {10, "the rate of the age ten years older"}};
     for (const auto& [offset, name] : rows)
-        if (tableAge + offset >= 25 && tableAge + offset <= 45) slip(name, rateOf(tableAge + offset, policy));
+        if (tableAge + offset >= 25 && tableAge + offset <= 45)
+            named[name].insert(premiumAt(thousands, rateOf(tableAge + offset, policy), frequency));
     for (int column : {policy - 1, policy + 1}) {
         if (column < 1 || column > 4) continue;
-        slip("the rate of the " + lower(kPolicies[column]) + " column", rateOf(tableAge, column));
-        for (int offset : {-5, 5})
+        const std::string columnName = "the rate of the " + lower(kPolicies[column]) + " column";
+        named[columnName].insert(premiumAt(thousands, rateOf(tableAge, column), frequency));
+        for (const auto& [offset, name] : rows)
             if (tableAge + offset >= 25 && tableAge + offset <= 45)
-                named["the rate of the neighbouring age in the neighbouring column"].insert(
+                named[name + ", and " + columnName].insert(
                     premiumAt(thousands, rateOf(tableAge + offset, column), frequency));
     }
     return named;
@@ -191,9 +168,9 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the premium its mistake gives; a spread one
-            // is a value of the set moved onto the key from another of its
-            // places, within twice or half the key (the type's band).
+            // Each distractor is the premium its slip or slips give; a
+            // spread one lies beside the key, within a fifth of it (to the
+            // dollar, against a key in whole dollars).
             const std::map<std::string, std::set<std::int64_t>> named =
                 mistakePremiums(face / 1000, tableAge, policy, frequency, woman);
             for (size_t k = 2; k <= 4; ++k) {
@@ -201,7 +178,7 @@ private slots:
                 const std::string& name = v.ChoiceMistakes[k];
                 if (name == "spread") {
                     ++spread;
-                    QVERIFY2(shown <= premium * 2 && shown * 2 >= premium,
+                    QVERIFY2(shown * 5 <= (premium + 100) * 6 && (shown + 100) * 6 >= premium * 5,
                              where + ": " + v.Choices[k].c_str());
                     continue;
                 }
@@ -222,9 +199,9 @@ private slots:
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(annual, true));
         }
         QVERIFY(women > 10000 && women < 16000);
-        // Sets are moved onto the key from another of their places three
-        // times in four: most of their values are then spread.
-        QVERIFY2(spread > 32767, QByteArray::number(spread));
+        // Values are spread only where the table's edges leave a side of
+        // the key without slips.
+        QVERIFY2(spread < 32767 * 3 / 10, QByteArray::number(spread));
     }
 
     // Maria Vasquez, 38: an ordinary life policy of $65,000 paid quarterly.

@@ -119,7 +119,11 @@ private slots:
                 {"assessed valuation cut to the $100 below", assessed / 100 * 100},
                 {"assessed valuation rounded to the nearest $1,000", nearest(assessed, 1000)},
                 {"assessed valuation rounded to the nearest $10,000", nearest(assessed, 10000)},
-                {"assessed valuation cut to the $1,000 below", assessed / 1000 * 1000}};
+                {"assessed valuation cut to the $1,000 below", assessed / 1000 * 1000},
+                {"market value cut to the $25,000 below", market / 25000 * 25000 * a / 100},
+                {"market value cut to the $50,000 below", market / 50000 * 50000 * a / 100},
+                {"market value cut to the $100,000 below", market / 100000 * 100000 * a / 100},
+                {"assessed valuation cut to the $10,000 below", assessed / 10000 * 10000}};
             const std::map<std::string, std::int64_t> rates = {
                 {"tax rate rounded to one decimal", (r + 5) / 10 * 10},
                 {"tax rate cut to one decimal", r / 10 * 10},
