@@ -439,6 +439,12 @@ struct FallBackType {
     double named;  // percent of distractors from named mistakes, in every run state
     const char* why;
 };
+// Why Finding Principal, Rate, and Time names few distractors.
+constexpr const char* kFewKeyValues =
+    "keys take few values (25 principals, 23 rates, 4 times), all of which a student remembers, so a choice of "
+    "another value is no key: the distractors are other such values, named where a slip or two (the time left out, "
+    "as tenths or upside down, the rate's fraction dropped or rounded up, the interest added or taken off) gives "
+    "one, which few do";
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
@@ -494,12 +500,9 @@ const std::vector<FallBackType> kFallBack = {
      "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
      "it (the rate's fraction dropped or rounded up, the time left out or as tenths); the slips that keep the "
      "grid lie next to the key or on one side of it, and drawn as a set they mark it"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.7,
-     "keys take a few values; slips rarely land on one"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 2, 7.8,
-     "keys take a few values; slips rarely land on one"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 8.5,
-     "keys take a few values; slips rarely land on one"},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 9.3, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 2, 8.0, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 9.0, kFewKeyValues},
     {"SIMPLE DISCOUNT NOTES", 2, 0,
      "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
     {"INSTALLMENT LOANS", 1, 0,
