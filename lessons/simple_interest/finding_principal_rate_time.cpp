@@ -152,22 +152,28 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
         // answer: the interest added to it or taken from it).
         each(kTimeSlips, [&](int t, int r, int p) {
             const double principal = I / (rates[r] * years[t]);
-            const double x = RoundWhole(p == 0 ? principal : p == 1 ? principal + I : principal - I);
-            if (x >= 8000 && x <= 20000 && std::fmod(x, 500) == 0) m.add(SlipName(t, r, p, kTimeNames).c_str(), x);
+            const double raw = p == 0 ? principal : p == 1 ? principal + I : principal - I;
+            if (!(raw > 7999 && raw < 20001)) return;
+            const double x = RoundWhole(raw);
+            if (static_cast<long long>(x) % 500 == 0) m.add(SlipName(t, r, p, kTimeNames).c_str(), x);
         });
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
         each(kTimeSlips, [&](int t, int r, int p) {
             if (r != 0) return;  // the rate is what is asked
-            const double x = RoundCents(100 * I / (principals[p] * years[t]));
-            if (x >= 5 && x <= 12.5 && IsWholeNumber(4 * x)) m.add(SlipName(t, 0, p, kTimeNames).c_str(), x);
+            const double raw = 100 * I / (principals[p] * years[t]);
+            if (!(raw > 4.99 && raw < 12.51)) return;
+            const double x = RoundCents(raw);
+            if (IsWholeNumber(4 * x)) m.add(SlipName(t, 0, p, kTimeNames).c_str(), x);
         });
     } else {
         // T = I / PR in years, then in months.
         each(kYearSlips, [&](int t, int r, int p) {
             const double y = I / (principals[p] * rates[r]);
-            const double months[kYearSlips] = {12 * y, 10 * y, 12 / y, y};
-            const double x = RoundCents(months[t]);
+            const double raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : y;
+            // Only a whole number of months can be one.
+            if (!(std::fabs(raw - std::round(raw)) < 0.006)) return;
+            const double x = RoundCents(raw);
             if (x == 6 || x == 9 || x == 15 || x == 18) m.add(SlipName(t, r, p, kYearNames).c_str(), x);
         });
     }
