@@ -496,10 +496,12 @@ const std::vector<FallBackType> kFallBack = {
      "interest, named where a slip gives it (the rate's fraction dropped or rounded up, the time left out or as "
      "tenths); the slips that keep the grid lie next to the key or on one side of it, and drawn as a set they "
      "mark it"},
-    {"BASICS OF SIMPLE INTEREST", 2, 8.7,
-     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
-     "it (the rate's fraction dropped or rounded up, the time left out or as tenths); the slips that keep the "
-     "grid lie next to the key or on one side of it, and drawn as a set they mark it"},
+    {"BASICS OF SIMPLE INTEREST", 2, 19.4,
+     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' repayments, named where a slip gives "
+     "one (the rate's fraction dropped or rounded up, the time left out, upside down or as tenths), and such a slip "
+     "the draw left out takes the place of the unnamed value nearest it on its side of the key; the slips that keep "
+     "the grid lie mostly on one side of the key, and drawn as a set by rank they mark it (by the last digits of "
+     "keys with their rank, and as the higher of the two closest)"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 9.3, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 8.0, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 9.0, kFewKeyValues},
