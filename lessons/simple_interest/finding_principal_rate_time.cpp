@@ -304,6 +304,30 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
             redrawn = true;
         }
     }
+    // A value a mistake gives that the set left out takes the place of the
+    // value beside the key on its side nearest it that no mistake gives,
+    // where it lies within the set's span: the key keeps its rank, and the
+    // set its span. One a set: more would make the values mistakes give
+    // distractors far more often than keys.
+    const double lowest = std::min(key, *std::min_element(best.begin(), best.end())),
+                 highest = std::max(key, *std::max_element(best.begin(), best.end()));
+    for (size_t r = 0; r < reached; ++r) {
+        const double x = reachable[r];
+        if (x < lowest || x > highest || std::find(best.begin(), best.end(), x) != best.end()) continue;
+        size_t at = 3;
+        for (size_t k = 0; k < 3; ++k)
+            if (bestNames[k] < 0 && (best[k] < key) == (x < key) &&
+                (at == 3 || std::fabs(best[k] - x) < std::fabs(best[at] - x)))
+                at = k;
+        if (at == 3) continue;
+        for (size_t i = 0; i < count; ++i)
+            if (shows(i, x)) {
+                best[at] = x;
+                bestNames[at] = int(i);
+                break;
+            }
+        break;
+    }
     if (redrawn) v.Choices[0] = v.Choices[5] = "";
     v.Choices[1] = AnswerText(type, key);
     for (std::string& name : v.ChoiceMistakes) name.clear();

@@ -444,7 +444,8 @@ constexpr const char* kFewKeyValues =
     "keys take few values (25 principals, 23 rates, 4 times), all of which a student remembers, so a choice of "
     "another value is no key: the distractors are other such values, named where a slip or two (the time left out, "
     "as tenths or upside down, the rate's fraction dropped or rounded up, the interest added or taken off) gives "
-    "one, which few do";
+    "one, which few do; one such value the draw left out takes the place of an unnamed one on its side of the key "
+    "(more would make them distractors far more often than keys)";
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
@@ -502,8 +503,8 @@ const std::vector<FallBackType> kFallBack = {
      "the draw left out takes the place of the unnamed value nearest it on its side of the key; the slips that keep "
      "the grid lie mostly on one side of the key, and drawn as a set by rank they mark it (by the last digits of "
      "keys with their rank, and as the higher of the two closest)"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 9.3, kFewKeyValues},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 2, 8.0, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 19.2, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 2, 9.9, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 9.0, kFewKeyValues},
     {"SIMPLE DISCOUNT NOTES", 2, 0,
      "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
