@@ -254,13 +254,13 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
                 break;
             }
     }
-    // A repayment: a slip the draw left out whose amount is another rate's
-    // that the set could hold (a rate the lesson draws, within the set's
-    // span, written as the key is) takes the place of the value beside the
-    // key on its side nearest it that no slip gives: the key keeps its
-    // rank, and the set its span. (The interest alone keeps its set: there
-    // the slips put in gather the choices about the key.)
-    if (!repayment) return;
+    // A slip the draw left out whose amount is another rate's that the set
+    // could hold (a rate the lesson draws, within the set's span, written
+    // as the key is) takes the place of the value beside the key on its
+    // side nearest it that no slip gives: the key keeps its rank, and the
+    // set its span. The interest alone takes one a set, no nearer the key
+    // than the value it replaces: more gather the choices about the key.
+    int placed = 0;
     const long long keyCents = shown[1];
     const long long lowest = *std::min_element(shown.begin() + 1, shown.end()),
                     highest = *std::max_element(shown.begin() + 1, shown.end());
@@ -275,7 +275,7 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
                 return true;
         return false;
     };
-    for (size_t i = 0; i < listed; ++i) {
+    for (size_t i = 0; i < listed && (repayment || placed == 0); ++i) {
         const long long c = cents[i];
         if (c == keyCents || c < lowest || c > highest || (c % 100 == 0) != (keyCents % 100 == 0)) continue;
         if (std::find(shown.begin() + 1, shown.end(), c) != shown.end() || !atOtherRate(c)) continue;
@@ -284,10 +284,11 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
             if (v.ChoiceMistakes[k] == kSpreadChoice && (shown[k] < keyCents) == (c < keyCents) &&
                 (at == 0 || std::llabs(shown[k] - c) < std::llabs(shown[at] - c)))
                 at = k;
-        if (at == 0) continue;
+        if (at == 0 || (!repayment && std::llabs(c - keyCents) < std::llabs(shown[at] - keyCents))) continue;
         v.Choices[at] = FormatMoneyCents(Dollars(c));
         v.ChoiceMistakes[at] = *slips[i].name;
         shown[at] = c;
+        ++placed;
     }
 }
 

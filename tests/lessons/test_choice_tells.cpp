@@ -491,12 +491,13 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 69.7,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
-    {"BASICS OF SIMPLE INTEREST", 1, 33.2,
+    {"BASICS OF SIMPLE INTEREST", 1, 33.9,
      "days: the other year and the rate's fraction dropped or rounded up, alone and together, the rest other "
      "rates' interest; months: keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' "
      "interest, named where a slip gives it (the rate's fraction dropped or rounded up, the time left out or as "
-     "tenths); the slips that keep the grid lie next to the key or on one side of it, and drawn as a set they "
-     "mark it"},
+     "tenths), one such slip the draw left out put in an unnamed value's place no nearer the key; the slips that "
+     "keep the grid lie next to the key or on one side of it, and drawn as a set they mark it (more of them put "
+     "in gather the choices about the key)"},
     {"BASICS OF SIMPLE INTEREST", 2, 19.4,
      "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' repayments, named where a slip gives "
      "one (the rate's fraction dropped or rounded up, the time left out, upside down or as tenths), and such a slip "
