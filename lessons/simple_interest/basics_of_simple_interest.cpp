@@ -244,14 +244,51 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     for (size_t i = 0; i < listed; ++i)
         cents[i] =
             (repayment ? principalCents : 0) + InterestCents(principalCents, slips[i].rate, slips[i].num, slips[i].den);
+    std::array<long long, 5> shown{};
+    for (size_t k = 1; k <= 4; ++k) shown[k] = CentsIn(AmountShown(v.Choices[k]));
     for (size_t k = 2; k <= 4; ++k) {
-        const long long shown = CentsIn(AmountShown(v.Choices[k]));
         v.ChoiceMistakes[k] = kSpreadChoice;
         for (size_t i = 0; i < listed; ++i)
-            if (cents[i] == shown) {
+            if (cents[i] == shown[k]) {
                 v.ChoiceMistakes[k] = *slips[i].name;
                 break;
             }
+    }
+    // A slip the draw left out whose amount is another rate's that the set
+    // could hold (a rate the lesson draws, within the set's span, written
+    // as the key is) takes the place of the value beside the key on its
+    // side nearest it that no slip gives: the key keeps its rank, and the
+    // set its span. The interest alone takes one a set, no nearer the key
+    // than the value it replaces: more gather the choices about the key.
+    int placed = 0;
+    const long long keyCents = shown[1];
+    const long long lowest = *std::min_element(shown.begin() + 1, shown.end()),
+                    highest = *std::max_element(shown.begin() + 1, shown.end());
+    const long long plus = repayment ? principalCents : 0;
+    auto atOtherRate = [&](long long amount) {
+        // The rate whose amount it is, in quarter percents, tried beside
+        // the one its interest is nearest.
+        const long long near = RoundRatio((amount - plus) * 10000 * year, principalCents * time * 25) * 25;
+        for (long long r = near - 25; r <= near + 25; r += 25)
+            if (r > 0 && r != rate && r % 100 != 75 && r <= 2 * rate && (repayment || 2 * r >= rate) &&
+                plus + InterestCents(principalCents, r, time, year) == amount)
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < listed && (repayment || placed == 0); ++i) {
+        const long long c = cents[i];
+        if (c == keyCents || c < lowest || c > highest || (c % 100 == 0) != (keyCents % 100 == 0)) continue;
+        if (std::find(shown.begin() + 1, shown.end(), c) != shown.end() || !atOtherRate(c)) continue;
+        size_t at = 0;
+        for (size_t k = 2; k <= 4; ++k)
+            if (v.ChoiceMistakes[k] == kSpreadChoice && (shown[k] < keyCents) == (c < keyCents) &&
+                (at == 0 || std::llabs(shown[k] - c) < std::llabs(shown[at] - c)))
+                at = k;
+        if (at == 0 || (!repayment && std::llabs(c - keyCents) < std::llabs(shown[at] - keyCents))) continue;
+        v.Choices[at] = FormatMoneyCents(Dollars(c));
+        v.ChoiceMistakes[at] = *slips[i].name;
+        shown[at] = c;
+        ++placed;
     }
 }
 

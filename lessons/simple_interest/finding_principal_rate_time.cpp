@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 
 #include "engine/drawing/headings.h"
 #include "engine/drawing/lines.h"
@@ -77,38 +79,103 @@ const ProblemShares& KeptShares() {
 
 }  // namespace
 
+namespace {
+// The slips a student makes in I = PRT turned round, each alone or one on
+// top of another: in the time (its years worked wrongly), in the rate (a
+// fraction dropped or rounded up) and in the principal (the interest added
+// to it or taken from it). Their names, joined where two are made at once.
+constexpr int kTimeSlips = 5, kRateSlips = 3, kPrincipalSlips = 3;
+const char* const kTimeNames[kTimeSlips] = {"", "the time left out (the interest taken for one year)",
+                                            "the months as tenths of a year (9 months as 0.9 year)",
+                                            "the time fraction upside down",
+                                            "the months as 30-day months over a 365-day year"};
+// The time's slips where another follows them.
+const char* const kTimeShort[kTimeSlips] = {"", "the time left out",
+                                            "the months as tenths of a year (9 months as 0.9 year)",
+                                            "the time fraction upside down",
+                                            "the months as 30-day months over a 365-day year"};
+const char* const kRateNames[kRateSlips] = {"", "the rate's fraction dropped (7.5% taken as 7%)",
+                                            "the rate rounded up to the next whole percent"};
+const char* const kPrincipalNames[kPrincipalSlips] = {"", "the interest added to the principal",
+                                                      "the interest taken from the principal"};
+// The time worked out: the years in months as the answer gives them, and
+// the slips made in it. The years read as tenths, turned upside down, or
+// written as months.
+constexpr int kYearSlips = 4;
+const char* const kYearNames[kYearSlips] = {"", "the years read as tenths (1.5 years as 15 months)",
+                                            "the formula upside down (PR / I)", "the years taken for months"};
+
+// Every name of one slip or two, by its slips' places (time or years, rate,
+// principal), written once.
+const std::string& SlipName(int time, int rate, int principal, const char* const* times) {
+    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kTimeSlips> byTime,
+        byYears;
+    auto& names = times == kYearNames ? byYears : byTime;
+    std::string& name = names[size_t(time)][size_t(rate)][size_t(principal)];
+    if (name.empty()) {
+        const char* const* first = times == kYearNames ? kYearNames : (rate || principal) ? kTimeShort : kTimeNames;
+        for (const char* part : {first[time], kRateNames[rate], kPrincipalNames[principal]}) {
+            if (part[0] == 0) continue;
+            if (!name.empty()) name += ", and ";
+            name += part;
+        }
+    }
+    return name;
+}
+}  // namespace
+
 FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType) {
     const double I = q.interest, P = q.principal, R = q.rate / 100, T = q.months / 12;
     MistakeAnswers m;
+    // The years as a student takes them, by the time's slip.
+    const double years[kTimeSlips] = {T, 1, q.months / 10, 1 / T, 30 * q.months / 365};
+    // The rate as a student takes it, by the rate's slip: at a rate with a
+    // fraction, the fraction dropped or the rate rounded up.
+    const bool fraction = IsNotWholeNumber(q.rate);
+    const double rates[kRateSlips] = {R, std::floor(q.rate) / 100, std::floor(q.rate) / 100 + 0.01};
+    // The principal as a student takes it: the interest added or taken off.
+    const double principals[kPrincipalSlips] = {P, P + I, P - I};
+    // Each slip alone, then one on top of another (at most one of each
+    // kind): a value both give is named by the single slip.
+    auto each = [&](int times, auto&& add) {
+        for (int count = 1; count <= 2; ++count)
+            for (int t = 0; t < times; ++t)
+                for (int r = 0; r < (fraction ? kRateSlips : 1); ++r)
+                    for (int p = 0; p < kPrincipalSlips; ++p)
+                        if ((t > 0) + (r > 0) + (p > 0) == count) add(t, r, p);
+    };
+    // Only answers of the kind the type's keys are can be a choice: a
+    // principal in whole $500s from $8,000 to $20,000, a rate in quarter
+    // percents from 5% to 12.5%, a time of 6, 9, 15 or 18 months.
     if (problemType == 1) {
-        // P = I / RT worked wrongly.
-        m.add("the time left out (the interest taken for one year)", RoundWhole(I / R));
-        m.add("the months as tenths of a year (9 months as 0.9 year)", RoundWhole(I / (R * q.months / 10)));
-        m.add("the time fraction upside down", RoundWhole(I / (R / T)));
-        m.add("the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365)));
-        m.add("the interest added to the principal", P + I);
-        m.add("the interest taken from the principal", P - I);
-        if (IsNotWholeNumber(q.rate)) {
-            // A rate with a fraction: the fraction dropped or the rate
-            // rounded up, alone or with the time left out.
-            const double down = std::floor(q.rate) / 100, up = down + 0.01;
-            m.add("the rate's fraction dropped (7.5% taken as 7%)", RoundWhole(I / (down * T)));
-            m.add("the rate rounded up to the next whole percent", RoundWhole(I / (up * T)));
-            m.add("the time left out, and the rate's fraction dropped (7.5% taken as 7%)", RoundWhole(I / down));
-            m.add("the time left out, and the rate rounded up to the next whole percent", RoundWhole(I / up));
-        }
+        // P = I / RT worked wrongly (the principal's slips made on the
+        // answer: the interest added to it or taken from it).
+        each(kTimeSlips, [&](int t, int r, int p) {
+            const double principal = I / (rates[r] * years[t]);
+            const double raw = p == 0 ? principal : p == 1 ? principal + I : principal - I;
+            if (!(raw > 7999 && raw < 20001)) return;
+            const double x = RoundWhole(raw);
+            if (static_cast<long long>(x) % 500 == 0) m.add(SlipName(t, r, p, kTimeNames).c_str(), x);
+        });
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
-        m.add("the time left out (the interest taken for one year)", RoundCents(100 * I / P));
-        m.add("the months as tenths of a year (9 months as 0.9 year)", RoundCents(100 * I / (P * q.months / 10)));
-        m.add("the time fraction upside down", RoundCents(100 * I / (P / T)));
-        m.add("the months as 30-day months over a 365-day year", RoundCents(100 * I / (P * 30 * q.months / 365)));
+        each(kTimeSlips, [&](int t, int r, int p) {
+            if (r != 0) return;  // the rate is what is asked
+            const double raw = 100 * I / (principals[p] * years[t]);
+            if (!(raw > 4.99 && raw < 12.51)) return;
+            const double x = RoundCents(raw);
+            if (IsWholeNumber(4 * x)) m.add(SlipName(t, 0, p, kTimeNames).c_str(), x);
+        });
     } else {
         // T = I / PR in years, then in months.
-        const double years = I / (P * R);
-        m.add("the years read as tenths (1.5 years as 15 months)", RoundCents(10 * years));
-        m.add("the formula upside down (PR / I)", RoundCents(12 / years));
-        m.add("the years taken for months", RoundCents(years));
+        each(kYearSlips, [&](int t, int r, int p) {
+            const double y = I / (principals[p] * rates[r]);
+            const double raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : y;
+            // Only a whole number of months can be one.
+            if (!(std::fabs(raw - std::round(raw)) < 0.006)) return;
+            const double x = RoundCents(raw);
+            if (x == 6 || x == 9 || x == 15 || x == 18) m.add(SlipName(t, r, p, kYearNames).c_str(), x);
+        });
     }
     return m;
 }
@@ -167,7 +234,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // Each answer, and how near a value must lie to be written alike (the
     // choices write amounts to the cent or more closely): a mistake that
     // gives no answer above zero is near none.
-    std::array<double, 10> values, near;
+    std::array<double, std::tuple_size_v<decltype(answers.list)>> values, near;
     for (size_t i = 0; i < count; ++i) {
         values[i] = answers.list[i].value;
         near[i] = values[i] > 0 ? 0.01 + 1e-9 * values[i] : -1;
@@ -175,7 +242,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // Whether a distractor shows mistake i's answer: only where it lies
     // that near can it be written alike; two whole numbers that near are
     // one number. Each other answer is written once, when first asked for.
-    std::array<std::string, 10> shown;
+    std::array<std::string, std::tuple_size_v<decltype(answers.list)>> shown;
     auto shows = [&](size_t i, double x) {
         const double m = values[i];
         if (!(std::fabs(x - m) <= near[i])) return false;
@@ -236,6 +303,30 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
             bestNames = otherNames;
             redrawn = true;
         }
+    }
+    // A value a mistake gives that the set left out takes the place of the
+    // value beside the key on its side nearest it that no mistake gives,
+    // where it lies within the set's span: the key keeps its rank, and the
+    // set its span. One a set: more would make the values mistakes give
+    // distractors far more often than keys.
+    const double lowest = std::min(key, *std::min_element(best.begin(), best.end())),
+                 highest = std::max(key, *std::max_element(best.begin(), best.end()));
+    for (size_t r = 0; r < reached; ++r) {
+        const double x = reachable[r];
+        if (x < lowest || x > highest || std::find(best.begin(), best.end(), x) != best.end()) continue;
+        size_t at = 3;
+        for (size_t k = 0; k < 3; ++k)
+            if (bestNames[k] < 0 && (best[k] < key) == (x < key) &&
+                (at == 3 || std::fabs(best[k] - x) < std::fabs(best[at] - x)))
+                at = k;
+        if (at == 3) continue;
+        for (size_t i = 0; i < count; ++i)
+            if (shows(i, x)) {
+                best[at] = x;
+                bestNames[at] = int(i);
+                break;
+            }
+        break;
     }
     if (redrawn) v.Choices[0] = v.Choices[5] = "";
     v.Choices[1] = AnswerText(type, key);

@@ -30,12 +30,13 @@ public:
         double value = 0;
     };
     struct MistakeAnswers {
-        std::array<MistakeAnswer, 10> list;
+        std::array<MistakeAnswer, 32> list;
         size_t size = 0;
         void add(const char* name, double value) { list[size++] = {name, value}; }
     };
     // This problem's answer (of type problemType) under each mistake
-    // students make on it.
+    // students make on it, where it is an answer of the type's kind (a
+    // principal, rate or time the lesson's keys take).
     static MistakeAnswers MistakesOf(const Problem& q, int problemType);
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;

@@ -437,6 +437,13 @@ struct FallBackType {
     double named;  // percent of distractors from named mistakes, in every run state
     const char* why;
 };
+// Why Finding Principal, Rate, and Time names few distractors.
+constexpr const char* kFewKeyValues =
+    "keys take few values (25 principals, 23 rates, 4 times), all of which a student remembers, so a choice of "
+    "another value is no key: the distractors are other such values, named where a slip or two (the time left out, "
+    "as tenths or upside down, the rate's fraction dropped or rounded up, the interest added or taken off) gives "
+    "one, which few do; one such value the draw left out takes the place of an unnamed one on its side of the key "
+    "(more would make them distractors far more often than keys)";
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 1, 34.1,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named, and the keys "
@@ -486,22 +493,22 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 69.7,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
-    {"BASICS OF SIMPLE INTEREST", 1, 33.2,
+    {"BASICS OF SIMPLE INTEREST", 1, 33.9,
      "days: the other year and the rate's fraction dropped or rounded up, alone and together, the rest other "
      "rates' interest; months: keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' "
      "interest, named where a slip gives it (the rate's fraction dropped or rounded up, the time left out or as "
-     "tenths); the slips that keep the grid lie next to the key or on one side of it, and drawn as a set they "
-     "mark it"},
-    {"BASICS OF SIMPLE INTEREST", 2, 8.7,
-     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' interest, named where a slip gives "
-     "it (the rate's fraction dropped or rounded up, the time left out or as tenths); the slips that keep the "
-     "grid lie next to the key or on one side of it, and drawn as a set they mark it"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.7,
-     "keys take a few values; slips rarely land on one"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 2, 7.8,
-     "keys take a few values; slips rarely land on one"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 8.5,
-     "keys take a few values; slips rarely land on one"},
+     "tenths), one such slip the draw left out put in an unnamed value's place no nearer the key; the slips that "
+     "keep the grid lie next to the key or on one side of it, and drawn as a set they mark it (more of them put "
+     "in gather the choices about the key)"},
+    {"BASICS OF SIMPLE INTEREST", 2, 19.4,
+     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' repayments, named where a slip gives "
+     "one (the rate's fraction dropped or rounded up, the time left out, upside down or as tenths), and such a slip "
+     "the draw left out takes the place of the unnamed value nearest it on its side of the key; the slips that keep "
+     "the grid lie mostly on one side of the key, and drawn as a set by rank they mark it (by the last digits of "
+     "keys with their rank, and as the higher of the two closest)"},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 19.2, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 2, 9.9, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 9.0, kFewKeyValues},
     {"SIMPLE DISCOUNT NOTES", 2, 0,
      "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
     {"INSTALLMENT LOANS", 1, 0,

@@ -109,35 +109,55 @@ private slots:
             // of a percent, times in hundredths of a month), or else as a
             // spread value.
             const double I = double(interest), P = double(principal), R = double(rate), m = double(months);
-            std::map<std::string, double> mistakes;
-            if (type == 1) {
-                mistakes = {{"the time left out (the interest taken for one year)", I * 10000 / R},
-                            {"the months as tenths of a year (9 months as 0.9 year)", I * 100000 / (R * m)},
-                            {"the time fraction upside down", I * 10000 * m / (R * 12)},
-                            {"the months as 30-day months over a 365-day year", I * 10000 * 365 / (R * 30 * m)},
-                            {"the interest added to the principal", P + I},
-                            {"the interest taken from the principal", P - I}};
-                // A rate with a fraction, its fraction dropped or rounded up
-                // to the next whole percent, alone or with the time left out.
-                const std::vector<std::pair<std::string, double>> rateSlips{
-                    {"the rate's fraction dropped (7.5% taken as 7%)", double(rate / 100 * 100)},
-                    {"the rate rounded up to the next whole percent", double(rate / 100 * 100 + 100)}};
-                for (const auto& [slip, r] : rateSlips) {
-                    if (rate % 100 == 0) break;
-                    mistakes[slip] = I * 10000 * 12 / (r * m);
-                    mistakes["the time left out, and " + slip] = I * 10000 / r;
-                }
-            } else if (type == 2) {
-                mistakes = {{"the time left out (the interest taken for one year)", I * 10000 / P},
-                            {"the months as tenths of a year (9 months as 0.9 year)", I * 100000 / (P * m)},
-                            {"the time fraction upside down", I * 10000 * m / (P * 12)},
-                            {"the months as 30-day months over a 365-day year", I * 10000 * 365 / (P * 30 * m)}};
-            } else {
-                const double years = I * 10000 / (P * R);
-                mistakes = {{"the years read as tenths (1.5 years as 15 months)", 1000 * years},
-                            {"the formula upside down (PR / I)", 1200 / years},
-                            {"the years taken for months", 100 * years}};
+            // One slip or two of different kinds: in the time (its years as
+            // num/den; type 3: the years worked out turned into months
+            // wrongly), in a rate with a fraction (its fraction dropped or
+            // rounded up), in the principal (the interest added or taken
+            // off). Their names joined by ", and ".
+            struct Slip {
+                std::string name;
+                double num, den;
+            };
+            const std::vector<Slip> times =
+                type == 3 ? std::vector<Slip>{{"", 0, 0},
+                                              {"the years read as tenths (1.5 years as 15 months)", 1, 0},
+                                              {"the formula upside down (PR / I)", 2, 0},
+                                              {"the years taken for months", 3, 0}}
+                          : std::vector<Slip>{{"", m, 12},
+                                              {"the time left out (the interest taken for one year)", 1, 1},
+                                              {"the months as tenths of a year (9 months as 0.9 year)", m, 10},
+                                              {"the time fraction upside down", 12, m},
+                                              {"the months as 30-day months over a 365-day year", 30 * m, 365}};
+            std::vector<std::pair<std::string, double>> rates{{"", R}};
+            if (rate % 100 != 0 && type != 2) {
+                rates.push_back({"the rate's fraction dropped (7.5% taken as 7%)", double(rate / 100 * 100)});
+                rates.push_back({"the rate rounded up to the next whole percent", double(rate / 100 * 100 + 100)});
             }
+            const std::vector<std::pair<std::string, double>> principals{
+                {"", 0}, {"the interest added to the principal", I}, {"the interest taken from the principal", -I}};
+            std::map<std::string, double> mistakes;
+            for (size_t t = 0; t < times.size(); ++t)
+                for (size_t r = 0; r < rates.size(); ++r)
+                    for (size_t q = 0; q < principals.size(); ++q) {
+                        if ((t > 0) + (r > 0) + (q > 0) != 1 && (t > 0) + (r > 0) + (q > 0) != 2) continue;
+                        std::string name;
+                        const std::string timeName =
+                            t == 1 && type != 3 && (r > 0 || q > 0) ? "the time left out" : times[t].name;
+                        for (const std::string& part : {timeName, rates[r].first, principals[q].first})
+                            if (!part.empty()) name += (name.empty() ? "" : ", and ") + part;
+                        const double Rw = rates[r].second, added = principals[q].second;
+                        double value = 0;
+                        if (type == 1) {
+                            value = I * 10000 * times[t].den / (Rw * times[t].num) + added;
+                        } else if (type == 2) {
+                            value = I * 10000 * times[t].den / ((P + added) * times[t].num);
+                        } else {
+                            const double years = I * 10000 / ((P + added) * Rw);
+                            const double asMonths[4] = {12 * years, 10 * years, 12 / years, years};
+                            value = 100 * asMonths[t];
+                        }
+                        mistakes[name] = value;
+                    }
             for (int k = 2; k <= 4; ++k) {
                 const std::string& c = v.Choices[size_t(k)];
                 const std::string& name = v.ChoiceMistakes[size_t(k)];
