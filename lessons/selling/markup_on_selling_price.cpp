@@ -166,12 +166,21 @@ const DrawnShares& PriceShares() {
 
 double AmountShare(const MarkupProblem&, double price) { return PriceShares()(price); }
 
-// The markup percent taken of cost, and the cost divided by the markup
-// percent.
+// The slips of the working: the markup percent taken of cost, or again of
+// the cost already marked up by it (drawn where its selling price lies
+// well below the key: at lower percents it stands just beside it), the
+// percent converted to a cost base the wrong way (over 100% plus it), and
+// the cost divided by the markup percent.
 Mistakes FormMistakes(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost);
-    return {{"the markup percent taken of cost", Dollars(RoundRatio(K * (100 + p.percent), 100))},
-            {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, p.percent))}};
+    const long long P = p.percent;
+    const long long once = RoundRatio(K * (100 + P), 100);
+    return {{"the markup percent taken of cost", Dollars(once), 2},
+            {"the markup percent taken of the cost already marked up by it", Dollars(K + RoundRatio(once * P, 100)),
+             P >= 35 ? 1.0 : 0.0},
+            {"the percent converted to a cost base over 100% plus it",
+             Dollars(RoundRatio(K * (100 + 2 * P), 100 + P))},
+            {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P))}};
 }
 
 std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMoneyCents(price); }

@@ -471,10 +471,11 @@ const std::vector<FallBackType> kFallBack = {
      "at 25% (20%)"},
     {"MARKUP ON SELLING PRICE", 1, 2.4,
      "keys take six percents; the markup over the cost is one only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 2, 17.9,
-     "the two mistakes of the working (the percent taken of cost, the cost over the percent) are drawn where keys "
-     "take their amounts and they are no whole or half percent change of the key; the rest are other percents' "
-     "answers and amounts of the item's range, which keep the key where its value in the range puts it"},
+    {"MARKUP ON SELLING PRICE", 2, 34.0,
+     "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the percent "
+     "converted the wrong way, the cost over the percent) lie mostly below the key and are drawn where keys take "
+     "their amounts and they are no whole or half percent change of the key; the rest are other percents' answers "
+     "and amounts of the item's range, which keep the key where its value in the range puts it"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
     {"MARKDOWN", 2, 28.0,

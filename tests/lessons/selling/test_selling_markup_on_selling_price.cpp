@@ -61,7 +61,7 @@ private slots:
                     const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
                     keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                     QCOMPARE(v.Choices[1], Money(S));
-                    // The others lie above the cost: the mistakes of the
+                    // The others lie above the cost: the slips of the
                     // working, the cost shown over 100% less another percent
                     // the lesson draws (the percent converted to a cost base
                     // named where it is that percent), or amounts of the
@@ -69,10 +69,14 @@ private slots:
                     for (size_t k = 2; k <= 4; ++k) {
                         const auto d = AmountsIn(v.Choices[k]);
                         QVERIFY2(d.size() == 1 && d[0] > K, where);
-                        const std::map<std::string, std::int64_t> otherKind{{"the markup percent taken of cost",
-                                                                             DivRound(K * (100 + pc[0]), 100)},
-                                                                            {"the cost divided by the markup percent",
-                                                                             DivRound(100 * K, pc[0])}};
+                        const std::int64_t once = DivRound(K * (100 + pc[0]), 100);
+                        const std::map<std::string, std::int64_t> otherKind{
+                            {"the markup percent taken of cost", once},
+                            {"the markup percent taken of the cost already marked up by it",
+                             K + DivRound(once * pc[0], 100)},
+                            {"the percent converted to a cost base over 100% plus it",
+                             DivRound(K * (100 + 2 * pc[0]), 100 + pc[0])},
+                            {"the cost divided by the markup percent", DivRound(100 * K, pc[0])}};
                         if (otherKind.count(v.ChoiceMistakes[k])) {
                             QCOMPARE(d[0], otherKind.at(v.ChoiceMistakes[k]));
                             continue;
