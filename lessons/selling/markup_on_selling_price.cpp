@@ -187,6 +187,7 @@ std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMon
 ShownAmounts MistakeAmounts(const MarkupProblem&, double price) { return {{price, 0}, 1}; }
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 - percent); }
+double OtherWayPercent(double percent) { return 100 * percent / (100 + percent); }
 
 // The answer set's amounts: layout 1 the markup and the selling price,
 // layout 2 the cost and the selling price.
@@ -268,6 +269,9 @@ const MarkupBase kSellingPrice{
     .tableSetShare = TableSetShare,
     .tableMistakes = TableMistakesOf,
     .tableMistakeSet = TableMistakeSet,
+    .otherWayPercent = OtherWayPercent,
+    .otherWayName = "the markup on selling price converted as if it were on cost",
+    .otherWayAmountName = "the percent converted as if it were of cost, the cost divided by 100% less it",
 };
 
 }  // namespace

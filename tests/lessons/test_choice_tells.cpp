@@ -462,15 +462,19 @@ const std::vector<FallBackType> kFallBack = {
      "the date slips share net dates and leave the key alone, or put it in the middle"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 33.3,
      "the only wrong amount written like the key's is the discount percent one point off"},
-    {"MARKUP ON COST", 1, 2.5,
-     "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
-    {"MARKUP ON COST", 2, 3.5,
-     "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
-    {"MARKUP ON COST", 3, 50.7,
+    {"MARKUP ON COST", 1, 4.9,
+     "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
+     "if it were of the selling price only at 20% (25%)"},
+    {"MARKUP ON COST", 2, 6.2,
+     "keys take six percents, and only their answers share the keys' last digits (the cost the markup over a "
+     "lesson's percent): the markup over the selling price is one only at 25% (20%), the percent converted as if it "
+     "were of the selling price only at 20% (25%); the slips of the working leave those digits"},
+    {"MARKUP ON COST", 3, 51.8,
      "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
-     "at 25% (20%)"},
-    {"MARKUP ON SELLING PRICE", 1, 2.4,
-     "keys take six percents; the markup over the cost is one only at 20% (25%)"},
+     "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%)"},
+    {"MARKUP ON SELLING PRICE", 1, 4.9,
+     "keys take six percents; the markup over the cost is one only at 20% (25%), the percent converted as if it were "
+     "of cost only at 25% (20%)"},
     {"MARKUP ON SELLING PRICE", 2, 34.0,
      "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the percent "
      "converted the wrong way, the cost over the percent) lie mostly below the key and are drawn where keys take "

@@ -14,6 +14,9 @@ using solution::Action;
 
 namespace {
 const std::string kOnCost = "the markup divided by the cost";
+const std::string kAsIfOnCost = "the markup on selling price converted as if it were on cost";
+// The percent converted as if it were of cost.
+double AsIfOnCost(double percent) { return 100 * percent / (100 + percent); }
 }  // namespace
 
 class TestSellingMarkupOnSellingPrice : public QObject {
@@ -46,11 +49,13 @@ private slots:
                     percents.insert(int(percent));
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
                     // The others are other percents the lesson draws, the
-                    // markup over the cost named where it is that percent.
+                    // markup over the cost and the percent converted as if it
+                    // were of cost named where they are that percent.
                     for (size_t k = 2; k <= 4; ++k) {
                         QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
                         QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0),
-                                                                         100.0 * percent / (100 - percent), kOnCost));
+                                                                         100.0 * percent / (100 - percent), kOnCost,
+                                                                         AsIfOnCost(percent), kAsIfOnCost));
                     }
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
                 } else if (type == 2) {
@@ -97,7 +102,9 @@ private slots:
                                 other = x;
                         QVERIFY2(other != 0, where + " " + v.Choices[k].c_str());
                         QCOMPARE(name, PercentMistakeName(other, 100.0 * pc[0] / (100 - pc[0]),
-                                                          "the percent converted to a cost base") +
+                                                          "the percent converted to a cost base", AsIfOnCost(pc[0]),
+                                                          "the percent converted as if it were of cost, the cost "
+                                                          "divided by 100% less it") +
                                            (whole ? rounded : ""));
                     }
                     QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(S));
