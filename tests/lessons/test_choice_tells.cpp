@@ -486,7 +486,7 @@ const std::vector<FallBackType> kFallBack = {
      "one slip lies below the key (the markdown percent of the reduced price added), the others above it, some "
      "beyond the prices keys take: the key's rank is drawn as its place in the item's range puts it and a side "
      "short of slips takes other prices of the item's range (unnamed), as do slips far from common keys"},
-    {"MARKDOWN", 3, 69.7,
+    {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
     {"BASICS OF SIMPLE INTEREST", 1, 33.2,
