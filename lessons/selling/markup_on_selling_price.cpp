@@ -168,9 +168,12 @@ double AmountShare(const MarkupProblem&, double price) { return PriceShares()(pr
 
 // The slips of the working: the markup percent taken of cost, or again of
 // the cost already marked up by it (drawn where its selling price lies
-// well below the key: at lower percents it stands just beside it), the
-// percent converted to a cost base the wrong way (over 100% plus it), and
-// the cost divided by the markup percent.
+// well below the key: at lower percents it stands just beside it), or of
+// the marked-up cost and added to that (the one slip above the key near
+// it, drawn seldom: more often, it and the percent taken of cost stand in
+// a ratio the key's place follows), the percent converted to a cost base
+// the wrong way (over 100% plus it), and the cost divided by the markup
+// percent.
 Mistakes FormMistakes(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost);
     const long long P = p.percent;
@@ -178,6 +181,8 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     return {{"the markup percent taken of cost", Dollars(once), 2},
             {"the markup percent taken of the cost already marked up by it", Dollars(K + RoundRatio(once * P, 100)),
              P >= 35 ? 1.0 : 0.0},
+            {"the markup percent taken of cost, then of that price and added to it",
+             Dollars(once + RoundRatio(once * P, 100)), 0.25},
             {"the percent converted to a cost base over 100% plus it",
              Dollars(RoundRatio(K * (100 + 2 * P), 100 + P))},
             {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P))}};
@@ -265,7 +270,7 @@ const MarkupBase kSellingPrice{
     .amountShare = AmountShare,
     .rankFirst = true,
     .mistakeWeight = 8,
-    .rangeWeight = 0.15,
+    .rangeWeight = 0.2,
     .tableSetShare = TableSetShare,
     .tableMistakes = TableMistakesOf,
     .tableMistakeSet = TableMistakeSet,

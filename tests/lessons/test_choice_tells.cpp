@@ -379,6 +379,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
      "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
      "them"},
+    {"MARKUP ON SELLING PRICE", 3, 2, 38.5,
+     "the relations among the choices: the slips of the working are the cost times fixed factors of the percent "
+     "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
+     "percent sets"},
     {"MARKUP ON SELLING PRICE", 3, 3, 78.6,
      "only the key's amounts keep the box's percent (the markup that percent of the selling price), and the keys' "
      "cents repeat as the markup's do"},
@@ -475,11 +479,12 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKUP ON SELLING PRICE", 1, 4.9,
      "keys take six percents; the markup over the cost is one only at 20% (25%), the percent converted as if it were "
      "of cost only at 25% (20%)"},
-    {"MARKUP ON SELLING PRICE", 2, 34.0,
-     "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the percent "
-     "converted the wrong way, the cost over the percent) lie mostly below the key and are drawn where keys take "
-     "their amounts and they are no whole or half percent change of the key; the rest are other percents' answers "
-     "and amounts of the item's range, which keep the key where its value in the range puts it"},
+    {"MARKUP ON SELLING PRICE", 2, 40.8,
+     "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the marked-up "
+     "cost's markup added to it, the percent converted the wrong way, the cost over the percent) lie mostly below "
+     "the key and are drawn where keys take their amounts and they are no whole or half percent change of the key; "
+     "the rest are other percents' answers and amounts of the item's range, which keep the key where its value in "
+     "the range puts it"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
     {"MARKDOWN", 2, 28.0,

@@ -79,6 +79,8 @@ private slots:
                             {"the markup percent taken of cost", once},
                             {"the markup percent taken of the cost already marked up by it",
                              K + DivRound(once * pc[0], 100)},
+                            {"the markup percent taken of cost, then of that price and added to it",
+                             once + DivRound(once * pc[0], 100)},
                             {"the percent converted to a cost base over 100% plus it",
                              DivRound(K * (100 + 2 * pc[0]), 100 + pc[0])},
                             {"the cost divided by the markup percent", DivRound(100 * K, pc[0])}};
