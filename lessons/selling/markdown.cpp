@@ -304,8 +304,9 @@ constexpr std::array<double, 2> kTogether = {kApart, 1};
 constexpr int kMoves = 8;
 // How often a set stands as its slips put it, unmoved, beside the quarter
 // of the rest in which the key's own place is drawn: more often, and the
-// key's rank would follow from the markdown and expense percents.
-constexpr double kStandsAsDrawn = 0.2;
+// key's rank would follow from the markdown and expense percents, and the
+// key's last digits from those its slips share.
+constexpr double kStandsAsDrawn = 0.28;
 
 // The mistakes a student makes on the losses, each with the reduced price
 // it works with.

@@ -66,10 +66,15 @@ void MarkupLesson::GenerateProblem(Visit& v) {
 namespace {
 
 // The mistake a percent choice shows: the markup taken on the other base
-// where that comes to the choice's percent exactly, else none (another of
-// the lesson's percents beside the key: spread).
-std::string PercentMistake(int shown, double otherBase, const char* otherBaseName) {
-    return std::fabs(shown - otherBase) < 1e-9 ? std::string(otherBaseName) : kSpreadChoice;
+// where that comes to the choice's percent exactly, or the percent
+// converted as if it were of the other base (`otherWay`, where the lesson
+// names it), else none (another of the lesson's percents beside the key:
+// spread).
+std::string PercentMistake(int shown, double otherBase, const char* otherBaseName, double otherWay = 0,
+                           const char* otherWayName = nullptr) {
+    if (std::fabs(shown - otherBase) < 1e-9) return otherBaseName;
+    if (otherWayName && std::fabs(shown - otherWay) < 1e-9) return otherWayName;
+    return kSpreadChoice;
 }
 
 // How often a set is drawn again for one written like the key.
@@ -143,6 +148,7 @@ bool MarkupLesson::TableMistakeChoice(Visit& v) const {
 void MarkupLesson::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     const double otherBase = base_.otherBasePercent(p.percent);
+    const double otherWay = base_.otherWayPercent ? base_.otherWayPercent(p.percent) : 0;
     if (v.ProblemType == 3) {
         // Where the table prints a percent that fixes the box's by adding,
         // the other box keeps that percent, its dollar amounts worked a
@@ -171,7 +177,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
             wrong = other[size_t(NextRandom() * double(other.size()))].first;
         }
         v.AnswerLines[2] = base_.tableSet(p, wrong);
-        v.ChoiceMistakes[2] = PercentMistake(wrong, otherBase, base_.otherBaseName);
+        v.ChoiceMistakes[2] = PercentMistake(wrong, otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
         return;
     }
     if (v.ProblemType == 1) {
@@ -180,7 +186,8 @@ void MarkupLesson::MakeChoices(Visit& v) {
         EvenPoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
         v.ChoiceMistakes = {};
         for (size_t k = 2; k <= 4; ++k)
-            v.ChoiceMistakes[k] = PercentMistake(std::stoi(v.Choices[k]), otherBase, base_.otherBaseName);
+            v.ChoiceMistakes[k] = PercentMistake(std::stoi(v.Choices[k]), otherBase, base_.otherBaseName, otherWay,
+                                                 base_.otherWayName);
         return;
     }
     // The amounts worked from another of the lesson's percents: only they
@@ -278,7 +285,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
                         m.family);
             for (size_t i = 0; i < count; ++i)
                 if (i != keyAt)
-                    add(answers[i].amount, PercentMistake(answers[i].percent, otherBase, base_.percentName),
+                    add(answers[i].amount, PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName),
                         shares[i].second, 0);
             // Beside them on each side, amounts of the item's range (an
             // amount below 0 stands for one, drawn once taken): without
@@ -324,7 +331,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
                 for (size_t j = 1; j < slot; ++j) shown = shown || v.Choices[j] == text;
                 if (shown) continue;
                 v.Choices[slot] = std::move(text);
-                v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName);
+                v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
             }
         }
         // No distractor written like the key however drawn: the last one
@@ -377,7 +384,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
     for (size_t k = 2; k <= 4; ++k) {
         const Answer& a = answers[picked[k]];
         v.Choices[k] = base_.mistakeChoice(p, a.amount);
-        v.ChoiceMistakes[k] = PercentMistake(a.percent, otherBase, base_.percentName);
+        v.ChoiceMistakes[k] = PercentMistake(a.percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
     }
     // An amount no item of the lesson comes to gives itself away: where
     // another percent gives one, an amount of the item's range now and

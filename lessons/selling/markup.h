@@ -180,6 +180,14 @@ struct MarkupBase {
     // set worked from another percent stands in.
     TableMistakes (*tableMistakes)(const MarkupProblem& p) = nullptr;
     AnswerSet (*tableMistakeSet)(const MarkupProblem& p, double value) = nullptr;
+    // The markup percent converted as if it were of the other base (over
+    // 100% less it where the base is cost, over 100% plus it where it is
+    // the selling price), and the mistake's name: as a percent (types 1
+    // and 3), and as the amount that percent gives (type 2). Another
+    // percent's answer that comes to it is this mistake.
+    double (*otherWayPercent)(double percent) = nullptr;
+    const char* otherWayName = nullptr;
+    const char* otherWayAmountName = nullptr;
 };
 
 // ---- How often keys take an amount ----

@@ -195,6 +195,7 @@ ShownAmounts MistakeAmounts(const MarkupProblem& p, double cost) {
 std::string MistakeChoice(const MarkupProblem& p, double cost) { return AmountChoice(MistakeAmounts(p, cost)); }
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 + percent); }
+double OtherWayPercent(double percent) { return 100 * percent / (100 - percent); }
 
 // The answer set's amounts: layout 2 the cost and the selling price (layout
 // 1 shows the table's own markup in every set).
@@ -275,6 +276,9 @@ const MarkupBase kCost{
     .tableSetShare = TableSetShare,
     .tableMistakes = TableMistakesOf,
     .tableMistakeSet = TableMistakeSet,
+    .otherWayPercent = OtherWayPercent,
+    .otherWayName = "the markup on cost converted as if it were on the selling price",
+    .otherWayAmountName = "the percent converted as if it were of the selling price, the markup divided by it",
 };
 
 }  // namespace

@@ -166,18 +166,33 @@ const DrawnShares& PriceShares() {
 
 double AmountShare(const MarkupProblem&, double price) { return PriceShares()(price); }
 
-// The markup percent taken of cost, and the cost divided by the markup
+// The slips of the working: the markup percent taken of cost, or again of
+// the cost already marked up by it (drawn where its selling price lies
+// well below the key: at lower percents it stands just beside it), or of
+// the marked-up cost and added to that (the one slip above the key near
+// it, drawn seldom: more often, it and the percent taken of cost stand in
+// a ratio the key's place follows), the percent converted to a cost base
+// the wrong way (over 100% plus it), and the cost divided by the markup
 // percent.
 Mistakes FormMistakes(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost);
-    return {{"the markup percent taken of cost", Dollars(RoundRatio(K * (100 + p.percent), 100))},
-            {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, p.percent))}};
+    const long long P = p.percent;
+    const long long once = RoundRatio(K * (100 + P), 100);
+    return {{"the markup percent taken of cost", Dollars(once), 2},
+            {"the markup percent taken of the cost already marked up by it", Dollars(K + RoundRatio(once * P, 100)),
+             P >= 35 ? 1.0 : 0.0},
+            {"the markup percent taken of cost, then of that price and added to it",
+             Dollars(once + RoundRatio(once * P, 100)), 0.25},
+            {"the percent converted to a cost base over 100% plus it",
+             Dollars(RoundRatio(K * (100 + 2 * P), 100 + P))},
+            {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P))}};
 }
 
 std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMoneyCents(price); }
 ShownAmounts MistakeAmounts(const MarkupProblem&, double price) { return {{price, 0}, 1}; }
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 - percent); }
+double OtherWayPercent(double percent) { return 100 * percent / (100 + percent); }
 
 // The answer set's amounts: layout 1 the markup and the selling price,
 // layout 2 the cost and the selling price.
@@ -255,10 +270,13 @@ const MarkupBase kSellingPrice{
     .amountShare = AmountShare,
     .rankFirst = true,
     .mistakeWeight = 8,
-    .rangeWeight = 0.15,
+    .rangeWeight = 0.2,
     .tableSetShare = TableSetShare,
     .tableMistakes = TableMistakesOf,
     .tableMistakeSet = TableMistakeSet,
+    .otherWayPercent = OtherWayPercent,
+    .otherWayName = "the markup on selling price converted as if it were on cost",
+    .otherWayAmountName = "the percent converted as if it were of cost, the cost divided by 100% less it",
 };
 
 }  // namespace

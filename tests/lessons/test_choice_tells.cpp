@@ -370,6 +370,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
      "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
      "them"},
+    {"MARKUP ON SELLING PRICE", 3, 2, 38.5,
+     "the relations among the choices: the slips of the working are the cost times fixed factors of the percent "
+     "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
+     "percent sets"},
     {"MARKUP ON SELLING PRICE", 3, 3, 78.6,
      "only the key's amounts keep the box's percent (the markup that percent of the selling price), and the keys' "
      "cents repeat as the markup's do"},
@@ -471,26 +475,32 @@ const std::vector<FallBackType> kFallBack = {
      "the dates of other counts of days to the receipt, named where a slip gives them"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 33.3,
      "the only wrong amount written like the key's is the discount percent one point off"},
-    {"MARKUP ON COST", 1, 2.5,
-     "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
-    {"MARKUP ON COST", 2, 3.5,
-     "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
-    {"MARKUP ON COST", 3, 50.7,
+    {"MARKUP ON COST", 1, 4.9,
+     "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
+     "if it were of the selling price only at 20% (25%)"},
+    {"MARKUP ON COST", 2, 6.2,
+     "keys take six percents, and only their answers share the keys' last digits (the cost the markup over a "
+     "lesson's percent): the markup over the selling price is one only at 25% (20%), the percent converted as if it "
+     "were of the selling price only at 20% (25%); the slips of the working leave those digits"},
+    {"MARKUP ON COST", 3, 51.8,
      "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
-     "at 25% (20%)"},
-    {"MARKUP ON SELLING PRICE", 1, 2.4,
-     "keys take six percents; the markup over the cost is one only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 2, 17.9,
-     "the two mistakes of the working (the percent taken of cost, the cost over the percent) are drawn where keys "
-     "take their amounts and they are no whole or half percent change of the key; the rest are other percents' "
-     "answers and amounts of the item's range, which keep the key where its value in the range puts it"},
+     "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%)"},
+    {"MARKUP ON SELLING PRICE", 1, 4.9,
+     "keys take six percents; the markup over the cost is one only at 20% (25%), the percent converted as if it were "
+     "of cost only at 25% (20%)"},
+    {"MARKUP ON SELLING PRICE", 2, 40.8,
+     "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the marked-up "
+     "cost's markup added to it, the percent converted the wrong way, the cost over the percent) lie mostly below "
+     "the key and are drawn where keys take their amounts and they are no whole or half percent change of the key; "
+     "the rest are other percents' answers and amounts of the item's range, which keep the key where its value in "
+     "the range puts it"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
     {"MARKDOWN", 2, 28.0,
      "one slip lies below the key (the markdown percent of the reduced price added), the others above it, some "
      "beyond the prices keys take: the key's rank is drawn as its place in the item's range puts it and a side "
      "short of slips takes other prices of the item's range (unnamed), as do slips far from common keys"},
-    {"MARKDOWN", 3, 69.7,
+    {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
     {"BASICS OF SIMPLE INTEREST", 1, 33.9,

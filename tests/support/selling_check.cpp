@@ -48,8 +48,10 @@ bool IsOtherPercent(const std::string& choice, int key) {
     return choice == std::to_string(x.at(0)) + "%" && x[0] != key && x[0] % 5 == 0 && x[0] >= 20 && x[0] <= 45;
 }
 
-std::string PercentMistakeName(int shown, double otherBase, const std::string& otherBaseName) {
-    return std::fabs(shown - otherBase) < 1e-9 ? otherBaseName : kSpreadChoice;
+std::string PercentMistakeName(int shown, double otherBase, const std::string& otherBaseName, double otherWay,
+                               const std::string& otherWayName) {
+    if (std::fabs(shown - otherBase) < 1e-9) return otherBaseName;
+    return std::fabs(shown - otherWay) < 1e-9 ? otherWayName : kSpreadChoice;
 }
 
 bool InSpread(std::int64_t amount, std::int64_t key, double width) {

@@ -30,8 +30,11 @@ std::string Money(std::int64_t cents);
 bool IsOtherPercent(const std::string& choice, int key);
 // The mistake a wrong markup percent stands for: `otherBaseName` where the
 // markup as a percent of the other base (`otherBase`) is `shown` exactly,
-// else none (another of the lesson's percents: kSpreadChoice).
-std::string PercentMistakeName(int shown, double otherBase, const std::string& otherBaseName);
+// `otherWayName` where the percent converted as if it were of the other
+// base (`otherWay`) is, else none (another of the lesson's percents:
+// kSpreadChoice).
+std::string PercentMistakeName(int shown, double otherBase, const std::string& otherBaseName, double otherWay,
+                               const std::string& otherWayName);
 
 // Whether an amount lies within `width` times the key either way.
 bool InSpread(std::int64_t amount, std::int64_t key, double width);

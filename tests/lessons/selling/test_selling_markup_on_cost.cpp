@@ -14,6 +14,9 @@ using solution::Action;
 
 namespace {
 const std::string kOnPrice = "the markup divided by the selling price";
+const std::string kAsIfOnPrice = "the markup on cost converted as if it were on the selling price";
+// The percent converted as if it were of the selling price.
+double AsIfOnPrice(double percent) { return 100 * percent / (100 - percent); }
 }  // namespace
 
 class TestSellingMarkupOnCost : public QObject {
@@ -46,11 +49,13 @@ private slots:
                     percents.insert(int(percent));
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
                     // The others are other percents the lesson draws, the
-                    // markup over the selling price named where it is that percent.
+                    // markup over the selling price and the percent converted
+                    // as if it were of it named where they are that percent.
                     for (size_t k = 2; k <= 4; ++k) {
                         QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
                         QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0),
-                                                                         100.0 * percent / (100 + percent), kOnPrice));
+                                                                         100.0 * percent / (100 + percent), kOnPrice,
+                                                                         AsIfOnPrice(percent), kAsIfOnPrice));
                     }
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
                 } else if (type == 2) {
@@ -95,7 +100,10 @@ private slots:
                                 other = x;
                         QVERIFY2(other != 0, where + " " + v.Choices[k].c_str());
                         QCOMPARE(name, PercentMistakeName(other, 100.0 * pc[0] / (100 + pc[0]),
-                                                          "the percent converted to a selling-price base") +
+                                                          "the percent converted to a selling-price base",
+                                                          AsIfOnPrice(pc[0]),
+                                                          "the percent converted as if it were of the selling "
+                                                          "price, the markup divided by it") +
                                            (whole ? rounded : ""));
                     }
                     QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(C));
@@ -144,7 +152,8 @@ private slots:
                     QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
                     QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
                     QCOMPARE(v.ChoiceMistakes[2],
-                             PercentMistakeName(otherPercent, 100.0 * percent / (100 + percent), kOnPrice));
+                             PercentMistakeName(otherPercent, 100.0 * percent / (100 + percent), kOnPrice,
+                                                AsIfOnPrice(percent), kAsIfOnPrice));
                 }
             },
             count);

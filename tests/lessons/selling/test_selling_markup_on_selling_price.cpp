@@ -14,6 +14,9 @@ using solution::Action;
 
 namespace {
 const std::string kOnCost = "the markup divided by the cost";
+const std::string kAsIfOnCost = "the markup on selling price converted as if it were on cost";
+// The percent converted as if it were of cost.
+double AsIfOnCost(double percent) { return 100 * percent / (100 + percent); }
 }  // namespace
 
 class TestSellingMarkupOnSellingPrice : public QObject {
@@ -46,11 +49,13 @@ private slots:
                     percents.insert(int(percent));
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
                     // The others are other percents the lesson draws, the
-                    // markup over the cost named where it is that percent.
+                    // markup over the cost and the percent converted as if it
+                    // were of cost named where they are that percent.
                     for (size_t k = 2; k <= 4; ++k) {
                         QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
                         QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0),
-                                                                         100.0 * percent / (100 - percent), kOnCost));
+                                                                         100.0 * percent / (100 - percent), kOnCost,
+                                                                         AsIfOnCost(percent), kAsIfOnCost));
                     }
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
                 } else if (type == 2) {
@@ -61,7 +66,7 @@ private slots:
                     const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
                     keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                     QCOMPARE(v.Choices[1], Money(S));
-                    // The others lie above the cost: the mistakes of the
+                    // The others lie above the cost: the slips of the
                     // working, the cost shown over 100% less another percent
                     // the lesson draws (the percent converted to a cost base
                     // named where it is that percent), or amounts of the
@@ -69,10 +74,16 @@ private slots:
                     for (size_t k = 2; k <= 4; ++k) {
                         const auto d = AmountsIn(v.Choices[k]);
                         QVERIFY2(d.size() == 1 && d[0] > K, where);
-                        const std::map<std::string, std::int64_t> otherKind{{"the markup percent taken of cost",
-                                                                             DivRound(K * (100 + pc[0]), 100)},
-                                                                            {"the cost divided by the markup percent",
-                                                                             DivRound(100 * K, pc[0])}};
+                        const std::int64_t once = DivRound(K * (100 + pc[0]), 100);
+                        const std::map<std::string, std::int64_t> otherKind{
+                            {"the markup percent taken of cost", once},
+                            {"the markup percent taken of the cost already marked up by it",
+                             K + DivRound(once * pc[0], 100)},
+                            {"the markup percent taken of cost, then of that price and added to it",
+                             once + DivRound(once * pc[0], 100)},
+                            {"the percent converted to a cost base over 100% plus it",
+                             DivRound(K * (100 + 2 * pc[0]), 100 + pc[0])},
+                            {"the cost divided by the markup percent", DivRound(100 * K, pc[0])}};
                         if (otherKind.count(v.ChoiceMistakes[k])) {
                             QCOMPARE(d[0], otherKind.at(v.ChoiceMistakes[k]));
                             continue;
@@ -93,7 +104,9 @@ private slots:
                                 other = x;
                         QVERIFY2(other != 0, where + " " + v.Choices[k].c_str());
                         QCOMPARE(name, PercentMistakeName(other, 100.0 * pc[0] / (100 - pc[0]),
-                                                          "the percent converted to a cost base") +
+                                                          "the percent converted to a cost base", AsIfOnCost(pc[0]),
+                                                          "the percent converted as if it were of cost, the cost "
+                                                          "divided by 100% less it") +
                                            (whole ? rounded : ""));
                     }
                     QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(S));
