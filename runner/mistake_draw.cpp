@@ -80,10 +80,15 @@ Shown shownOfKey(std::string key) {
     return s;
 }
 
-// MoneyValueKey(amount), written out only for an amount not in whole cents.
-Shown shownOfMoney(double amount) {
-    if (long long cents = 0; amount > 0 && WrittenInCents(amount, cents)) return {cents, {}};
-    return shownOfKey(MoneyValueKey(amount));
+// MoneyValueKey(amount) into `shown`, written out only for an amount not
+// in whole cents (the room of `shown` kept).
+void showMoney(double amount, Shown& shown) {
+    if (long long cents = 0; amount > 0 && WrittenInCents(amount, cents)) {
+        shown.cents = cents;
+        shown.text.clear();
+        return;
+    }
+    shown = shownOfKey(MoneyValueKey(amount));
 }
 
 // shownOfKey(ChoiceValueKey(text, numbers, how)), read from the numbers
@@ -283,6 +288,59 @@ private:
     std::array<Walk, 2> walks_{};
 };
 
+// The candidates of both sides by the cents of their value key, so that
+// a mistake whose amount a candidate of its side shows already is found
+// at once, not by a walk over that side: open addressing, probed one slot
+// on, kept at most half full. A slot counts only when it bears the stamp
+// of the present call, so that nothing is cleared from call to call.
+class CandidatesByCents {
+public:
+    static constexpr size_t kNew = size_t(-1);
+
+    // Room for `count` amounts, none known.
+    void reset(size_t count) {
+        size_t size = 64;
+        while (size < 2 * count) size *= 2;
+        if (slots_.size() < size) {
+            slots_.assign(size, Slot{});
+            stamp_ = 0;
+        }
+        mask_ = slots_.size() - 1;
+        if (++stamp_ == 0) {
+            // (After four billion calls the stamps start again.)
+            std::fill(slots_.begin(), slots_.end(), Slot{});
+            stamp_ = 1;
+        }
+    }
+
+    // The place on `side` of the candidate showing `cents` (not below
+    // 0), or kNew where none does: the slot is then this amount's, and the
+    // caller puts there the place of the candidate it adds.
+    size_t& placeOf(long long cents, size_t side) {
+        const unsigned long long key = static_cast<unsigned long long>(cents) << 1 | side;
+        // (Fibonacci hashing: the high bits of the product spread the
+        // amounts, which often share their low digits.)
+        for (size_t i = size_t((key * 0x9E3779B97F4A7C15ULL) >> 40) & mask_;; i = (i + 1) & mask_) {
+            Slot& slot = slots_[i];
+            if (slot.stamp != stamp_) {
+                slot = {key, kNew, stamp_};
+                return slot.place;
+            }
+            if (slot.key == key) return slot.place;
+        }
+    }
+
+private:
+    struct Slot {
+        unsigned long long key = 0;  // the cents and the side
+        size_t place = kNew;
+        unsigned stamp = 0;
+    };
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    unsigned stamp_ = 0;
+};
+
 // A value `format` has written for a mistake, and the candidate on its
 // side of the key that took the mistake (kPassed: none).
 struct WrittenValue {
@@ -309,6 +367,7 @@ struct MistakeRoom {
     std::vector<Shown> shut, keys;
     std::vector<std::string> texts;
     std::array<std::vector<Candidate>, 2> sides, picked, kept;
+    CandidatesByCents byCents;
     std::vector<Candidate> all;
     bool busy = false;
 };
@@ -423,6 +482,8 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
     std::vector<NumberToken>& numbers = room.numbers;  // each mistake's
     std::vector<WrittenValue>& written = room.written;
     written.clear();
+    CandidatesByCents& byCents = room.byCents;
+    byCents.reset(mistakes.size());
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
     const bool money = choice_parts::writesMoney(format);
@@ -468,7 +529,7 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
         Shown& shown = keys[at];
         if (money && ownText.empty()) {
             text.clear();
-            shown = shownOfMoney(value);
+            showMoney(value, shown);
             if (o.noPercentChanges) {
                 // An amount in whole cents is one number, written with two
                 // decimals or none.
@@ -495,16 +556,27 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
             shown = shownOfText(text, numbers, o.how);
         }
         if (contains(shut, shown)) continue;
-        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) {
-            return c.cents >= 0 || shown.cents >= 0 ? c.cents == shown.cents : keys[c.at].text == shown.text;
-        });
-        if (same != side.end()) {
-            same->weight += weight;
-            if (formatted) written[memo].at = size_t(same - side.begin());
+        // An amount a candidate of this side shows already adds its weight
+        // to that one (the first to show it keeps its place and name): an
+        // amount in cents is looked up by them, any other key by its text
+        // among the candidates that have one.
+        size_t same = CandidatesByCents::kNew;
+        size_t* slot = nullptr;
+        if (shown.cents >= 0) {
+            slot = &byCents.placeOf(shown.cents, sideOf);
+            same = *slot;
+        } else {
+            for (size_t i = 0; i < side.size() && same == CandidatesByCents::kNew; ++i)
+                if (side[i].cents < 0 && keys[side[i].at].text == shown.text) same = i;
+        }
+        if (same != CandidatesByCents::kNew) {
+            side[same].weight += weight;
+            if (formatted) written[memo].at = same;
             continue;
         }
+        if (slot != nullptr) *slot = side.size();
         if (formatted) written[memo].at = side.size();
-        side.push_back({value, at, weight, m.family, shown.cents});
+        side.emplace_back(value, at, weight, m.family, shown.cents);
     }
     // (Where sets are drawn again for the key's place, each text is kept
     // for the next set.)

@@ -583,12 +583,6 @@ std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToke
     return ChoiceValueKey(text, how);
 }
 
-bool WrittenInCents(double amount, long long& cents) {
-    if (!(std::fabs(amount) < 1e13)) return false;
-    cents = RoundHalfAway(amount * 100);
-    return double(cents) / 100.0 == amount || 0.01 * double(cents) == amount;
-}
-
 std::string MoneyValueKey(double amount) {
     // A positive whole number of cents below 10^13 dollars is written with
     // at most 15 digits, each of which its key keeps but the thousands

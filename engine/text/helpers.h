@@ -20,12 +20,15 @@ inline double RoundCents(double x) { return RoundToMultiple(x, 0.01); }
 inline double Round3(double x) { return RoundToMultiple(x, 0.001); }
 inline double Round4(double x) { return RoundToMultiple(x, 0.0001); }
 
-// std::llround (halves away from zero) without the library call.
+// std::llround (halves away from zero) without the library call, and
+// without a branch on the fraction: amounts worked out in doubles lie
+// just above or just below a whole number about as often, which a branch
+// would guess wrong half the time.
 inline long long RoundHalfAway(double x) {
     if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);  // 2^52: already whole, or not finite
     const long long t = static_cast<long long>(x);
     const double fraction = x - double(t);
-    return fraction >= 0.5 ? t + 1 : (fraction <= -0.5 ? t - 1 : t);
+    return t + static_cast<long long>(fraction >= 0.5) - static_cast<long long>(fraction <= -0.5);
 }
 
 // Rounding worked exactly in whole units (cents, hundredths of a percent):
@@ -44,6 +47,16 @@ inline long long RoundRatio(long long num, long long den) {
 // dollars, the value RoundCents gives for that amount.
 inline long long CentsIn(double amount) { return RoundHalfAway(amount * 100); }
 inline double Dollars(long long cents) { return 0.01 * double(cents); }
+// Whether FormatMoney writes `amount` as a whole number of cents (below
+// 10^13 dollars; not an amount off the cent by more than the doubles'
+// rounding), and those cents. (Inline: the choice builder asks it of
+// every mistake of a problem; the product, which amounts worked out as
+// cents give, is tested first.)
+inline bool WrittenInCents(double amount, long long& cents) {
+    if (!(std::fabs(amount) < 1e13)) return false;
+    cents = RoundHalfAway(amount * 100);
+    return 0.01 * double(cents) == amount || double(cents) / 100.0 == amount;
+}
 
 // s without the blanks (spaces) at its ends, at its end only, or at its
 // start only.

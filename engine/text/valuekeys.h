@@ -14,7 +14,4 @@ void NumbersIn(const std::string& s, std::vector<NumberToken>& out);
 // FormatMoneyCents(amount), without writing the amount out where it is a
 // whole number of cents.
 std::string MoneyValueKey(double amount);
-// Whether FormatMoney writes `amount` as a whole number of cents (below
-// 10^13 dollars; not an amount off the cent by more than the doubles'
-// rounding), and those cents.
-bool WrittenInCents(double amount, long long& cents);
+// WrittenInCents(amount, cents): engine/text/helpers.h.
