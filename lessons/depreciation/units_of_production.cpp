@@ -530,7 +530,9 @@ bool KeyInClosestPair(const std::array<double, 4>& a) {
     for (size_t i = 0; i < 4; ++i)
         for (size_t j = i + 1; j < 4; ++j)
             if (a[i] > 0 && a[j] > 0) {
-                const double apart = std::fabs(std::log(a[i] / a[j]));
+                // The larger over the smaller: its order is that of their
+                // distance on a ratio scale, with no logarithm.
+                const double apart = a[i] > a[j] ? a[i] / a[j] : a[j] / a[i];
                 if (apart < closest) {
                     closest = apart;
                     key = i == 0;
@@ -564,7 +566,8 @@ void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, D
         std::array<double, 4> a{};
         double chance = 1;
         for (size_t c = 1; c < 4; ++c) chance *= near(a[c] = AmountShown(v.Choices[c + 1]));
-        if (pairKept < 1) {
+        // (A set given up already needs no pair.)
+        if (pairKept < 1 && chance > 0) {
             a[0] = AmountShown(v.Choices[1]);
             if (KeyInClosestPair(a)) chance *= pairKept;
         }
@@ -669,41 +672,42 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // the key's rate, so each of their slips is of one family with its
     // mirror, and never drawn beside it.
     const double Rc = Round3(C / life), R2 = Round3((C - 2 * S) / life);
-    std::array<NamedAmount, 32> mistakes;
-    size_t count = 0;
+    DrawnMistakes<32> mistakes;
     // A moved set takes every mistake alike (the key's place is drawn, not
     // its rank: no family nor weight of the rank draw counts).
     auto put = [&](std::string_view name, double accumulated, double weight, int family) {
-        mistakes[count++] = {name, asked(accumulated), asDrawn ? weight : 1, asDrawn ? family : 0};
+        mistakes.put({name, asked(accumulated), asDrawn ? weight : 1, asDrawn ? family : 0});
     };
     // Years 1 and 2 at a rate: both, the first alone, the second alone,
     // the first year's units for both years, the second year's for both.
+    // The names are fixed; the rates are this problem's.
     struct Slip {
-        double rate;
-        const char* names[5];
+        std::string_view names[5];
         int family;
     };
-    const std::array<Slip, 3> rates{{
-        {R,
-         {"", "the first year's depreciation alone", "the second year's depreciation alone",
+    static constexpr std::array<Slip, 3> kSlips{{
+        {{"", "the first year's depreciation alone", "the second year's depreciation alone",
           "the first year's units taken for both years", "the second year's units taken for both years"},
          0},
-        {Rc,
-         {"the salvage value not subtracted", "the salvage value not subtracted, and the first year's depreciation alone",
+        {{"the salvage value not subtracted",
+          "the salvage value not subtracted, and the first year's depreciation alone",
           "the salvage value not subtracted, and the second year's depreciation alone",
           "the salvage value not subtracted, and the first year's units taken for both years",
           "the salvage value not subtracted, and the second year's units taken for both years"},
          10},
-        {R2,
-         {"the salvage value subtracted twice", "the salvage value subtracted twice, and the first year's depreciation alone",
+        {{"the salvage value subtracted twice",
+          "the salvage value subtracted twice, and the first year's depreciation alone",
           "the salvage value subtracted twice, and the second year's depreciation alone",
           "the salvage value subtracted twice, and the first year's units taken for both years",
           "the salvage value subtracted twice, and the second year's units taken for both years"},
          10},
     }};
-    for (const Slip& r : rates) {
+    const std::array<double, 3> slipRates{R, Rc, R2};
+    for (size_t k = 0; k < kSlips.size(); ++k) {
+        const Slip& r = kSlips[k];
         if (r.family != 0 && S == 0) continue;
-        const double y1 = RoundWhole(r.rate * u1), y2 = RoundWhole(r.rate * u2);
+        // The key's own years are worked already.
+        const double y1 = k == 0 ? d1 : RoundWhole(slipRates[k] * u1), y2 = k == 0 ? d2 : RoundWhole(slipRates[k] * u2);
         const double single = r.family == 0 ? 1 : 0.5;
         if (r.family != 0) put(r.names[0], y1 + y2, 1, r.family);
         if (r.family != 0 && !asDrawn) continue;
@@ -722,15 +726,15 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // type 3 be told from the choices (by its last digits with its rank,
     // 32 % of the problems): only type 4 shows the book value for it.
     if (!book) {
-        mistakes[count++] = {"the book value given for the accumulated depreciation", C - A, 1, 0};
+        mistakes.put({"the book value given for the accumulated depreciation", C - A, 1, 0});
         if (S > 0 && asDrawn)
-            mistakes[count++] = {"the salvage value not subtracted, and the book value given for the accumulated "
-                                 "depreciation",
-                                 C - both(Rc), 0.5, 0};
+            mistakes.put({"the salvage value not subtracted, and the book value given for the accumulated "
+                          "depreciation",
+                          C - both(Rc), 0.5, 0});
     }
-    mistakes[count++] = {book ? "the salvage value subtracted from the book value too"
-                              : "the salvage value added to the accumulated depreciation",
-                         book ? C - A - S : A + S, 1, 0};
+    mistakes.put({book ? "the salvage value subtracted from the book value too"
+                       : "the salvage value added to the accumulated depreciation",
+                  book ? C - A - S : A + S, 1, 0});
     // What the statement allows: a book value between salvage and cost, an
     // accumulated depreciation up to cost less salvage.
     const double low = book ? S : 1, high = book ? C : D;
@@ -739,13 +743,15 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     const double unrounded = asked(both(exact));
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
-    std::array<NamedAmount, 32> drawn;
+    // The mistakes drawn, and their amounts side by side for the check of
+    // each new one.
+    DrawnMistakes<32> drawn;
+    std::array<double, 32> taken;
     size_t n = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const NamedAmount& m = mistakes[i];
+    for (const NamedAmount& m : mistakes.all()) {
         const double x = RoundWhole(m.value);
         if (x == key || x == unrounded || x < low || x > high ||
-            std::any_of(drawn.begin(), drawn.begin() + n, [x](const NamedAmount& d) { return d.value == x; }))
+            std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n)
             continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
@@ -756,7 +762,10 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
         if (Ending(x) == keyEnding) w *= 6;
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey))
             w *= book ? 0.02 : 0.001;
-        if (w > 0) drawn[n++] = {m.name, x, w * m.weight, m.family};
+        if (w > 0) {
+            drawn.put({m.name, x, w * m.weight, m.family});
+            taken[n++] = x;
+        }
     }
     MistakeOptions o;
     o.keyAnywhere = asDrawn ? 0 : 20;
@@ -774,7 +783,9 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     static const KeepWhereKeysLie nearBook(KeyDensity(true)), nearAccumulated(KeyDensity(false));
     DrawWhereKeysLie(
         v, book ? nearBook : nearAccumulated, book ? 1 : 0.7,
-        [&] { MoneyChoices(v.Choices, v.ChoiceMistakes, key, {drawn.data(), n}, o, form, {&unrounded, 1}); },
+        [&] {
+            MoneyChoices(v.Choices, v.ChoiceMistakes, key, drawn.all(), o, form, {&unrounded, 1});
+        },
         o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws bookEndings(KeyEndings(true)), accumulatedEndings(KeyEndings(false));
     EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1});
