@@ -212,20 +212,6 @@ double ShareAt(const std::array<double, kBins>& bins, int at) {
     return share;
 }
 
-// The share of keys within two bins of a whole `amount` (KeyDensity) to the sixth
-// power: how much more often mistakes are drawn where keys are common. By
-// bin, worked once.
-double KeyNearWeight(bool book, double amount) {
-    static const auto weights = [] {
-        std::array<std::array<double, kBins + 4>, 2> w{};
-        for (size_t b = 0; b < 2; ++b)
-            for (int at = -2; at < kBins + 2; ++at) w[b][size_t(at + 2)] = std::pow(ShareAt(KeyDensity(b == 1), at), 6);
-        return w;
-    }();
-    const int at = amount <= 0 ? -3 : WholeBinOf(amount);
-    return at < -2 || at >= kBins + 2 ? 0 : weights[book ? 1 : 0][size_t(at + 2)];
-}
-
 // The amount half the keys of a table of bins lie below.
 double Median(const std::array<double, kBins>& bins) {
     double below = 0;
@@ -419,11 +405,20 @@ const YearKeys& YearKeyShares() {
     return shares;
 }
 
-// The share of type 2 keys near a whole amount (ShareAt) to the sixth
-// power: how much more often mistakes are drawn where keys are common. By
-// bin, and by slice where answers lie (the weights of its two bins).
-class YearKeyNearWeights {
+// The share of keys near a whole amount (ShareAt over a table of bins:
+// KeyDensity, YearKeyShares) to the sixth power: how much more often
+// mistakes are drawn where keys are common. By bin, and by slice where
+// answers lie (the weights of its two bins), worked once per table.
+class KeyNearWeights {
 public:
+    explicit KeyNearWeights(const std::array<double, kBins>& bins) {
+        for (int at = -2; at < kBins + 2; ++at) byBin_[size_t(at + 2)] = std::pow(ShareAt(bins, at), 6);
+        for (size_t s = 0; s < kSlices; ++s) {
+            const BinSlice& b = BinSlices()[s];
+            bySlice_[s] = {ofBin(b.bin), ofBin(b.bin + 1), double(b.next)};
+        }
+    }
+
     double operator()(double amount) const {
         if (amount >= kSlicedFrom && amount < kSlicedTo) {
             const Slice& s = bySlice_[SliceOf(amount)];
@@ -432,19 +427,7 @@ public:
         return ofBin(amount <= 0 ? -3 : BinOf(amount));
     }
 
-    static const YearKeyNearWeights& Get() {
-        static const YearKeyNearWeights weights;
-        return weights;
-    }
-
 private:
-    YearKeyNearWeights() {
-        for (int at = -2; at < kBins + 2; ++at) byBin_[size_t(at + 2)] = std::pow(ShareAt(YearKeyShares().bins, at), 6);
-        for (size_t s = 0; s < kSlices; ++s) {
-            const BinSlice& b = BinSlices()[s];
-            bySlice_[s] = {ofBin(b.bin), ofBin(b.bin + 1), double(b.next)};
-        }
-    }
     double ofBin(int at) const { return at < -2 || at >= kBins + 2 ? 0 : byBin_[size_t(at + 2)]; }
 
     struct Slice {
@@ -743,6 +726,8 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     const double unrounded = asked(both(exact));
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
+    static const KeyNearWeights bookWeights(KeyDensity(true)), accumulatedWeights(KeyDensity(false));
+    const KeyNearWeights& nearWeight = book ? bookWeights : accumulatedWeights;
     // The mistakes drawn, and their amounts side by side for the check of
     // each new one.
     DrawnMistakes<32> drawn;
@@ -757,7 +742,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
         // where keys are common), the more often where it ends as the key
         // does, and hardly ever where it is a whole or half percent change
         // of the key (a half or three quarters of it, the rates' ratio).
-        double w = KeyNearWeight(book, x);
+        double w = nearWeight(x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey))
@@ -810,7 +795,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     size_t n = 0;
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
-    const YearKeyNearWeights& nearWeight = YearKeyNearWeights::Get();
+    static const KeyNearWeights nearWeight(YearKeyShares().bins);
     const auto& endingWeights = YearEndingWeights();
     for (size_t i = 0; i < kYearMistakes; ++i) {
         const double x = amounts[i];
