@@ -238,6 +238,11 @@ long long KeyEndingDraws::Draw(size_t group) const {
 }
 
 void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high, std::span<const double> avoid) {
+    // A set with no spread choice is left as it stands (most sets: read no
+    // text of theirs).
+    bool spread = false;
+    for (size_t c = 2; c <= 4; ++c) spread = spread || v.ChoiceMistakes[c] == kSpreadChoice;
+    if (!spread) return;
     // The amounts shown, kept as choices are replaced.
     std::array<double, 5> shown{};
     for (size_t c = 1; c <= 4; ++c) shown[c] = AmountShown(v.Choices[c]);

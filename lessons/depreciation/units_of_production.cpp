@@ -212,20 +212,6 @@ double ShareAt(const std::array<double, kBins>& bins, int at) {
     return share;
 }
 
-// The share of keys within two bins of a whole `amount` (KeyDensity) to the sixth
-// power: how much more often mistakes are drawn where keys are common. By
-// bin, worked once.
-double KeyNearWeight(bool book, double amount) {
-    static const auto weights = [] {
-        std::array<std::array<double, kBins + 4>, 2> w{};
-        for (size_t b = 0; b < 2; ++b)
-            for (int at = -2; at < kBins + 2; ++at) w[b][size_t(at + 2)] = std::pow(ShareAt(KeyDensity(b == 1), at), 6);
-        return w;
-    }();
-    const int at = amount <= 0 ? -3 : WholeBinOf(amount);
-    return at < -2 || at >= kBins + 2 ? 0 : weights[book ? 1 : 0][size_t(at + 2)];
-}
-
 // The amount half the keys of a table of bins lie below.
 double Median(const std::array<double, kBins>& bins) {
     double below = 0;
@@ -419,11 +405,20 @@ const YearKeys& YearKeyShares() {
     return shares;
 }
 
-// The share of type 2 keys near a whole amount (ShareAt) to the sixth
-// power: how much more often mistakes are drawn where keys are common. By
-// bin, and by slice where answers lie (the weights of its two bins).
-class YearKeyNearWeights {
+// The share of keys near a whole amount (ShareAt over a table of bins:
+// KeyDensity, YearKeyShares) to the sixth power: how much more often
+// mistakes are drawn where keys are common. By bin, and by slice where
+// answers lie (the weights of its two bins), worked once per table.
+class KeyNearWeights {
 public:
+    explicit KeyNearWeights(const std::array<double, kBins>& bins) {
+        for (int at = -2; at < kBins + 2; ++at) byBin_[size_t(at + 2)] = std::pow(ShareAt(bins, at), 6);
+        for (size_t s = 0; s < kSlices; ++s) {
+            const BinSlice& b = BinSlices()[s];
+            bySlice_[s] = {ofBin(b.bin), ofBin(b.bin + 1), double(b.next)};
+        }
+    }
+
     double operator()(double amount) const {
         if (amount >= kSlicedFrom && amount < kSlicedTo) {
             const Slice& s = bySlice_[SliceOf(amount)];
@@ -432,19 +427,7 @@ public:
         return ofBin(amount <= 0 ? -3 : BinOf(amount));
     }
 
-    static const YearKeyNearWeights& Get() {
-        static const YearKeyNearWeights weights;
-        return weights;
-    }
-
 private:
-    YearKeyNearWeights() {
-        for (int at = -2; at < kBins + 2; ++at) byBin_[size_t(at + 2)] = std::pow(ShareAt(YearKeyShares().bins, at), 6);
-        for (size_t s = 0; s < kSlices; ++s) {
-            const BinSlice& b = BinSlices()[s];
-            bySlice_[s] = {ofBin(b.bin), ofBin(b.bin + 1), double(b.next)};
-        }
-    }
     double ofBin(int at) const { return at < -2 || at >= kBins + 2 ? 0 : byBin_[size_t(at + 2)]; }
 
     struct Slice {
@@ -530,7 +513,9 @@ bool KeyInClosestPair(const std::array<double, 4>& a) {
     for (size_t i = 0; i < 4; ++i)
         for (size_t j = i + 1; j < 4; ++j)
             if (a[i] > 0 && a[j] > 0) {
-                const double apart = std::fabs(std::log(a[i] / a[j]));
+                // The larger over the smaller: its order is that of their
+                // distance on a ratio scale, with no logarithm.
+                const double apart = a[i] > a[j] ? a[i] / a[j] : a[j] / a[i];
                 if (apart < closest) {
                     closest = apart;
                     key = i == 0;
@@ -564,7 +549,8 @@ void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, D
         std::array<double, 4> a{};
         double chance = 1;
         for (size_t c = 1; c < 4; ++c) chance *= near(a[c] = AmountShown(v.Choices[c + 1]));
-        if (pairKept < 1) {
+        // (A set given up already needs no pair.)
+        if (pairKept < 1 && chance > 0) {
             a[0] = AmountShown(v.Choices[1]);
             if (KeyInClosestPair(a)) chance *= pairKept;
         }
@@ -669,41 +655,42 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // the key's rate, so each of their slips is of one family with its
     // mirror, and never drawn beside it.
     const double Rc = Round3(C / life), R2 = Round3((C - 2 * S) / life);
-    std::array<NamedAmount, 32> mistakes;
-    size_t count = 0;
+    DrawnMistakes<32> mistakes;
     // A moved set takes every mistake alike (the key's place is drawn, not
     // its rank: no family nor weight of the rank draw counts).
     auto put = [&](std::string_view name, double accumulated, double weight, int family) {
-        mistakes[count++] = {name, asked(accumulated), asDrawn ? weight : 1, asDrawn ? family : 0};
+        mistakes.put({name, asked(accumulated), asDrawn ? weight : 1, asDrawn ? family : 0});
     };
     // Years 1 and 2 at a rate: both, the first alone, the second alone,
     // the first year's units for both years, the second year's for both.
+    // The names are fixed; the rates are this problem's.
     struct Slip {
-        double rate;
-        const char* names[5];
+        std::string_view names[5];
         int family;
     };
-    const std::array<Slip, 3> rates{{
-        {R,
-         {"", "the first year's depreciation alone", "the second year's depreciation alone",
+    static constexpr std::array<Slip, 3> kSlips{{
+        {{"", "the first year's depreciation alone", "the second year's depreciation alone",
           "the first year's units taken for both years", "the second year's units taken for both years"},
          0},
-        {Rc,
-         {"the salvage value not subtracted", "the salvage value not subtracted, and the first year's depreciation alone",
+        {{"the salvage value not subtracted",
+          "the salvage value not subtracted, and the first year's depreciation alone",
           "the salvage value not subtracted, and the second year's depreciation alone",
           "the salvage value not subtracted, and the first year's units taken for both years",
           "the salvage value not subtracted, and the second year's units taken for both years"},
          10},
-        {R2,
-         {"the salvage value subtracted twice", "the salvage value subtracted twice, and the first year's depreciation alone",
+        {{"the salvage value subtracted twice",
+          "the salvage value subtracted twice, and the first year's depreciation alone",
           "the salvage value subtracted twice, and the second year's depreciation alone",
           "the salvage value subtracted twice, and the first year's units taken for both years",
           "the salvage value subtracted twice, and the second year's units taken for both years"},
          10},
     }};
-    for (const Slip& r : rates) {
+    const std::array<double, 3> slipRates{R, Rc, R2};
+    for (size_t k = 0; k < kSlips.size(); ++k) {
+        const Slip& r = kSlips[k];
         if (r.family != 0 && S == 0) continue;
-        const double y1 = RoundWhole(r.rate * u1), y2 = RoundWhole(r.rate * u2);
+        // The key's own years are worked already.
+        const double y1 = k == 0 ? d1 : RoundWhole(slipRates[k] * u1), y2 = k == 0 ? d2 : RoundWhole(slipRates[k] * u2);
         const double single = r.family == 0 ? 1 : 0.5;
         if (r.family != 0) put(r.names[0], y1 + y2, 1, r.family);
         if (r.family != 0 && !asDrawn) continue;
@@ -722,15 +709,15 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // type 3 be told from the choices (by its last digits with its rank,
     // 32 % of the problems): only type 4 shows the book value for it.
     if (!book) {
-        mistakes[count++] = {"the book value given for the accumulated depreciation", C - A, 1, 0};
+        mistakes.put({"the book value given for the accumulated depreciation", C - A, 1, 0});
         if (S > 0 && asDrawn)
-            mistakes[count++] = {"the salvage value not subtracted, and the book value given for the accumulated "
-                                 "depreciation",
-                                 C - both(Rc), 0.5, 0};
+            mistakes.put({"the salvage value not subtracted, and the book value given for the accumulated "
+                          "depreciation",
+                          C - both(Rc), 0.5, 0});
     }
-    mistakes[count++] = {book ? "the salvage value subtracted from the book value too"
-                              : "the salvage value added to the accumulated depreciation",
-                         book ? C - A - S : A + S, 1, 0};
+    mistakes.put({book ? "the salvage value subtracted from the book value too"
+                       : "the salvage value added to the accumulated depreciation",
+                  book ? C - A - S : A + S, 1, 0});
     // What the statement allows: a book value between salvage and cost, an
     // accumulated depreciation up to cost less salvage.
     const double low = book ? S : 1, high = book ? C : D;
@@ -739,24 +726,31 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     const double unrounded = asked(both(exact));
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
-    std::array<NamedAmount, 32> drawn;
+    static const KeyNearWeights bookWeights(KeyDensity(true)), accumulatedWeights(KeyDensity(false));
+    const KeyNearWeights& nearWeight = book ? bookWeights : accumulatedWeights;
+    // The mistakes drawn, and their amounts side by side for the check of
+    // each new one.
+    DrawnMistakes<32> drawn;
+    std::array<double, 32> taken;
     size_t n = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const NamedAmount& m = mistakes[i];
+    for (const NamedAmount& m : mistakes.all()) {
         const double x = RoundWhole(m.value);
         if (x == key || x == unrounded || x < low || x > high ||
-            std::any_of(drawn.begin(), drawn.begin() + n, [x](const NamedAmount& d) { return d.value == x; }))
+            std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n)
             continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, and hardly ever where it is a whole or half percent change
         // of the key (a half or three quarters of it, the rates' ratio).
-        double w = KeyNearWeight(book, x);
+        double w = nearWeight(x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey))
             w *= book ? 0.02 : 0.001;
-        if (w > 0) drawn[n++] = {m.name, x, w * m.weight, m.family};
+        if (w > 0) {
+            drawn.put({m.name, x, w * m.weight, m.family});
+            taken[n++] = x;
+        }
     }
     MistakeOptions o;
     o.keyAnywhere = asDrawn ? 0 : 20;
@@ -774,7 +768,9 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     static const KeepWhereKeysLie nearBook(KeyDensity(true)), nearAccumulated(KeyDensity(false));
     DrawWhereKeysLie(
         v, book ? nearBook : nearAccumulated, book ? 1 : 0.7,
-        [&] { MoneyChoices(v.Choices, v.ChoiceMistakes, key, {drawn.data(), n}, o, form, {&unrounded, 1}); },
+        [&] {
+            MoneyChoices(v.Choices, v.ChoiceMistakes, key, drawn.all(), o, form, {&unrounded, 1});
+        },
         o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws bookEndings(KeyEndings(true)), accumulatedEndings(KeyEndings(false));
     EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1});
@@ -799,7 +795,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     size_t n = 0;
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
-    const YearKeyNearWeights& nearWeight = YearKeyNearWeights::Get();
+    static const KeyNearWeights nearWeight(YearKeyShares().bins);
     const auto& endingWeights = YearEndingWeights();
     for (size_t i = 0; i < kYearMistakes; ++i) {
         const double x = amounts[i];
