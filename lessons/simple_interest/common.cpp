@@ -292,8 +292,8 @@ int KeyShapes::bandOf(double amount) { return amount < 1 ? -1 : int(std::floor(s
 void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes) {
     const double atKey = shapes.sizeShare(key);
     for (Mistake& m : mistakes) {
-        if (atKey > 0) m.weight *= std::max(0.02, std::min(2.0, shapes.sizeShare(m.value) / atKey));
-        m.weight *= std::clamp(shapes.centsShare(m.value), 0.05, 5.0);
+        if (atKey > 0) m.weight *= SizeWeight(shapes.sizeShare(m.value), atKey);
+        m.weight *= CentsWeight(shapes.centsShare(m.value));
     }
 }
 

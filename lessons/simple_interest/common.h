@@ -1,6 +1,7 @@
 #pragma once
 // What the four lessons of the simple-interest unit share: their tables,
 // the rate draw, bounded redraws, and the statement and concept printers.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
@@ -108,9 +109,10 @@ public:
     double centsShare(double amount) const;
     // The share of keys that end in `cents` (0..99).
     double keyCentsShare(int cents) const;
+    // The size band of `amount` (-1 below $1).
+    static int bandOf(double amount);
 
 private:
-    static int bandOf(double amount);
     std::vector<double> bands_;
     std::array<double, 100> cents_{}, mistakeCents_{};
     double total_ = 0, mistakeTotal_ = 0;
@@ -122,6 +124,10 @@ private:
 // (by size 0.02 to 2 times, against the key's size; by cents 0.05 to 5
 // times, against the mistakes' cents).
 void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes);
+// The two factors WeighByShapes puts on a mistake: by its band's share of
+// keys against the key's band's (atKey above 0), and by its centsShare.
+inline double SizeWeight(double share, double atKey) { return std::max(0.02, std::min(2.0, share / atKey)); }
+inline double CentsWeight(double centsShare) { return std::clamp(centsShare, 0.05, 5.0); }
 
 // One concept paragraph at the print position (white Arial bold 18), then
 // the pause; the concept screen counts as started no longer.

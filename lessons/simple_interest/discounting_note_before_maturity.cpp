@@ -115,7 +115,7 @@ public:
             while (cents >= starts_[b + 1]) ++b;
             bandOfDollar_[d] = static_cast<unsigned char>(b);
         }
-        for (int c = 0; c < 100; ++c) cents_[size_t(c)] = std::clamp(shapes.centsShare(Dollars(c)), 0.05, 5.0);
+        for (int c = 0; c < 100; ++c) cents_[size_t(c)] = CentsWeight(shapes.centsShare(Dollars(c)));
     }
 
     void weigh(Mistakes& mistakes, double key) const {
@@ -129,21 +129,20 @@ public:
                 if (Dollars(cents) != value) cents = -1;
             }
             if (cents < 0) {
-                if (atKey > 0) m.weight *= std::max(0.02, std::min(2.0, shapes.sizeShare(value) / atKey));
-                m.weight *= std::clamp(shapes.centsShare(value), 0.05, 5.0);
+                if (atKey > 0) m.weight *= SizeWeight(shapes.sizeShare(value), atKey);
+                m.weight *= CentsWeight(shapes.centsShare(value));
                 continue;
             }
             size_t band = bandOfDollar_[size_t((cents - kLowCents) / 100)];
             if (cents >= starts_[band + 1]) ++band;
-            if (atKey > 0) m.weight *= std::max(0.02, std::min(2.0, shares_[band] / atKey));
+            if (atKey > 0) m.weight *= SizeWeight(shares_[band], atKey);
             m.weight *= cents_[size_t(cents % 100)];
         }
     }
 
 private:
     static constexpr long long kLowCents = 100000, kHighCents = 10000000;
-    // KeyShapes' band of an amount in cents (from $1).
-    static int bandOf(long long cents) { return int(std::floor(std::log(Dollars(cents)) / std::log(1.1))); }
+    static int bandOf(long long cents) { return KeyShapes::bandOf(Dollars(cents)); }
 
     std::vector<long long> starts_;  // each band's first amount, from the table's low end, then one past the end
     std::vector<double> shares_;     // each band's share of the keys
