@@ -174,10 +174,16 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             {
                 MistakeWriter w(dates);
                 if (p.beforeThe26th == 1) {
-                    if (p.day <= p.discountDays) w.emplace_back("the discount days of the invoice month", p.month, 3);
+                    // The invoice month's discount date is drawn whenever
+                    // the invoice is dated on or before the terms' day, so
+                    // that of all invoices dated before the 26th about half
+                    // show the wrong month before the key's (more of them are
+                    // dated after the 10th than after the 12th).
+                    if (p.day <= p.discountDays)
+                        w.emplace_back("the discount days of the invoice month", p.month, p.discountDays == 10 ? 40 : 6);
                     w.emplace_back("an extra month added before the 26th", p.month + 2, 1);
                 } else {
-                    w.emplace_back("no extra month added from the 26th", p.month + 1, 2);
+                    w.emplace_back("no extra month added from the 26th", p.month + 1, 1);
                     w.emplace_back("the extra month added twice", p.month + 3, 1);
                 }
             }

@@ -298,9 +298,6 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 32.3,
      "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
      "series' bounds, the key within them"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 32.0,
-     "the key's usual rank given the terms and the invoice's day: the wrong month is the one before or after the "
-     "key's as the day falls before or after the 26th"},
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.9, kSquareNearTheEnds},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 30.5, kSquareNearTheEnds},
     {"MACRS METHOD", 3, 4, 30.4,
@@ -364,7 +361,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 55.4, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 37.8,
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 38.2,
      "the relations among the choices: at 2% the wrong amount is the discount figured on the amount due, a few cents "
      "above the key, and at 3% the discount subtracted twice, as far below it as the discount"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
