@@ -1,5 +1,6 @@
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "runner/answers.h"
+#include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
@@ -71,36 +73,18 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
     return RoundCents(RoundCents(p.invoiceAmount - RoundCents(p.invoiceAmount * percent / 100)) + p.shipping);
 }
 
-namespace {
-// The amount nearest `x` that ends as the key (`keyCents`, in cents) does:
-// whole dollars against a whole key, else the key's last digit of cents
-// (keys of some problems end in even cents or in 0 far more often than
-// others).
-double OnKeyEnding(double x, long long keyCents) {
-    if (keyCents % 100 == 0) return std::round(x);
-    const long long near = std::llround(x * 100), off = ((keyCents - near) % 10 + 10) % 10;
-    return double(off <= 5 ? near + off : near + off - 10) / 100;
-}
-}  // namespace
-
 // Discount date and total (type 1): the date for 9 days or for 11 (10
-// counted from the day after the invoice), alike; the total with the
-// discount percent one too high or one too low (spread), with the discount
-// taken on the shipping too, with the shipping left out, with the percent
-// read as tenths, or the invoice amount alone (neither discount nor
-// shipping), which is whole dollars like the keys of problems whose
-// shipping equals the discount; half the time put on the other side of the
-// key (as far from it where both are whole percents of the invoice amount,
-// else at the same ratio). The totals that are no whole percent of the
-// invoice amount are drawn less, so that the key is not the one total of
-// the two that is. Total due (type 2): the totals of the other payment
-// periods (the invoice amount among them where the shipping equals a
-// listed discount), the discount taken on the shipping too (for this
-// period or another), off the shipping alone, read as tenths or rounded to
-// whole dollars, all between the total with the largest discount taken on
-// the whole bill and the bill without a discount; the key's rank drawn by
-// the payment's period (the first period's key sits at the low end of that
-// range, the last period's at the top, the second period's anywhere).
+// counted from the day after the invoice), alike; the total under a slip
+// on the amount, above or below the key alike (below). Total due (type 2):
+// the totals of the other payment periods (the invoice amount among them
+// where the shipping equals a listed discount), the discount taken on the
+// shipping too (for this period or another), off the shipping alone, read
+// as tenths or rounded to whole dollars, all between the total with the
+// largest discount taken on the whole bill and the bill without a
+// discount; the key's rank drawn by the payment's period (the first
+// period's key sits at the low end of that range, the last period's at the
+// top, the second period's anywhere, a little more often high, where the
+// other periods leave few keys).
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount, S = p.shipping;
     auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
@@ -111,64 +95,62 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         // the key's date as the one with the smaller day number.
         // Written over for every problem; the wrong date's text once it is
         // drawn (its value: the days counted).
-        static Mistakes dates, amounts;
+        static Mistakes dates, below, above;
         {
             MistakeWriter w(dates);
             w.emplace_back("9 days counted, not 10", 9);
             w.emplace_back("10 days counted from the day after the invoice", 11);
         }
-        {
-            MistakeWriter w(amounts);
-            // (A discount percent one point off is no slip a student makes:
-            // a value beside the key, spread.)
-            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d + 1), 0.25);
-            w.emplace_back("the discount taken on the shipping too", onWholeBill(p.d), 0.4);
-            w.emplace_back("the shipping and insurance left out", p.amountDue, 0.5);
-            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 0.25);
-            w.emplace_back("the invoice amount alone, no discount and no shipping", A, 1.5);
-            w.emplace_back("the discount percent read as tenths", total(p.d / 10.0), 0.4);
-        }
-        // Every amount is in whole cents: one written as the key is shows
-        // the key's cents.
+        // The key is the invoice amount less a whole-percent discount with
+        // a shipping charge that is a whole percent of it: a whole percent
+        // of the invoice amount, as are the slips that leave out or misuse
+        // a whole step (the shipping left out, subtracted or added twice,
+        // the discount taken twice, the invoice amount alone). Those lie
+        // mostly below the key; above it, only the invoice amount alone and
+        // the shipping added twice do, and only where the shipping is below
+        // the discount. Elsewhere the amount above is the discount percent
+        // one point lower (no slip a student makes on these terms: spread),
+        // or now and then a slip that is no whole percent (the discount
+        // taken off the shipping alone, the percent read as tenths), so that
+        // the wrong amount is about as often above the key as below it and
+        // a whole percent of the invoice as the key is.
         const long long key = std::llround(p.totalDue * 100);
-        // The wrong amount stands beside the key as the key stands beside
-        // it: at the same ratio, on the other side, half the time (a value
-        // no mistake gives is spread). Only mistakes whose value can stand
-        // on either side (a discount taken: below the bill) are drawn, so
-        // that the key is as often the higher of the two amounts as the
-        // lower, at every distance.
-        // A mirrored amount ends as the key does. Where the key and the
-        // wrong amount are both a whole percent of the invoice amount (a
-        // percent slip, the shipping left out, the invoice amount itself),
-        // it stands as far from the key on the other side, a whole percent
-        // of it too: a student who checks which totals are whole percents of
-        // the invoice finds two alike, not the key's alone.
-        const long long invoice = std::llround(A * 100);
-        auto wholePercent = [invoice](long long cents) { return invoice > 0 && cents * 100 % invoice == 0; };
-        auto mirrored = [&](double value) {
-            const long long cents = std::llround(value * 100);
-            if (key % 100 != 0 && wholePercent(key) && wholePercent(cents)) return double(2 * key - cents) / 100;
-            return OnKeyEnding(p.totalDue * p.totalDue / value, key);
-        };
-        auto stands = [&](double value) {
-            const long long cents = std::llround(value * 100);
-            return value > 0 && cents != key && value < A + S - 0.005;
-        };
-        for (Mistake& m : amounts)
-            if (std::llround(m.value * 100) == key || !stands(m.value) || !stands(mirrored(m.value))) m.weight = 0;
+        {
+            MistakeWriter b(below), a(above);
+            std::array<long long, 9> shown{};
+            size_t count = 0;
+            auto put = [&](const std::string& name, double value, double weightBelow, double weightAbove) {
+                const long long cents = std::llround(value * 100);
+                if (value <= 0 || cents == key || value >= A + S - 0.005) return;
+                if ((cents < key ? weightBelow : weightAbove) <= 0) return;
+                if (std::find(shown.begin(), shown.begin() + std::ptrdiff_t(count), cents) !=
+                    shown.begin() + std::ptrdiff_t(count))
+                    return;
+                shown[count++] = cents;
+                if (cents < key)
+                    b.emplace_back(name, value, weightBelow);
+                else
+                    a.emplace_back(name, value, weightAbove);
+            };
+            // Put first, so that a slip of the same amount is named by it.
+            put("the invoice amount alone, no discount and no shipping", A, 8, 3);
+            put("the shipping and insurance left out", p.amountDue, 1, 0);
+            put("the discount taken twice", total(2.0 * p.d), 0.4, 0);
+            put("the shipping and insurance subtracted, not added", RoundCents(p.amountDue - S), 0.3, 0);
+            put("the shipping and insurance added twice", RoundCents(p.totalDue + S), 0, 0.5);
+            put("the discount taken on the shipping too", onWholeBill(p.d), 0.15, 0);
+            put("the discount taken off the shipping alone", RoundCents(A + S * (1 - p.d / 100.0)), 0, 0.1);
+            put("the discount percent read as tenths", total(p.d / 10.0), 0, 0.1);
+            put(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 0, 0.7);
+        }
+        TellListedMistakes(below);
+        TellListedMistakes(above);
         Mistake& date = dates[size_t(DrawMistake(dates) - dates.data())];
         date.text = DateAfterDays(p.month, p.day, int(date.value));
-        // (The percent one point up always stands: its mirror is the
-        // percent one point down, to a few cents.)
-        const Mistake* drawn = DrawMistake(amounts);
-        Mistake amount = drawn ? *drawn : amounts.front();
-        if (NextRandom() < 0.5) {
-            amount.value = mirrored(amount.value);
-            amount.name = kSpreadChoice;
-            for (const Mistake& m : amounts)
-                if (std::llround(m.value * 100) == std::llround(amount.value * 100)) amount.name = m.name;
-        }
-        DateAmountChoices(v, DateAfterDays(p.month, p.day, 10), date, p.totalDue, amount);
+        const bool up = NextRandom() < 0.5;
+        const Mistake* drawn = DrawMistake(up ? above : below);
+        if (!drawn) drawn = DrawMistake(up ? below : above);
+        DateAmountChoices(v, DateAfterDays(p.month, p.day, 10), date, p.totalDue, *drawn);
         return;
     }
     const int window = p.paymentWindow, pw = p.discountPercent[size_t(window)];
@@ -177,6 +159,9 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
                                           "the payment put past the discount periods"};
     static const std::string shippingToo[3] = {"", std::string(period[1]) + ", the shipping discounted too",
                                                std::string(period[2]) + ", the shipping discounted too"};
+    static const std::string onAmountDue[3] = {
+        "", std::string(period[1]) + ", the discount figured on the amount due",
+        std::string(period[2]) + ", the discount figured on the amount due"};
     // One list for every problem, written over.
     static Mistakes mistakes;
     {
@@ -187,35 +172,45 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         // period's total too (the key itself where that period is the
         // payment's). It is drawn as often as the range allows, so that the
         // printed amount is a distractor about as often as it is the key.
+        // The other periods' totals come first on their side of the key,
+        // so that the key is one of three totals the terms' rates give
+        // wherever its rank leaves room for them.
         for (int w = 1; w <= 3; ++w)
-            if (w != window) {
-                const double t = total(p.discountPercent[size_t(w)]);
-                list.emplace_back(period[w], t, std::llround(t * 100) == std::llround(A * 100) ? 20 : 4);
-            }
+            if (w != window) list.emplace_back(period[w], total(p.discountPercent[size_t(w)]), 40);
+        // The discount figured on the amount due (the invoice less the
+        // discount) lies a little above a period's total, the discount
+        // taken on the shipping too a little below it: the key's own are
+        // drawn less than the other periods', so that the key is not the
+        // higher or the lower of the two closest choices more often than
+        // another.
+        auto figuredOnDue = [&](int percent) {
+            return RoundCents(A - RoundCents(RoundCents(A * (1 - percent / 100.0)) * percent / 100.0) + S);
+        };
         if (pw > 0) {
-            list.emplace_back("the discount taken on the shipping too", onWholeBill(pw));
+            list.emplace_back("the discount taken on the shipping too", onWholeBill(pw), 0.3);
+            list.emplace_back("the discount figured on the amount due, not the invoice amount", figuredOnDue(pw),
+                              0.5);
             list.emplace_back("the discount taken off the shipping alone", RoundCents(A + S * (1 - pw / 100.0)), 0.7);
             list.emplace_back("the discount percent read as tenths", total(pw / 10.0), 0.7);
             list.emplace_back("the discount rounded to whole dollars",
                               RoundCents(A - std::round(A * pw / 100.0) + S), 0.3);
         }
         for (int w = 1; w <= 2; ++w)
-            if (w != window) list.emplace_back(shippingToo[w], onWholeBill(p.discountPercent[size_t(w)]), 1.5);
+            if (w != window) {
+                list.emplace_back(shippingToo[w], onWholeBill(p.discountPercent[size_t(w)]), 1.5);
+                list.emplace_back(onAmountDue[w], figuredOnDue(p.discountPercent[size_t(w)]), 1);
+            }
     }
     MistakeOptions o;
     // The bill less the largest discount taken on all of it, up to the
     // bill: what a student checks without finding the period.
     o.low = onWholeBill(p.d);
     o.high = RoundCents(A + S);
-    // A total in whole dollars (the shipping as large as the discount) has
-    // its distractors rounded to whole dollars too, so that it is not the
-    // one choice written without cents.
-    if (IsWholeNumber(p.totalDue))
-        for (Mistake& m : mistakes)
-            if (!IsWholeNumber(m.value)) {
-                m.value = std::round(m.value);
-                m.name += ", rounded to whole dollars";
-            }
+    // A total in whole dollars is mostly the invoice amount itself (the
+    // shipping as large as the discount): its distractors keep their cents,
+    // the other periods' totals as the terms give them, and the printed
+    // invoice amount is as often a distractor among totals with cents (the
+    // other periods' total where the shipping equals their discount).
     // Only the mistakes that give a total of their own within the range
     // are listed (one rounded onto the key or onto an earlier one is none).
     {
@@ -233,7 +228,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     // period's the highest (the bill): a student who finds the period from
     // the payment's day knows that much. The second period's key, with
     // slips on both sides of it, takes every rank alike.
-    static const std::vector<double> ranks[4] = {{}, {1, 1, 0, 0}, {1, 1, 1, 1}, {0, 0, 0, 1}};
+    static const std::vector<double> ranks[4] = {{}, {1, 1, 0, 0}, {4, 4, 5, 5}, {0, 0, 0, 1}};
     o.rankWeights = ranks[window];
     o.spreadBeside = GridSpreadBeside(p.totalDue, o.low, o.high, 1.4, 0.01, FormatMoney);
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.totalDue, mistakes, FormatMoney, o);
@@ -242,6 +237,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     // no distractor is, the last becomes a mistake that is (or, where none
     // is, a total beside the key in tens of cents, spread).
     const int shape = CentsShape(p.totalDue);
+    if (shape == 2) return;
     auto shown = [&](long long cents) {
         for (int c = 1; c <= 4; ++c)
             if (std::llround(AmountShown(v.Choices[size_t(c)]) * 100) == cents) return true;

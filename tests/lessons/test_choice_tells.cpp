@@ -94,8 +94,10 @@ const std::vector<OpenType> kOpen = {
     // The distractors are the other periods' totals and real slips on
     // them, all within the bill's range: the first period's key is the
     // lowest total or next to it, the last period's the bill, so the key's
-    // rank leans on where the others lie in that range.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 34.3, 0},
+    // rank leans on where the others lie in that range, and the bill, with
+    // only the other periods' slips beside their totals below it, stands
+    // farthest from its nearest neighbour.
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 33.9, 0},
     // A rate's set is this life's rate under real slips on both sides of
     // it, drawn by the key's rank (so that the life does not place it):
     // keys take six rates and the slips mostly others, so a student who
@@ -219,8 +221,9 @@ struct OpenBlind {
     double pass;
 };
 const std::vector<OpenBlind> kOpenBlind = {
-    // The choice that is a whole percent of a printed amount (types 1-2).
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 41.3},
+    // The key's usual rank given the payment's day (type 2; see
+    // kOpenStatement).
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 20.9},
     // A whole percent change of the others (type 1: a rate of no decimals
     // among slips of two; see kOpen).
     {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
@@ -283,15 +286,11 @@ constexpr const char* kRateSlips =
     "the relations among the choices: a set is this life's rate under slips that double, halve or take 1.5 times "
     "it, count the life a year off, or two of these at once, so the key is the centre of such ratios";
 const std::vector<OpenFigure> kOpenStatement = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 36.7,
-     "the choice marked \"a whole percent of a printed amount\": the key is the invoice less a whole-percent "
-     "discount with the shipping; the discount taken on the shipping too, the percent read as tenths and the totals "
-     "put beside those at the same ratio are no such amount"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.0,
-     "the choice marked \"a total some listed rate gives\", and the key's usual rank given the payment's day: every "
-     "key is a listed rate's total, the slips on the shipping none; past the discount periods the key is the bill, "
-     "the largest total the statement allows, and in the first period only the discount taken on the shipping too "
-     "lies below it"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 41.1,
+     "the key's usual rank given the payment's day, and the choice marked \"a total some listed rate gives\": past "
+     "the discount periods the key is the bill, the largest total the statement allows, and in the first period only "
+     "the slips on that period's own total (the shipping discounted too, the discount rounded) lie below it; the "
+     "terms give three totals, so among four choices the key is one of three at best"},
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 32.3,
      "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
      "series' bounds, the key within them"},
@@ -364,9 +363,14 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 38.2,
      "the relations among the choices: at 2% the wrong amount is the discount figured on the amount due, a few cents "
      "above the key, and at 3% the discount subtracted twice, as far below it as the discount"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
-     "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
-     "them"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 43.5,
+     "the learner over the relations: the wrong amount is mostly a slip of a whole step below the key (the shipping "
+     "left out, the invoice amount itself, of which the key is a whole percent change), so the key's amount stands "
+     "to the other in a few fixed ways"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 55.9,
+     "the learner over the relations: the slips on a period's total (the shipping discounted too, the discount "
+     "figured on the amount due) sit just beside it, and the three totals the terms give stand a point and a point "
+     "or two of the invoice apart"},
     {"MARKUP ON SELLING PRICE", 3, 2, 38.5,
      "the relations among the choices: the slips of the working are the cost times fixed factors of the percent "
      "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
@@ -460,10 +464,11 @@ const std::vector<FallBackType> kFallBack = {
      "between the key and the discounts added lie only the slips that read a discount higher or add two of three: "
      "where the key's rank asks for more above it, or the slips there end in cents no list price of the series "
      "does, a value is spread there, ending in cents as keys do"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 57.7,
-     "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
-     "the key (as far, or at the same ratio), a value no mistake gives (spread); the percent one point off "
-     "(spread) is a whole percent of the invoice as the key is, which few slips are"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 78.2,
+     "the key is a whole percent of the invoice amount, as are the slips of a whole step (the shipping left out, "
+     "subtracted or added twice, the discount taken twice, the invoice amount alone), which lie below it but where "
+     "the shipping is below the discount; so that the wrong amount is as often above the key and still a whole "
+     "percent of the invoice, it is there the discount percent one point lower (no slip on these terms: spread)"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 66.7,
      "one side of the amount due has a slip whose cents end as the keys' do (at 2% the discount figured on the amount "
      "due, above it; at 3% the discount subtracted twice, below it): the other side takes the other percent, spread"},
