@@ -83,8 +83,7 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
 // largest discount taken on the whole bill and the bill without a
 // discount; the key's rank drawn by the payment's period (the first
 // period's key sits at the low end of that range, the last period's at the
-// top, the second period's anywhere, a little more often high, where the
-// other periods leave few keys).
+// top, the second period's anywhere).
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount, S = p.shipping;
     auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
@@ -119,7 +118,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             MistakeWriter b(below), a(above);
             std::array<long long, 9> shown{};
             size_t count = 0;
-            auto put = [&](const std::string& name, double value, double weightBelow, double weightAbove) {
+            auto put = [&](const auto& name, double value, double weightBelow, double weightAbove) {
                 const long long cents = std::llround(value * 100);
                 if (value <= 0 || cents == key || value >= A + S - 0.005) return;
                 if ((cents < key ? weightBelow : weightAbove) <= 0) return;
@@ -227,17 +226,22 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     // The first period's key is the lowest total or next to it, the last
     // period's the highest (the bill): a student who finds the period from
     // the payment's day knows that much. The second period's key, with
-    // slips on both sides of it, takes every rank alike.
+    // slips on both sides of it, takes any rank, the higher ones a little
+    // more often, so that over all periods no rank is the key's more often
+    // than another by much.
     static const std::vector<double> ranks[4] = {{}, {1, 1, 0, 0}, {4, 4, 5, 5}, {0, 0, 0, 1}};
     o.rankWeights = ranks[window];
     o.spreadBeside = GridSpreadBeside(p.totalDue, o.low, o.high, 1.4, 0.01, FormatMoney);
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.totalDue, mistakes, FormatMoney, o);
     v.CorrectChoice = 1;
-    // A key in whole tens of cents is not the one choice so written: where
-    // no distractor is, the last becomes a mistake that is (or, where none
-    // is, a total beside the key in tens of cents, spread).
+    // A key in whole dollars or whole tens of cents is not the one choice so
+    // written: where no distractor is, a whole key (mostly the invoice
+    // amount itself) has a slip among them rounded to whole dollars, as a
+    // student who rounds gets it, the other periods' totals keeping their
+    // cents as the terms give them; else the last becomes a mistake that is
+    // so written (or, where none is, a total beside the key so written,
+    // spread).
     const int shape = CentsShape(p.totalDue);
-    if (shape == 2) return;
     auto shown = [&](long long cents) {
         for (int c = 1; c <= 4; ++c)
             if (std::llround(AmountShown(v.Choices[size_t(c)]) * 100) == cents) return true;
@@ -245,6 +249,17 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     };
     for (int c = 2; c <= 4; ++c)
         if (CentsShape(AmountShown(v.Choices[size_t(c)])) == shape) return;
+    // (The other periods' totals are rounded only where no slip can be.)
+    for (int pass = 0; pass < 2 && shape == 2; ++pass)
+        for (int c = 4; c >= 2; --c) {
+            const std::string& name = v.ChoiceMistakes[size_t(c)];
+            if ((name == period[1] || name == period[2] || name == period[3]) == (pass == 0)) continue;
+            const double x = std::round(AmountShown(v.Choices[size_t(c)]));
+            if (x < o.low || x > o.high || shown(std::llround(x * 100))) continue;
+            v.Choices[size_t(c)] = FormatMoney(x);
+            v.ChoiceMistakes[size_t(c)] += ", rounded to whole dollars";
+            return;
+        }
     for (const Mistake& m : mistakes)
         if (CentsShape(m.value) == shape && !shown(std::llround(m.value * 100))) {
             v.Choices[4] = FormatMoney(m.value);

@@ -97,7 +97,7 @@ const std::vector<OpenType> kOpen = {
     // rank leans on where the others lie in that range, and the bill, with
     // only the other periods' slips beside their totals below it, stands
     // farthest from its nearest neighbour.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 33.9, 0},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 33.8, 0},
     // A rate's set is this life's rate under real slips on both sides of
     // it, drawn by the key's rank (so that the life does not place it):
     // keys take six rates and the slips mostly others, so a student who
@@ -223,7 +223,7 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The key's usual rank given the payment's day (type 2; see
     // kOpenStatement).
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 20.9},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 21.3},
     // A whole percent change of the others (type 1: a rate of no decimals
     // among slips of two; see kOpen).
     {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
@@ -286,7 +286,7 @@ constexpr const char* kRateSlips =
     "the relations among the choices: a set is this life's rate under slips that double, halve or take 1.5 times "
     "it, count the life a year off, or two of these at once, so the key is the centre of such ratios";
 const std::vector<OpenFigure> kOpenStatement = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 41.1,
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 41.6,
      "the key's usual rank given the payment's day, and the choice marked \"a total some listed rate gives\": past "
      "the discount periods the key is the bill, the largest total the statement allows, and in the first period only "
      "the slips on that period's own total (the shipping discounted too, the discount rounded) lie below it; the "
@@ -367,7 +367,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the learner over the relations: the wrong amount is mostly a slip of a whole step below the key (the shipping "
      "left out, the invoice amount itself, of which the key is a whole percent change), so the key's amount stands "
      "to the other in a few fixed ways"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 55.9,
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.8,
      "the learner over the relations: the slips on a period's total (the shipping discounted too, the discount "
      "figured on the amount due) sit just beside it, and the three totals the terms give stand a point and a point "
      "or two of the invoice apart"},

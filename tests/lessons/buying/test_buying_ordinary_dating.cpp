@@ -1,11 +1,11 @@
 // Cash discounts, ordinary dating: every seed's problem against an
 // independent computation (whole cents, Qt's calendar of a year without a
 // leap day) from the invoice and statement the student is shown; distinct
-// choices, each wrong total the total under its mistake or put beside the
-// key, the key as often above its wrong total as below (type 1), each
-// wrong total the total under its named mistake and every rank alike in
-// the second discount period (type 2); the worked solution's result; the
-// calendar's edge cases.
+// choices, each wrong total the total under its named mistake (or the
+// percent one point lower, beside the key), the key as often above its
+// wrong total as below (type 1), each wrong total the total under its
+// named mistake and every rank about alike in the second discount period
+// (type 2); the worked solution's result; the calendar's edge cases.
 #include <cmath>
 #include <map>
 
@@ -43,8 +43,9 @@ private slots:
         int count = 0;
         std::array<int, 4> windows{};
         // Type 1: problems whose key is above (1) or below (0) its wrong
-        // total, with the two within 0.3% of each other (0) or farther (1).
-        std::array<std::array<int, 2>, 2> keyAbove{};
+        // total, and of those the wrong totals that are a whole percent of
+        // the invoice amount as the key is.
+        std::array<int, 2> keyAbove{}, wholePercentBeside{};
         // Type 2: problems of the second discount period whose key has each
         // rank among the four totals, and all of that period.
         std::array<int, 4> keyRank{};
@@ -95,49 +96,34 @@ private slots:
                 QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
                 // Each date and each total twice. The wrong date for 9 or 11
                 // days; the wrong total the total under its named mistake
-                // (the percent one off: beside the key, spread), or a total
-                // put on the other side of the key (spread): as far from it
-                // where both are whole percents of the invoice amount, else
-                // at the ratio of a listed one, ending in the key's last
-                // digit (whole dollars against a whole key); below the bill.
+                // (the percent one point lower: beside the key, spread),
+                // below the bill.
                 const std::map<std::string, std::string> wrongDates{{"9 days counted, not 10",
                                                                      DateText(invoice.addDays(9))},
                                                                     {"10 days counted from the day after the invoice",
                                                                      DateText(invoice.addDays(11))}};
-                const std::multimap<std::string, std::int64_t> wrongTotals{
-                    {kSpreadChoice, amount - amount * (d + 1) / 100 + shipping},
+                const std::map<std::string, std::int64_t> wrongTotals{
                     {kSpreadChoice, amount - amount * (d - 1) / 100 + shipping},
-                    {"the discount taken on the shipping too", DivRound((amount + shipping) * (100 - d), 100)},
+                    {"the invoice amount alone, no discount and no shipping", amount},
                     {"the shipping and insurance left out", amount - amount * d / 100},
-                    {"the discount percent read as tenths", DivRound(amount * (1000 - d), 1000) + shipping},
-                    {"the invoice amount alone, no discount and no shipping", amount}};
+                    {"the discount taken twice", amount - 2 * (amount * d / 100) + shipping},
+                    {"the shipping and insurance subtracted, not added", amount - amount * d / 100 - shipping},
+                    {"the shipping and insurance added twice", total + shipping},
+                    {"the discount taken on the shipping too", DivRound((amount + shipping) * (100 - d), 100)},
+                    {"the discount taken off the shipping alone", amount + DivRound(shipping * (100 - d), 100)},
+                    {"the discount percent read as tenths", DivRound(amount * (1000 - d), 1000) + shipping}};
                 const std::string& dateName = v.ChoiceMistakes[3];
                 const std::string& totalName = v.ChoiceMistakes[2];
                 QVERIFY2(wrongDates.count(dateName), where + ": " + dateName.c_str());
                 const std::string wrongDate = wrongDates.at(dateName);
                 const std::string wrongTotal = v.Choices[2].substr(v.Choices[2].find("  ") + 2);
                 const std::int64_t wrong = ParseCents(wrongTotal);
-                bool worked = false;
-                for (auto [at, end] = wrongTotals.equal_range(totalName); at != end; ++at)
-                    worked = worked || MoneyText(at->second, true) == wrongTotal;
-                if (!worked && totalName == kSpreadChoice) {
-                    const bool whole = total % 100 == 0;
-                    // A whole percent of the invoice amount (as the key is)
-                    // stands as far on the other side, else at the same ratio.
-                    auto wholePercent = [amount](std::int64_t cents) { return cents * 100 % amount == 0; };
-                    for (const auto& [name, value] : wrongTotals) {
-                        if (!whole && wholePercent(total) && wholePercent(value)) {
-                            worked = worked || wrong == 2 * total - value;
-                            continue;
-                        }
-                        const double mirror = double(total) * double(total) / double(value);
-                        worked = worked || (std::fabs(double(wrong) - mirror) <= (whole ? 50.5 : 5.5) &&
-                                            (whole ? wrong % 100 == 0 : wrong % 10 == total % 10));
-                    }
-                    QVERIFY2(wrong > 0 && wrong < amount + shipping, where + ": " + wrongTotal.c_str());
-                }
-                QVERIFY2(worked, where + ": " + totalName.c_str() + " " + wrongTotal.c_str());
-                ++keyAbove[wrong < total ? 1 : 0][std::abs(std::log(double(wrong) / double(total))) < 0.003 ? 0 : 1];
+                QVERIFY2(wrongTotals.count(totalName), where + ": " + totalName.c_str());
+                QVERIFY2(MoneyText(wrongTotals.at(totalName), true) == wrongTotal,
+                         where + ": " + totalName.c_str() + " " + wrongTotal.c_str());
+                QVERIFY2(wrong > 0 && wrong < amount + shipping, where + ": " + wrongTotal.c_str());
+                ++keyAbove[wrong < total ? 1 : 0];
+                if (wrong * 100 % amount == 0) ++wholePercentBeside[wrong < total ? 1 : 0];
                 QCOMPARE(v.Choices[2], DateText(discountDate) + "  " + wrongTotal);
                 QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(total, true));
                 QCOMPARE(v.Choices[4], wrongDate + "  " + wrongTotal);
@@ -162,9 +148,10 @@ private slots:
                 const std::int64_t total = amount - amount * pct / 100 + shipping;
                 QVERIFY2(v.Choices[1] == MoneyText(total, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(total, false).c_str());
-                // Each distractor the total under its named mistake (a whole
-                // total's rounded to dollars, and named so), all between the
-                // bill less the largest discount on all of it and the bill.
+                // Each distractor the total under its named mistake (against a
+                // whole key, one slip rounded to whole dollars, and named so,
+                // where none is whole), all between the bill less the largest
+                // discount on all of it and the bill.
                 const std::int64_t bill = amount + shipping;
                 auto at = [&](int percent) { return amount - amount * percent / 100 + shipping; };
                 auto wholeBill = [&](int percent) { return DivRound(bill * (100 - percent), 100); };
@@ -173,15 +160,23 @@ private slots:
                 const char* const period[4] = {"", "the payment put in the first discount period",
                                                "the payment put in the second discount period",
                                                "the payment put past the discount periods"};
+                // The discount figured on the amount due, to the cent.
+                auto onDue = [&](int percent) {
+                    const std::int64_t due = amount - amount * percent / 100;
+                    return amount - DivRound(due * percent, 100) + shipping;
+                };
                 std::map<std::string, std::int64_t> mistakes;
                 for (int w = 1; w <= 3; ++w) {
                     if (w == window) continue;
                     mistakes[period[w]] = at(pcts[w]);
-                    if (w < 3) mistakes[std::string(period[w]) + ", the shipping discounted too"] = wholeBill(pcts[w]);
+                    if (w < 3) {
+                        mistakes[std::string(period[w]) + ", the shipping discounted too"] = wholeBill(pcts[w]);
+                        mistakes[std::string(period[w]) + ", the discount figured on the amount due"] = onDue(pcts[w]);
+                    }
                 }
-                mistakes["the invoice amount alone, the discount and the shipping both left out"] = amount;
                 if (pct > 0) {
                     mistakes["the discount taken on the shipping too"] = wholeBill(pct);
+                    mistakes["the discount figured on the amount due, not the invoice amount"] = onDue(pct);
                     mistakes["the discount taken off the shipping alone"] =
                         amount + DivRound(shipping * (100 - pct), 100);
                     mistakes["the discount percent read as tenths"] = DivRound(amount * (1000 - pct), 1000) + shipping;
@@ -202,13 +197,14 @@ private slots:
                         ++spread;
                         continue;
                     }
-                    const bool wasRounded =
-                        name.size() > rounded.size() && name.compare(name.size() - rounded.size(), rounded.size(), rounded) == 0;
+                    const bool wasRounded = name.size() > rounded.size() &&
+                                            name.compare(name.size() - rounded.size(), rounded.size(), rounded) == 0;
                     if (wasRounded) name.resize(name.size() - rounded.size());
                     QVERIFY2(mistakes.count(name), where + ": " + name.c_str());
                     std::int64_t value = mistakes.at(name);
-                    QCOMPARE(wasRounded, whole && value % 100 != 0);
-                    if (whole) value = DivRound(value, 100) * 100;
+                    QVERIFY2(!wasRounded || (whole && value % 100 != 0),
+                             where + ": " + name.c_str());
+                    if (wasRounded) value = DivRound(value, 100) * 100;
                     QCOMPARE(v.Choices[size_t(k)], MoneyText(value, false));
                     if (mistakes.at(name) == amount) ++invoiceShown[0];
                 }
@@ -229,7 +225,7 @@ private slots:
         }
         QVERIFY(count > 10000);
         if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);
-        // The second period's key takes every rank alike (the first
+        // The second period's key takes every rank about alike (the first
         // period's key is the lowest total or next to it, the last period's
         // the bill, as a student who finds the period knows), few
         // distractors are spread (a tenth of them),
@@ -244,11 +240,15 @@ private slots:
                      qPrintable(QString("%1 as a distractor, %2 as the key").arg(invoiceShown[0]).arg(invoiceShown[1])));
         }
         // The key is the higher of the two totals as often as the lower,
-        // near its wrong total and far from it.
-        for (int near = 0; near < 2 && type == 1; ++near) {
-            const int above = keyAbove[1][size_t(near)], below = keyAbove[0][size_t(near)];
-            QVERIFY2(above + below > 500 && std::abs(above - below) < (above + below) / 20,
+        // and the wrong total mostly a whole percent of the invoice amount
+        // (as the key always is) on either side of it.
+        if (type == 1) {
+            const int above = keyAbove[1], below = keyAbove[0];
+            QVERIFY2(above + below > 10000 && std::abs(above - below) < (above + below) / 20,
                      qPrintable(QString("%1 above, %2 below").arg(above).arg(below)));
+            for (int side : {0, 1})
+                QVERIFY2(wholePercentBeside[size_t(side)] > keyAbove[size_t(side)] * 2 / 3,
+                         qPrintable(QString("%1 of %2").arg(wholePercentBeside[size_t(side)]).arg(keyAbove[size_t(side)])));
         }
     }
 
