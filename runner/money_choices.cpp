@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "engine/text/helpers.h"
 #include "engine/text/valuekeys.h"
@@ -363,36 +365,75 @@ std::string NamedAmountShowing(const std::string& text, std::span<const NamedAmo
     return {};
 }
 
+namespace {
+
+// The whole-dollar draws of MoneyChoices set up in `whole`, left empty
+// where they cannot draw this set: the avoided amounts are o.avoid's texts
+// read back and `avoidAmounts` (few: kept in place).
+void SetUpWholeDollars(std::optional<WholeDollarChoices>& whole, double key, std::span<const NamedAmount> mistakes,
+                       const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
+    std::array<double, 16> avoidedAt{};
+    size_t avoidedCount = 0;
+    if (o.avoid.size() + avoidAmounts.size() > avoidedAt.size()) return;
+    for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = AmountShown(a);
+    for (double a : avoidAmounts) avoidedAt[avoidedCount++] = a;
+    whole.emplace(key, mistakes, std::span<const double>(avoidedAt.data(), avoidedCount), o, form);
+    if (!whole->usable() || !(o.keyText.empty() || o.keyText == FormatMoney(key))) whole.reset();
+}
+
+// One set drawn in whole dollars and written out. (Where the key's place
+// is drawn, each set is drawn anew while its moved set breaks a rule:
+// MistakeOptions::keyAnywhere.)
+void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNames& names, double key,
+                      std::span<const NamedAmount> mistakes, const MistakeOptions& o) {
+    choice_parts::DrawSetsUntilPlaced(
+        o,
+        [&](int) {
+            for (int attempt = 0;; ++attempt) {
+                whole.draw();
+                if (!whole.drawAgain(attempt)) break;
+            }
+            whole.write(choices, names);
+        },
+        [&](bool) {
+            return PlaceKeyAnywhere(choices, names, key, &FormatMoney, o,
+                                    [&](const std::string& text) { return NamedAmountShowing(text, mistakes); });
+        });
+}
+
+}  // namespace
+
+struct MoneyChoiceDraws::Whole {
+    std::optional<WholeDollarChoices> draws;
+};
+
+MoneyChoiceDraws::MoneyChoiceDraws(double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
+                                   const MoneyForm& form, std::span<const double> avoidAmounts)
+    : key_(key), mistakes_(mistakes), o_(o), form_(form), avoid_(avoidAmounts.begin(), avoidAmounts.end()) {
+    auto whole = std::make_unique<Whole>();
+    SetUpWholeDollars(whole->draws, key, mistakes, o, form, avoid_);
+    if (whole->draws) whole_ = std::move(whole);
+}
+
+MoneyChoiceDraws::~MoneyChoiceDraws() = default;
+
+void MoneyChoiceDraws::operator()(ChoiceTexts& choices, ChoiceNames& names) {
+    if (!whole_) {
+        MoneyChoices(choices, names, key_, mistakes_, o_, form_, avoid_);
+        return;
+    }
+    TellListedMistakes(mistakes_);
+    DrawWholeDollars(*whole_->draws, choices, names, key_, mistakes_, o_);
+}
+
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
     TellListedMistakes(mistakes);
-    // The avoided amounts, texts read back (few: kept in place).
-    std::array<double, 16> avoidedAt{};
-    size_t avoidedCount = 0;
-    const bool fewAvoided = o.avoid.size() + avoidAmounts.size() <= avoidedAt.size();
-    if (fewAvoided) {
-        for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = AmountShown(a);
-        for (double a : avoidAmounts) avoidedAt[avoidedCount++] = a;
-        WholeDollarChoices whole(key, mistakes, std::span<const double>(avoidedAt.data(), avoidedCount), o, form);
-        if (whole.usable() && (o.keyText.empty() || o.keyText == FormatMoney(key))) {
-            // (Where the key's place is drawn, each set is drawn anew while
-            // its moved set breaks a rule: MistakeOptions::keyAnywhere.)
-            choice_parts::DrawSetsUntilPlaced(
-                o,
-                [&](int) {
-                    for (int attempt = 0;; ++attempt) {
-                        whole.draw();
-                        if (!whole.drawAgain(attempt)) break;
-                    }
-                    whole.write(choices, names);
-                },
-                [&](bool) {
-                    return PlaceKeyAnywhere(choices, names, key, &FormatMoney, o, [&](const std::string& text) {
-                        return NamedAmountShowing(text, mistakes);
-                    });
-                });
-            return;
-        }
+    std::optional<WholeDollarChoices> whole;
+    SetUpWholeDollars(whole, key, mistakes, o, form, avoidAmounts);
+    if (whole) {
+        DrawWholeDollars(*whole, choices, names, key, mistakes, o);
+        return;
     }
     // The mistakes named in a list kept from call to call (one thread), so
     // that their names keep their room; a call made while another uses it

@@ -7,6 +7,7 @@
 // in cents, a form that writes or rounds otherwise), MoneyChoices itself
 // draws them.
 #include <array>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,34 @@ inline NamedAmount InFamily(int family, NamedAmount m) {
 // a set must be written to be drawn.
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts = {});
+
+// The MoneyChoices above for a type that draws its set again while a rule
+// of its own turns it down: the mistakes are brought to the key's form,
+// weighed and sorted to their sides once, and each call draws the set a
+// call of MoneyChoices with these arguments would draw. `mistakes`, `o`
+// and `form` are read at every call: they must outlive the draws and stay
+// as they were.
+class MoneyChoiceDraws {
+public:
+    MoneyChoiceDraws(double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
+                     const MoneyForm& form, std::span<const double> avoidAmounts = {});
+    ~MoneyChoiceDraws();
+    MoneyChoiceDraws(const MoneyChoiceDraws&) = delete;
+    MoneyChoiceDraws& operator=(const MoneyChoiceDraws&) = delete;
+
+    void operator()(ChoiceTexts& choices, ChoiceNames& names);
+
+private:
+    struct Whole;
+    double key_;
+    std::span<const NamedAmount> mistakes_;
+    const MistakeOptions& o_;
+    const MoneyForm& form_;
+    std::vector<double> avoid_;
+    // Null where the set cannot be drawn in whole dollars: MoneyChoices
+    // itself draws it then.
+    std::unique_ptr<Whole> whole_;
+};
 
 // A draw of the distractors in two steps, for types whose usual mistakes
 // give answers of other problems of the type (sized and ending as keys

@@ -766,11 +766,9 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     form.redraw = {.nearest = 0.3, .most = 3};
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie nearBook(KeyDensity(true)), nearAccumulated(KeyDensity(false));
+    MoneyChoiceDraws draws(key, drawn.all(), o, form, {&unrounded, 1});
     DrawWhereKeysLie(
-        v, book ? nearBook : nearAccumulated, book ? 1 : 0.7,
-        [&] {
-            MoneyChoices(v.Choices, v.ChoiceMistakes, key, drawn.all(), o, form, {&unrounded, 1});
-        },
+        v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, [&] { draws(v.Choices, v.ChoiceMistakes); },
         o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws bookEndings(KeyEndings(true)), accumulatedEndings(KeyEndings(false));
     EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1});
@@ -836,9 +834,9 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     form.redraw = {.nearest = 0.3, .central = 0.3, .most = 3};
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie near(YearKeyShares().bins);
+    MoneyChoiceDraws draws(key, mistakes.all(), o, form, {&unrounded, 1});
     DrawWhereKeysLie(
-        v, near, 1, [&] { MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes.all(), o, form, {&unrounded, 1}); },
-        o.keyAnywhere > 0 ? 40 : 1);
+        v, near, 1, [&] { draws(v.Choices, v.ChoiceMistakes); }, o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws keyEndings(YearKeyShares().key);
     EndSpreadAsKeysEnd(v, keyEndings, 1, D, {&unrounded, 1});
 }

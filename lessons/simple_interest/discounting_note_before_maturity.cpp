@@ -165,9 +165,17 @@ Mistakes DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p) {
 void DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p, Mistakes& mistakes) {
     const long long face = CentsIn(p.faceValue);
     const long long maturity = CentsIn(p.maturity);
-    // The discount on `amount` at `rate` percent for num/den years.
+    // The discount on `amount` at `rate` percent for num/den years. (Every
+    // year of the list is 12 months, 360 or 365 days: a division by a
+    // constant is a multiplication, and a note works some eighty of them.)
     auto discount = [](long long amount, long long rate, long long num, long long den) {
-        return RoundRatio(amount * rate * num, 100 * den);
+        const long long product = amount * rate * num;
+        switch (den) {
+        case 12: return RoundRatio(product, 1200);
+        case 360: return RoundRatio(product, 36000);
+        case 365: return RoundRatio(product, 36500);
+        default: return RoundRatio(product, 100 * den);
+        }
     };
     // The days from the discount date to the maturity date (the 1st of
     // each month, in a year that is not a leap year).
