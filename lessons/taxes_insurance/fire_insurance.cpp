@@ -376,14 +376,17 @@ std::string sharesText(const Shares& share) {
 // and where Company A's coverage is the two others' together it pays half
 // the loss (Company B's and C's sharing the other half). So each choice is
 // set by Company B's share. The mistakes: a percent of the coverage figured
-// the wrong way (Company A given the others' percent together, a share
-// figured against 80% of the whole coverage as under a coinsurance
-// clause), which give other round splits as the keys are; and a share by
-// a wrong ratio (the loss added to or taken from the whole coverage, the
-// ratio or the coverage rounded), to the nearest $100. The key's rank by Company A's
-// share (by Company B's where A pays half) is drawn first, then the round
-// splits on each side before the wrong ratios; a side short of both takes
-// shares spread beside the key.
+// the wrong way (Company A given the others' percent together, Company A's
+// coverage over the others', a share figured against 80% of the whole
+// coverage as under a coinsurance clause, Company C's percent taken of the
+// half Company A leaves), which mostly give other round splits as the
+// keys are; the 80% of the clause taken of the loss in place of the
+// coverage; and a share by a wrong ratio (the loss added to or taken from
+// the whole coverage, the ratio or the coverage rounded), to the nearest
+// $100. The key's rank by Company A's share (by Company B's where A pays
+// half) is drawn first, then on each side the round splits before the
+// percents taken wrongly before the wrong ratios; a side short of all
+// takes shares spread beside the key.
 void FireInsurance::SharedLossChoices(Visit& v) {
     const double loss = p.insurableLoss, total = p.totalFaceValue;
     const long long lossDollars = std::llround(loss);
@@ -409,18 +412,21 @@ void FireInsurance::SharedLossChoices(Visit& v) {
         return !evenBC || 4 * b != lossDollars;
     };
 
+    // What a choice is, in the order a side draws them: a round split, a
+    // percent figured wrongly that gives no round split, a wrong ratio.
+    enum Tier { kRound, kSlip, kRatio };
     struct Wrong {
         long long b;
         const char* name;
-        bool round;  // a split in the round percents the keys take
+        Tier tier;
     };
-    std::array<Wrong, 24> wrong{};
+    std::array<Wrong, 28> wrong{};
     size_t wrongCount = 0;
-    const auto add = [&](long long b, const char* name, bool round) {
+    const auto add = [&](long long b, const char* name, Tier tier) {
         if (b == keyB || !allowed(b)) return;
         for (size_t i = 0; i < wrongCount; ++i)
             if (wrong[i].b == b) return;
-        wrong[wrongCount++] = {b, name, round};
+        wrong[wrongCount++] = {b, name, tier};
     };
     const auto nearest100 = [](double x) { return std::llround(RoundToMultiple(x, 100)); };
     // Percents of the loss to whole dollars (the loss is whole thousands,
@@ -430,28 +436,42 @@ void FireInsurance::SharedLossChoices(Visit& v) {
     if (evenBC) {
         // Company A's percent wrong, B and C sharing the rest alike.
         const auto forA = [&](double percent) { return (lossDollars - ofLoss(percent)) / 2; };
-        add(forA(100 - pA), "Company A given the percent of Company B's and C's coverages together", true);
-        if (pA / 0.8 < 100) add(forA(pA / 0.8), "Company A's share figured against 80% of the whole coverage", true);
+        add(forA(100 - pA), "Company A given the percent of Company B's and C's coverages together", kRound);
+        if (pA / 0.8 < 100)
+            add(forA(pA / 0.8), "Company A's share figured against 80% of the whole coverage", kRound);
         add(forA((100 - pA) / 0.8),
-            "Company A given Company B's and C's percent together, figured against 80% of the whole coverage", true);
+            "Company A given Company B's and C's percent together, figured against 80% of the whole coverage", kRound);
         add(ofLoss(pB / 0.8),
-            "Company B's and C's shares figured against 80% of the whole coverage, Company A paying the rest", true);
+            "Company B's and C's shares figured against 80% of the whole coverage, Company A paying the rest", kRound);
+        add(forA(100 * pA / (100 - pA)),
+            "Company A's percent figured against Company B's and C's coverages together", kRound);
+        // The 80% of the clause applied to the loss in place of the
+        // coverage.
+        add(ofLoss(pB * 0.8), "Company B's and C's shares taken of 80% of the loss, Company A paying the rest", kSlip);
+        add(forA(pA * 0.8), "Company A's share taken of 80% of the loss, Company B and C sharing the rest", kSlip);
     } else {
+        const double pC = CompanyPercent[3];
         add(ofLoss(pB / 0.8),
             "Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half",
-            true);
+            kRound);
         add(ofLoss(100 * pB / (pA + pB)), "Company B's percent taken with Company C's coverage left out of the total",
-            true);
-        add(lossDollars / 2 - ofLoss(CompanyPercent[3] / 0.8),
+            kRound);
+        add(lossDollars / 2 - ofLoss(pC / 0.8),
             "Company C's share figured against 80% of the whole coverage, Company B paying the rest of the half",
-            true);
+            kRound);
+        add(lossDollars / 2 - ofLoss(pC / 2),
+            "Company C's percent taken of the half Company A leaves, Company B paying the rest", kRound);
+        add(lossDollars / 2 - ofLoss(pC * 0.8),
+            "Company C's share taken of 80% of the loss, Company B paying the rest of the half", kSlip);
     }
     // A split is round where its shares stand in whole numbers adding up
-    // to 10 or less (the keys' 4:3:3, 5:3:2 and 3:1:1).
+    // to 10 or less (the keys' 4:3:3, 5:3:2 and 3:1:1); a percent figured
+    // wrongly gives one only for some losses.
     for (size_t i = 0; i < wrongCount; ++i) {
         const Shares s = sharesOf(wrong[i].b);
         const long long g = std::gcd(s[1], std::gcd(s[2], s[3]));
-        wrong[i].round = g > 0 && (s[1] + s[2] + s[3]) / g <= 10;
+        const bool round = g > 0 && (s[1] + s[2] + s[3]) / g <= 10;
+        if (wrong[i].tier == kRound && !round) wrong[i].tier = kSlip;
     }
 
     const double ratios[] = {
@@ -493,30 +513,31 @@ void FireInsurance::SharedLossChoices(Visit& v) {
             // Company B's and C's shares alike, or Company A's and the
             // rest shared by B and C (to the nearest $100 each).
             const long long a = nearest100(CompanyFaceValue[1] * ratios[i]);
-            add(forB, kRatioNames[2][i], false);
-            add(nearest100(double(lossDollars - a) / 2), kRatioNames[3][i], false);
+            add(forB, kRatioNames[2][i], kRatio);
+            add(nearest100(double(lossDollars - a) / 2), kRatioNames[3][i], kRatio);
         } else {
-            add(forB, kRatioNames[0][i], false);
-            add(lossDollars / 2 - nearest100(CompanyFaceValue[3] * ratios[i]), kRatioNames[1][i], false);
+            add(forB, kRatioNames[0][i], kRatio);
+            add(lossDollars / 2 - nearest100(CompanyFaceValue[3] * ratios[i]), kRatioNames[1][i], kRatio);
         }
     }
-    TellListedMistakes(std::span(wrong.data(), wrongCount));
 
     // The key's rank by the share that tells the choices apart: Company
     // A's where B and C pay alike (a share of B above the key's lies
     // below it), else Company B's. Round splits give Company A no less
     // than 40% beside two alike and Company B no less than 30% beside A's
-    // half: against such keys they all lie on one side, so those keys
-    // stand more often where wrong ratios fill the other.
+    // half: against such keys they all lie on one side. The weights keep
+    // the key's rank given the coverages near chance (A's 40% and 60%
+    // beside two alike look alike, so their ranks make up one another's)
+    // while as many of its sets as that allows are all round splits.
     const auto below = [&](long long b) { return evenBC ? b > keyB : b < keyB; };
-    std::array<std::array<Wrong, 24>, 2> sides{};
+    std::array<std::array<Wrong, 28>, 2> sides{};
     std::array<size_t, 2> sideCount{};
     for (size_t i = 0; i < wrongCount; ++i) {
         const size_t side = below(wrong[i].b) ? 0 : 1;
         sides[side][sideCount[side]++] = wrong[i];
     }
     static constexpr std::array<std::array<double, 4>, 4> kRankWeights{
-        {{}, {0.5, 0.5, 0, 0}, {0.3, 0.3, 0.3, 0.1}, {0.05, 0.05, 0.5, 0.4}}};
+        {{}, {0.5, 0.5, 0, 0}, {0.38, 0.38, 0.24, 0}, {0, 0.05, 0.53, 0.42}}};
     const int rank = DrawWeightedRank(kRankWeights[size_t(p.splitRow)], int(sideCount[0]), int(sideCount[1]));
     const std::array<int, 2> need{rank, 3 - rank};
     std::array<long long, 4> set{keyB, 0, 0, 0};
@@ -525,21 +546,43 @@ void FireInsurance::SharedLossChoices(Visit& v) {
     const auto distinct = [&](long long b) {
         return std::find(set.begin(), set.begin() + std::ptrdiff_t(filled), b) == set.begin() + std::ptrdiff_t(filled);
     };
+    // A key below every other choice where B and C pay 30% (Company A's
+    // 40% the least any round split gives it) is the one choice whose
+    // shares are whole percent changes of all the others': half such sets
+    // take a percent figured wrongly first (the 80% taken of the loss
+    // gives shares that are such changes of the key's and the splits').
+    const bool slipFirst = p.splitRow == 1 && rank == 0 && NextRandom() < 0.5;
+    // The tiers each side drew from: the mistakes listed are theirs (a
+    // tier below those is never looked at).
+    std::array<int, 2> reached{-1, -1};
     for (size_t side : {size_t(0), size_t(1)}) {
         int took = 0;
-        // The round splits of the side first, then the wrong ratios, each
-        // drawn alike among those left.
-        for (bool round : {true, false})
+        if (slipFirst && side == 1) {
+            reached[side] = kSlip;
+            const size_t pick = DrawIndexByWeight(
+                sideCount[side], [&](size_t i) { return sides[side][i].tier == kSlip ? 1.0 : 0.0; });
+            if (pick < sideCount[side] && sides[side][pick].tier == kSlip) {
+                set[filled] = sides[side][pick].b;
+                names[filled++] = sides[side][pick].name;
+                ++took;
+            }
+        }
+        // The round splits of the side first, then the other percents
+        // figured wrongly, then the wrong ratios, each drawn alike among
+        // those left.
+        for (Tier tier : {kRound, kSlip, kRatio}) {
+            if (took < need[side]) reached[side] = std::max(reached[side], int(tier));
             while (took < need[side]) {
                 const size_t pick = DrawIndexByWeight(sideCount[side], [&](size_t i) {
-                    return sides[side][i].round == round && distinct(sides[side][i].b) ? 1.0 : 0.0;
+                    return sides[side][i].tier == tier && distinct(sides[side][i].b) ? 1.0 : 0.0;
                 });
-                if (pick >= sideCount[side] || sides[side][pick].round != round || !distinct(sides[side][pick].b))
+                if (pick >= sideCount[side] || sides[side][pick].tier != tier || !distinct(sides[side][pick].b))
                     break;
                 set[filled] = sides[side][pick].b;
                 names[filled++] = sides[side][pick].name;
                 ++took;
             }
+        }
         // What the side lacks: shares spread beside the key on that side
         // (at most 50 draws each; then the nearest allowed share there).
         const double sign = evenBC == (side == 0) ? 1 : -1;
@@ -561,6 +604,12 @@ void FireInsurance::SharedLossChoices(Visit& v) {
             ++took;
         }
     }
+    std::array<Wrong, 28> looked{};
+    size_t lookedCount = 0;
+    for (size_t side : {size_t(0), size_t(1)})
+        for (size_t i = 0; i < sideCount[side]; ++i)
+            if (int(sides[side][i].tier) <= reached[side]) looked[lookedCount++] = sides[side][i];
+    TellListedMistakes(std::span(looked.data(), lookedCount));
     v.ChoiceMistakes = {};
     v.Choices[1] = sharesText(sharesOf(keyB));
     for (size_t k = 1; k < 4; ++k) {

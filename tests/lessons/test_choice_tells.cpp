@@ -76,9 +76,10 @@ const std::vector<OpenType> kOpen = {
     // splits the mistakes give beside them (a share figured against 80% of
     // the coverage: 12.5%, 25%, 37.5%, 75%) are no key's, and the keys'
     // shares are whole percent changes of theirs where theirs seldom are of
-    // the keys': a student who keeps to the splits keys take, or to the
-    // choice the others change into by whole percents, halves the field.
-    {"FIRE INSURANCE", 3, 3, 64.6, 0},
+    // the keys': the choice the others change into by whole percents is the
+    // key in a set of round splits, which most sets are so that the shares
+    // in a simple ratio do not single it out (see kOpenStatement).
+    {"FIRE INSURANCE", 3, 3, 61.6, 0},
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.4, 11558},
@@ -247,9 +248,8 @@ const std::vector<OpenBlind> kOpenBlind = {
     // the two, the key both.
     {"PERSONAL PROPERTY LOANS", 3, 38.8},
     {"REAL ESTATE LOANS", 3, 39.1},
-    // A whole percent change of the others, and the choice in a simple
-    // ratio (type 3).
-    {"FIRE INSURANCE", 3, 28.5},
+    // A whole percent change of the others (type 3; see kOpen).
+    {"FIRE INSURANCE", 3, 26.9},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -316,10 +316,12 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 2, 43.3, kRowOrColumn},
-    {"FIRE INSURANCE", 3, 3, 36.4,
-     "the choice marked \"shares in a simple ratio\": the round splits the mistakes give stand on one side of keys "
-     "that give Company A 40% beside two alike or Company B 30% beside A's half (none rounder lies beyond them), so "
-     "those keys stand away from that side only beside wrong ratios, which are in no simple ratio"},
+    {"FIRE INSURANCE", 3, 3, 32.2,
+     "the choice marked \"shares in a simple ratio\", and the key's usual rank given the coverages: the round splits "
+     "the mistakes give stand on one side of keys that give Company A 40% beside two alike or Company B 30% beside "
+     "A's half (none rounder lies beyond them), so those keys stand away from that side only beside a choice in no "
+     "simple ratio; their rank is drawn so that the coverages do not place them, which leaves such a choice in about "
+     "one set of three"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
     // A discount read a point off (each one, or all) is a slip one
@@ -395,9 +397,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"PRESENT VALUE", 3, 1, 72.2,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
-    {"FIRE INSURANCE", 3, 3, 68.0,
-     "the relations among the choices: the keys' shares are whole percent changes of the round splits beside them, "
-     "the wrong ratios of none"},
+    {"FIRE INSURANCE", 3, 3, 92.0,
+     "the relations among the choices: a set is mostly round splits, which stand to the key's shares in the few "
+     "ratios the splits' percents give, and the keys' shares are whole percent changes of theirs"},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 71.6,
      "the relations among the choices: every distractor is the key times one of a few day-count ratios (365 or 366 "
      "days for 360, 28 or 31 for 30, two of them at once), so the key is the centre of slips of fixed sizes"},

@@ -376,10 +376,11 @@ private slots:
                 // pays the companies in the order of their coverages: where
                 // B's and C's are equal they pay alike, else Company A pays
                 // half the loss. Each is the set its mistake names: a
-                // percent of the coverage figured the wrong way (a round
-                // split), or a share by a wrong ratio (its coverage times
-                // that ratio, to the nearest $100), the others as the order
-                // leaves them; or it is spread, Company B's share in whole
+                // percent of the coverage figured the wrong way (mostly a
+                // round split), the 80% of the clause taken of the loss, or
+                // a share by a wrong ratio (its coverage times that ratio,
+                // to the nearest $100), the others as the order leaves
+                // them; or it is spread, Company B's share in whole
                 // hundreds within 1.35 times the key's.
                 const std::int64_t* pct = kSplits[row];
                 const bool evenBC = pct[1] == pct[2];
@@ -412,6 +413,14 @@ private slots:
                           "coverage"] = forA((100 - pct[0]) * 5);
                     named["Company B's and C's shares figured against 80% of the whole coverage, Company A paying "
                           "the rest"] = byB(ofLoss(pct[1] * 5));
+                    // Company A's coverage over the others' (two thirds or
+                    // three halves of A's percent), to the dollar.
+                    named["Company A's percent figured against Company B's and C's coverages together"] =
+                        byB((loss - std::llround(double(loss) * double(pct[0]) / double(100 - pct[0]))) / 2);
+                    named["Company B's and C's shares taken of 80% of the loss, Company A paying the rest"] =
+                        byB(loss * pct[1] * 4 / 500);
+                    named["Company A's share taken of 80% of the loss, Company B and C sharing the rest"] =
+                        byB((loss - loss * pct[0] * 4 / 500) / 2);
                 } else {
                     named["Company B's share figured against 80% of the whole coverage, Company C paying the rest "
                           "of the half"] = byB(ofLoss(pct[1] * 5));
@@ -419,6 +428,10 @@ private slots:
                         byB(loss * pct[1] / (pct[0] + pct[1]));
                     named["Company C's share figured against 80% of the whole coverage, Company B paying the rest "
                           "of the half"] = byB(loss / 2 - ofLoss(pct[2] * 5));
+                    named["Company C's percent taken of the half Company A leaves, Company B paying the rest"] =
+                        byB(loss / 2 - loss * pct[2] / 200);
+                    named["Company C's share taken of 80% of the loss, Company B paying the rest of the half"] =
+                        byB(loss / 2 - loss * pct[2] * 4 / 500);
                 }
                 for (const auto& [how, ratio] : ratios) {
                     const std::string h = how;
@@ -567,8 +580,9 @@ private slots:
                              "the amount of the loss paid by each of the companies."));
         // The mistakes this loss gives ($150,000 of $600,000): Company B's
         // 30% figured against 80% of the coverage (37.5%, C taking the rest
-        // of the half), B at $150,000/$450,000 of its coverage, or C at
-        // $150,000/$750,000, the other taking what A's $75,000 leaves (C's
+        // of the half), C's 20% taken of the half A leaves (10%) or of 80%
+        // of the loss (16%), B taking the rest (B at $150,000/$450,000 of
+        // its coverage and C at $150,000/$750,000 give those two again; C's
         // 20% against 80%, B at $150,000/$750,000, or C at
         // $150,000/$450,000, would pay C as much as B or more). The rounded
         // ratios and coverages are exact here and give the key. All three
@@ -577,9 +591,9 @@ private slots:
         const std::map<std::string, std::string> wrong = {
             {"Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half",
              "Company A: $75,000, Company B: $56,250, Company C: $18,750"},
-            {"Company B's share with the loss taken from the whole coverage",
+            {"Company C's percent taken of the half Company A leaves, Company B paying the rest",
              "Company A: $75,000, Company B: $60,000, Company C: $15,000"},
-            {"Company C's share with the loss added to the whole coverage",
+            {"Company C's share taken of 80% of the loss, Company B paying the rest of the half",
              "Company A: $75,000, Company B: $51,000, Company C: $24,000"}};
         for (double draw : {0.0, 0.3, 0.6, 0.9}) {
             plat::ScriptedRandom src;
