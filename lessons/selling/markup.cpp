@@ -80,37 +80,6 @@ std::string PercentMistake(int shown, double otherBase, const char* otherBaseNam
 // How often a set is drawn again for one written like the key.
 constexpr int kFormRedraws = 3;
 
-// Slots 2..4 of `picked` (indices of the `count` percents, in a drawn
-// order): three of the other percents, the set drawn with the weights `lean`
-// gives it (`weight` each percent's).
-void LeanedSet(std::array<size_t, 5>& picked, size_t keyAt, size_t count, const std::array<double, kPercents>& amounts,
-               const std::array<double, kPercents>& weight, const SetLean& lean) {
-    std::array<size_t, kPercents> others{};
-    size_t n = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (i != keyAt) others[n++] = i;
-    struct Set {
-        std::array<size_t, 3> at;
-        double weight;
-    };
-    // At most 5 choose 3 sets.
-    std::array<Set, 10> sets{};
-    size_t made = 0;
-    for (size_t a = 0; a < n; ++a)
-        for (size_t b = a + 1; b < n; ++b)
-            for (size_t c = b + 1; c < n; ++c) {
-                const std::array<size_t, 3> at{others[a], others[b], others[c]};
-                size_t below = 0;
-                for (size_t i : at) below += amounts[i] < amounts[keyAt];
-                const double w = weight[at[0]] * weight[at[1]] * weight[at[2]] * lean.keyRank[below];
-                sets[made++] = {at, w};
-            }
-    const size_t pick = DrawByWeight(std::span(sets.data(), made), [](const Set& s) { return s.weight; });
-    std::array<size_t, 3> at = sets[pick].at;
-    for (size_t i = at.size() - 1; i > 0; --i) std::swap(at[i], at[size_t(NextRandom() * double(i + 1))]);
-    for (size_t k = 0; k < 3; ++k) picked[k + 2] = at[k];
-}
-
 // The form of the amounts a choice shows: a bit for each, set where it is
 // whole dollars (the first amount's the highest), over the count.
 constexpr int kFirstWhole = 2;
@@ -132,14 +101,35 @@ bool MarkupLesson::TableMistakeChoice(Visit& v) const {
         if (!(m.value > 0) || CentsIn(m.value) == CentsIn(t.key) || m.weight <= 0) continue;
         sides[m.value > t.key ? 1 : 0].push_back(&m);
     }
-    if (sides[0].empty() && sides[1].empty()) return false;
+    const Mistake* rounding = nullptr;
+    for (const Mistake& m : t.roundings)
+        if (m.value > 0 && CentsIn(m.value) != CentsIn(t.key)) rounding = &m;
+    // Which kind of mistake the other box is, by the lesson's weights among
+    // those the problem has.
+    const std::array<double, 3> kind{rounding ? t.roundingWeight : 0,
+                                     sides[0].empty() && sides[1].empty() ? 0 : t.workingWeight,
+                                     t.percentSlips.empty() ? 0 : t.percentWeight};
+    if (kind[0] + kind[1] + kind[2] <= 0) return false;
+    switch (DrawByWeight(kind)) {
+        case 0:
+            v.AnswerLines[2] = base_.tableMistakeSet(p, rounding->value);
+            v.ChoiceMistakes[2] = rounding->name;
+            return true;
+        case 2: {
+            const auto& slip =
+                t.percentSlips[t.percentSlips.size() == 1 ? 0 : size_t(NextRandom() * double(t.percentSlips.size()))];
+            v.AnswerLines[2] = slip.second;
+            v.ChoiceMistakes[2] = slip.first;
+            return true;
+        }
+        default: break;
+    }
     // A two-box answer: the mistake lies below the key as often as above
     // it, whichever side has more of them (one draw), then one of that
     // side's by weight.
     const size_t side = sides[0].empty() ? 1 : sides[1].empty() ? 0 : NextRandom() < 0.5 ? 0 : 1;
     const auto& from = sides[side];
-    const Mistake& m =
-        *from[from.size() == 1 ? 0 : DrawByWeight(from, [](const Mistake* x) { return x->weight; })];
+    const Mistake& m = *from[from.size() == 1 ? 0 : DrawByWeight(from, [](const Mistake* x) { return x->weight; })];
     v.AnswerLines[2] = base_.tableMistakeSet(p, m.value);
     v.ChoiceMistakes[2] = m.name;
     return true;
@@ -186,18 +176,17 @@ void MarkupLesson::MakeChoices(Visit& v) {
         EvenPoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
         v.ChoiceMistakes = {};
         for (size_t k = 2; k <= 4; ++k)
-            v.ChoiceMistakes[k] = PercentMistake(std::stoi(v.Choices[k]), otherBase, base_.otherBaseName, otherWay,
-                                                 base_.otherWayName);
+            v.ChoiceMistakes[k] =
+                PercentMistake(std::stoi(v.Choices[k]), otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
         return;
     }
-    // The amounts worked from another of the lesson's percents: only they
-    // keep the statement's relation and are written like keys (their
-    // cents follow from the amount given as a key's do). Given the amount
-    // the statement shows, each percent is the problem's as often as it is
-    // drawn and its answer's base amount is: the set is drawn with those
-    // shares, so that the amounts shown tell nothing of which is the key.
-    // Each percent's answer: its amount and its form (each amount's cents,
-    // whole dollars or not, in order); written out only where it is shown.
+    // The amounts worked from another of the lesson's percents keep the
+    // statement's relation and are written like keys (their cents follow
+    // from the amount given as a key's do): given the amount the statement
+    // shows, each percent is the problem's as often as it is drawn and its
+    // answer's base amount is, and is drawn with that share. Each percent's
+    // answer: its amount and its form (each amount's cents, whole dollars
+    // or not, in order); written out only where it is shown.
     struct Answer {
         double amount = 0;
         int form = 0;
@@ -236,207 +225,121 @@ void MarkupLesson::MakeChoices(Visit& v) {
         if (to <= from) return 0.0;
         for (int tries = 0; tries < 20; ++tries) {
             const double drawn = RoundCents(from + (to - from) * NextRandom());
-            const double amount = keyWhole ? RoundWhole(drawn) : drawn;
+            const double amount = base_.rangeKeepsCents ? key.amount + RoundWhole(drawn - key.amount)
+                                  : keyWhole            ? RoundWhole(drawn)
+                                                        : drawn;
             if (amount < from || amount > to || formOf(amount) != key.form) continue;
             return amount;
         }
         return 0.0;
     };
-    if (base_.rankFirst) {
-        // The key's rank is drawn first, then the distractors on each side
-        // of it by weight: mistakes of the working at amounts keys take,
-        // other percents' answers (each as often as keys show its amount)
-        // and amounts of the item's range there (those also where a side
-        // has too few).
-        struct Candidate {
-            double amount;
-            std::string name;
-            double weight;
-            int family;
+    // The key's rank is drawn first, then the distractors on each side
+    // of it by weight: mistakes of the working at amounts keys take,
+    // other percents' answers (each as often as keys show its amount)
+    // and amounts of the item's range there (those also where a side
+    // has too few).
+    struct Candidate {
+        double amount;
+        std::string name;
+        double weight;
+        int family;
+    };
+    const Mistakes working = base_.formMistakes(p);
+    // The key's rank as if the three were drawn evenly over the item's
+    // range: the number below it as many of three draws as fall below
+    // the key's place in the range (one draw), so that the key stands
+    // where its value puts it, not in the middle of the choices more
+    // often than another.
+    const double at = high > low ? std::clamp((key.amount - low) / (high - low), 0.0, 1.0) : 0.5;
+    const std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at),
+                                           std::pow(at, 3)};
+    const int rank = int(DrawByWeight(rankWeight));
+    bool alikeSet = false;
+    for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alikeSet; ++tries) {
+        std::array<std::vector<Candidate>, 2> sides, picked;
+        auto add = [&](double amount, const std::string& name, double weight, int family) {
+            if (!(amount > 0) || amount == key.amount || weight <= 0 || base_.amountShare(p, amount) <= 0) return;
+            for (const auto& side : sides)
+                for (const Candidate& c : side)
+                    if (c.amount == amount) return;
+            sides[amount > key.amount ? 1 : 0].push_back({amount, name, weight, family});
         };
-        const Mistakes working = base_.formMistakes(p);
-        // The key's rank as if the three were drawn evenly over the item's
-        // range: the number below it as many of three draws as fall below
-        // the key's place in the range (one draw), so that the key stands
-        // where its value puts it, not in the middle of the choices more
-        // often than another.
-        const double at = high > low ? std::clamp((key.amount - low) / (high - low), 0.0, 1.0) : 0.5;
-        const std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2),
-                                               3 * at * at * (1 - at), std::pow(at, 3)};
-        const int rank = int(DrawByWeight(rankWeight));
-        bool alikeSet = false;
-        for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alikeSet; ++tries) {
-            std::array<std::vector<Candidate>, 2> sides, picked;
-            auto add = [&](double amount, const std::string& name, double weight, int family) {
-                if (!(amount > 0) || amount == key.amount || weight <= 0 || base_.amountShare(p, amount) <= 0)
-                    return;
-                for (const auto& side : sides)
-                    for (const Candidate& c : side)
-                        if (c.amount == amount) return;
-                sides[amount > key.amount ? 1 : 0].push_back({amount, name, weight, family});
-            };
-            // (A mistake a whole or half percent change of the key, or the
-            // key of it, gives the key to a student who finds the relation.)
-            for (const Mistake& m : working)
-                if (!CentsChangedBy(CentsIn(key.amount), CentsIn(m.value), 2) &&
-                    !CentsChangedBy(CentsIn(m.value), CentsIn(key.amount), 2))
-                    add(m.value, m.name,
-                        base_.mistakeWeight * m.weight * (base_.amountShare(p, m.value) * m.value) / double(count),
-                        m.family);
-            for (size_t i = 0; i < count; ++i)
-                if (i != keyAt)
-                    add(answers[i].amount, PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName),
-                        shares[i].second, 0);
-            // Beside them on each side, amounts of the item's range (an
-            // amount below 0 stands for one, drawn once taken): without
-            // them the key stands among answers that lie close about it.
-            for (int side : {0, 1})
-                for (int k = 0; k < 3; ++k)
-                    sides[size_t(side)].push_back({-1.0 - side, kSpreadChoice, base_.rangeWeight, 0});
-            v.Choices = {};
-            v.ChoiceMistakes = {};
-            v.Choices[1] = base_.mistakeChoice(p, key.amount);
-            size_t slot = 2;
-            auto putSpread = [&](int sign) {
-                const double amount = rangeAmount(sign);
-                if (amount <= 0) return false;
-                std::string text = base_.mistakeChoice(p, amount);
-                for (size_t j = 1; j < slot; ++j)
-                    if (v.Choices[j] == text) return false;
-                v.Choices[slot] = std::move(text);
-                v.ChoiceMistakes[slot] = kSpreadChoice;
-                alikeSet = true;
-                ++slot;
-                return true;
-            };
-            auto putMistake = [&](const Candidate& c) {
-                if (c.amount < 0) {
-                    putSpread(c.amount < -1.5 ? 1 : -1);
-                    return;
-                }
-                std::string text = base_.mistakeChoice(p, c.amount);
-                for (size_t j = 1; j < slot; ++j)
-                    if (v.Choices[j] == text) return;
-                v.Choices[slot] = std::move(text);
-                v.ChoiceMistakes[slot] = c.name;
-                alikeSet = alikeSet || formOf(c.amount) == key.form;
-                ++slot;
-            };
-            DrawRankThenSides(sides, picked, 4, putMistake, putSpread, rank);
-            // (Where neither side had room: other percents' answers.)
-            for (size_t i = 0; i < count && slot <= 4; ++i) {
-                if (i == keyAt) continue;
-                std::string text = base_.mistakeChoice(p, answers[i].amount);
-                bool shown = false;
-                for (size_t j = 1; j < slot; ++j) shown = shown || v.Choices[j] == text;
-                if (shown) continue;
-                v.Choices[slot] = std::move(text);
-                v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
-            }
-        }
-        // No distractor written like the key however drawn: the last one
-        // gives way to an amount of the item's range on its side.
-        for (size_t k = 4; k >= 2 && !alikeSet; --k) {
-            const double shownAt = AmountShown(v.Choices[k]);
-            const double amount = rangeAmount(shownAt < key.amount ? -1 : 1);
-            if (amount <= 0) continue;
+        // (A mistake a whole or half percent change of the key, or the
+        // key of it, gives the key to a student who finds the relation.)
+        for (const Mistake& m : working)
+            if (!CentsChangedBy(CentsIn(key.amount), CentsIn(m.value), 2) &&
+                !CentsChangedBy(CentsIn(m.value), CentsIn(key.amount), 2))
+                add(m.value, m.name,
+                    base_.mistakeWeight * m.weight * (base_.amountShare(p, m.value) * m.value) / double(count),
+                    m.family);
+        for (size_t i = 0; i < count; ++i)
+            if (i != keyAt &&
+                (!base_.answersNoChanges || (!CentsChangedBy(CentsIn(key.amount), CentsIn(answers[i].amount), 2) &&
+                                             !CentsChangedBy(CentsIn(answers[i].amount), CentsIn(key.amount), 2))))
+                add(answers[i].amount,
+                    PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay,
+                                   base_.otherWayAmountName),
+                    shares[i].second, 0);
+        // Beside them on each side, amounts of the item's range (an
+        // amount below 0 stands for one, drawn once taken): without
+        // them the key stands among answers that lie close about it.
+        for (int side : {0, 1})
+            for (int k = 0; k < 3; ++k)
+                sides[size_t(side)].push_back({-1.0 - side, kSpreadChoice, base_.rangeWeight, 0});
+        v.Choices = {};
+        v.ChoiceMistakes = {};
+        v.Choices[1] = base_.mistakeChoice(p, key.amount);
+        size_t slot = 2;
+        auto putSpread = [&](int sign) {
+            const double amount = rangeAmount(sign);
+            if (amount <= 0) return false;
             std::string text = base_.mistakeChoice(p, amount);
-            bool repeated = false;
-            for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
-            if (repeated) continue;
-            v.Choices[k] = std::move(text);
-            v.ChoiceMistakes[k] = kSpreadChoice;
+            for (size_t j = 1; j < slot; ++j)
+                if (v.Choices[j] == text) return false;
+            v.Choices[slot] = std::move(text);
+            v.ChoiceMistakes[slot] = kSpreadChoice;
             alikeSet = true;
-        }
-        return;
-    }
-    // Where one percent is too likely for every percent to come up as its
-    // share asks, the lesson may lean the set its own way.
-    double total = 0, most = 0;
-    for (const auto& s : shares) {
-        total += s.second;
-        most = std::max(most, s.second);
-    }
-    const SetLean* lean = base_.setLean && 4 * most > total ? base_.setLean : nullptr;
-    std::array<double, kPercents> amounts{}, leanWeight{};
-    if (lean)
-        for (size_t i = 0; i < count; ++i) {
-            amounts[i] = answers[i].amount;
-            leanWeight[i] = std::pow(shares[i].second, lean->power) * lean->percentWeight[i];
-        }
-    // Where the key shows a whole-dollar amount and no other choice does
-    // at its place (or the other way round), the set is drawn again.
-    std::array<size_t, 5> picked{};  // slots 2..4: indices into answers
-    bool alike = false;
-    for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alike; ++tries) {
-        if (lean) {
-            LeanedSet(picked, keyAt, count, amounts, leanWeight, *lean);
-        } else {
-            std::array<double, 3> drawn{};
-            EvenPoolIndices(double(keyAt), shares, drawn);
-            for (size_t k = 2; k <= 4; ++k) picked[k] = size_t(drawn[k - 2]);
-        }
-        for (size_t k = 2; k <= 4; ++k) alike = alike || answers[picked[k]].form == key.form;
-    }
-    v.Choices = {};
-    v.ChoiceMistakes = {};
-    v.Choices[1] = base_.mistakeChoice(p, key.amount);
-    for (size_t k = 2; k <= 4; ++k) {
-        const Answer& a = answers[picked[k]];
-        v.Choices[k] = base_.mistakeChoice(p, a.amount);
-        v.ChoiceMistakes[k] = PercentMistake(a.percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
-    }
-    // An amount no item of the lesson comes to gives itself away: where
-    // another percent gives one, an amount of the item's range now and
-    // then takes its place (above the amount the statement gives).
-    for (size_t k = 2; k <= 4; ++k) {
-        const double replaced = answers[picked[k]].amount;
-        if (base_.amountShare(p, replaced) > 0 || high <= low) continue;
-        if (NextRandom() >= base_.amountFill) continue;
-        for (int tries = 0; tries < 20; ++tries) {
-            // (Written like the key: in whole dollars where it is.)
-            const double drawn = RoundCents(low + (high - low) * NextRandom());
-            const double amount = keyWhole ? std::max(RoundWhole(drawn), low) : drawn;
-            if (base_.setLean && (amount < key.amount) != (replaced < key.amount) &&
-                NextRandom() >= base_.setLean->crossKey)
-                continue;
-            if (formOf(amount) != key.form) continue;
-            std::string text = base_.mistakeChoice(p, amount);
-            bool repeated = false;
-            for (size_t j = 1; j <= 4; ++j) repeated = repeated || (j != k && v.Choices[j] == text);
-            if (repeated) continue;
-            v.Choices[k] = std::move(text);
-            v.ChoiceMistakes[k] = kSpreadChoice;
-            alike = true;
-            break;
+            ++slot;
+            return true;
+        };
+        auto putMistake = [&](const Candidate& c) {
+            if (c.amount < 0) {
+                putSpread(c.amount < -1.5 ? 1 : -1);
+                return;
+            }
+            std::string text = base_.mistakeChoice(p, c.amount);
+            for (size_t j = 1; j < slot; ++j)
+                if (v.Choices[j] == text) return;
+            v.Choices[slot] = std::move(text);
+            v.ChoiceMistakes[slot] = c.name;
+            alikeSet = alikeSet || formOf(c.amount) == key.form;
+            ++slot;
+        };
+        DrawRankThenSides(sides, picked, 4, putMistake, putSpread, rank);
+        // (Where neither side had room: other percents' answers.)
+        for (size_t i = 0; i < count && slot <= 4; ++i) {
+            if (i == keyAt) continue;
+            std::string text = base_.mistakeChoice(p, answers[i].amount);
+            bool shown = false;
+            for (size_t j = 1; j < slot; ++j) shown = shown || v.Choices[j] == text;
+            if (shown) continue;
+            v.Choices[slot] = std::move(text);
+            v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
         }
     }
-    // Where the key has cents and no other percent gives them, one of the
-    // lesson's other mistakes written like it takes the first place.
-    if (!alike)
-        for (const Mistake& m : base_.formMistakes(p)) {
-            if (alike) break;
-            if (m.value <= 0 || formOf(m.value) != key.form) continue;
-            std::string text = base_.mistakeChoice(p, m.value);
-            if (text == v.Choices[1] || text == v.Choices[3] || text == v.Choices[4]) continue;
-            v.Choices[2] = std::move(text);
-            v.ChoiceMistakes[2] = m.name;
-            alike = true;
-        }
-    // No other percent gives a whole-dollar amount where the key shows one:
-    // a distractor's amount there is then rounded to whole dollars as well
-    // (the amount shown first, or the one the markup is added to it for).
-    for (size_t k = 2; k <= 4 && !alike; ++k) {
-        const double a = answers[picked[k]].amount;
-        for (double rounded : {RoundWhole(a), RoundWhole(a + p.markup) - p.markup}) {
-            if (rounded <= 0 || formOf(rounded) != key.form) continue;
-            std::string text = base_.mistakeChoice(p, rounded);
-            if (text == v.Choices[1]) continue;
-            v.Choices[k] = std::move(text);
-            if (v.ChoiceMistakes[k] != kSpreadChoice) v.ChoiceMistakes[k] += ", rounded to whole dollars";
-            alike = true;
-            break;
-        }
+    // No distractor written like the key however drawn: the last one
+    // gives way to an amount of the item's range on its side.
+    for (size_t k = 4; k >= 2 && !alikeSet; --k) {
+        const double shownAt = AmountShown(v.Choices[k]);
+        const double amount = rangeAmount(shownAt < key.amount ? -1 : 1);
+        if (amount <= 0) continue;
+        std::string text = base_.mistakeChoice(p, amount);
+        bool repeated = false;
+        for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
+        if (repeated) continue;
+        v.Choices[k] = std::move(text);
+        v.ChoiceMistakes[k] = kSpreadChoice;
+        alikeSet = true;
     }
 }
 

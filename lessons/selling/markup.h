@@ -10,15 +10,16 @@
 // screen, the statements, the choices, the answer boxes and the worked
 // solution of type 1. Type 1 shows other markup percents the lesson draws
 // (the one the percent of the wrong base comes to among them); type 2 the
-// amounts other percents give, or (rankFirst) the key's rank drawn first
-// and each side filled with mistakes of the working, other percents'
-// amounts and amounts of the item's range; type 3, where the table prints a percent
-// that fixes the box's by adding, the set a mistake on the dollar column
-// gives, with the box's right percent (else the set another percent
-// gives). A lesson supplies its MarkupBase: its ranges and texts, how the
-// amounts follow from the drawn amount and percent, its table layouts with
-// their answer sets and worked solutions, its type 2 problem with its
-// mistakes, and its table mistakes.
+// key's rank drawn first and each side filled with mistakes of the
+// working, other percents' amounts and amounts of the item's range; type
+// 3, where the table prints a percent that fixes the box's by adding, the
+// set a mistake on the dollar column gives (a wrong working, or the amount
+// cut to the cent or rounded up) with the box's right percent, or the set
+// with that percent written wrong (else the set another percent gives). A
+// lesson supplies its MarkupBase: its ranges and texts, how the amounts
+// follow from the drawn amount and percent, its table layouts with their
+// answer sets and worked solutions, its type 2 problem with its mistakes,
+// and its table mistakes.
 #include <array>
 #include <string>
 #include <vector>
@@ -70,25 +71,18 @@ struct ShownAmounts {
 
 // The mistakes on a table's dollar column, each the amount an answer set
 // is worked from (the cost or the selling price), and that amount's right
-// value.
+// value; that amount cut to the cent or rounded up in place of rounded to
+// the nearest (the one of them that is not the key's, where it has
+// fractions of a cent); and whole answer sets with the box's percent
+// written wrong (the one printed copied, or another percent's set where a
+// slip of the percent gives it), named; and how often the other box is
+// each kind (where the problem has one of it).
 struct TableMistakes {
     double key = 0;
     Mistakes mistakes;
-};
-
-// How the type 2 sets of three other percents are weighed where one
-// percent's answer is more likely than a quarter of all: each percent by
-// its share raised to `power`, times `percentWeight` (20% to 45%), so that
-// each comes up about three times as often as a distractor as it does as a
-// key; each set times `keyRank` of the place the key then takes (0 the
-// smallest), so that the key lies at each place as often. An amount of the
-// item's range that stands in for another percent's answer lands on the
-// other side of the key only `crossKey` of the times it would.
-struct SetLean {
-    double power;
-    std::array<double, 6> percentWeight;
-    std::array<double, 4> keyRank;
-    double crossKey;
+    Mistakes roundings;
+    std::vector<std::pair<std::string, AnswerSet>> percentSlips;
+    double roundingWeight = 1, workingWeight = 1, percentWeight = 1;
 };
 
 struct MarkupBase {
@@ -147,28 +141,25 @@ struct MarkupBase {
     Mistakes (*formMistakes)(const MarkupProblem& p);
     // How often keys show the answer worked to `value` (per dollar).
     double (*amountShare)(const MarkupProblem& p, double value);
-    // How often a type 2 distractor at an amount no key takes gives way to
-    // an amount of the item's range: the more often, the less its size
-    // tells, but the more distractors come from no mistake (not with
-    // rankFirst).
-    double amountFill = 0;
-    // Type 2 drawn rank first: the key's rank among the choices drawn
-    // first, each alike, then each side's distractors by weight among the
-    // mistakes of formMistakes (each `mistakeWeight` times another
-    // percent's answer at its amount) and other percents' answers, at
-    // amounts keys take; amounts of the item's range where a side has too
-    // few. Else the set of other percents drawn as set out above.
-    bool rankFirst = false;
+    // Type 2: the key's rank among the choices is drawn first (as its
+    // place in the item's range puts it), then each side's distractors by
+    // weight among the mistakes of formMistakes (each `mistakeWeight` times
+    // another percent's answer at its amount) and other percents' answers,
+    // at amounts keys take; amounts of the item's range where a side has
+    // too few.
     double mistakeWeight = 0;
     // The weight of an amount of the item's range beside them (three on
     // each side may be taken).
     double rangeWeight = 0;
-    // Where the type 2 answers of a few percents only come to amounts keys
-    // take, no set of four drawn as often as keys show them gives each
-    // percent its share as a distractor: the set is then drawn from all
-    // sets of three other percents, as set out in SetLean (none: the
-    // likeliest percents drawn first).
-    const SetLean* setLean = nullptr;
+    // Such an amount a whole number of dollars from the key's, so that it
+    // ends in the key's cents (where keys' cents follow from the percent,
+    // as the cost the markup over it gives): else drawn to the cent.
+    bool rangeKeepsCents = false;
+    // Other percents' answers that are a whole or half percent change of
+    // the key (or the key of them) left out, as the mistakes of the
+    // working are: where a markup over a percent is the base amount, the
+    // answers of percents in a simple ratio to the key's are.
+    bool answersNoChanges = false;
     // How often keys show the amounts of a table's answer set worked from
     // `percent`, the product of each amount's share of the keys per dollar.
     double (*tableSetShare)(const MarkupProblem& p, int percent);
@@ -176,8 +167,9 @@ struct MarkupBase {
     // by adding (100% less it, or 100% plus it): the mistakes students make
     // on the dollar column, each a value of the amount the set is worked
     // from (`key` the right one), and the set each gives, its percent the
-    // right one; no mistakes: the layout asks for the percent itself, and a
-    // set worked from another percent stands in.
+    // right one; that amount's roundings and the sets with the percent
+    // written wrong (TableMistakes); no mistakes: the layout asks for the
+    // percent itself, and a set worked from another percent stands in.
     TableMistakes (*tableMistakes)(const MarkupProblem& p) = nullptr;
     AnswerSet (*tableMistakeSet)(const MarkupProblem& p, double value) = nullptr;
     // The markup percent converted as if it were of the other base (over

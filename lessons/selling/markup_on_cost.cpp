@@ -196,6 +196,8 @@ std::string MistakeChoice(const MarkupProblem& p, double cost) { return AmountCh
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 + percent); }
 double OtherWayPercent(double percent) { return 100 * percent / (100 - percent); }
+const char* const kOtherBaseName = "the markup divided by the selling price";
+const char* const kOtherWayName = "the markup on cost converted as if it were on the selling price";
 
 // The answer set's amounts: layout 2 the cost and the selling price (layout
 // 1 shows the table's own markup in every set).
@@ -206,28 +208,41 @@ double TableSetShare(const MarkupProblem& p, int percent) {
     return KeyShare(q.cost, q.price);
 }
 
-// A stated markup over most percents often gives a cost no item comes to:
-// the answers of the other percents then come up as distractors less often
-// than as keys, 25% and 40% least (their costs lie nearest the key's), and
-// the key lies among them, not at an end. Weighed against both, and the
-// amounts of the item's range that stand in for far answers kept mostly on
-// their side of the key.
-const SetLean kLean{.power = 2.5,
-                    .percentWeight = {1.75, 3.1, 1.25, 1.35, 3.0, 1.0},
-                    .keyRank = {1.55, 0.47, 0.55, 2.95},
-                    .crossKey = 0.4};
-
 // The table's mistakes on the dollar column where its percent (a) is 100%
 // plus the markup percent printed (layout 2): each a cost, the selling
 // price that cost and the markup shown. Layout 1 asks the markup percent
-// itself: none.
+// itself: none. The cost cut to the cent or rounded up keeps the box's
+// numbers in agreement (its selling price that percent of its cost) and
+// is taken wherever it gives another cost; elsewhere a cost worked a wrong
+// way (the box's numbers then disagree) or, where the percent converted
+// to the other base or as if it were of it comes to one of the lesson's
+// percents, the set that percent gives (its percent then unlike the one
+// printed plus 100%), each as often as a student who checks that may be
+// let to find the key.
 TableMistakes TableMistakesOf(const MarkupProblem& p) {
     if (p.layout == 1) return {};
     const long long M = CentsIn(p.markup);
     const long long price = RoundRatio(M * 100, p.percent);
-    return {p.cost,
-            {{"the markup percent taken of the selling price", Dollars(price - M)},
-             {"the selling price taken as the cost", Dollars(price + M)}}};
+    // The cost the markup over its percent comes to, cut to the cent (and
+    // that cent more where it does not come out even).
+    const long long cut = M * 100 / p.percent, up = cut + (M * 100 % p.percent != 0);
+    TableMistakes t{p.cost,
+                    {{"the markup percent taken of the selling price", Dollars(price - M)},
+                     {"the selling price taken as the cost", Dollars(price + M)}},
+                    {{"the cost cut to the cent, not rounded", Dollars(cut)},
+                     {"the cost rounded up to the cent", Dollars(up)}},
+                    {}};
+    const double otherBase = OtherBasePercent(p.percent), otherWay = OtherWayPercent(p.percent);
+    for (const auto& [percent, name] : {std::pair{otherBase, kOtherBaseName}, {otherWay, kOtherWayName}})
+        if (percent == std::round(percent) && int(percent) % 5 == 0 && percent >= 20 && percent <= 45)
+            t.percentSlips.push_back({name, TableSet(p, int(percent))});
+    if (cut != up) {
+        t.workingWeight = t.percentWeight = 0;
+    } else {
+        t.workingWeight = 0.4;
+        t.percentWeight = 0.6;
+    }
+    return t;
 }
 
 AnswerSet TableMistakeSet(const MarkupProblem& p, double cost) {
@@ -264,20 +279,22 @@ const MarkupBase kCost{
     .amountBoxes = AmountBoxes(),
     .amountSolution = AmountSolution,
     .otherBasePercent = OtherBasePercent,
-    .otherBaseName = "the markup divided by the selling price",
+    .otherBaseName = kOtherBaseName,
     .amountAt = AmountAt,
     .mistakeChoice = MistakeChoice,
     .mistakeAmounts = MistakeAmounts,
     .percentName = "the percent converted to a selling-price base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
-    .amountFill = 0.5,
-    .setLean = &kLean,
+    .mistakeWeight = 8,
+    .rangeWeight = 0.05,
+    .rangeKeepsCents = true,
+    .answersNoChanges = true,
     .tableSetShare = TableSetShare,
     .tableMistakes = TableMistakesOf,
     .tableMistakeSet = TableMistakeSet,
     .otherWayPercent = OtherWayPercent,
-    .otherWayName = "the markup on cost converted as if it were on the selling price",
+    .otherWayName = kOtherWayName,
     .otherWayAmountName = "the percent converted as if it were of the selling price, the markup divided by it",
 };
 

@@ -214,15 +214,44 @@ double TableSetShare(const MarkupProblem& p, int percent) {
 TableMistakes TableMistakesOf(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost), M = CentsIn(p.markup), S = CentsIn(p.price);
     const int P = p.percent;
+    // The selling price the amount shown over its percent comes to, cut to
+    // the cent (and that cent more where it does not come out even).
+    auto roundings = [](long long over, long long percent) -> Mistakes {
+        const long long cut = over * 100 / percent, up = cut + (over * 100 % percent != 0);
+        return {{"the selling price cut to the cent, not rounded", Dollars(cut)},
+                {"the selling price rounded up to the cent", Dollars(up)}};
+    };
+    const std::string shownCost = FormatMoneyCents(p.cost), shownMarkup = FormatMoneyCents(p.markup),
+                      shownPrice = FormatMoneyCents(p.price);
+    // The selling price cut to the cent or rounded up keeps the box's
+    // numbers in agreement and the printed percent: it is taken most often
+    // where it gives another price. A price worked a wrong way breaks the
+    // agreement, a percent written wrong the printed percent (it is shown
+    // no more often than a student who checks that may be let to find the
+    // key).
+    TableMistakes t;
     if (p.layout == 1)
-        return {p.price,
-                {{"the markup percent taken of cost", Dollars(RoundRatio(K * (100 + P), 100))},
-                 {"the markup taken of the selling price and added to it, not to the cost",
-                  Dollars(RoundRatio(S * (100 + P), 100))},
-                 {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)), 0.5}}};
-    return {p.price,
-            {{"the markup divided by the cost percent", Dollars(RoundRatio(M * 100, 100 - P))},
-             {"the markup divided by its percent taken as the cost", Dollars(RoundRatio(M * 100, P) + M)}}};
+        t = {p.price,
+             {{"the markup percent taken of cost", Dollars(RoundRatio(K * (100 + P), 100))},
+              {"the markup taken of the selling price and added to it, not to the cost",
+               Dollars(RoundRatio(S * (100 + P), 100))},
+              {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)), 0.5}},
+             roundings(K, 100 - P),
+             {{"the markup percent given as the cost's, not 100% less it",
+               {"", "(a) " + PercentText(P), "(b) " + shownMarkup, "(c) " + shownPrice}}}};
+    else
+        t = {p.price,
+             {{"the markup divided by the cost percent", Dollars(RoundRatio(M * 100, 100 - P))},
+              {"the markup divided by its percent taken as the cost", Dollars(RoundRatio(M * 100, P) + M)}},
+             roundings(M, P),
+             {{"the printed cost percent given as the markup's",
+               {"", "(a) " + PercentText(100 - P), "(b) " + shownCost, "(c) " + shownPrice}},
+              {"the printed cost percent taken as the markup percent", TableSet(p, 100 - P)}}};
+    const bool rounds = CentsIn(t.roundings[0].value) != CentsIn(t.roundings[1].value);
+    t.roundingWeight = 0.8;
+    t.workingWeight = rounds ? 0.1 : 0.75;
+    t.percentWeight = rounds ? 0.1 : 0.25;
+    return t;
 }
 
 // The set a selling price gives: layout 1 the markup (the cost shown
@@ -268,7 +297,6 @@ const MarkupBase kSellingPrice{
     .percentName = "the percent converted to a cost base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
-    .rankFirst = true,
     .mistakeWeight = 8,
     .rangeWeight = 0.2,
     .tableSetShare = TableSetShare,

@@ -152,18 +152,16 @@ const std::vector<OpenType> kOpen = {
     {"MACRS METHOD", 3, 2, 55.7, 0},
     {"MACRS METHOD", 3, 3, 49.4, 0},
     {"MACRS METHOD", 3, 4, 38.8, 0},
-    // The box keeps the selling price's percent, 100% plus the one printed
-    // (a student checks it by adding), and takes a cost worked a wrong
-    // way: only the key's numbers agree (its selling price is the cost
-    // times the box's percent), which the table's layout 1, asking the
-    // markup percent itself, leaves to the key and a set of another
-    // percent alike.
-    {"MARKUP ON COST", 3, 3, 75.0, 0},
-    // The box keeps its percent, 100% less the one printed, and takes a
-    // selling price worked a wrong way: only the key's amounts keep the
-    // printed percent, and the keys' last digits repeat as the markup's do
-    // (a selling price four or five times it) where a mistake's seldom do.
-    {"MARKUP ON SELLING PRICE", 3, 3, 83.6, 0},
+    // The other box is most often the amount the set is worked from cut
+    // to the cent or rounded up, which keeps the printed percent and the
+    // agreement of the box's numbers: but the keys' last digits follow
+    // from the amount given over the percent (a cost four or five times
+    // the markup at 25% and 20%, one ending in 3 or 8 where the markup
+    // over 40% ends in half a cent) and the slip's lie a cent beside them,
+    // so a student who remembers the last digits of earlier keys tells
+    // them apart.
+    {"MARKUP ON COST", 3, 3, 65.3, 0},
+    {"MARKUP ON SELLING PRICE", 3, 3, 82.2, 0},
     // Only the cost discounted at simple interest bounds a deposit, and
     // below it lie mostly cells other problems read, above the key only
     // cells no problem reads (the column before the rate's, odd periods,
@@ -232,10 +230,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     // The middle choice nearest the midrange (the schedule types).
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 18.5},
     {"MACRS METHOD", 0, 27.2},
-    // Markup on cost: its type 2 (the key's rank given the percent) and
-    // table problems; on selling price: its table problems, as listed above.
-    {"MARKUP ON COST", 3, 35.5},
-    {"MARKUP ON SELLING PRICE", 3, 31.8},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 35.1},
     // The most others within 10% (type 1: the key among cells of its own
@@ -302,9 +296,6 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
      "of its fourth year is its cost, the largest amount the statement allows"},
-    {"MARKUP ON COST", 3, 2, 52.6,
-     "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
-     "lie on one side of the key's in the order of their percents"},
     {"MARKDOWN", 3, 2, 75.3,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of; the slips, rounded to whole dollars, seldom are, and the item's other prices only where "
@@ -377,9 +368,6 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: the slips of the working are the cost times fixed factors of the percent "
      "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
      "percent sets"},
-    {"MARKUP ON SELLING PRICE", 3, 3, 78.6,
-     "only the key's amounts keep the box's percent (the markup that percent of the selling price), and the keys' "
-     "cents repeat as the markup's do"},
     {"PERSONAL PROPERTY LOANS", 3, 1, 71.2,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"PERSONAL PROPERTY LOANS", 3, 2, 75.7,
@@ -482,10 +470,13 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKUP ON COST", 1, 4.9,
      "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
      "if it were of the selling price only at 20% (25%)"},
-    {"MARKUP ON COST", 2, 6.2,
-     "keys take six percents, and only their answers share the keys' last digits (the cost the markup over a "
-     "lesson's percent): the markup over the selling price is one only at 25% (20%), the percent converted as if it "
-     "were of the selling price only at 20% (25%); the slips of the working leave those digits"},
+    {"MARKUP ON COST", 2, 2.3,
+     "the slips of the working (the selling price given as the cost, the markup over the rate taken for the "
+     "selling price, the percent converted to the other base) are each a whole percent change of the key, which a "
+     "student who finds that relation among the choices takes: the key's rank is drawn as its place in the item's "
+     "range puts it, each side filled with other percents' answers that are no such change and amounts of the "
+     "item's range a whole number of dollars from the key (so that they end in its cents, as keys' cents follow "
+     "from the percent), named where the percent converted to the other base gives one"},
     {"MARKUP ON COST", 3, 51.8,
      "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
      "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%)"},

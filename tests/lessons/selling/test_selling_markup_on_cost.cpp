@@ -127,24 +127,37 @@ private slots:
                         };
                         otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
                     } else {
-                        // Shown: the markup percent and the markup. The other
-                        // box keeps the selling price's percent, 100% plus the
-                        // one shown, and takes a cost worked a wrong way.
+                        // Shown: the markup percent and the markup. Where the
+                        // markup over it does not come out in whole cents, the
+                        // other box is that cost cut to the cent or rounded up
+                        // (the one that is not the key's); else a cost worked a
+                        // wrong way under the selling price's percent, or the
+                        // set of the percent converted to the other base (or as
+                        // if it were of it) where that is one of the lesson's.
                         percent = PercentsIn(p.tableRow[2]).at(0);
                         const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
                         const std::int64_t C = DivRound(100 * M, percent);
                         keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
-                        auto setOf = [M, percent](std::int64_t cost) {
-                            return std::array<std::string, 4>{"", "(a) " + std::to_string(100 + percent) + "%",
+                        auto setOf = [M](int at, std::int64_t cost) {
+                            return std::array<std::string, 4>{"", "(a) " + std::to_string(100 + at) + "%",
                                                               "(b) " + Money(cost), "(c) " + Money(cost + M)};
                         };
-                        c.key = setOf(C);
-                        const std::map<std::string, std::int64_t> mistakes{
-                            {"the markup percent taken of the selling price", C - M},
-                            {"the selling price taken as the cost", C + M}};
+                        c.key = setOf(percent, C);
+                        const bool even = 100 * M % percent == 0;
+                        std::map<std::string, std::pair<int, std::int64_t>> mistakes;
+                        if (!even) {
+                            mistakes["the cost cut to the cent, not rounded"] = {percent, 100 * M / percent};
+                            mistakes["the cost rounded up to the cent"] = {percent, 100 * M / percent + 1};
+                        } else {
+                            mistakes["the markup percent taken of the selling price"] = {percent, C - M};
+                            mistakes["the selling price taken as the cost"] = {percent, C + M};
+                            if (percent == 25) mistakes[kOnPrice] = {20, 5 * M};
+                            if (percent == 20) mistakes[kAsIfOnPrice] = {25, 4 * M};
+                        }
                         const std::string& name = v.ChoiceMistakes[2];
                         QVERIFY2(mistakes.count(name), where + " " + name.c_str());
-                        QCOMPARE(v.AnswerLines[2], setOf(mistakes.at(name)));
+                        QCOMPARE(v.AnswerLines[2], setOf(mistakes.at(name).first, mistakes.at(name).second));
+                        QVERIFY2(v.AnswerLines[2] != c.key, where);
                         ++tableMistakes[name];
                         return;
                     }
@@ -161,10 +174,11 @@ private slots:
         // The drawn cost differs from the one the shown markup gives in most
         // problems that show the markup: the key follows the markup shown.
         if (type != 1) QVERIFY(keptTheDrawnCost < count);
-        // Layout 2: the wrong cost lies below the key (a base mistaken) as
-        // often as above it (the selling price taken for the cost).
+        // Layout 2: every kind comes up; a cost worked a wrong way lies
+        // below the key (a base mistaken) as often as above it (the selling
+        // price taken for the cost).
         if (type == 3) {
-            QCOMPARE(int(tableMistakes.size()), 2);
+            QCOMPARE(int(tableMistakes.size()), 6);
             const int below = tableMistakes["the markup percent taken of the selling price"];
             const int above = tableMistakes["the selling price taken as the cost"];
             QVERIFY2(std::abs(below - above) < (below + above) / 20, qPrintable(QString("%1 %2").arg(below).arg(above)));

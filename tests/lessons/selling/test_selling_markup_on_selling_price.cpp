@@ -113,12 +113,16 @@ private slots:
                     QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
                 } else {
                     // The key's set at the percent shown or worked out; the
-                    // other box keeps its percent (100% less the one shown,
-                    // which a student checks by adding) and takes a selling
-                    // price worked a wrong way.
+                    // other box mostly keeps its percent (100% less the one
+                    // shown, which a student checks by adding) and takes a
+                    // selling price cut to the cent or rounded up (the one
+                    // that is not the key's), or one worked a wrong way; else
+                    // it writes the percent wrong.
                     std::function<std::array<std::string, 4>(std::int64_t)> setOf;
                     std::map<std::string, std::int64_t> mistakes;
-                    std::int64_t S = 0;
+                    std::map<std::string, std::array<std::string, 4>> percentSlips;
+                    std::int64_t S = 0, over = 0;
+                    int overPercent = 0;
                     if (p.layout == 1) {
                         // Shown: the cost and the markup percent.
                         const std::int64_t K = AmountsIn(p.tableRow[1]).at(0);
@@ -132,6 +136,10 @@ private slots:
                                     {"the markup taken of the selling price and added to it, not to the cost",
                                      DivRound(S * (100 + P), 100)},
                                     {"the cost divided by the markup percent", DivRound(100 * K, P)}};
+                        over = K;
+                        overPercent = 100 - P;
+                        percentSlips["the markup percent given as the cost's, not 100% less it"] = {
+                            "", "(a) " + std::to_string(P) + "%", "(b) " + Money(S - K), "(c) " + Money(S)};
                     } else {
                         // Shown: the cost percent and the markup.
                         const int P = 100 - PercentsIn(p.tableRow[1]).at(0);
@@ -143,23 +151,45 @@ private slots:
                         };
                         mistakes = {{"the markup divided by the cost percent", DivRound(100 * M, 100 - P)},
                                     {"the markup divided by its percent taken as the cost", S + M}};
+                        over = M;
+                        overPercent = P;
+                        const std::int64_t wrong = DivRound(100 * M, 100 - P);
+                        percentSlips["the printed cost percent given as the markup's"] = {
+                            "", "(a) " + std::to_string(100 - P) + "%", "(b) " + Money(S - M), "(c) " + Money(S)};
+                        percentSlips["the printed cost percent taken as the markup percent"] = {
+                            "", "(a) " + std::to_string(100 - P) + "%", "(b) " + Money(wrong - M),
+                            "(c) " + Money(wrong)};
                     }
                     c.key = setOf(S);
                     keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                     const std::string& name = v.ChoiceMistakes[2];
+                    ++tableMistakes[name];
+                    const std::int64_t cut = 100 * over / overPercent;
+                    if (name == "the selling price cut to the cent, not rounded" ||
+                        name == "the selling price rounded up to the cent") {
+                        const std::int64_t price =
+                            cut + (name == "the selling price cut to the cent, not rounded" ? 0 : 1);
+                        QVERIFY2(price != S && 100 * over % overPercent != 0, where);
+                        QCOMPARE(v.AnswerLines[2], setOf(price));
+                        return;
+                    }
+                    if (percentSlips.count(name)) {
+                        QCOMPARE(v.AnswerLines[2], percentSlips.at(name));
+                        return;
+                    }
                     QVERIFY2(mistakes.count(name), where + " " + name.c_str());
                     QCOMPARE(v.AnswerLines[2], setOf(mistakes.at(name)));
                     ++(mistakes.at(name) < S ? tableBelow : tableAbove);
-                    ++tableMistakes[name];
                 }
             },
             count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
         if (type != 1) QVERIFY(keptTheDrawnPrice < count);
-        // Every mistake drawn, below the key as often as above it.
+        // Every mistake drawn; those worked a wrong way below the key as
+        // often as above it.
         if (type == 3) {
-            QCOMPARE(int(tableMistakes.size()), 5);
-            QVERIFY2(std::abs(tableBelow - tableAbove) < count / 20,
+            QCOMPARE(int(tableMistakes.size()), 10);
+            QVERIFY2(std::abs(tableBelow - tableAbove) < (tableBelow + tableAbove) / 20,
                      qPrintable(QString("%1 %2").arg(tableBelow).arg(tableAbove)));
         }
     }
