@@ -135,9 +135,9 @@ namespace {
 // a price that gives none; a student who remembers the prices keys take
 // picks a price shown less often as a distractor than as a key. Each
 // weight is the balance of the two that was measured best: a mistake whose
-// price the reduced price is no whole percent of weighs kNotWholePercent
-// of one whose price it is.
-constexpr double kNotWholePercent = 0.15;
+// price the reduced price is a whole percent of weighs kWholeMistake times
+// its weight, one whose price it is not kNotWholePercent times.
+constexpr double kNotWholePercent = 0.15, kWholeMistake = 3;
 // A price the reduced price is a whole percent of, no mistake's, beside
 // the mistakes: against a mistake's at the same price (kWholePriceWeight),
 // or, for the stores' usual ranges, kWholeBalance times its share of keys
@@ -173,11 +173,14 @@ void Markdown::OriginalPriceChoices(Visit& v) {
                                                      "the reduced price divided by the markdown percent",
                                                      "the reduced price's percent taken as the price",
                                                      "the reduced price divided by its percent twice"};
+    // (The reduced price's percent taken as the price gives four prices
+    // only, which it would show far more often than keys take them: it is
+    // drawn the less.)
     std::array<Candidate, named.size()> candidates = {{{&named[0], RoundWhole(R * (1 + m)), 2},
                                                        {&named[1], RoundWhole(R * (2 - m)), 2},
                                                        {&named[2], RoundWhole(R + p.percent), 2},
                                                        {&named[3], RoundWhole(R / m), 2},
-                                                       {&named[4], double(100 - p.percent), 0.5},
+                                                       {&named[4], double(100 - p.percent), 0.17},
                                                        {&named[5], RoundWhole(R / ((1 - m) * (1 - m))), 2}}};
     // Each drawn as often as keys show its price. The prices are whole
     // dollars and every visit's ranges alike: each price's factor is worked
@@ -235,7 +238,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         if (repeated) continue;
         // (Beyond the item's range a price shows itself by its size: such
         // a mistake is drawn less often.)
-        k.weight *= factorOf(k.value) * inRange(k.value) * (wholePercent(k.value) ? 1 : kNotWholePercent);
+        k.weight *= factorOf(k.value) * inRange(k.value) * (wholePercent(k.value) ? kWholeMistake : kNotWholePercent);
         sides[k.value > p.original ? 1 : 0].push_back({k.name, k.value, k.weight});
     }
     // How often a price is one the reduced price is a whole percent of

@@ -233,7 +233,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MARKUP ON COST", 3, 35.5},
     {"MARKUP ON SELLING PRICE", 3, 31.8},
     // Its type 2: the choice marked "a whole percent of the printed price".
-    {"MARKDOWN", 3, 29.3},
+    {"MARKDOWN", 3, 28.9},
     // The most others within 10% (type 1: the key among cells of its own
     // beside it, under the bound).
     {"PRESENT VALUE", 0, 17.4},
@@ -309,7 +309,7 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MARKUP ON COST", 3, 2, 52.6,
      "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
      "lie on one side of the key's in the order of their percents"},
-    {"MARKDOWN", 3, 2, 65.5,
+    {"MARKDOWN", 3, 2, 64.7,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the "
      "reduced price, which the slips seldom do and a price such as $61 or $67 never does but as the key; the "
@@ -498,7 +498,7 @@ const std::vector<FallBackType> kFallBack = {
      "the range puts it"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
-    {"MARKDOWN", 2, 32.7,
+    {"MARKDOWN", 2, 33.5,
      "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as "
      "the price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) "
      "seldom give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices "
