@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <span>
 
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -131,13 +130,29 @@ double Markdown::OriginalShare(double price) const {
 
 namespace {
 
-// The weight of another price of the item's range beside the mistakes
-// (three on each side may be taken).
-constexpr double kRangeWeight = 0.005;
-// How often such a price is one the reduced price is a whole percent of
-// (where the side has one), as it is of every key.
-constexpr double kWholePercentShare = 0.4;
-// The weight of a mistake beyond the item's range of prices, against one
+// The weights of a type 2 set's values. A student who divides the reduced
+// price by each choice finds a whole percent for the key and crosses out
+// a price that gives none; a student who remembers the prices keys take
+// picks a price shown less often as a distractor than as a key. Each
+// weight is the balance of the two that was measured best: a mistake whose
+// price the reduced price is a whole percent of weighs kWholeMistake times
+// its weight, one whose price it is not kNotWholePercent times.
+constexpr double kNotWholePercent = 0.15, kWholeMistake = 3;
+// A price the reduced price is a whole percent of, no mistake's, beside
+// the mistakes: against a mistake's at the same price (kWholePriceWeight),
+// or, for the stores' usual ranges, kWholeBalance times its share of keys
+// over its share of problems in which it is such a price (at least
+// kLeastWholeShare): a price with many divisors is one in far more
+// problems than another, and would otherwise be shown far more often than
+// keys take it.
+constexpr double kWholePriceWeight = 0.2;
+constexpr double kWholeBalance = 0.015, kLeastWholeShare = 0.02;
+// Any other price of the item's range beside the mistakes (three on each
+// side may be taken), the prices that are seldom whole percents kept
+// rather (they are otherwise shown as distractors less often than keys
+// take them).
+constexpr double kRangeWeight = 0.001;
+// The weight of a mistake or price beyond the item's range, against one
 // within it.
 constexpr double kBeyondRange = 0.25;
 // A mistake before it is drawn: its name (written out only once drawn),
@@ -152,16 +167,21 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // The original price worked back from the reduced price a wrong way,
     // rounded to whole dollars as the original prices are.
     const double R = p.reduced, m = p.percent / 100.0;
-    static const std::array<std::string, 4> named = {"the markdown percent added to the reduced price",
+    static const std::array<std::string, 6> named = {"the markdown percent added to the reduced price",
                                                      "the reduced price's percent added to it",
                                                      "the markdown percent added as dollars",
-                                                     "the reduced price divided by the markdown percent"};
-    std::vector<Candidate> candidates;
-    candidates.reserve(named.size());
-    candidates.push_back({&named[0], RoundWhole(R * (1 + m)), 2});
-    candidates.push_back({&named[1], RoundWhole(R * (2 - m)), 2});
-    candidates.push_back({&named[2], RoundWhole(R + p.percent), 2});
-    candidates.push_back({&named[3], RoundWhole(R / m), 2});
+                                                     "the reduced price divided by the markdown percent",
+                                                     "the reduced price's percent taken as the price",
+                                                     "the reduced price divided by its percent twice"};
+    // (The reduced price's percent taken as the price gives four prices
+    // only, which it would show far more often than keys take them: it is
+    // drawn the less.)
+    std::array<Candidate, named.size()> candidates = {{{&named[0], RoundWhole(R * (1 + m)), 2},
+                                                       {&named[1], RoundWhole(R * (2 - m)), 2},
+                                                       {&named[2], RoundWhole(R + p.percent), 2},
+                                                       {&named[3], RoundWhole(R / m), 2},
+                                                       {&named[4], double(100 - p.percent), 0.17},
+                                                       {&named[5], RoundWhole(R / ((1 - m) * (1 - m))), 2}}};
     // Each drawn as often as keys show its price. The prices are whole
     // dollars and every visit's ranges alike: each price's factor is worked
     // once.
@@ -171,84 +191,127 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         return f;
     }();
     const bool usual = priceRange == kPriceRanges;
-    for (Candidate& k : candidates) {
-        const bool kept = usual && k.value >= 0 && k.value < double(factorAt.size()) && k.value == std::floor(k.value);
-        double* factor = kept ? &factorAt[size_t(k.value)] : nullptr;
-        if (!factor || *factor < 0) {
-            const double f = std::pow(OriginalShare(k.value) + 1e-5, 1.5);
-            if (!factor) {
-                k.weight *= f;
-                continue;
-            }
-            *factor = f;
-        }
-        k.weight *= *factor;
-    }
+    auto factorOf = [&](double price) {
+        const bool kept = usual && price >= 0 && price < double(factorAt.size()) && price == std::floor(price);
+        double* factor = kept ? &factorAt[size_t(price)] : nullptr;
+        if (factor && *factor >= 0) return *factor;
+        const double f = std::pow(OriginalShare(price) + 1e-5, 1.5);
+        if (factor) *factor = f;
+        return f;
+    };
+    // A student who divides the reduced price by a choice finds a whole
+    // percent for the key (the reduced price is the rest after a whole
+    // percent off a whole-dollar price) and for any whole-dollar price that
+    // divides a hundred times the reduced price.
+    const long long reducedCents = CentsIn(R);
+    auto wholePercent = [reducedCents](double price) {
+        const long long dollars = (long long)(price);
+        return dollars > 0 && double(dollars) == price && reducedCents % dollars == 0;
+    };
     // The original price is above the reduced price and no higher than
     // the stores' prices go.
     const double low = std::floor(R) + 1;
     double highest = 0;
     for (size_t s = 1; s <= 6; ++s)
         for (size_t k = 1; k <= 2; ++k) highest = std::max(highest, double(priceRange[s][k][2]));
+    const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
+    auto inRange = [&range](double price) { return price >= range[1] && price <= range[2] ? 1.0 : kBeyondRange; };
     // The key's rank as if the three were drawn evenly over the item's
     // range of prices: the number below it as many of three draws as fall
     // below the key's place in the range (one draw), so that the key stands
     // where its price puts it, not in the middle of the choices more often
-    // than another. Each side is then drawn by weight from the mistakes
-    // there, at prices keys take, and other prices of the item's range
-    // (those also where a side has too few).
-    const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
+    // than another. Each side is then drawn by weight (as above) from the
+    // mistakes there, the prices the reduced price is a whole percent of,
+    // and other prices of the item's range (those also where a side has too
+    // few).
     const double lo = std::max(double(range[1]), low), hi = range[2];
     const double at = hi > lo ? std::clamp((p.original - lo) / (hi - lo), 0.0, 1.0) : 0.5;
     const std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at),
                                            std::pow(at, 3)};
     const int rank = int(DrawByWeight(rankWeight));
     std::array<std::vector<SideCandidate>, 2> sides, picked;
-    for (const Candidate& k : candidates) {
-        if (k.value < low || k.value > highest || k.value == p.original || k.weight <= 0 || OriginalShare(k.value) <= 0)
-            continue;
+    for (Candidate& k : candidates) {
+        if (k.value < low || k.value > highest || k.value == p.original || OriginalShare(k.value) <= 0) continue;
         bool repeated = false;
         for (const auto& side : sides)
             for (const SideCandidate& c : side) repeated = repeated || c.value == k.value;
+        if (repeated) continue;
         // (Beyond the item's range a price shows itself by its size: such
         // a mistake is drawn less often.)
-        const double inRange = k.value >= range[1] && k.value <= range[2] ? 1 : kBeyondRange;
-        if (!repeated) sides[k.value > p.original ? 1 : 0].push_back({k.name, k.value, k.weight * inRange});
+        k.weight *= factorOf(k.value) * inRange(k.value) * (wholePercent(k.value) ? kWholeMistake : kNotWholePercent);
+        sides[k.value > p.original ? 1 : 0].push_back({k.name, k.value, k.weight});
+    }
+    // How often a price is one the reduced price is a whole percent of
+    // (above it, not the key), over the problems keys come from: a price
+    // with many divisors is one far more often than another. Worked once
+    // for the stores' usual ranges.
+    static std::array<double, 1024> wholeShareAt = [] {
+        std::array<double, 1024> f;
+        f.fill(-1);
+        return f;
+    }();
+    if (usual && wholeShareAt[0] < 0) {
+        wholeShareAt.fill(0);
+        static const auto percents = RoundedDrawShares(25, 40, 5);
+        for (int price = 1; price <= int(highest); ++price) {
+            const double keyShare = OriginalShare(price);
+            if (keyShare <= 0) continue;
+            for (const auto& [percent, share] : percents) {
+                const long long cents = price * (100 - (long long)(percent));
+                for (long long k = 1; k < 100; ++k)
+                    if (cents % k == 0 && cents / k != price && size_t(cents / k) < wholeShareAt.size())
+                        wholeShareAt[size_t(cents / k)] += keyShare * share;
+            }
+        }
+    }
+    // A whole-percent price's weight: as often shown as keys take it,
+    // however often it is one (some floor on that: a price that seldom is
+    // one is drawn where it is, but not far more often than another).
+    auto wholeWeightOf = [&](double price) {
+        if (!usual || price >= double(wholeShareAt.size())) return kWholePriceWeight * factorOf(price);
+        return kWholeBalance * OriginalShare(price) / std::max(wholeShareAt[size_t(price)], kLeastWholeShare);
+    };
+    // The prices on each side that the reduced price is a whole percent
+    // of, no mistake's: each drawn as often as keys take it.
+    std::array<std::array<double, 100>, 2> whole{};
+    std::array<size_t, 2> wholeCount{};
+    for (long long k = 1; k < 100; ++k) {
+        if (reducedCents % k != 0) continue;
+        const double price = double(reducedCents / k);
+        if (price < low || price > highest || price == p.original || OriginalShare(price) <= 0) continue;
+        bool mistake = false;
+        for (const auto& side : sides)
+            for (const SideCandidate& c : side) mistake = mistake || c.value == price;
+        const size_t side = price > p.original ? 1 : 0;
+        if (!mistake) whole[side][wholeCount[side]++] = price;
     }
     // (A value below 0 stands for a price of the item's range on its side,
     // drawn once taken; none where the key is at that end of the range.)
-    for (size_t side : {0, 1})
+    for (size_t side : {0, 1}) {
+        for (size_t k = 0; k < wholeCount[side]; ++k) {
+            const double price = whole[side][k];
+            sides[side].push_back({&kSpreadChoice, price, wholeWeightOf(price) * inRange(price)});
+        }
         if (side == 0 ? p.original - 1 >= lo : p.original + 1 <= hi)
             for (int k = 0; k < 3; ++k) sides[side].push_back({&kSpreadChoice, -1.0 - double(side), kRangeWeight});
+    }
     ChoiceSetWriter set(v, p.original, &FormatMoneyCents);
-    const long long reducedCents = CentsIn(R);
     const double keyShare = OriginalShare(p.original);
     auto putSpread = [&](int sign) {
+        // Any price of the item's range on the side.
         const double from = sign < 0 ? lo : std::max(lo, p.original + 1), to = sign < 0 ? p.original - 1 : hi;
         if (to < from) return false;
-        // Where the side has prices the reduced price is a whole percent
-        // of, as it is of the key's, one of them (each as often as keys
-        // take it); else any.
-        std::array<double, 100> whole{};
-        size_t wholeCount = 0;
-        for (long long k = 1; k < 100; ++k)
-            if (reducedCents % k == 0) {
-                const double price = double(reducedCents / k);
-                if (price >= from && price <= to && !set.shown(price)) whole[wholeCount++] = price;
-            }
-        if (wholeCount > 0 && NextRandom() < kWholePercentShare) {
-            const size_t pick = wholeCount == 1 ? 0
-                                                : DrawByWeight(std::span(whole.data(), wholeCount),
-                                                               [this](double price) { return OriginalShare(price); });
-            set.put(whole[pick], kSpreadChoice);
-            return true;
-        }
         for (int tries = 0; tries < 20; ++tries) {
             const double price = RoundWhole(from + (to - from) * NextRandom());
             if (price < from || price > to || set.shown(price)) continue;
             // (A price keys take less often than the key's is kept only as
             // often, so that the key is not the commonest price shown.)
             if (tries < 19 && NextRandom() * keyShare > OriginalShare(price)) continue;
+            // (Nor, as often, a price the reduced price is often a whole
+            // percent of: the whole-percent prices show those enough.)
+            if (tries < 19 && usual && price < double(wholeShareAt.size()) &&
+                NextRandom() * std::max(wholeShareAt[size_t(price)], kLeastWholeShare) > kLeastWholeShare)
+                continue;
             set.put(price, kSpreadChoice);
             return true;
         }

@@ -231,7 +231,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 18.5},
     {"MACRS METHOD", 0, 27.2},
     // Its type 2: the choice marked "a whole percent of the printed price".
-    {"MARKDOWN", 3, 35.1},
+    {"MARKDOWN", 3, 28.9},
     // The most others within 10% (type 1: the key among cells of its own
     // beside it, under the bound).
     {"PRESENT VALUE", 0, 17.4},
@@ -296,10 +296,12 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
      "of its fourth year is its cost, the largest amount the statement allows"},
-    {"MARKDOWN", 3, 2, 75.3,
+    {"MARKDOWN", 3, 2, 64.7,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
-     "is a whole percent of; the slips, rounded to whole dollars, seldom are, and the item's other prices only where "
-     "the reduced price divides into one on their side of the key"},
+     "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the "
+     "reduced price, which the slips seldom do and a price such as $61 or $67 never does but as the key; the "
+     "prices that are such are shown as often as keys take them, the others only beside them: shown more, a "
+     "student who remembers keys' prices finds the key among the prices shown less often than keys take them"},
     {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
      "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
      "times, which rise with the time, so the time says how many lie below the key"},
@@ -491,10 +493,11 @@ const std::vector<FallBackType> kFallBack = {
      "the range puts it"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
-    {"MARKDOWN", 2, 28.0,
-     "one slip lies below the key (the markdown percent of the reduced price added), the others above it, some "
-     "beyond the prices keys take: the key's rank is drawn as its place in the item's range puts it and a side "
-     "short of slips takes other prices of the item's range (unnamed), as do slips far from common keys"},
+    {"MARKDOWN", 2, 33.5,
+     "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as "
+     "the price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) "
+     "seldom give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices "
+     "(unnamed, each as often as keys take it) and other prices of the item's range where a side has too few"},
     {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},

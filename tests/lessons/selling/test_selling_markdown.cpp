@@ -31,6 +31,8 @@ double originalUnder(const std::string& mistake, std::int64_t reduced, int perce
     if (mistake == "the reduced price's percent added to it") x = R * (2 - m);
     if (mistake == "the markdown percent added as dollars") x = R + percent;
     if (mistake == "the reduced price divided by the markdown percent") x = R / m;
+    if (mistake == "the reduced price's percent taken as the price") x = 100 - percent;
+    if (mistake == "the reduced price divided by its percent twice") x = R / ((1 - m) * (1 - m));
     return 100 * x;
 }
 
@@ -146,9 +148,9 @@ private slots:
                 const std::int64_t original = DivRound(100 * a[0], 100 - pc[0]);
                 QCOMPARE(v.Choices[1], Money(original));
                 // The others are the original price worked back a named wrong
-                // way, or spread: another price of the item's range; in
-                // whole dollars, above the reduced price and no higher than
-                // any store's prices go.
+                // way, or spread: another price some store's item can have;
+                // in whole dollars, above the reduced price and no higher
+                // than any store's prices go.
                 for (int k = 2; k <= 4; ++k) {
                     const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
                     const std::string& mistake = v.ChoiceMistakes[size_t(k)];
