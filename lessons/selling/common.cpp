@@ -60,12 +60,6 @@ void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pa
     PoolChoices(choices, key, shares, format, n);
 }
 
-void EvenPoolIndices(double key, const std::vector<std::pair<double, double>>& shares, std::span<double> drawn) {
-    // PoolChoices' draw, where no two values are written alike, is
-    // PoolValues'.
-    if (!EvenPoolValues(key, EvenPool(shares, int(drawn.size()) + 1), drawn)) PoolValues(key, shares, drawn);
-}
-
 std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit) {
     std::vector<std::pair<double, double>> shares;
     const double each = 1.0 / (hi - lo + 1);

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,11 +40,6 @@ std::string Pad7Money(double amount);
 // Where that draws no set, PoolChoices draws them.
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
                      const std::function<std::string(double)>& format, int n = 4);
-
-// EvenPoolChoices' draw where each value of `shares` is written as a text
-// of its own (indices, say): the values drawn beside the key, without
-// writing any.
-void EvenPoolIndices(double key, const std::vector<std::pair<double, double>>& shares, std::span<double> drawn);
 
 // ---- Drawing ----
 
