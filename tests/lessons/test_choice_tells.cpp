@@ -122,13 +122,15 @@ const std::vector<OpenType> kOpen = {
     // are, so a student who remembers the last digits of keys with their
     // rank, or who takes the choice sharing the most digits, finds it.
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.3, 0},
-    // A set is a square of this asset's answers: the key, a year or two
-    // off, one mistake of the working, and both. In the first and last
-    // years asked the statement's bounds leave few squares with the key at
-    // an end: the key is the middle choice nearest the midrange (33.0%,
-    // 32.3%), and a book value is found by its last digits with its rank.
-    {"STRAIGHT LINE DEPRECIATION", 3, 3, 33.9, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 32.3, 0},
+    // A set is a square of this asset's answers (the key, a year or two
+    // off, one mistake of the working, and both), drawn by the key's rank.
+    // In the first and last years asked the statement's bounds leave few
+    // squares with the key at an end, and there the set is drawn from the
+    // single mistakes at that rank: an early book value, high among the
+    // asset's years, then stands below every mistake, nearer a typical key
+    // than any (the key's rank given the life and the year comes first).
+    {"STRAIGHT LINE DEPRECIATION", 3, 3, 31.4, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.1, 0},
     // A set is this asset's answers under real mistakes on both sides of
     // the key, drawn by the key's rank: the key is this cost times the
     // method's own shares (the table's rates, the declining balance, the
@@ -263,12 +265,6 @@ struct OpenFigure {
     double rate;       // percent
     const char* rule;  // what finds the key
 };
-// Why the depreciation lessons' keys fall to their rank given the life
-// and the year asked.
-constexpr const char* kSquareNearTheEnds =
-    "the key's usual rank given the life and the year: a set is a square of a year slip and a mistake of the "
-    "working, drawn by the key's rank, but in the first and last years asked the bounds leave no square with "
-    "the key at an end";
 constexpr const char* kRowOrColumn =
     "the choice marked \"the loan times a number of the printed term's row\" or \"... of the printed rate's "
     "column\": the key has both marks and each distractor, a misread row or a misread column, one; a set of two of "
@@ -301,8 +297,6 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 32.0,
      "the key's usual rank given the terms and the invoice's day: the wrong month is the one before or after the "
      "key's as the day falls before or after the 26th"},
-    {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.9, kSquareNearTheEnds},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 30.5, kSquareNearTheEnds},
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
      "of its fourth year is its cost, the largest amount the statement allows"},
@@ -341,6 +335,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.6,
      "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
      "halved, and the slips of a life that divides no round amount break the key's grid"},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 38.3,
+     "the relations among the choices: a set is a square of a year slip and a mistake of the working, or where the "
+     "bounds leave no square of the key's rank its single mistakes, so the key is the corner of slips of typical "
+     "sizes"},
     {"DECLINING-BALANCE METHOD", 0, 1, 66.9, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 1, 66.1, kRateSlips},
     // A set is a square of slips, one on the deductions or the schedule,
