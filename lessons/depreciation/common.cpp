@@ -164,7 +164,7 @@ void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> m
     // A mistake that is a whole or half percent change of the key (a year
     // of two, the rate halved) is drawn seldom: a student who finds the
     // relation among the choices takes the key.
-    std::array<NamedAmount, 24> weighed{};
+    std::array<NamedAmount, 40> weighed{};
     const size_t n = std::min(mistakes.size(), weighed.size());
     const long long wholeKey = (long long)RoundWhole(key);
     for (size_t i = 0; i < n; ++i) {
@@ -173,7 +173,17 @@ void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> m
         if (x > 0 && (ChangedByPercentWhole(wholeKey, x) || ChangedByPercentWhole(x, wholeKey))) weighed[i].weight *= 0.05;
     }
     v.CorrectChoice = 1;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
+    // Where a side has no room for a spread value, the other side's
+    // mistakes stand in and the key's rank moves: a rank given is drawn
+    // for again a few times.
+    for (int attempt = 0;; ++attempt) {
+        MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
+        if (rank < 0 || attempt >= 4) break;
+        const double shown = AmountShown(v.Choices[1]);
+        int below = 0;
+        for (size_t c = 2; c <= 4; ++c) below += AmountShown(v.Choices[c]) < shown;
+        if (below == rank) break;
+    }
 }
 
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,

@@ -141,8 +141,8 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 3, 36.4, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 35.5, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.4, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.3, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.5, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.2, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.0, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates: the key is one of six texts of the table, which a
     // student remembers by its last digits and rank.
@@ -227,8 +227,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     // among slips of two; see kOpen).
     {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
     {"DECLINING-BALANCE METHOD", 0, 23.1},
-    // The middle choice nearest the midrange (the schedule types).
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 18.5},
     {"MACRS METHOD", 0, 27.2},
     // Markup on cost: its type 2 (the key's rank given the percent) and
     // table problems; on selling price: its table problems, as listed above.
@@ -351,8 +349,8 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 54.0, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 53.7, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.4, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.1, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.4, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 64.5,
      "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
      "key is the centre of such slips of typical sizes"},
@@ -531,7 +529,7 @@ const std::vector<FallBackType> kFallBack = {
     {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.4,
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.3,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 17.1,
