@@ -1,5 +1,6 @@
 #include "lessons/depreciation/macrs.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace depreciation;
 using accelerated::ScheduleEnd;
@@ -294,6 +296,33 @@ const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key)
     return m;
 }
 
+// Whether choice 1 of four rates stands out: one of the two that stand
+// closest (by ratio) or the middle choice nearest the midrange; and how
+// often and how many times such a set is drawn again.
+bool KeyStandsOut(const ChoiceTexts& choices) {
+    std::array<double, 4> shown{}, x{};
+    for (size_t c = 0; c < 4; ++c) {
+        shown[c] = AmountShown(choices[c + 1]);
+        x[c] = std::log(shown[c]);
+    }
+    if (KeyMiddleNearestMidrange(shown)) return true;
+    double closest = 1e300;
+    bool key = false;
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b) {
+            const double gap = std::fabs(x[a] - x[b]);
+            if (gap < closest - 1e-12) {
+                closest = gap;
+                key = a == 0;
+            } else if (gap < closest + 1e-12) {
+                key = key || a == 0;
+            }
+        }
+    return key;
+}
+constexpr double kClosestRedraw = 0.6;
+constexpr int kClosestRedraws = 4;
+
 }  // namespace
 
 void MacrsDepreciation::MakeChoices(Visit& v) {
@@ -341,7 +370,17 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
             return all;
         }();
         const size_t at = size_t(P / 4 * 5 + k);
-        MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), listed[at], RateChoiceOf, options[at]);
+        // A table's rates lie in clusters (a year's rates of the columns,
+        // the full-year rates beside them), and the key stands in the
+        // closest pair of its set more often than another choice: such a
+        // set is drawn again now and then, the key's rank kept.
+        MistakeOptions o = options[at];
+        o.rankWeights.assign(4, 0.0);
+        o.rankWeights[std::min(size_t(3), size_t(NextRandom() * 4))] = 1;
+        for (int attempt = 0;; ++attempt) {
+            MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), listed[at], RateChoiceOf, o);
+            if (attempt >= kClosestRedraws || !KeyStandsOut(v.Choices) || NextRandom() >= kClosestRedraw) break;
+        }
         v.CorrectChoice = 1;
         return;
     }

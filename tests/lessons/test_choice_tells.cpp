@@ -227,7 +227,11 @@ const std::vector<OpenBlind> kOpenBlind = {
     // among slips of two; see kOpen).
     {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
     {"DECLINING-BALANCE METHOD", 0, 23.1},
-    {"MACRS METHOD", 0, 27.2},
+    // A half percent change of the others (type 1: the key, one of six
+    // rates of the table, stands in such a ratio to more of the table's
+    // other rates than they do, 32.00% being 80% of 40.00% and 160% of
+    // 20.00%).
+    {"MACRS METHOD", 0, 21.9},
     // Markup on cost: its type 2 (the key's rank given the percent) and
     // table problems; on selling price: its table problems, as listed above.
     {"MARKUP ON COST", 3, 35.5},
