@@ -357,16 +357,20 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
                 }
             return all;
         }();
-        static const std::array<MistakeOptions, 2 * 5> options = [] {
-            std::array<MistakeOptions, 2 * 5> all;
+        // Each with the key's rank (0..3) given.
+        static const std::array<std::array<MistakeOptions, 4>, 2 * 5> options = [] {
+            std::array<std::array<MistakeOptions, 4>, 2 * 5> all;
             for (int P : {3, 5})
-                for (int k = 2; k <= 4; ++k) {
-                    MistakeOptions& o = all[size_t(P / 4 * 5 + k)];
-                    o.keyText = RateChoiceText(P, k);
-                    o.low = o.spread.low = 0.01;
-                    o.high = o.spread.high = 99.99;
-                    o.spread.step = 0.01;
-                }
+                for (int k = 2; k <= 4; ++k)
+                    for (size_t rank = 0; rank < 4; ++rank) {
+                        MistakeOptions& o = all[size_t(P / 4 * 5 + k)][rank];
+                        o.keyText = RateChoiceText(P, k);
+                        o.low = o.spread.low = 0.01;
+                        o.high = o.spread.high = 99.99;
+                        o.spread.step = 0.01;
+                        o.rankWeights.assign(4, 0.0);
+                        o.rankWeights[rank] = 1;
+                    }
             return all;
         }();
         const size_t at = size_t(P / 4 * 5 + k);
@@ -374,9 +378,7 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         // the full-year rates beside them), and the key stands in the
         // closest pair of its set more often than another choice: such a
         // set is drawn again now and then, the key's rank kept.
-        MistakeOptions o = options[at];
-        o.rankWeights.assign(4, 0.0);
-        o.rankWeights[std::min(size_t(3), size_t(NextRandom() * 4))] = 1;
+        const MistakeOptions& o = options[at][std::min(size_t(3), size_t(NextRandom() * 4))];
         for (int attempt = 0;; ++attempt) {
             MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), listed[at], RateChoiceOf, o);
             if (attempt >= kClosestRedraws || !KeyStandsOut(v.Choices) || NextRandom() >= kClosestRedraw) break;
