@@ -143,8 +143,15 @@ void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, 
         plat::authoringError("", "CostChoices: too few costs give an answer");
 }
 
-void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high) {
+void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
+                            int rank, const MoneyForm::Redraws& redraw, double typical) {
     MistakeOptions o;
+    // A set drawn again keeps the key's rank: drawn once, here.
+    if (rank < 0 && redraw.most > 0) rank = std::min(3, int(NextRandom() * 4));
+    if (rank >= 0) {
+        o.rankWeights.assign(4, 0.0);
+        o.rankWeights[size_t(rank)] = 1;
+    }
     o.low = o.spread.low = std::max(1.0, low);
     o.high = o.spread.high = high;
     o.spread.width = 1.3;
@@ -152,10 +159,12 @@ void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> m
     o.band = 3;
     MoneyForm form;
     form.roundToDollar = true;
+    form.redraw = redraw;
+    form.typical = typical;
     // A mistake that is a whole or half percent change of the key (a year
     // of two, the rate halved) is drawn seldom: a student who finds the
     // relation among the choices takes the key.
-    std::array<NamedAmount, 24> weighed{};
+    std::array<NamedAmount, 40> weighed{};
     const size_t n = std::min(mistakes.size(), weighed.size());
     const long long wholeKey = (long long)RoundWhole(key);
     for (size_t i = 0; i < n; ++i) {
@@ -164,12 +173,22 @@ void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> m
         if (x > 0 && (ChangedByPercentWhole(wholeKey, x) || ChangedByPercentWhole(x, wholeKey))) weighed[i].weight *= 0.05;
     }
     v.CorrectChoice = 1;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
+    // Where a side has no room for a spread value, the other side's
+    // mistakes stand in and the key's rank moves: a rank given is drawn
+    // for again a few times.
+    for (int attempt = 0;; ++attempt) {
+        MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
+        if (rank < 0 || attempt >= 4) break;
+        const double shown = AmountShown(v.Choices[1]);
+        int below = 0;
+        for (size_t c = 2; c <= 4; ++c) below += AmountShown(v.Choices[c]) < shown;
+        if (below == rank) break;
+    }
 }
 
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,
                    std::span<const char* const> mistakeNames, const std::function<double(int year, int m)>& answer,
-                   double low, double high) {
+                   double low, double high, int& rank, double keepRank, const MoneyForm& again) {
     const double key = RoundWhole(answer(k, 0));
     struct Square {
         int year, m;
@@ -190,19 +209,30 @@ bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::strin
             byRank[size_t(rank)].push_back({y, m, x});
         }
     }
-    int filled = 0;
-    for (const auto& r : byRank) filled += !r.empty();
-    if (filled == 0) return false;
-    // The rank drawn among all four; where none of that rank fits, among
-    // those that do.
-    int rank = std::min(3, int(NextRandom() * 4));
+    // The rank drawn among all four, each alike. Where no square of it
+    // fits, the caller's set keeps it `keepRank` of the time; else the
+    // rank is drawn again among those that fit.
+    rank = std::min(3, int(NextRandom() * 4));
     if (byRank[size_t(rank)].empty()) {
+        int filled = 0;
+        for (const auto& r : byRank) filled += !r.empty();
+        if (filled == 0 || NextRandom() < keepRank) return false;
         int pick = std::min(filled - 1, int(NextRandom() * filled));
         for (rank = 0; byRank[size_t(rank)].empty() || pick-- > 0; ++rank) {
         }
     }
     const auto& squares = byRank[size_t(rank)];
-    const Square& sq = squares[std::min(squares.size() - 1, size_t(NextRandom() * double(squares.size())))];
+    const Square* drawn = nullptr;
+    for (int attempt = 0;; ++attempt) {
+        drawn = &squares[std::min(squares.size() - 1, size_t(NextRandom() * double(squares.size())))];
+        const std::array<double, 4> x{key, drawn->values[0], drawn->values[1], drawn->values[2]};
+        std::array<double, 4> distance{};
+        if (again.typical > 0)
+            for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], again.typical);
+        if (squares.size() < 2 || !DrawMoneySetAgain(again, attempt, x, again.typical > 0 && KeyNearest(distance), true))
+            break;
+    }
+    const Square& sq = *drawn;
     const std::string slip = yearName(sq.year), mistake = mistakeNames[size_t(sq.m)];
     v.CorrectChoice = 1;
     v.ChoiceMistakes = {};

@@ -166,8 +166,13 @@ struct ScheduleBounds {
 // drawn first, each alike, then the mistakes of each side: a type lists
 // mistakes on both sides of the key for every year and life, so that the
 // year asked does not place the key; a side without enough is filled with
-// amounts spread beside the key (within 1.3 times it).
-void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high);
+// amounts spread beside the key (within 1.3 times it). A `rank` of 0 and
+// up is the key's, drawn already (no draw for it). With `redraw`, a set
+// where the key alone stands out is drawn again as MoneyForm::redraw says
+// (`typical` its typical key), the key's rank kept (drawn once, first,
+// where not given).
+void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
+                            int rank = -1, const MoneyForm::Redraws& redraw = {}, double typical = 0);
 
 // The schedule's other amounts read for the one asked, as mistakes of a
 // schedule type (2 the year's depreciation, 3 the book value, 4 the
@@ -190,10 +195,16 @@ void AddOtherAmountMistakes(std::span<NamedAmount> m, size_t& n, int type, doubl
 // year and life asked (one draw for the rank, one for the square of that
 // rank). `answer(year, m)` is the question's answer (m 0: no mistake),
 // none outside [low, high] nor farther from the key than three times or a
-// third of it. False where no square fits: nothing is drawn or written.
+// third of it. Where no square of the drawn rank fits, the rank stands
+// `keepRank` of the time (one draw): false, nothing more drawn or
+// written, and `rank` holds it, for the caller to draw the set another
+// way with the key there; else the rank is drawn again among those that
+// fit (one draw). False too where no square fits at all. A square where
+// the key alone stands out is drawn again among those of its rank as
+// `again.redraw` says (`again.typical` the type's typical key).
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,
                    std::span<const char* const> mistakeNames, const std::function<double(int year, int m)>& answer,
-                   double low, double high);
+                   double low, double high, int& rank, double keepRank, const MoneyForm& again);
 
 // What a lesson's question gives for another cost: its problem worked again
 // with that cost and what follows from it (the depreciable amount, the rate

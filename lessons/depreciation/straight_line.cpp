@@ -47,6 +47,13 @@ Mistakes& RateMistakes(int life) {
 // subtracted again at the end), the rate doubled or halved, the years left
 // taken for the years gone, and book value and accumulated depreciation
 // swapped. They fall on both sides of the key for every year and life.
+// The set is a square of a year slip and a mistake of the working, drawn
+// by the key's rank; in the first and last years asked the statement's
+// bounds leave no square with the key at an end, and there the set is
+// drawn from the single mistakes and a year slip with one of them, most
+// often at the rank drawn (kKeepRank), so that the year asked does not
+// place the key.
+constexpr double kKeepRank = 0.6;
 void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
     const double A = (C - S) / L;
     static const std::array<const char*, 9> names{"",
@@ -71,17 +78,42 @@ void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
         return book ? C - accumulated : accumulated;
     };
     const ScheduleBounds bounds(book ? 3 : 4, C, S);
+    // A set where the key alone is the choice nearest a typical key (a
+    // book value about $10,000, a depreciation so far about $7,000), or the
+    // middle choice nearest the midrange, is drawn again now and then, its
+    // rank kept.
+    MoneyForm again;
+    again.typical = book ? 10000 : 7000;
+    again.redraw.nearest = 0.9;
+    again.redraw.middle = 0.3;
+    again.redraw.most = 6;
+    int rank = -1;
     if (SquareChoices(
             v, k, L, [k](int y) { return std::string(YearSlipName(k, y)); }, names, answer, bounds.least,
-            bounds.most))
+            bounds.most, rank, kKeepRank, again))
         return;
     const double key = answer(k, 0);
     NamedAmounts m;
-    m.reserve(12);
+    m.reserve(32);
     for (int y = std::max(1, k - 2); y <= std::min(L, k + 2); ++y)
         if (y != k) m.push_back(InFamily(std::abs(y - k), {YearSlipName(k, y), answer(y, 0), std::abs(y - k) == 1 ? 2.0 : 1.0}));
-    for (int i = 1; i < int(names.size()); ++i) m.push_back({names[size_t(i)], answer(k, i)});
-    ScheduleMistakeChoices(v, key, m, bounds.least, bounds.most);
+    for (int i = 1; i < int(names.size()); ++i)
+        if (book || i != 6) m.push_back({names[size_t(i)], answer(k, i)});
+    // A mistake of the working made with a year off too, as a square holds
+    // (the names written once: a year too few, then too many).
+    static const std::array<std::array<std::string, 9>, 2> withYear = [] {
+        std::array<std::array<std::string, 9>, 2> t;
+        for (size_t i = 1; i < names.size(); ++i) {
+            t[0][i] = std::string(names[i]) + ", and one year too few";
+            t[1][i] = std::string(names[i]) + ", and one year too many";
+        }
+        return t;
+    }();
+    for (int y : {k - 1, k + 1})
+        if (y >= 1 && y <= L)
+            for (int i = 1; i < int(names.size()); ++i)
+                if (book || i != 6) m.push_back({withYear[size_t(y > k)][size_t(i)], answer(y, i), 0.5});
+    ScheduleMistakeChoices(v, key, m, bounds.least, bounds.most, rank, again.redraw, again.typical);
 }
 
 const std::string kTimes = std::string("  ") + char(215) + "  ";

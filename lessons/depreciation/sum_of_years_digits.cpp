@@ -230,7 +230,14 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
     const double accumulated = p.accumDepreciation[size_t(k)], year = p.yearDepreciation[size_t(k)];
     AddOtherAmountMistakes(m, n, p.type, C, accumulated, year);
     const ScheduleBounds bounds(p.type, C, S);
-    ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most);
+    // A book value or a depreciation so far that is the middle choice
+    // nearest the midrange is drawn again now and then, its rank kept.
+    MoneyForm::Redraws redraw;
+    if (p.type != 2) {
+        redraw.middle = 0.8;
+        redraw.most = 6;
+    }
+    ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most, -1, redraw);
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {

@@ -125,13 +125,15 @@ const std::vector<OpenType> kOpen = {
     // are, so a student who remembers the last digits of keys with their
     // rank, or who takes the choice sharing the most digits, finds it.
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.3, 0},
-    // A set is a square of this asset's answers: the key, a year or two
-    // off, one mistake of the working, and both. In the first and last
-    // years asked the statement's bounds leave few squares with the key at
-    // an end: the key is the middle choice nearest the midrange (33.0%,
-    // 32.3%), and a book value is found by its last digits with its rank.
-    {"STRAIGHT LINE DEPRECIATION", 3, 3, 33.9, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 32.3, 0},
+    // A set is a square of this asset's answers (the key, a year or two
+    // off, one mistake of the working, and both), drawn by the key's rank.
+    // In the first and last years asked the statement's bounds leave few
+    // squares with the key at an end, and there the set is drawn from the
+    // single mistakes at that rank: an early book value, high among the
+    // asset's years, then stands below every mistake, nearer a typical key
+    // than any (the key's rank given the life and the year comes first).
+    {"STRAIGHT LINE DEPRECIATION", 3, 3, 31.4, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.1, 0},
     // A set is this asset's answers under real mistakes on both sides of
     // the key, drawn by the key's rank: the key is this cost times the
     // method's own shares (the table's rates, the declining balance, the
@@ -142,8 +144,8 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 3, 36.4, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 35.5, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.4, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.3, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.5, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.2, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.0, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates: the key is one of six texts of the table, which a
     // student remembers by its last digits and rank.
@@ -227,9 +229,11 @@ const std::vector<OpenBlind> kOpenBlind = {
     // among slips of two; see kOpen).
     {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
     {"DECLINING-BALANCE METHOD", 0, 23.1},
-    // The middle choice nearest the midrange (the schedule types).
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 18.5},
-    {"MACRS METHOD", 0, 27.2},
+    // A half percent change of the others (type 1: the key, one of six
+    // rates of the table, stands in such a ratio to more of the table's
+    // other rates than they do, 32.00% being 80% of 40.00% and 160% of
+    // 20.00%).
+    {"MACRS METHOD", 0, 21.9},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 28.9},
     // The most others within 10% (type 1: the key among cells of its own
@@ -260,12 +264,6 @@ struct OpenFigure {
     double rate;       // percent
     const char* rule;  // what finds the key
 };
-// Why the depreciation lessons' keys fall to their rank given the life
-// and the year asked.
-constexpr const char* kSquareNearTheEnds =
-    "the key's usual rank given the life and the year: a set is a square of a year slip and a mistake of the "
-    "working, drawn by the key's rank, but in the first and last years asked the bounds leave no square with "
-    "the key at an end";
 constexpr const char* kRowOrColumn =
     "the choice marked \"the loan times a number of the printed term's row\" or \"... of the printed rate's "
     "column\": the key has both marks and each distractor, a misread row or a misread column, one; a set of two of "
@@ -291,8 +289,6 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 32.3,
      "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
      "series' bounds, the key within them"},
-    {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.9, kSquareNearTheEnds},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 30.5, kSquareNearTheEnds},
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
      "of its fourth year is its cost, the largest amount the statement allows"},
@@ -332,6 +328,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.6,
      "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
      "halved, and the slips of a life that divides no round amount break the key's grid"},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 38.3,
+     "the relations among the choices: a set is a square of a year slip and a mistake of the working, or where the "
+     "bounds leave no square of the key's rank its single mistakes, so the key is the corner of slips of typical "
+     "sizes"},
     {"DECLINING-BALANCE METHOD", 0, 1, 66.9, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 1, 66.1, kRateSlips},
     // A set is a square of slips, one on the deductions or the schedule,
@@ -344,8 +344,8 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 54.0, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 53.7, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.4, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.1, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.4, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 64.5,
      "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
      "key is the centre of such slips of typical sizes"},
@@ -531,7 +531,7 @@ const std::vector<FallBackType> kFallBack = {
     {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.4,
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.3,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 17.1,
