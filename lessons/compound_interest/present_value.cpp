@@ -221,14 +221,20 @@ Mistakes PresentValue::ValueMistakes() const {
 }
 
 int PresentValue::SlipsOnEachSide(const Mistakes& mistakes, double high) const {
-    std::array<std::vector<double>, 2> sides;
+    // (A problem lists fewer slips than this; kept on the stack, as every
+    // problem asks.)
+    constexpr size_t kMost = 32;
+    std::array<std::array<double, kMost>, 2> sides;
+    std::array<size_t, 2> counts{};
     for (const Mistake& x : mistakes) {
         const double value = RoundCents(x.value);
         if (value <= 0 || value > high || value == p.PV) continue;
-        auto& side = sides[value > p.PV ? 1 : 0];
-        if (std::find(side.begin(), side.end(), value) == side.end()) side.push_back(value);
+        const size_t side = value > p.PV ? 1 : 0;
+        auto& values = sides[side];
+        const auto end = values.begin() + std::ptrdiff_t(counts[side]);
+        if (std::find(values.begin(), end, value) == end && counts[side] < kMost) values[counts[side]++] = value;
     }
-    return int(std::min(sides[0].size(), sides[1].size()));
+    return int(std::min(counts[0], counts[1]));
 }
 
 double PresentValue::SimpleBound() const { return RoundCents(p.FV / (1 + p.R * p.Y / 100)); }
