@@ -1,5 +1,6 @@
 #include "lessons/compound_interest/present_value.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +21,13 @@ constexpr double kOtherAnswer = 1;
 // The nearest a mistake is drawn to the key (saving for a purchase), as a
 // share of it.
 constexpr double kNearest = 0.005;
+// How often the rate's own column with periods too many, and the column
+// before the rate's, are drawn beside the other cells (saving for a
+// purchase).
+constexpr double kStepsBelow = 0.5, kColumnBefore = 2;
+// The weights of the key's rank in its set (saving for a purchase): at
+// either end, and in the middle.
+constexpr double kEndRank = 0.28, kMiddleRank = 0.22;
 // The worths today a business can have.
 constexpr std::array<double, 3> kWorths{125000, 150000, 175000};
 }  // namespace
@@ -185,8 +193,14 @@ Mistakes PresentValue::ValueMistakes() const {
             const int column = k + c, periods = n + d;
             const bool asKeys = (column == keyColumn6 || column == keyColumn8) && periods % 2 == 0 && periods >= 8 &&
                                 periods <= 12;
+            // Below the key the rate's own column with periods too many
+            // lies a period's step or two from it, the column before with
+            // periods too many beside it on either side: the first drawn
+            // less and the second more, so that the key is not the centre
+            // of the steps below it and the near slips above.
+            const double side = c == 0 && d > 0 ? kStepsBelow : c < 0 ? kColumnBefore : 1;
             m.emplace_back(PurchaseCellName(c, d), from(presentValueTable.at(periods, column)),
-                           asKeys ? kTableCell : 1);
+                           (asKeys ? kTableCell : 1) * side);
             // Periods miscounted one way or the other never stand together:
             // the key would lie between them.
             if (c == 0) m.back().family = std::abs(d);
@@ -204,6 +218,23 @@ Mistakes PresentValue::ValueMistakes() const {
     m.emplace_back("simple interest for a year more", RoundCents(p.FV / (1 + p.R * (p.Y + 1) / 100)), kClassic);
     m.emplace_back("the simple interest on the cost taken off it", RoundCents(p.FV * (1 - p.R * p.Y / 100)), kClassic);
     return m;
+}
+
+int PresentValue::SlipsOnEachSide(const Mistakes& mistakes, double high) const {
+    // (A problem lists fewer slips than this; kept on the stack, as every
+    // problem asks.)
+    constexpr size_t kMost = 32;
+    std::array<std::array<double, kMost>, 2> sides;
+    std::array<size_t, 2> counts{};
+    for (const Mistake& x : mistakes) {
+        const double value = RoundCents(x.value);
+        if (value <= 0 || value > high || value == p.PV) continue;
+        const size_t side = value > p.PV ? 1 : 0;
+        auto& values = sides[side];
+        const auto end = values.begin() + std::ptrdiff_t(counts[side]);
+        if (std::find(values.begin(), end, value) == end && counts[side] < kMost) values[counts[side]++] = value;
+    }
+    return int(std::min(counts[0], counts[1]));
 }
 
 double PresentValue::SimpleBound() const { return RoundCents(p.FV / (1 + p.R * p.Y / 100)); }
@@ -281,6 +312,12 @@ void PresentValue::MakeChoices(Visit& v) {
     // No cell within half a percent of the key: it would sit beside it
     // closer than any two other choices do.
     std::erase_if(mistakes, [this](const Mistake& x) { return std::fabs(x.value / p.PV - 1) < kNearest; });
+    // Above the key lie only the slips the bound leaves, all near it; below
+    // it slips of every size. A set with the key in the middle then has it
+    // between near slips above and slips farther below, the centre of its
+    // set: where this problem's slips fill every rank, the key stands at
+    // an end of its set a little more often than in the middle.
+    if (SlipsOnEachSide(mistakes, o.high) >= 3) o.rankWeights = {kEndRank, kMiddleRank, kMiddleRank, kEndRank};
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, mistakes, o, kAnswerForm);
 }
 

@@ -58,6 +58,9 @@ public:
     // Type 1: the cost discounted at simple interest for the years, to the
     // cent, above every deposit the cost can need.
     double SimpleBound() const;
+    // Type 1: how many values of `mistakes` (to the cent, each once, none
+    // above `high`) lie on the side of the key that has fewer.
+    int SlipsOnEachSide(const Mistakes& mistakes, double high) const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

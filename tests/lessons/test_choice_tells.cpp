@@ -170,8 +170,8 @@ const std::vector<OpenType> kOpen = {
     // yearly compounding): a key that stands low among its slips is the one
     // choice that is also another problem's answer, which a student who
     // remembers earlier answers takes.
-    {"PRESENT VALUE", 0, 1, 68.3, 0},
-    {"PRESENT VALUE", 3, 1, 68.5, 0},
+    {"PRESENT VALUE", 0, 1, 67.3, 0},
+    {"PRESENT VALUE", 3, 1, 66.2, 0},
     // The problems are 24 and a student remembers every key: a set is other
     // keys, this business's other cells and other businesses' prices,
     // drawn so that the rates and the years do not place the key; but a
@@ -236,9 +236,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MACRS METHOD", 0, 21.9},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 28.9},
-    // The most others within 10% (type 1: the key among cells of its own
-    // beside it, under the bound).
-    {"PRESENT VALUE", 0, 17.4},
     // The key's usual rank given the note's time (type 2).
     {"SIMPLE DISCOUNT NOTES", 3, 40.9},
     // The choice whose payment a number of the printed term's row or rate's
@@ -381,10 +378,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 57.3,
      "the relations among the choices: a set is this note's proceeds under a slip in the days, the rate or the "
      "amount discounted and two of these at once, and the key is the centre of such slips of typical sizes"},
-    {"PRESENT VALUE", 0, 1, 73.1,
+    {"PRESENT VALUE", 0, 1, 70.9,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
-    {"PRESENT VALUE", 3, 1, 72.2,
+    {"PRESENT VALUE", 3, 1, 71.6,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
     {"FIRE INSURANCE", 3, 3, 92.0,
