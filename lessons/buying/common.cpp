@@ -14,6 +14,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
 #include "platform/authoring.h"
+#include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
@@ -200,77 +201,6 @@ void NamedKeyPool::Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) 
         choices[k + 2] = values[d.values[k]].text;
         if (a.nameOf[d.values[k]] >= 0) names[k + 2] = a.names[size_t(a.nameOf[d.values[k]])];
     }
-}
-
-Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s) {
-    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, nce = s.NetCostEquivalent();
-    double sum = 0;
-    for (int k = 1; k <= s.count; ++k) sum += s.d[size_t(k)] / 100.0;
-    Mistakes m;
-    m.reserve(24);
-    m.emplace_back("the series discounts added (20/10 taken as 30% off)", 1 - sum);
-    m.emplace_back("only the first discount taken", 1 - d1);
-    m.emplace_back("the first discount taken twice", (1 - d1) * (1 - d1));
-    if (s.count == 2) {
-        m.emplace_back("the second discount taken twice", (1 - d2) * (1 - d2));
-        m.emplace_back("the discounts' product added to their sum", 1 - d1 - d2 - d1 * d2);
-        m.emplace_back("the average discount taken twice", (1 - sum / 2) * (1 - sum / 2));
-        m.emplace_back("the second discount taken of the first discount", 1 - d1 - d1 * d2);
-    } else {
-        const double d3 = s.d[3] / 100.0;
-        m.emplace_back("the third discount left out", (1 - d1) * (1 - d2));
-        m.emplace_back("the second discount left out", (1 - d1) * (1 - d3));
-        m.emplace_back("the first discount left out", (1 - d2) * (1 - d3));
-        m.emplace_back("the first two discounts added", (1 - d1 - d2) * (1 - d3));
-        m.emplace_back("the last two discounts added", (1 - d1) * (1 - d2 - d3));
-        m.emplace_back("the second discount taken of the first, then the third taken", (1 - d1 - d1 * d2) * (1 - d3));
-    }
-    // A discount read a point off: its complement 0.01 lower or higher.
-    static constexpr const char* kPoint[4][2] = {
-        {"", ""},
-        {"the first discount read a point higher", "the first discount read a point lower"},
-        {"the second discount read a point higher", "the second discount read a point lower"},
-        {"the third discount read a point higher", "the third discount read a point lower"}};
-    for (int k = 1; k <= s.count; ++k) {
-        const double c = 1 - s.d[size_t(k)] / 100.0;
-        m.emplace_back(kPoint[k][0], nce / c * (c - 0.01));
-        m.emplace_back(kPoint[k][1], nce / c * (c + 0.01));
-    }
-    m.emplace_back("the net cost equivalent rounded to two places", std::round(100 * nce) / 100);
-    m.emplace_back("the net cost equivalent cut to two places", std::floor(100 * nce + 1e-9) / 100);
-    return m;
-}
-
-SeriesChoices::SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers,
-                             double boost)
-    : equivalentOf(equivalent), keptOf(kept), fillers(std::move(fillers)), boost(boost) {}
-
-void SeriesChoices::Make(Visit& v, const SeriesDiscount& s) const {
-    auto& c = v.Choices;
-    auto same = [](const SeriesDiscount& a, const SeriesDiscount& b) {
-        if (a.count != b.count) return false;
-        for (int k = 1; k <= a.count; ++k)
-            if (a.d[size_t(k)] != b.d[size_t(k)]) return false;
-        return true;
-    };
-    if (!pool) {
-        std::vector<NamedKeyPool::Key> keys;
-        for (const SeriesShare& x : SeriesShares()) {
-            const double nce = x.series.NetCostEquivalent();
-            NamedKeyPool::Key k{NumberText(equivalentOf(nce)), x.share * keptOf(nce), {}};
-            if (DecimalPlaces(k.text) > 4 || k.share <= 0) continue;
-            for (const Mistake& m : NetCostEquivalentMistakes(x.series))
-                if (m.value > 0 && m.value < 1) k.named.push_back({NumberText(equivalentOf(m.value)), m.name});
-            keys.push_back(std::move(k));
-            series.push_back(x.series);
-        }
-        pool.emplace(keys, fillers, boost);
-    }
-    size_t key = 0;
-    while (key < series.size() && !same(series[key], s)) ++key;
-    c[1] = NumberText(equivalentOf(s.NetCostEquivalent()));
-    pool->Choose(key, c, v.ChoiceMistakes);
-    v.CorrectChoice = 1;
 }
 
 namespace {
@@ -564,6 +494,339 @@ solution::Step DiscountCalcStep(int percent, double invoiceAmount, double discou
                                   "Discount = " + NumberText(percent / 100.0) + " " + std::string(1, char(215)) + " " +
                                       FormatMoneyCents(invoiceAmount) + " = " + FormatMoneyCents(discount),
                                   plat::colors::Black, formulaSize, rightMargin)};
+}
+
+Mistakes SeriesSlipChoices::NetCostEquivalentSlips(const SeriesDiscount& s) {
+    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, nce = s.NetCostEquivalent();
+    double sum = 0;
+    for (int k = 1; k <= s.count; ++k) sum += s.d[size_t(k)] / 100.0;
+    Mistakes m;
+    m.reserve(32);
+    auto add = [&m](const char* name, double value, int family = 0, double weight = 1) {
+        m.emplace_back(name, value, weight);
+        m.back().family = family;
+    };
+    // Each discount a point off: its complement 0.01 lower or higher; then
+    // every discount so, and two read off the opposite ways.
+    static constexpr const char* kPoint[4][2] = {
+        {"", ""},
+        {"the first discount read a point higher", "the first discount read a point lower"},
+        {"the second discount read a point higher", "the second discount read a point lower"},
+        {"the third discount read a point higher", "the third discount read a point lower"}};
+    std::array<double, 4> c{};
+    for (int k = 1; k <= s.count; ++k) c[size_t(k)] = 1 - s.d[size_t(k)] / 100.0;
+    for (int k = 1; k <= s.count; ++k) {
+        add(kPoint[k][0], nce / c[size_t(k)] * (c[size_t(k)] - 0.01), 10 + k);
+        add(kPoint[k][1], nce / c[size_t(k)] * (c[size_t(k)] + 0.01), 10 + k);
+    }
+    double higher = 1, lower = 1;
+    for (int k = 1; k <= s.count; ++k) {
+        higher *= c[size_t(k)] - 0.01;
+        lower *= c[size_t(k)] + 0.01;
+    }
+    add("every discount read a point higher", higher, 20);
+    add("every discount read a point lower", lower, 20);
+    add("the first discount read a point higher, the second a point lower",
+        nce / c[1] / c[2] * (c[1] - 0.01) * (c[2] + 0.01), 21, 0.5);
+    add("the first discount read a point lower, the second a point higher",
+        nce / c[1] / c[2] * (c[1] + 0.01) * (c[2] - 0.01), 21, 0.5);
+    add("the first discount taken twice", (1 - d1) * (1 - d1), 1);
+    if (s.count == 2) {
+        add("the second discount taken of the first discount", 1 - d1 - d1 * d2);
+        add("the average discount taken twice", (1 - sum / 2) * (1 - sum / 2));
+        add("the second discount taken twice", (1 - d2) * (1 - d2), 1);
+    } else {
+        const double d3 = s.d[3] / 100.0;
+        add("the third discount left out", (1 - d1) * (1 - d2), 2);
+        add("the second discount left out", (1 - d1) * (1 - d3), 2);
+        add("the first discount left out", (1 - d2) * (1 - d3), 2);
+        add("the first two discounts added, then the third taken", (1 - d1 - d2) * (1 - d3), 3);
+        add("the first discount taken, then the last two added", (1 - d1) * (1 - d2 - d3), 3);
+        add("the second discount taken of the first, then the third taken", (1 - d1 - d1 * d2) * (1 - d3));
+        add("the average discount taken three times", std::pow(1 - sum / 3, 3));
+        add("the first discount taken again in place of the second", (1 - d1) * (1 - d1) * (1 - d3), 4);
+        add("the first discount taken again in place of the third", (1 - d1) * (1 - d2) * (1 - d1), 4);
+    }
+    // The net cost equivalent rounded or cut before it is given.
+    add("the net cost equivalent rounded to two places", std::floor(100 * nce + 0.5 + 1e-9) / 100, 30);
+    add("the net cost equivalent cut to two places", std::floor(100 * nce + 1e-9) / 100, 30);
+    add("the net cost equivalent rounded to three places", std::floor(1000 * nce + 0.5 + 1e-9) / 1000, 31);
+    add("the net cost equivalent cut to three places", std::floor(1000 * nce + 1e-9) / 1000, 31);
+    return m;
+}
+
+namespace {
+
+// What a student who reads only the four values of a set (the key first)
+// can see of the key's place among them: its rank, and whether it is the
+// higher or the lower of the two closest, nearest or farthest from the
+// mean of the others, farthest from its nearest neighbour, the middle
+// value nearest the midrange, the one with the most others within 1% (5%)
+// of it, the one sharing the most digits with the others, or the one with
+// the most others a slip of one unit away.
+struct KeyPlace {
+    int rank = 0;
+    std::array<bool, 11> picked{};  // by each of the rules above, in that order
+};
+KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string, 4>& texts) {
+    std::array<std::string, 4> digits;
+    for (size_t i = 0; i < 4; ++i)
+        for (char ch : texts[i])
+            if (ch >= '0' && ch <= '9') digits[i] += ch;
+    KeyPlace k;
+    for (size_t i = 1; i < 4; ++i) k.rank += v[i] < v[0] ? 1 : 0;
+    // The two closest, by ratio.
+    double best = 1e300;
+    size_t x = 0, y = 1;
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j) {
+            const double gap = std::fabs(std::log(v[i] / v[j]));
+            if (gap < best) {
+                best = gap;
+                x = i;
+                y = j;
+            }
+        }
+    if (x == 0) {
+        k.picked[0] = v[0] > v[y];
+        k.picked[1] = v[0] < v[y];
+    }
+    auto keyBest = [&](auto score) {
+        const double key = score(size_t(0));
+        for (size_t i = 1; i < 4; ++i)
+            if (score(i) > key) return false;
+        return true;
+    };
+    const double sum = v[0] + v[1] + v[2] + v[3];
+    k.picked[2] = keyBest([&](size_t i) { return -std::fabs(v[i] - (sum - v[i]) / 3); });
+    k.picked[3] = keyBest([&](size_t i) { return std::fabs(v[i] - (sum - v[i]) / 3); });
+    k.picked[4] = keyBest([&](size_t i) {
+        double nearest = 1e300;
+        for (size_t j = 0; j < 4; ++j)
+            if (j != i) nearest = std::min(nearest, std::fabs(v[i] - v[j]));
+        return nearest;
+    });
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    k.picked[5] = k.rank == 1 || k.rank == 2 ? keyBest([&](size_t i) {
+        return v[i] == *lo || v[i] == *hi ? -1e300 : -std::fabs(v[i] - (*lo + *hi) / 2);
+    })
+                                             : false;
+    // The choice of the most others within 1% of it, within 5%.
+    for (size_t w = 0; w < 2; ++w)
+        k.picked[6 + w] = keyBest([&](size_t i) {
+            int near = 0;
+            for (size_t j = 0; j < 4; ++j)
+                near += j != i && std::fabs(std::log(v[i] / v[j])) <= std::log(w == 0 ? 1.01 : 1.05) + 1e-12 ? 1 : 0;
+            return double(near);
+        });
+    // The most digits shared with the others, place by place, from the
+    // left and from the right.
+    for (size_t side = 0; side < 2; ++side)
+        k.picked[8 + side] = keyBest([&](size_t i) {
+            int shared = 0;
+            for (size_t j = 0; j < 4; ++j) {
+                if (j == i) continue;
+                const std::string& a = digits[i];
+                const std::string& b = digits[j];
+                const size_t m = std::min(a.size(), b.size());
+                for (size_t x = 0; x < m; ++x)
+                    shared += side == 0 ? a[x] == b[x] : a[a.size() - 1 - x] == b[b.size() - 1 - x];
+            }
+            return double(shared);
+        });
+    // The most others one slip away: a step of the last place shown, or a
+    // ratio a slip of units gives.
+    std::array<double, 4> unit{};
+    for (size_t i = 0; i < 4; ++i) unit[i] = std::pow(10.0, -DecimalPlaces(texts[i]));
+    auto oneStep = [&](size_t i, size_t j) {
+        const double d = std::fabs(v[i] - v[j]), u = std::min(unit[i], unit[j]);
+        if (d == 0) return false;
+        if (std::fabs(d - 1) <= 1e-9 || std::fabs(d - u) <= u * 1e-6) return true;
+        for (double r : {365.0 / 360, 366.0 / 365, 12.0, 2.0, 4.0, 10.0, 100.0, 52.0})
+            if (std::fabs(v[j] * r - v[i]) <= unit[i] / 2 || std::fabs(v[i] * r - v[j]) <= unit[j] / 2) return true;
+        return false;
+    };
+    k.picked[10] = keyBest([&](size_t i) {
+        int steps = 0;
+        for (size_t j = 0; j < 4; ++j) steps += j != i && oneStep(i, j) ? 1 : 0;
+        return double(steps);
+    });
+    return k;
+}
+
+}  // namespace
+
+SeriesSlipChoices::SeriesSlipChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept) {
+    // Each slip kept once, by its text, strictly within the series' bounds
+    // and written with at most four places as the keys are.
+    struct Slip {
+        std::string text, name;
+        double value = 0, weight = 1;
+        int family = 0;
+    };
+    struct Drawn {
+        std::array<size_t, 3> slips{};
+        double weight = 0;  // within its series, all adding to 1
+        double first = 0;   // the same, before the fitting
+        KeyPlace place;
+    };
+    auto textOf = [equivalent](double nce) { return NumberText(std::round(1e6 * equivalent(nce)) / 1e6); };
+    struct Series {
+        SeriesDiscount series;
+        double share = 0;
+        std::string key;
+        double keyValue = 0;
+        std::vector<Slip> slips;
+        std::vector<Drawn> sets;
+    };
+    std::vector<Series> list;
+    for (const SeriesShare& x : SeriesShares()) {
+        const double nce = x.series.NetCostEquivalent();
+        Series s{x.series, x.share * kept(nce), textOf(nce), 0, {}, {}};
+        if (s.share <= 0 || DecimalPlaces(s.key) > 4) continue;
+        s.keyValue = std::strtod(s.key.c_str(), nullptr);
+        double sum = 0, largest = 0;
+        for (int k = 1; k <= x.series.count; ++k) {
+            sum += x.series.d[size_t(k)] / 100.0;
+            largest = std::max(largest, x.series.d[size_t(k)] / 100.0);
+        }
+        for (const Mistake& m : NetCostEquivalentSlips(x.series)) {
+            if (!(m.value > 1 - sum + 1e-9 && m.value < 1 - largest - 1e-9)) continue;
+            const std::string text = textOf(m.value);
+            if (DecimalPlaces(text) > 4 || text == s.key) continue;
+            if (std::any_of(s.slips.begin(), s.slips.end(), [&](const Slip& k) { return k.text == text; })) continue;
+            s.slips.push_back({text, m.name, std::strtod(text.c_str(), nullptr), m.weight, m.family});
+        }
+        // Every three slips of different families, one at least written
+        // with as many places as the key; a set where every form is shown
+        // twice counts more.
+        const int keyPlaces = DecimalPlaces(s.key);
+        const size_t n = s.slips.size();
+        // Where no slip is written with the key's places, every set of
+        // different families.
+        const bool keyFormShown = std::any_of(s.slips.begin(), s.slips.end(),
+                                              [&](const Slip& k) { return DecimalPlaces(k.text) == keyPlaces; });
+        double total = 0;
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = a + 1; b < n; ++b)
+                for (size_t e = b + 1; e < n; ++e) {
+                    Drawn d;
+                    d.slips = {a, b, e};
+                    bool apart = true, keyForm = false;
+                    std::array<int, 4> forms{keyPlaces, 0, 0, 0};
+                    std::array<double, 4> values{s.keyValue, 0, 0, 0};
+                    std::array<std::string, 4> texts{s.key, "", "", ""};
+                    double w = 1;
+                    for (size_t i = 0; i < 3; ++i) {
+                        const Slip& si = s.slips[d.slips[i]];
+                        for (size_t j = i + 1; j < 3; ++j)
+                            if (si.family != 0 && si.family == s.slips[d.slips[j]].family) apart = false;
+                        forms[i + 1] = DecimalPlaces(si.text);
+                        values[i + 1] = si.value;
+                        texts[i + 1] = si.text;
+                        keyForm = keyForm || forms[i + 1] == keyPlaces;
+                        w *= si.weight;
+                    }
+                    if (!apart || (keyFormShown && !keyForm)) continue;
+                    bool paired = true;
+                    for (int f : forms) paired = paired && std::count(forms.begin(), forms.end(), f) >= 2;
+                    if (paired) w *= 3;
+                    d.weight = w;
+                    d.place = KeyPlaceIn(values, texts);
+                    total += w;
+                    s.sets.push_back(d);
+                }
+        for (Drawn& d : s.sets) d.first = d.weight /= total;
+        list.push_back(std::move(s));
+    }
+    // The sets reweighed, each series' still adding to 1, so that over the
+    // series of one discount count (by their shares) the key takes every
+    // rank as often, and over all series no rule that reads the key's place
+    // among the values picks it more often than a guess: a pass for each
+    // rank and rule in turn, each set of the ones it picks the key in
+    // scaled toward a quarter (the square root of the step, so that the
+    // passes settle), until they agree.
+    auto fit = [&](auto inScope, auto holds, bool whole) {
+        double all = 0, in = 0;
+        for (const Series& s : list)
+            if (inScope(s))
+                for (const Drawn& d : s.sets) {
+                    all += s.share * d.weight;
+                    if (holds(d)) in += s.share * d.weight;
+                }
+        if (all <= 0 || in <= 0 || in >= all) return;
+        double up = 0.25 * all / in, down = 0.75 * all / (all - in);
+        if (!whole) {
+            up = std::sqrt(up);
+            down = std::sqrt(down);
+        }
+        for (Series& s : list) {
+            if (!inScope(s)) continue;
+            double sum = 0;
+            for (Drawn& d : s.sets) {
+                d.weight *= holds(d) ? up : down;
+                sum += d.weight;
+            }
+            for (Drawn& d : s.sets) d.weight /= sum;
+        }
+    };
+    auto ranks = [&](bool whole) {
+        for (int count = 2; count <= 3; ++count)
+            for (int rank = 0; rank < 4; ++rank)
+                fit([count](const Series& s) { return s.series.count == count; },
+                    [rank](const Drawn& d) { return d.place.rank == rank; }, whole);
+    };
+    for (int pass = 0; pass < 200; ++pass) {
+        ranks(false);
+        for (size_t rule = 0; rule < 11; ++rule)
+            fit([](const Series&) { return true; }, [rule](const Drawn& d) { return d.place.picked[rule]; }, false);
+    }
+    // Every set keeps a little of its first weight, so that no slip the
+    // fitting all but shuts out is listed and never drawn; then the ranks
+    // last, in full: the statement tells the discount count.
+    for (Series& s : list)
+        for (Drawn& d : s.sets) d.weight = 0.95 * d.weight + 0.05 * d.first;
+    for (int pass = 0; pass < 50; ++pass) ranks(true);
+    for (Series& s : list) {
+        OfSeries out{s.key, {}, {}};
+        for (const Slip& k : s.slips) out.slips.emplace_back(k.name, k.value);
+        double upTo = 0;
+        for (const Drawn& d : s.sets) {
+            Set x;
+            for (size_t i = 0; i < 3; ++i) {
+                x.texts[i] = s.slips[d.slips[i]].text;
+                x.names[i] = s.slips[d.slips[i]].name;
+            }
+            upTo += d.weight;
+            x.upTo = upTo;
+            out.sets.push_back(std::move(x));
+        }
+        all.emplace_back(s.series, std::move(out));
+    }
+}
+
+void SeriesSlipChoices::Make(Visit& v, const SeriesDiscount& s) const {
+    auto same = [](const SeriesDiscount& a, const SeriesDiscount& b) {
+        if (a.count != b.count) return false;
+        for (int k = 1; k <= a.count; ++k)
+            if (a.d[size_t(k)] != b.d[size_t(k)]) return false;
+        return true;
+    };
+    const auto it = std::find_if(all.begin(), all.end(), [&](const auto& x) { return same(x.first, s); });
+    if (it == all.end() || it->second.sets.empty())
+        authoringError("SeriesSlipChoices: a series without sets", SeriesText(s));
+    TellListedMistakes(it->second.slips);
+    const std::vector<Set>& sets = it->second.sets;
+    const double r = NextRandom() * sets.back().upTo;
+    auto at = std::upper_bound(sets.begin(), sets.end(), r, [](double x, const Set& d) { return x < d.upTo; });
+    const Set& d = at == sets.end() ? sets.back() : *at;
+    v.Choices[1] = it->second.key;
+    v.ChoiceMistakes = {};
+    for (size_t k = 0; k < 3; ++k) {
+        v.Choices[k + 2] = d.texts[k];
+        v.ChoiceMistakes[k + 2] = d.names[k];
+    }
+    v.CorrectChoice = 1;
 }
 
 }  // namespace buying

@@ -256,38 +256,6 @@ private:
     void weighDraws();
 };
 
-// The choices of a series-discount lesson's type 1, which asks for an
-// equivalent of the series: the distractors are the equivalents of other
-// series the problems are drawn with, from a NamedKeyPool built when first
-// asked for, those this series' mistakes give preferred. (The keys take a
-// score of values; a mistake's equivalent that is none of them would be
-// told from the key by a student who remembers the keys.)
-class SeriesChoices {
-public:
-    // The equivalent of a series from its net cost equivalent, and the share
-    // of the series' problems the lesson's draw keeps. The keys of the pool:
-    // each equivalent written as the key is, as often the key as its series
-    // is drawn and kept; a problem whose equivalent has more than four
-    // decimal places is drawn again, so such a value is none.
-    using OfNetCostEquivalent = double (*)(double netCostEquivalent);
-    SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers,
-                  double boost);
-    void Make(Visit& v, const SeriesDiscount& series) const;
-
-private:
-    OfNetCostEquivalent equivalentOf, keptOf;
-    std::vector<std::string> fillers;
-    double boost;
-    mutable std::optional<NamedKeyPool> pool;
-    mutable std::vector<SeriesDiscount> series;  // of each key of the pool
-};
-
-// The net cost equivalents a series gives under the mistakes a student
-// makes on it, by name: the discounts added, a discount taken twice or left
-// out, two discounts added, a discount read a point off, the equivalent
-// rounded or cut to two places, and others.
-Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s);
-
 // Values beside `key` for MistakeOptions::spreadBeside: on the grid of
 // `step` (of whole dollars at least, against a whole key) between the key
 // and the bound of its side, `low` or `high` or the key `width` times
@@ -424,5 +392,49 @@ solution::Action DiscountLine(double row, const std::string& text);
 // column 5.
 solution::Step DiscountCalcStep(int percent, double invoiceAmount, double discount, int textSize, int formulaSize,
                                 double rightMargin);
+
+// ---- Equivalents of a series drawn from its own slips ----
+
+// The choices of a series-discount lesson's type 1, which asks for an
+// equivalent of the series (what is left to pay, or what is taken off):
+// the distractors are this series' equivalents under the slips a student
+// makes with it (a discount read a point off, two discounts added, one
+// left out, the second taken of the first, the equivalent rounded or cut,
+// and two of these at once), each within what the series allows: above
+// 1 less the discounts added and below 1 less the largest discount, so
+// that no choice is one a student who checks that much crosses out. Sets
+// are worked once for each series: three slips of different families, at
+// least one written with as many places as the key. Their weights are
+// fitted over all series so that the key takes each rank as often among
+// the series of one discount count (the count does not tell it), and the
+// rules that read the key's place among the values (the higher or lower of
+// the two closest, nearest the mean of the others, the most others near
+// it, the most digits shared, ...) pick it about as often as a guess. One
+// draw a problem.
+class SeriesSlipChoices {
+public:
+    // The equivalent of a series from its net cost equivalent, and the
+    // share of the series' problems the lesson's draw keeps.
+    using OfNetCostEquivalent = double (*)(double netCostEquivalent);
+    SeriesSlipChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept);
+    void Make(Visit& v, const SeriesDiscount& series) const;
+
+    // A series' slips as net cost equivalents, by name (`family` as a
+    // Mistake's: a slip and its opposite are one), unfiltered.
+    static Mistakes NetCostEquivalentSlips(const SeriesDiscount& s);
+
+private:
+    struct Set {
+        std::array<std::string, 3> texts, names;
+        double upTo = 0;  // the sets' weights added up to this one
+    };
+    struct OfSeries {
+        std::string key;
+        std::vector<Set> sets;
+        Mistakes slips;  // those the sets are drawn from
+    };
+    // Each series the lesson keeps, with its key and sets.
+    std::vector<std::pair<SeriesDiscount, OfSeries>> all;
+};
 
 }  // namespace buying

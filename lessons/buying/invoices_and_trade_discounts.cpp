@@ -125,9 +125,8 @@ void NetCostMistakes(Mistakes& list, const SeriesDiscount& s, double L) {
 // The net cost equivalent (type 1) or the net cost (type 2).
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
-        static const SeriesChoices choices([](double nce) { return nce; },
-                                           [](double nce) { return 1 - WholeNetCostShare(nce); }, {"0.5", "0.7", "0.8"},
-                                           30);
+        static const SeriesSlipChoices choices([](double nce) { return nce; },
+                                               [](double nce) { return 1 - WholeNetCostShare(nce); });
         choices.Make(v, p.series);
         return;
     }

@@ -107,8 +107,7 @@ void ListPriceMistakes(Mistakes& list, const SeriesDiscount& s, double N) {
 // The single discount equivalent (type 1) or the list price (type 2).
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
-        static const SeriesChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; },
-                                           {"0.5", "0.3", "0.2"}, 30);
+        static const SeriesSlipChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; });
         choices.Make(v, p.series);
         return;
     }

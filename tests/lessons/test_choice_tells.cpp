@@ -80,17 +80,19 @@ const std::vector<OpenType> kOpen = {
     // key in a set of round splits, which most sets are so that the shares
     // in a simple ratio do not single it out (see kOpenStatement).
     {"FIRE INSURANCE", 3, 3, 61.6, 0},
-    // A net cost equivalent is shown among other series' equivalents, most
-    // outside what this series' discounts allow.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.4, 11558},
+    // An equivalent's set is this series' own slips within its bounds,
+    // values no key takes: the keys take a score of equivalents, so a
+    // student who remembers earlier keys (their last digits with their
+    // rank, the commonest of them) finds the one choice that is a key.
+    // Distractors that are other series' keys lie outside this series'
+    // bounds, which a student who reads the series checks first.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 86.8, 0},
     // A net cost (a list price) lies between what the discounts added and
     // the largest alone give, the key near the first: its set, moved onto
     // it within those bounds, keeps a shape the learner over the relations
     // among the choices reads.
     {"INVOICES AND TRADE DISCOUNTS", 3, 2, 31.6, 0},
-    // A single discount equivalent is shown among other series'
-    // equivalents, most outside what this series' discounts allow.
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 26.7, 10834},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 92.5, 0},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 32.3, 0},
     // The distractors are the other periods' totals and real slips on
     // them, all within the bill's range: the first period's key is the
@@ -280,12 +282,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "the discount periods the key is the bill, the largest total the statement allows, and in the first period only "
      "the slips on that period's own total (the shipping discounted too, the discount rounded) lie below it; the "
      "terms give three totals, so among four choices the key is one of three at best"},
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 32.3,
-     "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
-     "series' bounds, the key within them"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 32.3,
-     "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
-     "series' bounds, the key within them"},
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
      "of its fourth year is its cost, the largest amount the statement allows"},
@@ -310,6 +306,13 @@ const std::vector<OpenFigure> kOpenStatement = {
      "one set of three"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
+    // A series' slips within its bounds are values no key takes.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 91.4,
+     "the learner over the relations: an equivalent's distractors are this series' slips, which keys seldom are, "
+     "and the key is the one choice a remembered key's digits give"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 81.4,
+     "the learner over the relations: an equivalent's distractors are this series' slips, which keys seldom are, "
+     "and the key is the one choice a remembered key's digits give"},
     // A discount read a point off (each one, or all) is a slip one
     // relation from the key and from the other slips of its kind.
     {"INVOICES AND TRADE DISCOUNTS", 3, 2, 53.7,
@@ -439,16 +442,10 @@ constexpr const char* kFewKeyValues =
     "one, which few do; one such value the draw left out takes the place of an unnamed one on its side of the key "
     "(more would make them distractors far more often than keys)";
 const std::vector<FallBackType> kFallBack = {
-    {"INVOICES AND TRADE DISCOUNTS", 1, 34.1,
-     "each equivalent of a set is the key as often as the others: only the key's own slips are named, and the keys "
-     "take twenty values, so that a slip's value that is no key would show itself to a student who remembers them"},
     {"INVOICES AND TRADE DISCOUNTS", 2, 78.5,
      "between the discounts added and the key lie only the slips that read a discount higher or add two of three: "
      "where the key's rank asks for more below it, or the slips there end in cents no net cost of the series "
      "does, a value is spread there, ending in cents as keys do"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 1, 39.0,
-     "each equivalent of a set is the key as often as the others: only the key's own slips are named, and the keys "
-     "take twenty values, so that a slip's value that is no key would show itself to a student who remembers them"},
     {"SINGLE DISCOUNT EQUIVALENTS", 2, 67.4,
      "between the key and the discounts added lie only the slips that read a discount higher or add two of three: "
      "where the key's rank asks for more above it, or the slips there end in cents no list price of the series "

@@ -195,26 +195,6 @@ std::string WrongArticle(const std::string& text) {
     return {};
 }
 
-std::set<std::string> SeriesEquivalents(bool single) {
-    std::vector<std::vector<int>> series;
-    for (int d1 = 15; d1 <= 25; d1 += 5) {
-        for (int d2 = 5; d2 <= d1; d2 += 5) series.push_back({d1, d2});
-        for (int d2 = 5; d2 <= 15; d2 += 5)
-            for (int d3 = 5; d3 <= 15; d3 += 5) series.push_back({d1, d2, d3});
-    }
-    std::set<std::string> out;
-    for (const auto& d : series) {
-        std::int64_t prod = 1, denom = 1;
-        for (int dk : d) {
-            prod *= 100 - dk;
-            denom *= 100;
-        }
-        const std::string text = DecimalText(single ? denom - prod : prod, 2 * int(d.size()));
-        if (text.size() - text.find('.') - 1 <= 4) out.insert(text);
-    }
-    return out;
-}
-
 std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vector<int>& d, bool single) {
     // Each value as num / 10^scale.
     std::map<std::string, std::set<std::string>> m;
@@ -245,10 +225,15 @@ std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vecto
         add("the third discount left out", complements({a, b}), 4);
         add("the second discount left out", complements({a, d[2]}), 4);
         add("the first discount left out", complements({b, d[2]}), 4);
-        add("the first two discounts added", complements({a + b, d[2]}), 4);
-        add("the last two discounts added", complements({a, b + d[2]}), 4);
-        add("the second discount taken of the first, then the third taken",
-            (10000 - 100 * a - a * b) * (100 - d[2]), 6);
+        add("the first two discounts added, then the third taken", complements({a + b, d[2]}), 4);
+        add("the first discount taken, then the last two added", complements({a, b + d[2]}), 4);
+        add("the second discount taken of the first, then the third taken", (10000 - 100 * a - a * b) * (100 - d[2]),
+            6);
+        // (1 - sum / 300)^3 = (300 - sum)^3 / 27 / 10^6, where that is exact.
+        const std::int64_t cube = std::int64_t(300 - sum) * (300 - sum) * (300 - sum);
+        if (cube % 27 == 0) add("the average discount taken three times", cube / 27, 6);
+        add("the first discount taken again in place of the second", complements({a, a, d[2]}), 6);
+        add("the first discount taken again in place of the third", complements({a, b, a}), 6);
     }
     // A discount read a point off: one point more ("higher") or less.
     static const char* const names[3][2] = {
@@ -262,13 +247,46 @@ std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vecto
             slipped[k] += slip;
             add(names[k][slip > 0 ? 0 : 1], complements(slipped), scale);
         }
+    for (int slip : {1, -1}) {
+        std::vector<int> every = d, opposite = d;
+        for (int& x : every) x += slip;
+        opposite[0] += slip;
+        opposite[1] -= slip;
+        add(slip > 0 ? "every discount read a point higher" : "every discount read a point lower", complements(every),
+            scale);
+        add(slip > 0 ? "the first discount read a point higher, the second a point lower"
+                     : "the first discount read a point lower, the second a point higher",
+            complements(opposite), scale);
+    }
     // The net cost equivalent rounded (half up) or cut to two places.
     std::int64_t rest = 1;
     for (int k = 2; k < scale; ++k) rest *= 10;
     const std::int64_t nce = complements(d);
     add("the net cost equivalent rounded to two places", (nce + rest / 2) / rest, 2);
     add("the net cost equivalent cut to two places", nce / rest, 2);
+    add("the net cost equivalent rounded to three places", (nce + rest / 20) / (rest / 10), 3);
+    add("the net cost equivalent cut to three places", nce / (rest / 10), 3);
     return m;
+}
+
+std::string NotSeriesSlips(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
+                           const std::vector<int>& d, bool single) {
+    for (size_t k = 2; k <= 4; ++k)
+        if (names[k].empty()) return choices[k] + ": no mistake named";
+    const std::string named = NamedNotItsMistake(choices, names, EquivalentMistakes(d, single));
+    if (!named.empty()) return named;
+    std::int64_t sum = 0, largest = 0;
+    for (int x : d) {
+        sum += 100 * x;
+        largest = std::max<std::int64_t>(largest, 100 * x);
+    }
+    // In ten-thousandths: what is taken off lies strictly between the
+    // largest discount and the discounts added.
+    for (size_t k = 2; k <= 4; ++k) {
+        const std::int64_t shown = ParseScaled(choices[k], 4), off = single ? shown : 10000 - shown;
+        if (off <= largest || off >= sum) return choices[k] + " is not strictly within the series' bounds";
+    }
+    return "";
 }
 
 std::string NamedNotItsMistake(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
@@ -279,26 +297,6 @@ std::string NamedNotItsMistake(const std::array<std::string, 6>& choices, const 
         if (it == answers.end()) return choices[k] + ": no such mistake \"" + names[k] + "\"";
         if (!it->second.count(choices[k])) return choices[k] + " is not what \"" + names[k] + "\" gives";
     }
-    return "";
-}
-
-std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std::set<std::string>& pool,
-                           const std::set<std::string>& fillers) {
-    int taken = 0;
-    std::map<size_t, int> forms;
-    for (int k = 1; k <= 4; ++k) {
-        const std::string& c = choices[size_t(k)];
-        const size_t dot = c.find('.');
-        ++forms[dot == std::string::npos ? 0 : c.size() - dot - 1];
-        if (k == 1) continue;
-        if (fillers.count(c))
-            ++taken;
-        else if (!pool.count(c))
-            return c + " is no value of the pool";
-    }
-    if (taken > 1) return "more than one filler";
-    for (const auto& [places, count] : forms)
-        if (count < 2) return std::to_string(places) + " places shown once";
     return "";
 }
 

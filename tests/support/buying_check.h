@@ -49,27 +49,23 @@ std::vector<std::int64_t> ChoiceValues(const std::string& s);
 // True when the four texts stand for four different values.
 bool FourDistinct(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
 
-// The net cost equivalents (with `single`: the single discount
-// equivalents) of every series discount the lessons draw (two discounts
-// 15..25 and 5..the first, three 15..25, 5..15, 5..15, all multiples of 5),
-// as written, those of at most four decimal places.
-std::set<std::string> SeriesEquivalents(bool single);
-// Why distractors 2..4 are not other values of a pool of keys: each one of
-// `pool` or at most one of `fillers` (never keys, only beside a key of their
-// form), every decimal form among the four shown at least twice. "" when
-// they are.
-std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std::set<std::string>& pool,
-                           const std::set<std::string>& fillers);
 // The equivalent (net cost equivalent; with `single`, single discount
 // equivalent) a series of discounts (percents) gives under each mistake a
 // student makes on it, as written, by the mistake's name: the discounts
-// added, a discount taken twice or left out, a discount read a point off,
-// the net cost equivalent rounded or cut to two places, and others.
+// added, a discount taken twice or left out, one or every discount read a
+// point off, the net cost equivalent rounded or cut to two or three
+// places, and others.
 std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vector<int>& d, bool single);
 // Why a distractor (2..4) named by a mistake (`names`) is not the value that
 // mistake gives (`answers`); "" when each named one is.
 std::string NamedNotItsMistake(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
                                const std::map<std::string, std::set<std::string>>& answers);
+// Why distractors 2..4 of an equivalent are not this series' own slips:
+// each named by a mistake of EquivalentMistakes and the value it gives,
+// strictly between 1 less the largest discount and 1 less the discounts
+// added (`single`: between the largest and their sum). "" when they are.
+std::string NotSeriesSlips(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
+                           const std::vector<int>& d, bool single);
 // Why distractors 2..4 of an amount are not the answers under the mistakes
 // that name them (`names`, slots 2..4): each a mistake of `answers` (the
 // values its name may give, in dollars) shown within a cent of one of them,

@@ -75,8 +75,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         InvoicesAndTradeDiscounts lesson;
-        int count = 0, maxAttempts = 0, threeDiscounts = 0, named = 0;
-        const std::set<std::string> equivalents = SeriesEquivalents(false);
+        int count = 0, maxAttempts = 0, threeDiscounts = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -122,24 +121,20 @@ private slots:
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(v.CorrectChoice, 1);
-            // Type 1: the equivalents of other series the lesson draws,
-            // each named one this series' equivalent under its mistake;
-            // type 2: the net costs under named mistakes, from the list
-            // price less the discounts added to less the largest.
+            // Type 1: this series' equivalents under named mistakes,
+            // strictly within its bounds; type 2: the net costs under named
+            // mistakes, from the list price less the discounts added to
+            // less the largest.
             int sum = 0, largest = 0;
             for (int x : d) {
                 sum += x;
                 largest = std::max(largest, x);
             }
-            std::string fault = type == 1 ? NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.7", "0.8"})
-                                          : NotFromNamedMistakes(v.Choices, v.ChoiceMistakes,
-                                                                 NetCostMistakes(d, double(list) / 100),
-                                                                 list * (100 - sum) / 100 - 1,
-                                                                 list * (100 - largest) / 100 + 1);
-            if (type == 1 && fault.empty()) {
-                fault = NamedNotItsMistake(v.Choices, v.ChoiceMistakes, EquivalentMistakes(d, false));
-                for (size_t k = 2; k <= 4; ++k) named += v.ChoiceMistakes[k].empty() ? 0 : 1;
-            }
+            const std::string fault = type == 1 ? NotSeriesSlips(v.Choices, v.ChoiceMistakes, d, false)
+                                                : NotFromNamedMistakes(v.Choices, v.ChoiceMistakes,
+                                                                       NetCostMistakes(d, double(list) / 100),
+                                                                       list * (100 - sum) / 100 - 1,
+                                                                       list * (100 - largest) / 100 + 1);
             QVERIFY2(fault.empty(), where + ": " + fault.c_str());
 
             const buying::Solution sol = lesson.BuildSolution(type);
@@ -151,8 +146,6 @@ private slots:
         }
         QVERIFY(count > 10000);
         QVERIFY(threeDiscounts > 1000);
-        // Type 1: at least a third of the distractors named by their mistake.
-        if (type == 1) QVERIFY2(named >= count, QByteArray::number(named) + " of " + QByteArray::number(3 * count));
         QVERIFY2(maxAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 

@@ -104,8 +104,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         SingleDiscountEquivalents lesson;
-        int count = 0, maxAttempts = 0, named = 0;
-        const std::set<std::string> equivalents = SeriesEquivalents(true);
+        int count = 0, maxAttempts = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -142,12 +141,10 @@ private slots:
 
             if (type == 1) {
                 QVERIFY2(v.Choices[1] == sde, where + ": " + v.Choices[1].c_str() + " vs " + sde.c_str());
-                // The equivalents of other series the lesson draws, each
-                // named one this series' equivalent under its mistake.
-                std::string fault = NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.3", "0.2"});
-                if (fault.empty()) fault = NamedNotItsMistake(v.Choices, v.ChoiceMistakes, EquivalentMistakes(d, true));
+                // This series' equivalents under named mistakes, strictly
+                // within its bounds.
+                const std::string fault = NotSeriesSlips(v.Choices, v.ChoiceMistakes, d, true);
                 QVERIFY2(fault.empty(), where + ": " + fault.c_str());
-                for (size_t k = 2; k <= 4; ++k) named += v.ChoiceMistakes[k].empty() ? 0 : 1;
             } else {
                 QVERIFY2(v.Choices[1] == MoneyText(list, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(list, false).c_str());
@@ -184,8 +181,6 @@ private slots:
         }
         QVERIFY(count > 10000);
         QVERIFY2(maxAttempts < buying::kMaxRedraws, "a redraw bound was reached");
-        // Type 1: at least a third of the distractors named by their mistake.
-        if (type == 1) QVERIFY2(named >= count, QByteArray::number(named) + " of " + QByteArray::number(3 * count));
     }
 
     void partNumbers_data() {
