@@ -176,125 +176,86 @@ const std::array<double, 100>& FaceValueCentsShares() {
 }
 }  // namespace
 
-namespace {
-// The times of the lesson's notes, in years, each with its share of the
-// notes and the unit and count a statement shows it in (90 days and 3
-// months are one time).
-// The rate a choice shows ("12.34%").
-double ShownRate(const std::string& text) { return std::stod(text.substr(0, text.size() - 1)); }
-
-struct NoteTime {
-    double years, share;
-    int unit;
-    double count;
-};
-const std::vector<NoteTime>& NoteTimes() {
-    static const std::vector<NoteTime> times = [] {
-        std::vector<NoteTime> out;
-        auto add = [&](int unit, double count, double share) {
-            const double years = count / (unit == 1 ? 12 : 360);
-            for (NoteTime& t : out)
-                if (std::fabs(t.years - years) < 1e-9) {
-                    t.share += share;
-                    return;
-                }
-            out.push_back({years, share, unit, count});
-        };
-        for (const auto& [n, share] : MonthShares()) add(1, n, share / 2);
-        for (const auto& [n, share] : selling::RoundedDrawShares(90, 210, 30)) add(2, n, share / 2);
-        return out;
-    }();
-    return times;
+Mistakes SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q) {
+    const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
+    const bool months = q.timeUnit == 1;
+    const long long face = CentsIn(q.faceValue);
+    // A time of num/den years.
+    struct Years {
+        long long num, den;
+    };
+    const Years right{count, year}, oneYear{1, 1}, upsideDown{year, count};
+    // A 365-day year: the days over 365, or the months as 30-day months
+    // over it.
+    const Years long365{months ? 30 * count : count, 365};
+    // The time read a month short or long (30 days in a note of days).
+    const Years shorter{months ? count - 1 : count - 30, year}, longer{months ? count + 1 : count + 30, year};
+    // The effective rate in percent, to the hundredth, with the discount
+    // worked for `d` years and the rate for `r` years, the discount taken
+    // `taken` times off the face value to give the proceeds, or the rate
+    // worked on the face value itself; none where nothing is left.
+    auto rateOf = [&](Years d, Years r, int taken = 1, bool onFace = false) -> double {
+        if (d.num <= 0 || r.num <= 0) return 0;
+        const long long interest = RoundRatio(face * rate * d.num, 10000 * d.den);
+        const long long base = onFace ? face : face - taken * interest;
+        if (base <= 0 || interest <= 0) return 0;
+        return Dollars(RoundRatio(10000 * interest * r.den, base * r.num));
+    };
+    const std::string year365 = months ? "30-day months over a 365-day year" : "a 365-day year";
+    Mistakes m;
+    m.reserve(16);
+    // A slip and its opposite share a family: a pair of them around the
+    // key would put it in their middle.
+    enum Family { kNone, kYear, kMonth };
+    auto add = [&m](std::string name, double value, double weight, int family) {
+        m.emplace_back(std::move(name), value, weight);
+        m.back().family = family;
+    };
+    add("the time left out (the discount for one year)", rateOf(oneYear, oneYear), 1, kNone);
+    add("the time fraction upside down", rateOf(upsideDown, upsideDown), 0.5, kNone);
+    if (months)
+        add("the months as tenths of a year (9 months as 0.9 year)", rateOf({count, 10}, {count, 10}), 1, kNone);
+    add(year365 + " for the discount, the note's time for the rate", rateOf(long365, right), 1, kYear);
+    // (The key times 365/360, a relation a student spots among the
+    // choices: drawn seldom.)
+    add(year365 + " for the rate, the note's time for the discount", rateOf(right, long365), 0.25, kYear);
+    add("the discount taken off the proceeds again", rateOf(right, right, 2), 1, kNone);
+    add(std::string("the time read a month short") + (months ? "" : " (30 days)"), rateOf(shorter, shorter), 1, kMonth);
+    add(std::string("the time read a month long") + (months ? "" : " (30 days)"), rateOf(longer, longer), 2, kMonth);
+    // Two slips at once, drawn less often.
+    add("the rate worked on the face value, over " + year365, rateOf(right, long365, 1, true), 0.5, kNone);
+    add("the discount taken off the proceeds again, and the time left out", rateOf(oneYear, oneYear, 2), 0.5, kNone);
+    return m;
 }
-}  // namespace
 
 void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
-    // The effective rate follows from the discount rate and the time
-    // alone, so its values repeat from problem to problem: a rate that no
-    // problem has for its key would stand out. Every time gives a rate
-    // above the discount rate, as the statement lets a student check. The
-    // wrong choices are this discount rate's effective rates for the
-    // lesson's other times (the time misread), each as often a distractor
-    // as a key, those written like the key where there are enough.
-    const std::vector<NoteTime>& times = NoteTimes();
-    Problem q = p;
-    auto rateAt = [&](size_t i) {
-        q.timeUnit = times[i].unit;
-        q.count = times[i].count;
-        ComputeEffectiveRate(q);
-        return q.effectiveRate;
-    };
-    auto text = [](double x) { return PercentText(x); };
-    const double key = p.years();
-    std::vector<double> rates(times.size());
-    Shares all, alike;
+    // Each wrong choice is this note's effective rate worked with one
+    // mistake students make (or two): the time left out, read a month off
+    // or taken in the wrong unit or year, the discount taken off twice,
+    // the rate worked on the face value.
+    Mistakes mistakes = EffectiveRateMistakes(p);
+    TellListedMistakes(mistakes);
+    // Written like the key: to the hundredth, the tenth or the whole
+    // percent as it is.
     const int form = CentsShape(p.effectiveRate);
+    std::erase_if(mistakes, [form](const Mistake& m) { return CentsShape(m.value) != form; });
+    MistakeOptions o;
+    // The discount is paid on the proceeds, less than the face value: the
+    // effective rate is above the discount rate, and below twice it.
+    o.low = p.discount + 0.01;
+    o.high = 2 * p.discount - 0.01;
+    o.spread.width = 1.1;
+    o.spread.step = form == 2 ? 1 : form == 1 ? 0.1 : 0.01;
+    o.spread.keepStep = true;
+    // Every rate a mistake gives below the key lies between the discount
+    // rate and the key: no more than as far above it.
+    o.band = std::pow(p.effectiveRate / p.discount, 1.3);
     // A student who keeps the discount unrounded has worked soundly too:
     // no distractor shows the rate that gives.
     const double sound = UnroundedEffectiveRate();
-    auto same = [](double a, double b) { return std::fabs(a - b) < 0.005; };
-    for (size_t i = 0; i < times.size(); ++i) {
-        const bool isKey = std::fabs(times[i].years - key) < 1e-9;
-        rates[i] = isKey ? p.effectiveRate : rateAt(i);
-        if (!isKey && same(rates[i], sound)) continue;
-        all.push_back({times[i].years, times[i].share});
-        if (CentsShape(rates[i]) == form) alike.push_back(all.back());
-    }
-    // Each time's rate as a choice shows it, written when first asked for.
-    std::vector<std::string> texts(times.size());
-    auto textAt = [&](size_t i) -> const std::string& {
-        if (texts[i].empty()) texts[i] = text(rates[i]);
-        return texts[i];
-    };
-    auto format = [&](double years) {
-        for (size_t i = 0; i < times.size(); ++i)
-            if (std::fabs(times[i].years - years) < 1e-9) return textAt(i);
-        return std::string();
-    };
-    // The time whose rate a choice shows (none: times.size()).
-    auto timeOf = [&](const std::string& choice) {
-        size_t i = 0;
-        while (i < times.size() && textAt(i) != choice) ++i;
-        return i;
-    };
-    auto shapeOf = [&](const std::string& choice) {
-        const size_t i = timeOf(choice);
-        return CentsShape(i < times.size() ? rates[i] : ShownRate(choice));
-    };
-    selling::EvenPoolChoices(v.Choices, key, all, format);
-    // A key written unlike every distractor ("12.5%" beside three rates to
-    // the hundredth) is drawn again among the rates written like it.
-    bool unlike = true;
-    for (size_t k = 2; k <= 4; ++k) unlike = unlike && shapeOf(v.Choices[k]) != form;
-    if (unlike && alike.size() >= 4) selling::EvenPoolChoices(v.Choices, key, alike, format);
-    // Another note's time is no slip a student makes on this one: each is
-    // a value beside the key, spread.
-    v.ChoiceMistakes = {};
-    for (size_t k = 2; k <= 4; ++k) v.ChoiceMistakes[k] = kSpreadChoice;
-    // Where no other time gives a rate written like the key, the first
-    // distractor is the rate at another discount rate (for this time or
-    // another) that does, still above the discount rate and below twice it.
-    unlike = true;
-    for (size_t k = 2; k <= 4; ++k) unlike = unlike && shapeOf(v.Choices[k]) != form;
-    if (!unlike) return;
-    Problem r = p;
-    std::vector<std::string> others;
-    for (const auto& [rate, share] : RateShares())
-        for (const NoteTime& t : times) {
-            if (rate == p.discount) continue;
-            r.discount = rate;
-            r.timeUnit = t.unit;
-            r.count = t.count;
-            ComputeEffectiveRate(r);
-            if (CentsShape(r.effectiveRate) != form || r.effectiveRate <= p.discount ||
-                r.effectiveRate >= 2 * p.discount || same(r.effectiveRate, sound))
-                continue;
-            std::string shown = text(r.effectiveRate);
-            if (shown == v.Choices[3] || shown == v.Choices[4]) continue;
-            others.push_back(std::move(shown));
-        }
-    if (others.empty()) return;
-    v.Choices[2] = others[std::min(others.size() - 1, size_t(NextRandom() * double(others.size())))];
+    if (std::fabs(sound - p.effectiveRate) >= 0.005) o.avoid = {PercentText(sound)};
+    MistakeChoices(
+        v.Choices, v.ChoiceMistakes, p.effectiveRate, mistakes, [](double x) { return PercentText(x); }, o);
 }
 
 void SimpleDiscountNotes::MakeChoices(Visit& v) {
