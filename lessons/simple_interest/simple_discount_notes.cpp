@@ -15,7 +15,9 @@ using namespace simple_interest;
 
 namespace {
 const char* const kPurpose[3] = {"", "remodeling", "renovations"};
-}
+// The share of face value sets that stand as their slips fall.
+constexpr double kFaceValuesAsDrawn = 0.35;
+}  // namespace
 
 std::vector<std::string> SimpleDiscountNotes::conceptParagraphs() const {
     return {"The loans we studied in the previous lessons were \\ysimple interest notes\\z.  The borrower of such a "
@@ -98,42 +100,61 @@ double SimpleDiscountNotes::UnroundedEffectiveRate() const {
 Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
     const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
     const bool months = q.timeUnit == 1;
+    // A slip and its opposite share a family: a pair of them around the
+    // key would put it in their middle.
+    enum Family { kNone, kMonth };
     // The times students take for the note, as num/den years, with the
     // mistake each comes from; the right time is count/year. (A time taken
     // as a tiny or a huge share of a year, the months as days or as
     // hundredths, the days as hundredths or as months, gives a face value
     // far outside the band MakeChoices keeps a set in: never offered, so
-    // not listed.)
+    // not listed.) A 365- or 366-day year, and the discount on the
+    // proceeds added to them, leave the face value a few dollars below the
+    // key, and nothing lies as near above it: drawn seldom, or the key
+    // would stand at the top of a close pair.
     struct Time {
         const char* name;
         long long num, den;
         double weight = 1;
+        int family = kNone;
     };
-    const std::array<Time, 4> times =
-        months ? std::array<Time, 4>{{{"the time left out (the discount for one year)", 1, 1},
+    const long long shorter = months ? count - 1 : count - 30, longer = months ? count + 1 : count + 30;
+    const std::array<Time, 6> times =
+        months ? std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
                                       {"the time fraction upside down", year, count, 0.5},
                                       {"the months as tenths of a year (9 months as 0.9 year)", count, 10},
-                                      {"the months as 30-day months over a 365-day year", 30 * count, 365}}}
-               : std::array<Time, 4>{{{"the time left out (the discount for one year)", 1, 1},
+                                      {"the months as 30-day months over a 365-day year", 30 * count, 365, 0.05},
+                                      {"the time read a month short", shorter, year, 1, kMonth},
+                                      {"the time read a month long", longer, year, 1, kMonth}}}
+               : std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
                                       {"the time fraction upside down", year, count, 0.5},
-                                      {"a 365-day year for the discount", count, 365},
-                                      {"a 366-day year for the discount", count, 366, 0.5}}};
+                                      {"a 365-day year for the discount", count, 365, 0.05},
+                                      {"a 366-day year for the discount", count, 366, 0.03},
+                                      {"the time read a month short (30 days)", shorter, year, 1, kMonth},
+                                      {"the time read a month long (30 days)", longer, year, 1, kMonth}}};
     Mistakes m;
     // Room for the face values at other rates MakeChoices adds.
-    m.reserve(times.size() + 2 + 8);
+    m.reserve(times.size() + 3 + 8);
     const long long proceeds = CentsIn(q.proceeds);
     // The face value whose discount for num/den years leaves the
     // proceeds; none where that discount takes the whole face value.
     auto face = [&](long long num, long long den) {
         const long long left = 10000 * den - rate * num;
-        return left <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
+        return left <= 0 || num <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
     };
-    for (const Time& t : times) m.emplace_back(t.name, face(t.num, t.den), t.weight);
-    m.emplace_back("the discount on the proceeds added to them",
-                   Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * year)));
+    // The proceeds plus the discount on them for num/den years.
+    auto added = [&](long long num, long long den) {
+        return Dollars(proceeds + RoundRatio(proceeds * rate * num, 10000 * den));
+    };
+    for (const Time& t : times) {
+        m.emplace_back(t.name, face(t.num, t.den), t.weight);
+        m.back().family = t.family;
+    }
+    m.emplace_back("the discount on the proceeds added to them", added(count, year), 0.15);
     if (!months)
-        m.emplace_back("the discount on the proceeds over a 365-day year added to them",
-                       Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365)));
+        m.emplace_back("the discount on the proceeds over a 365-day year added to them", added(count, 365), 0.1);
+    // Two slips at once: the discount on the proceeds for a month more.
+    m.emplace_back("the discount on the proceeds added to them, the time read a month long", added(longer, year));
     return m;
 }
 
@@ -265,8 +286,8 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
         return;
     }
     // Each wrong choice is this note's face value worked with one mistake
-    // students make: the time left out or taken in the wrong unit or year,
-    // the discount on the proceeds added to them.
+    // students make (or two): the time left out, read a month off or taken
+    // in the wrong unit or year, the discount on the proceeds added to them.
     Mistakes mistakes = FaceValueMistakes(p);
     // Every mistake is listed, those this note leaves out of its band too.
     TellListedMistakes(mistakes);
@@ -293,24 +314,37 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     o.low = p.proceeds + 0.01;
     o.high = 2 * p.proceeds - 0.01;
     o.spread.width = 1.1;
-    o.keyAnywhere = 20;
     // A face value lies just above the proceeds, which no choice may
-    // reach: a set wider than the discount could not be moved onto the key
-    // from its top. The choices lie within a band that lets a set stand
-    // with the key at any rank (its width the square root of the ratio of
-    // the face value to the proceeds, a little less), so that how wide a
-    // set is tells nothing of where the key stands in it; the key's rank is
-    // drawn first. Moved values end in the cents face values end in, as
-    // often.
+    // reach. The choices lie within a band that lets a set stand with the
+    // key at any rank (its width the square root of the ratio of the face
+    // value to the proceeds, a little less), so that how wide a set is
+    // tells nothing of where the key stands in it; the key's rank is drawn
+    // first.
     const double discounted = p.discount / 100 * p.years();
     o.band = std::pow(1 / (1 - discounted), 0.45);
-    o.keyPlaceWeights = {1, 1, 1, 1};
     // Slips that fall outside the band (the days as hundredths of a year,
-    // always) are not offered for this note.
-    std::erase_if(mistakes,
-                  [&](const Mistake& m) { return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band; });
-    if (IsNotWholeNumber(p.faceValue))
-        o.keyEndings = [&shares = FaceValueCentsShares()](int cents) { return shares[size_t(cents)]; };
+    // always) are not offered for this note. A share of sets stand as
+    // drawn, without the slips within a fifth of the band of the key (a
+    // 365-day year, the discount on the proceeds added, the rate a quarter
+    // point off), which would leave the key at the top of the closest
+    // pair. The rest are moved onto the key from any place, their moved
+    // values ending in the cents face values end in, as often: sets of the
+    // slips alone leave the key the middle choice nearest the midrange.
+    if (NextRandom() < kFaceValuesAsDrawn) {
+        const double near = std::pow(o.band, 0.2);
+        std::erase_if(mistakes, [&](const Mistake& m) {
+            return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band ||
+                   (m.value < p.faceValue * near && m.value > p.faceValue / near);
+        });
+    } else {
+        o.keyAnywhere = 20;
+        o.keyPlaceWeights = {1, 1, 1, 1};
+        if (IsNotWholeNumber(p.faceValue))
+            o.keyEndings = [&shares = FaceValueCentsShares()](int cents) { return shares[size_t(cents)]; };
+        std::erase_if(mistakes, [&](const Mistake& m) {
+            return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band;
+        });
+    }
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);
 }
 

@@ -550,9 +550,11 @@ const std::vector<FallBackType> kFallBack = {
      "unnamed"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"SIMPLE DISCOUNT NOTES", 1, 12,
-     "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
-     "from any rank, which leaves out the slips far from it, and moved values are spread"},
+    {"SIMPLE DISCOUNT NOTES", 1, 32.1,
+     "a face value lies just above the proceeds, and its slips near it (a 365-day year, the discount on the "
+     "proceeds added) fall only below it: a set of slips drawn by the key's rank, those left out, leaves the key "
+     "the middle choice nearest the midrange, so only a share of sets stand as drawn (0.35, the most that keeps "
+     "that rule within 30%), the rest moved onto the key from any place within a band, moved values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 2, 57.6,
      "the rate's slips at the cent and the thousandth lie a few tenths of a percent from the key and its other slips "
      "far on one side: a set drawn by the key's rank leaves it in the closest pair, so only a share of sets stand "

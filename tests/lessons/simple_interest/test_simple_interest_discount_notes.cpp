@@ -116,6 +116,14 @@ private slots:
                     {"the discount on the proceeds added to them",
                      shown(amount + DivRound(amount * rate * n, 10000 * year))}};
                 if (rate * year < 10000 * n) mistakes["the time fraction upside down"] = face(rate, year, n);
+                // The time read a month off (30 days in a note of days), and
+                // the discount on the proceeds for a month more added.
+                const std::int64_t step = months ? 1 : 30;
+                const std::string days = months ? "" : " (30 days)";
+                mistakes["the time read a month short" + days] = face(rate, n - step, year);
+                mistakes["the time read a month long" + days] = face(rate, n + step, year);
+                mistakes["the discount on the proceeds added to them, the time read a month long"] =
+                    shown(amount + DivRound(amount * rate * (n + step), 10000 * year));
                 if (months) {
                     mistakes["the months as tenths of a year (9 months as 0.9 year)"] = face(rate, n, 10);
                     mistakes["the months as 30-day months over a 365-day year"] = face(rate, 30 * n, 365);
