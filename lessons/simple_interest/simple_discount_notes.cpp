@@ -197,7 +197,49 @@ const std::array<double, 100>& FaceValueCentsShares() {
 }
 }  // namespace
 
-Mistakes SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q) {
+namespace {
+// A slip and its opposite share a family: a pair of them around the key
+// would put it in their middle.
+enum RateFamily { kNoFamily, kYearFamily, kMonthFamily };
+// The effective rate's slips in the order EffectiveRateMistakes works
+// them, each named for a note of months and of days (none: not made on
+// such a note), with its weight and family; written once.
+struct RateSlip {
+    std::string months, days;
+    double weight;
+    int family;
+};
+constexpr size_t kRateSlips = 10;
+const std::array<RateSlip, kRateSlips>& RateSlips() {
+    static const std::array<RateSlip, kRateSlips> slips = [] {
+        const std::string m365 = "30-day months over a 365-day year", d365 = "a 365-day year";
+        auto both = [](const std::string& name, double weight, int family = kNoFamily) {
+            return RateSlip{name, name, weight, family};
+        };
+        auto year = [&](const std::string& name, double weight, int family = kNoFamily) {
+            return RateSlip{m365 + name, d365 + name, weight, family};
+        };
+        return std::array<RateSlip, kRateSlips>{
+            {both("the time left out (the discount for one year)", 1),
+             both("the time fraction upside down", 0.5),
+             {"the months as tenths of a year (9 months as 0.9 year)", "", 1, kNoFamily},
+             year(" for the discount, the note's time for the rate", 1, kYearFamily),
+             // (The key times 365/360, a relation a student spots among
+             // the choices: drawn seldom.)
+             year(" for the rate, the note's time for the discount", 0.25, kYearFamily),
+             both("the discount taken off the proceeds again", 1),
+             {"the time read a month short", "the time read a month short (30 days)", 1, kMonthFamily},
+             {"the time read a month long", "the time read a month long (30 days)", 2, kMonthFamily},
+             // Two slips at once, drawn less often.
+             {"the rate worked on the face value, over " + m365, "the rate worked on the face value, over " + d365, 0.5,
+              kNoFamily},
+             both("the discount taken off the proceeds again, and the time left out", 0.5)}};
+    }();
+    return slips;
+}
+}  // namespace
+
+void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
     const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
     const bool months = q.timeUnit == 1;
     const long long face = CentsIn(q.faceValue);
@@ -222,31 +264,29 @@ Mistakes SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q) {
         if (base <= 0 || interest <= 0) return 0;
         return Dollars(RoundRatio(10000 * interest * r.den, base * r.num));
     };
-    const std::string year365 = months ? "30-day months over a 365-day year" : "a 365-day year";
-    Mistakes m;
-    m.reserve(16);
-    // A slip and its opposite share a family: a pair of them around the
-    // key would put it in their middle.
-    enum Family { kNone, kYear, kMonth };
-    auto add = [&m](std::string name, double value, double weight, int family) {
-        m.emplace_back(std::move(name), value, weight);
-        m.back().family = family;
-    };
-    add("the time left out (the discount for one year)", rateOf(oneYear, oneYear), 1, kNone);
-    add("the time fraction upside down", rateOf(upsideDown, upsideDown), 0.5, kNone);
-    if (months)
-        add("the months as tenths of a year (9 months as 0.9 year)", rateOf({count, 10}, {count, 10}), 1, kNone);
-    add(year365 + " for the discount, the note's time for the rate", rateOf(long365, right), 1, kYear);
-    // (The key times 365/360, a relation a student spots among the
-    // choices: drawn seldom.)
-    add(year365 + " for the rate, the note's time for the discount", rateOf(right, long365), 0.25, kYear);
-    add("the discount taken off the proceeds again", rateOf(right, right, 2), 1, kNone);
-    add(std::string("the time read a month short") + (months ? "" : " (30 days)"), rateOf(shorter, shorter), 1, kMonth);
-    add(std::string("the time read a month long") + (months ? "" : " (30 days)"), rateOf(longer, longer), 2, kMonth);
-    // Two slips at once, drawn less often.
-    add("the rate worked on the face value, over " + year365, rateOf(right, long365, 1, true), 0.5, kNone);
-    add("the discount taken off the proceeds again, and the time left out", rateOf(oneYear, oneYear, 2), 0.5, kNone);
-    return m;
+    // In the order of RateSlips.
+    const std::array<double, kRateSlips> values{rateOf(oneYear, oneYear),         rateOf(upsideDown, upsideDown),
+                                                rateOf({count, 10}, {count, 10}), rateOf(long365, right),
+                                                rateOf(right, long365),           rateOf(right, right, 2),
+                                                rateOf(shorter, shorter),         rateOf(longer, longer),
+                                                rateOf(right, long365, 1, true),  rateOf(oneYear, oneYear, 2)};
+    // The list's room and names kept from the last note where they fit.
+    size_t at = 0;
+    for (size_t i = 0; i < kRateSlips; ++i) {
+        const RateSlip& s = RateSlips()[i];
+        const std::string& name = months ? s.months : s.days;
+        if (name.empty()) continue;
+        if (at == m.size()) {
+            m.emplace_back(name, values[i], s.weight);
+        } else {
+            m[at].name = name;
+            m[at].value = values[i];
+            m[at].text.clear();
+            m[at].weight = s.weight;
+        }
+        m[at++].family = s.family;
+    }
+    m.erase(m.begin() + std::ptrdiff_t(at), m.end());
 }
 
 void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
@@ -254,7 +294,8 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     // mistake students make (or two): the time left out, read a month off
     // or taken in the wrong unit or year, the discount taken off twice,
     // the rate worked on the face value.
-    Mistakes mistakes = EffectiveRateMistakes(p);
+    static thread_local Mistakes mistakes;
+    EffectiveRateMistakes(p, mistakes);
     TellListedMistakes(mistakes);
     // Written like the key: to the hundredth, the tenth or the whole
     // percent as it is.
@@ -269,7 +310,8 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     o.spread.step = form == 2 ? 1 : form == 1 ? 0.1 : 0.01;
     o.spread.keepStep = true;
     // Every rate a mistake gives below the key lies between the discount
-    // rate and the key: no more than as far above it.
+    // rate and the key: the set keeps within a little farther above it
+    // (1.3 times as far, by ratio).
     o.band = std::pow(p.effectiveRate / p.discount, 1.3);
     // A student who keeps the discount unrounded has worked soundly too:
     // no distractor shows the rate that gives.

@@ -45,8 +45,8 @@ public:
     // it.
     static Mistakes FaceValueMistakes(const Problem& q);
     // Type 2: this note's effective rate under each mistake students make
-    // on it, and the choices drawn from them.
-    static Mistakes EffectiveRateMistakes(const Problem& q);
+    // on it (into `out`, its room reused), and the choices drawn from them.
+    static void EffectiveRateMistakes(const Problem& q, Mistakes& out);
     void EffectiveRateChoices(Visit& v);
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;
