@@ -15,7 +15,9 @@ using namespace simple_interest;
 
 namespace {
 const char* const kPurpose[3] = {"", "remodeling", "renovations"};
-}
+// The share of face value sets that stand as their slips fall.
+constexpr double kFaceValuesAsDrawn = 0.35;
+}  // namespace
 
 std::vector<std::string> SimpleDiscountNotes::conceptParagraphs() const {
     return {"The loans we studied in the previous lessons were \\ysimple interest notes\\z.  The borrower of such a "
@@ -98,42 +100,61 @@ double SimpleDiscountNotes::UnroundedEffectiveRate() const {
 Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
     const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
     const bool months = q.timeUnit == 1;
+    // A slip and its opposite share a family: a pair of them around the
+    // key would put it in their middle.
+    enum Family { kNone, kMonth };
     // The times students take for the note, as num/den years, with the
     // mistake each comes from; the right time is count/year. (A time taken
     // as a tiny or a huge share of a year, the months as days or as
     // hundredths, the days as hundredths or as months, gives a face value
     // far outside the band MakeChoices keeps a set in: never offered, so
-    // not listed.)
+    // not listed.) A 365- or 366-day year, and the discount on the
+    // proceeds added to them, leave the face value a few dollars below the
+    // key, and nothing lies as near above it: drawn seldom, or the key
+    // would stand at the top of a close pair.
     struct Time {
         const char* name;
         long long num, den;
         double weight = 1;
+        int family = kNone;
     };
-    const std::array<Time, 4> times =
-        months ? std::array<Time, 4>{{{"the time left out (the discount for one year)", 1, 1},
+    const long long shorter = months ? count - 1 : count - 30, longer = months ? count + 1 : count + 30;
+    const std::array<Time, 6> times =
+        months ? std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
                                       {"the time fraction upside down", year, count, 0.5},
                                       {"the months as tenths of a year (9 months as 0.9 year)", count, 10},
-                                      {"the months as 30-day months over a 365-day year", 30 * count, 365}}}
-               : std::array<Time, 4>{{{"the time left out (the discount for one year)", 1, 1},
+                                      {"the months as 30-day months over a 365-day year", 30 * count, 365, 0.05},
+                                      {"the time read a month short", shorter, year, 1, kMonth},
+                                      {"the time read a month long", longer, year, 1, kMonth}}}
+               : std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
                                       {"the time fraction upside down", year, count, 0.5},
-                                      {"a 365-day year for the discount", count, 365},
-                                      {"a 366-day year for the discount", count, 366, 0.5}}};
+                                      {"a 365-day year for the discount", count, 365, 0.05},
+                                      {"a 366-day year for the discount", count, 366, 0.03},
+                                      {"the time read a month short (30 days)", shorter, year, 1, kMonth},
+                                      {"the time read a month long (30 days)", longer, year, 1, kMonth}}};
     Mistakes m;
     // Room for the face values at other rates MakeChoices adds.
-    m.reserve(times.size() + 2 + 8);
+    m.reserve(times.size() + 3 + 8);
     const long long proceeds = CentsIn(q.proceeds);
     // The face value whose discount for num/den years leaves the
     // proceeds; none where that discount takes the whole face value.
     auto face = [&](long long num, long long den) {
         const long long left = 10000 * den - rate * num;
-        return left <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
+        return left <= 0 || num <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
     };
-    for (const Time& t : times) m.emplace_back(t.name, face(t.num, t.den), t.weight);
-    m.emplace_back("the discount on the proceeds added to them",
-                   Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * year)));
+    // The proceeds plus the discount on them for num/den years.
+    auto added = [&](long long num, long long den) {
+        return Dollars(proceeds + RoundRatio(proceeds * rate * num, 10000 * den));
+    };
+    for (const Time& t : times) {
+        m.emplace_back(t.name, face(t.num, t.den), t.weight);
+        m.back().family = t.family;
+    }
+    m.emplace_back("the discount on the proceeds added to them", added(count, year), 0.15);
     if (!months)
-        m.emplace_back("the discount on the proceeds over a 365-day year added to them",
-                       Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365)));
+        m.emplace_back("the discount on the proceeds over a 365-day year added to them", added(count, 365), 0.1);
+    // Two slips at once: the discount on the proceeds for a month more.
+    m.emplace_back("the discount on the proceeds added to them, the time read a month long", added(longer, year));
     return m;
 }
 
@@ -177,124 +198,127 @@ const std::array<double, 100>& FaceValueCentsShares() {
 }  // namespace
 
 namespace {
-// The times of the lesson's notes, in years, each with its share of the
-// notes and the unit and count a statement shows it in (90 days and 3
-// months are one time).
-// The rate a choice shows ("12.34%").
-double ShownRate(const std::string& text) { return std::stod(text.substr(0, text.size() - 1)); }
-
-struct NoteTime {
-    double years, share;
-    int unit;
-    double count;
+// A slip and its opposite share a family: a pair of them around the key
+// would put it in their middle.
+enum RateFamily { kNoFamily, kYearFamily, kMonthFamily };
+// The effective rate's slips in the order EffectiveRateMistakes works
+// them, each named for a note of months and of days (none: not made on
+// such a note), with its weight and family; written once.
+struct RateSlip {
+    std::string months, days;
+    double weight;
+    int family;
 };
-const std::vector<NoteTime>& NoteTimes() {
-    static const std::vector<NoteTime> times = [] {
-        std::vector<NoteTime> out;
-        auto add = [&](int unit, double count, double share) {
-            const double years = count / (unit == 1 ? 12 : 360);
-            for (NoteTime& t : out)
-                if (std::fabs(t.years - years) < 1e-9) {
-                    t.share += share;
-                    return;
-                }
-            out.push_back({years, share, unit, count});
+constexpr size_t kRateSlips = 10;
+const std::array<RateSlip, kRateSlips>& RateSlips() {
+    static const std::array<RateSlip, kRateSlips> slips = [] {
+        const std::string m365 = "30-day months over a 365-day year", d365 = "a 365-day year";
+        auto both = [](const std::string& name, double weight, int family = kNoFamily) {
+            return RateSlip{name, name, weight, family};
         };
-        for (const auto& [n, share] : MonthShares()) add(1, n, share / 2);
-        for (const auto& [n, share] : selling::RoundedDrawShares(90, 210, 30)) add(2, n, share / 2);
-        return out;
+        auto year = [&](const std::string& name, double weight, int family = kNoFamily) {
+            return RateSlip{m365 + name, d365 + name, weight, family};
+        };
+        return std::array<RateSlip, kRateSlips>{
+            {both("the time left out (the discount for one year)", 1),
+             both("the time fraction upside down", 0.5),
+             {"the months as tenths of a year (9 months as 0.9 year)", "", 1, kNoFamily},
+             year(" for the discount, the note's time for the rate", 1, kYearFamily),
+             // (The key times 365/360, a relation a student spots among
+             // the choices: drawn seldom.)
+             year(" for the rate, the note's time for the discount", 0.25, kYearFamily),
+             both("the discount taken off the proceeds again", 1),
+             {"the time read a month short", "the time read a month short (30 days)", 1, kMonthFamily},
+             {"the time read a month long", "the time read a month long (30 days)", 2, kMonthFamily},
+             // Two slips at once, drawn less often.
+             {"the rate worked on the face value, over " + m365, "the rate worked on the face value, over " + d365, 0.5,
+              kNoFamily},
+             both("the discount taken off the proceeds again, and the time left out", 0.5)}};
     }();
-    return times;
+    return slips;
 }
 }  // namespace
 
-void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
-    // The effective rate follows from the discount rate and the time
-    // alone, so its values repeat from problem to problem: a rate that no
-    // problem has for its key would stand out. Every time gives a rate
-    // above the discount rate, as the statement lets a student check. The
-    // wrong choices are this discount rate's effective rates for the
-    // lesson's other times (the time misread), each as often a distractor
-    // as a key, those written like the key where there are enough.
-    const std::vector<NoteTime>& times = NoteTimes();
-    Problem q = p;
-    auto rateAt = [&](size_t i) {
-        q.timeUnit = times[i].unit;
-        q.count = times[i].count;
-        ComputeEffectiveRate(q);
-        return q.effectiveRate;
+void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
+    const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
+    const bool months = q.timeUnit == 1;
+    const long long face = CentsIn(q.faceValue);
+    // A time of num/den years.
+    struct Years {
+        long long num, den;
     };
-    auto text = [](double x) { return PercentText(x); };
-    const double key = p.years();
-    std::vector<double> rates(times.size());
-    Shares all, alike;
+    const Years right{count, year}, oneYear{1, 1}, upsideDown{year, count};
+    // A 365-day year: the days over 365, or the months as 30-day months
+    // over it.
+    const Years long365{months ? 30 * count : count, 365};
+    // The time read a month short or long (30 days in a note of days).
+    const Years shorter{months ? count - 1 : count - 30, year}, longer{months ? count + 1 : count + 30, year};
+    // The effective rate in percent, to the hundredth, with the discount
+    // worked for `d` years and the rate for `r` years, the discount taken
+    // `taken` times off the face value to give the proceeds, or the rate
+    // worked on the face value itself; none where nothing is left.
+    auto rateOf = [&](Years d, Years r, int taken = 1, bool onFace = false) -> double {
+        if (d.num <= 0 || r.num <= 0) return 0;
+        const long long interest = RoundRatio(face * rate * d.num, 10000 * d.den);
+        const long long base = onFace ? face : face - taken * interest;
+        if (base <= 0 || interest <= 0) return 0;
+        return Dollars(RoundRatio(10000 * interest * r.den, base * r.num));
+    };
+    // In the order of RateSlips.
+    const std::array<double, kRateSlips> values{rateOf(oneYear, oneYear),         rateOf(upsideDown, upsideDown),
+                                                rateOf({count, 10}, {count, 10}), rateOf(long365, right),
+                                                rateOf(right, long365),           rateOf(right, right, 2),
+                                                rateOf(shorter, shorter),         rateOf(longer, longer),
+                                                rateOf(right, long365, 1, true),  rateOf(oneYear, oneYear, 2)};
+    // The list's room and names kept from the last note where they fit.
+    size_t at = 0;
+    for (size_t i = 0; i < kRateSlips; ++i) {
+        const RateSlip& s = RateSlips()[i];
+        const std::string& name = months ? s.months : s.days;
+        if (name.empty()) continue;
+        if (at == m.size()) {
+            m.emplace_back(name, values[i], s.weight);
+        } else {
+            m[at].name = name;
+            m[at].value = values[i];
+            m[at].text.clear();
+            m[at].weight = s.weight;
+        }
+        m[at++].family = s.family;
+    }
+    m.erase(m.begin() + std::ptrdiff_t(at), m.end());
+}
+
+void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
+    // Each wrong choice is this note's effective rate worked with one
+    // mistake students make (or two): the time left out, read a month off
+    // or taken in the wrong unit or year, the discount taken off twice,
+    // the rate worked on the face value.
+    static thread_local Mistakes mistakes;
+    EffectiveRateMistakes(p, mistakes);
+    TellListedMistakes(mistakes);
+    // Written like the key: to the hundredth, the tenth or the whole
+    // percent as it is.
     const int form = CentsShape(p.effectiveRate);
+    std::erase_if(mistakes, [form](const Mistake& m) { return CentsShape(m.value) != form; });
+    MistakeOptions o;
+    // The discount is paid on the proceeds, less than the face value: the
+    // effective rate is above the discount rate, and below twice it.
+    o.low = p.discount + 0.01;
+    o.high = 2 * p.discount - 0.01;
+    o.spread.width = 1.1;
+    o.spread.step = form == 2 ? 1 : form == 1 ? 0.1 : 0.01;
+    o.spread.keepStep = true;
+    // Every rate a mistake gives below the key lies between the discount
+    // rate and the key: the set keeps within a little farther above it
+    // (1.3 times as far, by ratio).
+    o.band = std::pow(p.effectiveRate / p.discount, 1.3);
     // A student who keeps the discount unrounded has worked soundly too:
     // no distractor shows the rate that gives.
     const double sound = UnroundedEffectiveRate();
-    auto same = [](double a, double b) { return std::fabs(a - b) < 0.005; };
-    for (size_t i = 0; i < times.size(); ++i) {
-        const bool isKey = std::fabs(times[i].years - key) < 1e-9;
-        rates[i] = isKey ? p.effectiveRate : rateAt(i);
-        if (!isKey && same(rates[i], sound)) continue;
-        all.push_back({times[i].years, times[i].share});
-        if (CentsShape(rates[i]) == form) alike.push_back(all.back());
-    }
-    // Each time's rate as a choice shows it, written when first asked for.
-    std::vector<std::string> texts(times.size());
-    auto textAt = [&](size_t i) -> const std::string& {
-        if (texts[i].empty()) texts[i] = text(rates[i]);
-        return texts[i];
-    };
-    auto format = [&](double years) {
-        for (size_t i = 0; i < times.size(); ++i)
-            if (std::fabs(times[i].years - years) < 1e-9) return textAt(i);
-        return std::string();
-    };
-    // The time whose rate a choice shows (none: times.size()).
-    auto timeOf = [&](const std::string& choice) {
-        size_t i = 0;
-        while (i < times.size() && textAt(i) != choice) ++i;
-        return i;
-    };
-    auto shapeOf = [&](const std::string& choice) {
-        const size_t i = timeOf(choice);
-        return CentsShape(i < times.size() ? rates[i] : ShownRate(choice));
-    };
-    selling::EvenPoolChoices(v.Choices, key, all, format);
-    // A key written unlike every distractor ("12.5%" beside three rates to
-    // the hundredth) is drawn again among the rates written like it.
-    bool unlike = true;
-    for (size_t k = 2; k <= 4; ++k) unlike = unlike && shapeOf(v.Choices[k]) != form;
-    if (unlike && alike.size() >= 4) selling::EvenPoolChoices(v.Choices, key, alike, format);
-    // Another note's time is no slip a student makes on this one: each is
-    // a value beside the key, spread.
-    v.ChoiceMistakes = {};
-    for (size_t k = 2; k <= 4; ++k) v.ChoiceMistakes[k] = kSpreadChoice;
-    // Where no other time gives a rate written like the key, the first
-    // distractor is the rate at another discount rate (for this time or
-    // another) that does, still above the discount rate and below twice it.
-    unlike = true;
-    for (size_t k = 2; k <= 4; ++k) unlike = unlike && shapeOf(v.Choices[k]) != form;
-    if (!unlike) return;
-    Problem r = p;
-    std::vector<std::string> others;
-    for (const auto& [rate, share] : RateShares())
-        for (const NoteTime& t : times) {
-            if (rate == p.discount) continue;
-            r.discount = rate;
-            r.timeUnit = t.unit;
-            r.count = t.count;
-            ComputeEffectiveRate(r);
-            if (CentsShape(r.effectiveRate) != form || r.effectiveRate <= p.discount ||
-                r.effectiveRate >= 2 * p.discount || same(r.effectiveRate, sound))
-                continue;
-            std::string shown = text(r.effectiveRate);
-            if (shown == v.Choices[3] || shown == v.Choices[4]) continue;
-            others.push_back(std::move(shown));
-        }
-    if (others.empty()) return;
-    v.Choices[2] = others[std::min(others.size() - 1, size_t(NextRandom() * double(others.size())))];
+    if (std::fabs(sound - p.effectiveRate) >= 0.005) o.avoid = {PercentText(sound)};
+    MistakeChoices(
+        v.Choices, v.ChoiceMistakes, p.effectiveRate, mistakes, [](double x) { return PercentText(x); }, o);
 }
 
 void SimpleDiscountNotes::MakeChoices(Visit& v) {
@@ -304,8 +328,8 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
         return;
     }
     // Each wrong choice is this note's face value worked with one mistake
-    // students make: the time left out or taken in the wrong unit or year,
-    // the discount on the proceeds added to them.
+    // students make (or two): the time left out, read a month off or taken
+    // in the wrong unit or year, the discount on the proceeds added to them.
     Mistakes mistakes = FaceValueMistakes(p);
     // Every mistake is listed, those this note leaves out of its band too.
     TellListedMistakes(mistakes);
@@ -332,24 +356,37 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     o.low = p.proceeds + 0.01;
     o.high = 2 * p.proceeds - 0.01;
     o.spread.width = 1.1;
-    o.keyAnywhere = 20;
     // A face value lies just above the proceeds, which no choice may
-    // reach: a set wider than the discount could not be moved onto the key
-    // from its top. The choices lie within a band that lets a set stand
-    // with the key at any rank (its width the square root of the ratio of
-    // the face value to the proceeds, a little less), so that how wide a
-    // set is tells nothing of where the key stands in it; the key's rank is
-    // drawn first. Moved values end in the cents face values end in, as
-    // often.
+    // reach. The choices lie within a band that lets a set stand with the
+    // key at any rank (its width the square root of the ratio of the face
+    // value to the proceeds, a little less), so that how wide a set is
+    // tells nothing of where the key stands in it; the key's rank is drawn
+    // first.
     const double discounted = p.discount / 100 * p.years();
     o.band = std::pow(1 / (1 - discounted), 0.45);
-    o.keyPlaceWeights = {1, 1, 1, 1};
     // Slips that fall outside the band (the days as hundredths of a year,
-    // always) are not offered for this note.
-    std::erase_if(mistakes,
-                  [&](const Mistake& m) { return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band; });
-    if (IsNotWholeNumber(p.faceValue))
-        o.keyEndings = [&shares = FaceValueCentsShares()](int cents) { return shares[size_t(cents)]; };
+    // always) are not offered for this note. A share of sets stand as
+    // drawn, without the slips within a fifth of the band of the key (a
+    // 365-day year, the discount on the proceeds added, the rate a quarter
+    // point off), which would leave the key at the top of the closest
+    // pair. The rest are moved onto the key from any place, their moved
+    // values ending in the cents face values end in, as often: sets of the
+    // slips alone leave the key the middle choice nearest the midrange.
+    if (NextRandom() < kFaceValuesAsDrawn) {
+        const double near = std::pow(o.band, 0.2);
+        std::erase_if(mistakes, [&](const Mistake& m) {
+            return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band ||
+                   (m.value < p.faceValue * near && m.value > p.faceValue / near);
+        });
+    } else {
+        o.keyAnywhere = 20;
+        o.keyPlaceWeights = {1, 1, 1, 1};
+        if (IsNotWholeNumber(p.faceValue))
+            o.keyEndings = [&shares = FaceValueCentsShares()](int cents) { return shares[size_t(cents)]; };
+        std::erase_if(mistakes, [&](const Mistake& m) {
+            return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band;
+        });
+    }
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);
 }
 

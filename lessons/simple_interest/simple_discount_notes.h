@@ -44,8 +44,9 @@ public:
     // Type 1: this note's face value under each mistake students make on
     // it.
     static Mistakes FaceValueMistakes(const Problem& q);
-    // Type 2's choices: the effective rates of the note's time at other
-    // discount rates.
+    // Type 2: this note's effective rate under each mistake students make
+    // on it (into `out`, its room reused), and the choices drawn from them.
+    static void EffectiveRateMistakes(const Problem& q, Mistakes& out);
     void EffectiveRateChoices(Visit& v);
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;

@@ -174,6 +174,13 @@ const std::vector<OpenType> kOpen = {
     // remembers earlier answers takes.
     {"PRESENT VALUE", 0, 1, 67.3, 0},
     {"PRESENT VALUE", 3, 1, 66.2, 0},
+    // An effective rate follows from the discount rate and the time alone,
+    // so its values repeat from problem to problem; its set is this note's
+    // rate under real slips, which seldom are another note's: a student who
+    // remembers the last digits of earlier keys with their rank finds it.
+    // (A set of other notes' rates would leave the key where the note's
+    // time puts it among them.)
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 48.2, 0},
     // The problems are 24 and a student remembers every key: a set is other
     // keys, this business's other cells and other businesses' prices,
     // drawn so that the rates and the years do not place the key; but a
@@ -238,8 +245,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MACRS METHOD", 0, 21.9},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 28.9},
-    // The key's usual rank given the note's time (type 2).
-    {"SIMPLE DISCOUNT NOTES", 3, 40.9},
     // The choice whose payment a number of the printed term's row or rate's
     // column gives on this loan (every type): each misreading keeps one of
     // the two, the key both.
@@ -291,9 +296,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "reduced price, which the slips seldom do and a price such as $61 or $67 never does but as the key; the "
      "prices that are such are shown as often as keys take them, the others only beside them: shown more, a "
      "student who remembers keys' prices finds the key among the prices shown less often than keys take them"},
-    {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
-     "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
-     "times, which rise with the time, so the time says how many lie below the key"},
     {"PERSONAL PROPERTY LOANS", 3, 1, 46.3, kRowOrColumn},
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
@@ -321,6 +323,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 49.8,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 54.8,
+     "the learner over the relations: the slips of the time and the year lie a percent or two either side of the "
+     "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
     // Real mistakes on both sides of the key, drawn by its rank: the key
     // is the centre of slips of typical sizes.
     {"STRAIGHT LINE DEPRECIATION", 0, 1, 66.2, kRateSlips},
@@ -511,8 +516,10 @@ const std::vector<FallBackType> kFallBack = {
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 19.2, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 9.9, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 9.0, kFewKeyValues},
-    {"SIMPLE DISCOUNT NOTES", 2, 0,
-     "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
+    {"SIMPLE DISCOUNT NOTES", 2, 88.2,
+     "below the key lie only the slips between the discount rate and it (a 365-day year for the discount, the time "
+     "a month short, the rate worked on the face value), and the set keeps within as far above it: where the key's "
+     "rank asks for more on a side than its slips give, a value is spread there"},
     {"INSTALLMENT LOANS", 1, 0,
      "finance charges lie on a 4-cent grid that the common slips break"},
     {"INSTALLMENT LOANS", 2, 54.9,
@@ -535,9 +542,11 @@ const std::vector<FallBackType> kFallBack = {
      "unnamed"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"SIMPLE DISCOUNT NOTES", 1, 12,
-     "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
-     "from any rank, which leaves out the slips far from it, and moved values are spread"},
+    {"SIMPLE DISCOUNT NOTES", 1, 32.1,
+     "a face value lies just above the proceeds, and its slips near it (a 365-day year, the discount on the "
+     "proceeds added) fall only below it: a set of slips drawn by the key's rank, those left out, leaves the key "
+     "the middle choice nearest the midrange, so only a share of sets stand as drawn (0.35, the most that keeps "
+     "that rule within 30%), the rest moved onto the key from any place within a band, moved values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 2, 57.6,
      "the rate's slips at the cent and the thousandth lie a few tenths of a percent from the key and its other slips "
      "far on one side: a set drawn by the key's rank leaves it in the closest pair, so only a share of sets stand "

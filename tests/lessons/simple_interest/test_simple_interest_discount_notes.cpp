@@ -116,6 +116,14 @@ private slots:
                     {"the discount on the proceeds added to them",
                      shown(amount + DivRound(amount * rate * n, 10000 * year))}};
                 if (rate * year < 10000 * n) mistakes["the time fraction upside down"] = face(rate, year, n);
+                // The time read a month off (30 days in a note of days), and
+                // the discount on the proceeds for a month more added.
+                const std::int64_t step = months ? 1 : 30;
+                const std::string days = months ? "" : " (30 days)";
+                mistakes["the time read a month short" + days] = face(rate, n - step, year);
+                mistakes["the time read a month long" + days] = face(rate, n + step, year);
+                mistakes["the discount on the proceeds added to them, the time read a month long"] =
+                    shown(amount + DivRound(amount * rate * (n + step), 10000 * year));
                 if (months) {
                     mistakes["the months as tenths of a year (9 months as 0.9 year)"] = face(rate, n, 10);
                     mistakes["the months as 30-day months over a 365-day year"] = face(rate, 30 * n, 365);
@@ -137,35 +145,43 @@ private slots:
                              where + ": " + c.c_str() + " for " + name.c_str() + " " + m->second.c_str());
                 }
             } else {
-                // Values spread beside the key: the effective rate of this
-                // amount for another of the lesson's times (rarely, where
-                // none gives a rate written like the key, at another of its
-                // discount rates), above the discount rate and below twice it.
-                auto effective = [&](std::int64_t d, std::int64_t m, std::int64_t y) {
-                    const std::int64_t interest = DivRound(amount * d * m, 10000 * y);
-                    return roundRule(__int128(interest) * 10000 * y, __int128(amount - interest) * m);
+                // The effective rate with the discount worked for dn/dd
+                // years and the rate for rn/rd years, the discount taken
+                // `taken` times off the face value, or the rate worked on
+                // the face value itself.
+                auto effective = [&](std::int64_t dn, std::int64_t dd, std::int64_t rn, std::int64_t rd,
+                                     std::int64_t taken = 1, bool onFace = false) {
+                    const std::int64_t interest = DivRound(amount * rate * dn, 10000 * dd);
+                    const std::int64_t base = onFace ? amount : amount - taken * interest;
+                    return DecimalText(roundRule(__int128(interest) * 10000 * rd, __int128(base) * rn), 2) + "%";
                 };
+                const bool months = year == 12;
+                const std::int64_t long365 = months ? 30 * n : n, step = months ? 1 : 30;
+                const std::string year365 = months ? "30-day months over a 365-day year" : "a 365-day year";
+                const std::string days = months ? "" : " (30 days)";
+                std::map<std::string, std::string> mistakes{
+                    {"the time left out (the discount for one year)", effective(1, 1, 1, 1)},
+                    {"the time fraction upside down", effective(year, n, year, n)},
+                    {year365 + " for the discount, the note's time for the rate", effective(long365, 365, n, year)},
+                    {year365 + " for the rate, the note's time for the discount", effective(n, year, long365, 365)},
+                    {"the discount taken off the proceeds again", effective(n, year, n, year, 2)},
+                    {"the time read a month short" + days, effective(n - step, year, n - step, year)},
+                    {"the time read a month long" + days, effective(n + step, year, n + step, year)},
+                    {"the rate worked on the face value, over " + year365, effective(n, year, long365, 365, 1, true)},
+                    {"the discount taken off the proceeds again, and the time left out", effective(1, 1, 1, 1, 2)}};
+                if (months) mistakes["the months as tenths of a year (9 months as 0.9 year)"] = effective(n, 10, n, 10);
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
-                    QCOMPARE(v.ChoiceMistakes[size_t(k)], kSpreadChoice);
+                    const std::string& name = v.ChoiceMistakes[size_t(k)];
+                    // Above the discount rate and below twice it, as every
+                    // effective rate is.
                     const std::int64_t r = ParseScaled(c.substr(0, c.size() - 1), 2);
-                    bool worked = false;
-                    for (std::int64_t d = 500; d <= 1250 && !worked; d += 25)
-                        for (const auto& [m, y] : {std::pair<std::int64_t, std::int64_t>{3, 12},
-                                                   {6, 12},
-                                                   {9, 12},
-                                                   {15, 12},
-                                                   {18, 12},
-                                                   {90, 360},
-                                                   {120, 360},
-                                                   {150, 360},
-                                                   {180, 360},
-                                                   {210, 360}})
-                            worked = worked || (d % 100 != 75 && (d != rate || m * year != n * y) &&
-                                                DecimalText(effective(d, m, y), 2) + "%" == c);
-                    QVERIFY2(worked, where + ": " + c.c_str());
-                    // Above the discount rate, as every effective rate is.
                     QVERIFY2(r > rate && r < 2 * rate, where + ": " + c.c_str());
+                    if (name == kSpreadChoice) continue;
+                    const auto m = mistakes.find(name);
+                    QVERIFY2(m != mistakes.end(), where + ": " + c.c_str() + " named " + name.c_str());
+                    QVERIFY2(m->second == c,
+                             where + ": " + c.c_str() + " for " + name.c_str() + " " + m->second.c_str());
                 }
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
