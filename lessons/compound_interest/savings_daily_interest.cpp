@@ -96,25 +96,49 @@ double AmountWorked(double deposit, int days, double rate, double year) {
 // interest alone: the interest at 5 1/4 % is 105 % of it, a relation a
 // student spots among the choices.)
 Mistakes SavingsDailyInterest::AnswerMistakes() const {
-    const double rate = kDailyRatePercent / 100;
-    // The day count as worked and its two slips. A day more and a day fewer
-    // made the same way are one family (never together: the one they sit
-    // around would be their middle), each way of working its own.
-    struct DaySlip {
-        std::string_view name;
-        int shift;
-    };
-    static constexpr DaySlip kSlips[] = {{"", 0}, {"the deposit day counted too", 1}, {"a day short", -1}};
-    auto slipName = [](const std::string& way, const DaySlip& d) {
-        if (d.name.empty()) return way;
-        if (way.empty()) return std::string(d.name);
-        return way + ", " + std::string(d.name);
-    };
     Mistakes m;
-    if (p.type == 2) {
+    if (p.type == 2)
         BalanceMistakes(m);
-        return m;
-    }
+    else
+        InterestMistakes(m);
+    return m;
+}
+
+// Type 1's mistakes into `m`, whose room is kept from call to call: the
+// day count as worked and its two slips, each with the ways of working it
+// goes with, their names written once for all problems. A day more and a
+// day fewer made the same way are one family (never together: the one they
+// sit around would be their middle), each way of working its own.
+void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
+    const double rate = kDailyRatePercent / 100;
+    static constexpr std::array<int, 3> kShifts{0, 1, -1};
+    static const std::array<std::string, 13> names = [] {
+        const std::array<std::string, 3> day{"", "the deposit day counted too", "a day short"};
+        std::array<std::string, 13> out;
+        size_t i = 0;
+        for (size_t d = 0; d < 3; ++d) {
+            auto with = [&](const std::string& way) { return d == 0 ? way : way + ", " + day[d]; };
+            if (d != 0) out[i++] = day[d];
+            out[i++] = with("a year of 360 days");
+            out[i++] = with("simple interest");
+            out[i++] = with("simple interest on a year of 360 days");
+            if (d != 0) out[i++] = with("the rate taken as 5%");
+        }
+        return out;
+    }();
+    size_t count = 0;
+    auto put = [&m, &count](const std::string& name, double value, double weight, int family) {
+        if (count == m.size()) {
+            m.emplace_back(name, value, weight);
+        } else {
+            Mistake& k = m[count];
+            k.name.assign(name);
+            k.value = value;
+            k.text.clear();
+            k.weight = weight;
+        }
+        m[count++].family = family;
+    };
     auto interest = [&](double a) { return RoundCents(a - p.P); };
     // The weights keep the key from standing out by its neighbours: simple
     // interest lies a few cents below it (as each way's simple interest
@@ -123,24 +147,18 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
     // higher of the two closest choices; 5 % with a day short, the one slip
     // far below, is drawn more often, or the key would most often be the
     // choice with the most others near it.
-    m.reserve(16);
-    for (const DaySlip& d : kSlips) {
-        auto family = [&d](int way) { return d.shift == 0 ? 0 : way; };
-        const int days = p.days + d.shift;
-        if (d.shift != 0) m.emplace_back(slipName("", d), InterestAfter(days)).family = 1;
-        m.emplace_back(slipName("a year of 360 days", d), interest(AmountWorked(p.P, days, rate, 360)),
-                       d.shift < 0 ? 0.5 : 1)
-            .family = family(2);
-        m.emplace_back(slipName("simple interest", d), RoundCents(p.P * rate * days / 365), d.shift ? 1 : 0.05)
-            .family = family(3);
-        m.emplace_back(slipName("simple interest on a year of 360 days", d), RoundCents(p.P * rate * days / 360))
-            .family = family(4);
-        if (d.shift != 0)
-            m.emplace_back(slipName("the rate taken as 5%", d), interest(AmountWorked(p.P, days, 0.05, 365)),
-                           d.shift < 0 ? 2.5 : 1)
-                .family = family(5);
+    size_t name = 0;
+    for (const int shift : kShifts) {
+        auto family = [shift](int way) { return shift == 0 ? 0 : way; };
+        const int days = p.days + shift;
+        if (shift != 0) put(names[name++], InterestAfter(days), 1, 1);
+        put(names[name++], interest(AmountWorked(p.P, days, rate, 360)), shift < 0 ? 0.5 : 1, family(2));
+        put(names[name++], RoundCents(p.P * rate * days / 365), shift != 0 ? 1 : 0.05, family(3));
+        put(names[name++], RoundCents(p.P * rate * days / 360), 1, family(4));
+        if (shift != 0)
+            put(names[name++], interest(AmountWorked(p.P, days, 0.05, 365)), shift < 0 ? 2.5 : 1, family(5));
     }
-    return m;
+    m.resize(count, Mistake("", 0));
 }
 
 // Type 2's mistakes into `m`, whose room is kept from call to call: each
@@ -276,7 +294,8 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     // some cents far more often than in others: each mistake is drawn as
     // often as keys end in its cents (of the commonest ending), so that a
     // student who remembers earlier keys' cents learns nothing from them.
-    Mistakes mistakes = AnswerMistakes();
+    static Mistakes mistakes;
+    InterestMistakes(mistakes);
     const std::array<double, 100>& shares = InterestCentsShares();
     static const double most = *std::max_element(shares.begin(), shares.end());
     for (Mistake& x : mistakes) x.weight *= shares[size_t(RoundHalfAway(x.value * 100) % 100)] / most;

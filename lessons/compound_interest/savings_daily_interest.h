@@ -48,7 +48,8 @@ public:
     compound::Solution BuildSolution() const;
 
 private:
-    // Type 2's mistakes, into a list whose room is reused.
+    // Each type's mistakes, into a list whose room is reused.
+    void InterestMistakes(Mistakes& m) const;
     void BalanceMistakes(Mistakes& m) const;
 };
 
