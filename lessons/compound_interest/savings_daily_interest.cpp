@@ -7,6 +7,7 @@
 
 #include "engine/text/helpers.h"
 #include "runner/choices.h"
+#include "runner/money_choices.h"
 #include "runner/random.h"
 
 using namespace compound;
@@ -128,16 +129,7 @@ void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
     }();
     size_t count = 0;
     auto put = [&m, &count](const std::string& name, double value, double weight, int family) {
-        if (count == m.size()) {
-            m.emplace_back(name, value, weight);
-        } else {
-            Mistake& k = m[count];
-            k.name.assign(name);
-            k.value = value;
-            k.text.clear();
-            k.weight = weight;
-        }
-        m[count++].family = family;
+        PutNamedAmount(m, count++, {name, value, weight, family});
     };
     auto interest = [&](double a) { return RoundCents(a - p.P); };
     // The weights keep the key from standing out by its neighbours: simple
@@ -184,16 +176,7 @@ void SavingsDailyInterest::BalanceMistakes(Mistakes& m) const {
     }();
     size_t count = 0;
     auto put = [&m, &count](const std::string& name, double value, double weight = 1, int family = 0) {
-        if (count == m.size()) {
-            m.emplace_back(name, value, weight);
-        } else {
-            Mistake& k = m[count];
-            k.name.assign(name);
-            k.value = value;
-            k.text.clear();
-            k.weight = weight;
-        }
-        m[count++].family = family;
+        PutNamedAmount(m, count++, {name, value, weight, family});
     };
     auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
     auto balance = [&](int days1, int days2) { return RoundCents(amount(p.P1, days1) + amount(p.P2, days2)); };
