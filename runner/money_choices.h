@@ -67,8 +67,8 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
 // as they were.
 class MoneyChoiceDraws {
 public:
-    MoneyChoiceDraws(double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
-                     const MoneyForm& form, std::span<const double> avoidAmounts = {});
+    MoneyChoiceDraws(double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o, const MoneyForm& form,
+                     std::span<const double> avoidAmounts = {});
     ~MoneyChoiceDraws();
     MoneyChoiceDraws(const MoneyChoiceDraws&) = delete;
     MoneyChoiceDraws& operator=(const MoneyChoiceDraws&) = delete;

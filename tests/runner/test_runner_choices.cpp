@@ -614,6 +614,54 @@ private slots:
         plat::setRandomSource(nullptr);
     }
 
+    // A type that draws its set again and again (each kept or not by a rule
+    // of its own) gets, from mistakes set up once, the sets MoneyChoices
+    // draws from the same arguments, draw after draw: whole-dollar sets,
+    // sets whose key is moved into a drawn place, and a set in cents (which
+    // MoneyChoices itself draws).
+    void moneyDrawsRepeatAsTheBuilder() {
+        const double key = 10000;
+        const NamedAmounts whole{InFamily(1, {"year short", 8000}),
+                                 InFamily(1, {"year over", 12000}),
+                                 {"a", 9000},
+                                 {"b", 11000},
+                                 {"c", 9500, 2},
+                                 {"d", 13000}};
+        const NamedAmounts cents{{"a", 9000.25}, {"b", 11000.5}, {"c", 9500.75}, {"d", 12000.1}};
+        const double avoided[] = {10500};
+        plat::Generator g;
+        plat::setRandomSource(&g);
+        for (const int anywhere : {0, 20})
+            for (const NamedAmounts* mistakes : {&whole, &cents}) {
+                MistakeOptions o;
+                o.low = 1;
+                o.spread.step = 100;
+                o.spread.width = 1.3;
+                o.keyAnywhere = anywhere;
+                MoneyForm form;
+                form.typical = 10500;
+                form.redraw = {.nearest = 0.3, .most = 3};
+                for (int seed = 1; seed <= 60; ++seed) {
+                    std::array<ChoiceTexts, 3> made{}, drawn{};
+                    std::array<ChoiceNames, 3> madeNames{}, drawnNames{};
+                    g.restart(seed);
+                    for (size_t i = 0; i < 3; ++i)
+                        MoneyChoices(made[i], madeNames[i], key, *mistakes, o, form, avoided);
+                    const float madeNext = plat::nextValue();
+                    g.restart(seed);
+                    MoneyChoiceDraws draws(key, *mistakes, o, form, avoided);
+                    for (size_t i = 0; i < 3; ++i) draws(drawn[i], drawnNames[i]);
+                    const std::string where = "anywhere " + std::to_string(anywhere) + ", " +
+                                              (mistakes == &whole ? "whole" : "cents") + ", seed " +
+                                              std::to_string(seed);
+                    QVERIFY2(made == drawn, where.c_str());
+                    QVERIFY2(madeNames == drawnNames, where.c_str());
+                    QVERIFY2(madeNext == plat::nextValue(), where.c_str());
+                }
+            }
+        plat::setRandomSource(nullptr);
+    }
+
     // Taken, then placed: the key's rank drawn only among the ranks the
     // usual mistakes can fill (a rare one makes none, a family's pair on
     // both sides of the key counts once), a percent change of the key
