@@ -344,14 +344,16 @@ bool EndsAsKeysDo(const void* shares, double amount) {
 }
 
 void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to) {
+    // The cents of the ones kept so far, each worked once.
+    static thread_local std::vector<long long> kept;
+    kept.clear();
     size_t n = 0;
     for (const Mistake& m : from) {
         if (m.value < low - 0.005 || m.value > high + 0.005) continue;
         // One that gives an earlier one's amount is that one.
         const long long cents = std::llround(m.value * 100);
-        if (std::any_of(to.begin(), to.begin() + std::ptrdiff_t(n),
-                        [cents](const Mistake& k) { return std::llround(k.value * 100) == cents; }))
-            continue;
+        if (std::find(kept.begin(), kept.end(), cents) != kept.end()) continue;
+        kept.push_back(cents);
         if (n == to.size())
             to.push_back(m);
         else
