@@ -18,11 +18,12 @@ constexpr std::array<double, 3> kRates{3, 4, 5};
 constexpr std::array<int, 2> kPeriods{6, 10};
 // The widest window a set is drawn in (its high end over its low end);
 // how much more a slip in it weighs than another problem's answer there;
-// and a slip within kBeside of the key, how much less it weighs.
+// and a slip within kBeside of the key, how much less it weighs above the
+// key and below it.
 constexpr double kWindow = 1.25;
-constexpr double kNamedWeight = 8;
+constexpr double kNamedWeight = 3;
 constexpr double kBeside = 0.02;
-constexpr double kBesideWeight = 0.3;
+constexpr double kBesideAbove = 0.15, kBesideBelow = 0.7;
 }  // namespace
 
 namespace {
@@ -222,6 +223,37 @@ const std::array<double, 100>& KeyCentsShares() {
     }();
     return shares;
 }
+
+// How often the slips that fall within the statement's bounds end in each
+// number of cents (0..99), over every deposit and cell, as KeyCentsShares
+// counts the keys' (none less than a fiftieth of the commonest): the
+// slips are worked from the same whole $500s as the keys, so they end in
+// the keys' common cents often too, and a slip weighed only by the keys'
+// share would end in those cents more often than keys do.
+const std::array<double, 100>& SlipCentsShares() {
+    static const std::array<double, 100> shares = [] {
+        const RateTable& table = CompoundInterestTable();
+        std::array<double, 100> s{};
+        CompoundInterestProblem q;
+        for (double deposit = 5000; deposit <= 20000; deposit += 500)
+            for (double rate : {6.0, 8.0, 10.0})
+                for (double years : {3.0, 5.0}) {
+                    q.P = deposit;
+                    q.R = rate;
+                    q.Y = years;
+                    const double simple = RoundCents(q.P * q.R * q.Y / 100);
+                    const double most = simple * (1 + q.R * q.Y / 100);
+                    for (const Slip& slip : Slips())
+                        if (const double value = SlipInterest(q, table, slip); value > simple && value < most)
+                            s[size_t(RoundHalfAway(value * 100) % 100)] +=
+                                deposit == 5000 || deposit == 20000 ? 0.5 : 1;
+                }
+        const double most = *std::max_element(s.begin(), s.end());
+        for (double& x : s) x = std::max(x / most, 0.02);
+        return s;
+    }();
+    return shares;
+}
 }  // namespace
 
 void CompoundInterest::MakeChoices(Visit& v) {
@@ -239,15 +271,20 @@ void CompoundInterest::MakeChoices(Visit& v) {
     Mistakes m;
     std::array<double, 2> slips{};
     const std::array<double, 100>& endings = KeyCentsShares();
+    const std::array<double, 100>& slipEndings = SlipCentsShares();
     m.reserve(96);
     // (Only the slips in the window are named.)
     for (const Slip& slip : Slips())
         if (const double value = SlipInterest(p, table, slip); inWindow(value)) {
-            // Drawn as often as keys end in its cents (its deposits are whole
-            // $500s, so keys end in some cents far more often than in
-            // others), and seldom where it sits right beside the key.
-            double weight = kNamedWeight * endings[size_t(RoundHalfAway(value * 100) % 100)];
-            if (std::fabs(value / p.I - 1) < kBeside) weight *= kBesideWeight;
+            // Drawn as often as keys end in its cents over as often as slips
+            // do (its deposits are whole $500s, so keys and slips end in
+            // some cents far more often than in others), and seldom where it
+            // sits right beside the key: the slips beside it lie mostly just
+            // above it (compounded quarterly), which would leave the key the
+            // lower of the two closest choices.
+            const size_t cents = size_t(RoundHalfAway(value * 100) % 100);
+            double weight = kNamedWeight * endings[cents] / slipEndings[cents];
+            if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
             slips[value < p.I ? 0 : 1] += weight;
             m.emplace_back(slip.name, value, weight).family = slip.family;
         }
