@@ -495,8 +495,11 @@ const std::vector<FallBackType> kFallBack = {
      "the key and are drawn where keys take their amounts and they are no whole or half percent change of the key; "
      "the rest are other percents' answers and amounts of the item's range, which keep the key where its value in "
      "the range puts it"},
-    {"MARKDOWN", 1, 0,
-     "keys take four percents, all shown; the markdown over the reduced price is none of them"},
+    {"MARKDOWN", 1, 3.3,
+     "keys take four percents, all shown, the commonest 31.25% of keys; the markdown over the reduced price is none "
+     "of them, and a student who crosses it out guesses among three: shown in more than one set of ten, the key's "
+     "rank among them beats what the commonest percent gives (the reduced price over the original, 100% less the "
+     "key, ends in the key's digits)"},
     {"MARKDOWN", 2, 33.5,
      "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as "
      "the price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) "
