@@ -25,6 +25,11 @@ const PriceRanges kPriceRanges = {{{},
                                    {{{}, {0, 50, 70}, {0, 90, 110}}},
                                    {{{}, {0, 50, 70}, {0, 60, 80}}}}};
 
+// The share of type 1 sets that show the markdown over the reduced price
+// (the more there are, the more often a student who crosses it out
+// guesses among three).
+constexpr double kOverReducedShare = 0.1;
+
 }  // namespace
 
 void Markdown::InitData() { priceRange = kPriceRanges; }
@@ -100,10 +105,34 @@ void Markdown::MakeChoices(Visit& v) {
         // The markdown percents keep to four values, all shown (the most
         // common takes more than a quarter of the keys, which no set of
         // four choices can hide): the others are values beside the key,
-        // spread. (The markdown over the reduced price, the mistake a
-        // student makes here, is none of them: 33.33% for 25%, 42.86% for
-        // 30%, ...)
+        // spread. In a share of the sets one of them gives way to the
+        // markdown over the reduced price (33% for 25%, 43% for 30%, ...),
+        // which no key is. (The reduced price over the original, 100% less
+        // the key, ends in the key's digits, which a student reads.) The
+        // percent left out is drawn so that, given the three shown, each
+        // is the key equally often: percent d is left out with a weight of
+        // a third less d's share of the keys (the common 30% and 35%
+        // seldom), which over the keys that leave it out comes to the
+        // key's share.
         static const auto percents = RoundedDrawShares(25, 40, 5);
+        if (NextRandom() < kOverReducedShare) {
+            const long long O = CentsIn(p.original), R = CentsIn(p.reduced);
+            std::array<double, 4> leftOut{};
+            for (size_t i = 0; i < leftOut.size(); ++i)
+                leftOut[i] = percents[i].first == p.percent ? 0 : std::max(0.0, 1.0 / 3 - percents[i].second);
+            const size_t out = DrawByWeight(leftOut);
+            v.Choices = {};
+            v.Choices[1] = PercentText(p.percent);
+            size_t slot = 2;
+            for (size_t i = 0; i < percents.size(); ++i)
+                if (i != out && percents[i].first != p.percent) {
+                    v.Choices[slot] = PercentText(percents[i].first);
+                    v.ChoiceMistakes[slot++] = kSpreadChoice;
+                }
+            v.Choices[4] = PercentText(double(RoundRatio(100 * (O - R), R)));
+            v.ChoiceMistakes[4] = "the markdown divided by the reduced price";
+            return;
+        }
         PoolChoices(v.Choices, p.percent, percents, PercentText);
         for (size_t k = 2; k <= 4; ++k) v.ChoiceMistakes[k] = kSpreadChoice;
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <span>
 
 #include "engine/text/grid.h"
@@ -172,12 +173,57 @@ void MarkupLesson::MakeChoices(Visit& v) {
     }
     if (v.ProblemType == 1) {
         // The markup percents keep to six values: the distractors are the
-        // others, each as often a distractor as a key.
-        EvenPoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
+        // others, each as often a distractor as a key. In a share of the
+        // sets one of them gives way to the percent worked a wrong way,
+        // which no key is: the other three are then drawn as a set of
+        // three, each as often a distractor as a key, so that a student
+        // who crosses out the value no key takes is left to guess among
+        // three. (Where a percent's slips are all other markup percents,
+        // its sets are all drawn of four, and it is left out of the sets
+        // of three: each set is drawn with the shares keys have in it.)
         v.ChoiceMistakes = {};
-        for (size_t k = 2; k <= 4; ++k)
+        auto slipsAt = [this](const MarkupProblem& q) {
+            Mistakes slips = base_.percentMistakes ? base_.percentMistakes(q) : Mistakes{};
+            std::erase_if(slips, [](const Mistake& m) {
+                return !(m.value > 0) || m.weight <= 0 || (int(m.value) % 5 == 0 && m.value >= 20 && m.value <= 45);
+            });
+            return slips;
+        };
+        const Mistakes slips = slipsAt(p);
+        const double share = base_.percentMistakeShare;
+        // The shares keys have in the sets of four and of three. Whether a
+        // percent has such slips follows from the percent alone (the
+        // amounts only round them): worked once for each lesson, from its
+        // first problem's amounts.
+        struct SetShares {
+            std::vector<std::pair<double, double>> ofFour, ofThree;
+        };
+        static std::map<const MarkupBase*, SetShares> sharesOf;
+        auto found = sharesOf.find(&base_);
+        if (found == sharesOf.end()) {
+            SetShares made{PercentShares(), PercentShares()};
+            for (size_t i = 0; i < made.ofFour.size(); ++i) {
+                MarkupProblem q = AmountsOf(p);
+                q.percent = int(made.ofFour[i].first);
+                base_.amounts(q, 1);
+                const bool hasSlips = share > 0 && !slipsAt(q).empty();
+                made.ofFour[i].second *= hasSlips ? 1 - share : 1;
+                made.ofThree[i].second *= hasSlips ? 1 : 0;
+            }
+            found = sharesOf.emplace(&base_, std::move(made)).first;
+        }
+        const auto& [ofFour, ofThree] = found->second;
+        const bool slipShown = !slips.empty() && NextRandom() < share;
+        EvenPoolChoices(v.Choices, p.percent, slipShown ? ofThree : ofFour, PercentText, slipShown ? 3 : 4);
+        for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k)
             v.ChoiceMistakes[k] =
                 PercentMistake(std::stoi(v.Choices[k]), otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
+        if (slipShown) {
+            const Mistake& m =
+                slips[slips.size() == 1 ? 0 : DrawByWeight(slips, [](const Mistake& x) { return x.weight; })];
+            v.Choices[4] = PercentText(m.value);
+            v.ChoiceMistakes[4] = m.name;
+        }
         return;
     }
     // The amounts worked from another of the lesson's percents keep the

@@ -180,6 +180,16 @@ struct MarkupBase {
     double (*otherWayPercent)(double percent) = nullptr;
     const char* otherWayName = nullptr;
     const char* otherWayAmountName = nullptr;
+    // Type 1: the markup percent worked a wrong way from the two amounts
+    // the statement gives (one divided by the other, as a whole percent as
+    // keys are written), each named; those no key takes (every other
+    // markup percent is beside the key already) stand for one of the three
+    // others in a share of the sets (each as often, by weight).
+    Mistakes (*percentMistakes)(const MarkupProblem& p) = nullptr;
+    // The share of the sets with one: a student who crosses it out guesses
+    // among three, so the more sets show one, the more often the others
+    // are the key.
+    double percentMistakeShare = 0;
 };
 
 // ---- How often keys take an amount ----

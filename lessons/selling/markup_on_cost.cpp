@@ -250,6 +250,15 @@ AnswerSet TableMistakeSet(const MarkupProblem& p, double cost) {
             "(c) " + FormatMoneyCents(Dollars(CentsIn(cost) + CentsIn(p.markup)))};
 }
 
+// Type 1's percent worked a wrong way: the cost divided by the selling
+// price or by the markup. (The selling price over the cost, 100% plus the
+// key, ends in the key's digits, which a student reads.)
+Mistakes PercentMistakes(const MarkupProblem& p) {
+    const long long C = CentsIn(p.cost), M = CentsIn(p.markup), S = C + M;
+    return {{"the cost divided by the selling price", double(RoundRatio(100 * C, S))},
+            {"the cost divided by the markup", double(RoundRatio(100 * C, M))}};
+}
+
 // One column of four wide boxes for the cost and the selling price.
 AnswerBoxParams AmountBoxes() { return AnswerBoxParams::Column(14, 3, 36, 15, "Courier New", 16); }
 
@@ -296,6 +305,8 @@ const MarkupBase kCost{
     .otherWayPercent = OtherWayPercent,
     .otherWayName = kOtherWayName,
     .otherWayAmountName = "the percent converted as if it were of the selling price, the markup divided by it",
+    .percentMistakes = PercentMistakes,
+    .percentMistakeShare = 0.4,
 };
 
 }  // namespace

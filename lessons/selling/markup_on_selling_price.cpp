@@ -265,6 +265,16 @@ AnswerSet TableMistakeSet(const MarkupProblem& p, double price) {
             "(c) " + FormatMoneyCents(price)};
 }
 
+// Type 1's percent worked a wrong way: the markup divided by the cost (at
+// 20% another markup percent, 25%). (The cost over the selling price, 100%
+// less the key, ends in the key's digits, which a student reads; the
+// selling price over the cost is 100% or more, which no markup on selling
+// price is.)
+Mistakes PercentMistakes(const MarkupProblem& p) {
+    const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
+    return {{"the markup divided by the cost", double(RoundRatio(100 * M, C))}};
+}
+
 const MarkupBase kSellingPrice{
     .title = "Markup on Selling Price",
     .name = "selling price",
@@ -305,6 +315,8 @@ const MarkupBase kSellingPrice{
     .otherWayPercent = OtherWayPercent,
     .otherWayName = "the markup on selling price converted as if it were on cost",
     .otherWayAmountName = "the percent converted as if it were of cost, the cost divided by 100% less it",
+    .percentMistakes = PercentMistakes,
+    .percentMistakeShare = 0.2,
 };
 
 }  // namespace

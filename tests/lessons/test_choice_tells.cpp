@@ -468,9 +468,11 @@ const std::vector<FallBackType> kFallBack = {
      "the dates of other counts of days to the receipt, named where a slip gives them"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 33.3,
      "the only wrong amount written like the key's is the discount percent one point off"},
-    {"MARKUP ON COST", 1, 4.9,
+    {"MARKUP ON COST", 1, 17.4,
      "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
-     "if it were of the selling price only at 20% (25%)"},
+     "if it were of the selling price only at 20% (25%); the percent worked a wrong way (the cost over the selling "
+     "price or over the markup) is no key, and a student who crosses it out guesses among the three others: shown "
+     "in more than two sets of five, that beats 1.2 times chance"},
     {"MARKUP ON COST", 2, 2.3,
      "the slips of the working (the selling price given as the cost, the markup over the rate taken for the "
      "selling price, the percent converted to the other base) are each a whole percent change of the key, which a "
@@ -481,17 +483,23 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKUP ON COST", 3, 51.8,
      "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
      "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 1, 4.9,
+    {"MARKUP ON SELLING PRICE", 1, 11.0,
      "keys take six percents; the markup over the cost is one only at 20% (25%), the percent converted as if it were "
-     "of cost only at 25% (20%)"},
+     "of cost only at 25% (20%); above 20% it is no key, and a student who crosses it out guesses among the three "
+     "others (shown in more than one set of five, the last digits of keys with their rank beat 1.2 times chance: "
+     "33% and 43% stand among the keys' percents); the cost over the selling price, 100% less the key, ends in the "
+     "key's digits"},
     {"MARKUP ON SELLING PRICE", 2, 40.8,
      "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the marked-up "
      "cost's markup added to it, the percent converted the wrong way, the cost over the percent) lie mostly below "
      "the key and are drawn where keys take their amounts and they are no whole or half percent change of the key; "
      "the rest are other percents' answers and amounts of the item's range, which keep the key where its value in "
      "the range puts it"},
-    {"MARKDOWN", 1, 0,
-     "keys take four percents, all shown; the markdown over the reduced price is none of them"},
+    {"MARKDOWN", 1, 3.3,
+     "keys take four percents, all shown, the commonest 31.25% of keys; the markdown over the reduced price is none "
+     "of them, and a student who crosses it out guesses among three: shown in more than one set of ten, the key's "
+     "rank among them beats what the commonest percent gives (the reduced price over the original, 100% less the "
+     "key, ends in the key's digits)"},
     {"MARKDOWN", 2, 33.5,
      "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as "
      "the price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) "

@@ -114,7 +114,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         Markdown lesson;
-        int count = 0, noAbsoluteLoss = 0, maxCostDraws = 0, named = 0;
+        int count = 0, noAbsoluteLoss = 0, maxCostDraws = 0, named = 0, overReducedSets = 0;
         std::set<int> percents;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
@@ -137,10 +137,18 @@ private slots:
                 const std::int64_t percent = DivRound(100 * (a[0] - a[1]), a[0]);
                 percents.insert(int(percent));
                 QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
-                // The others are the other percents the lesson draws.
+                // The others are the other percents the lesson draws, or in
+                // some sets two of them and the markdown over the reduced
+                // price (to the whole percent), which no key is.
                 std::set<int> shown;
                 for (int k = 1; k <= 4; ++k) shown.insert(PercentsIn(v.Choices[size_t(k)]).at(0));
-                QVERIFY2(shown == (std::set<int>{25, 30, 35, 40}), where);
+                if (shown != std::set<int>{25, 30, 35, 40}) {
+                    const int overReduced = int(DivRound(100 * (a[0] - a[1]), a[1]));
+                    QVERIFY2(shown.size() == 4 && shown.count(overReduced) && overReduced % 5 != 0, where);
+                    QCOMPARE(v.ChoiceMistakes[4], std::string("the markdown divided by the reduced price"));
+                    QCOMPARE(PercentsIn(v.Choices[4]).at(0), overReduced);
+                    ++overReducedSets;
+                }
                 QCOMPARE(wiper.back(), "The markdown is " + std::to_string(percent) + "% of the original price.");
             } else if (type == 2) {
                 // Shown: the reduced price and the markdown percent.
@@ -238,6 +246,9 @@ private slots:
         }
         QVERIFY(count > 10000);
         if (type == 1) QCOMPARE(percents, (std::set<int>{25, 30, 35, 40}));
+        // The markdown over the reduced price in some sets, not in most.
+        if (type == 1)
+            QVERIFY2(overReducedSets > count / 20 && overReducedSets < count / 5, QByteArray::number(overReducedSets));
         if (type == 3) {
             QVERIFY(noAbsoluteLoss > 100 && noAbsoluteLoss < count - 100);
             // Three in five distractors from a named mistake (a set moved

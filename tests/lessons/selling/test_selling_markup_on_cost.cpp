@@ -31,7 +31,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         MarkupOnCost lesson;
-        int count = 0, keptTheDrawnCost = 0;
+        int count = 0, keptTheDrawnCost = 0, wrongWaySets = 0;
         std::map<std::string, int> tableMistakes;  // layout 2's, by name
         std::set<int> percents;
         CheckEverySeed(
@@ -50,13 +50,25 @@ private slots:
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
                     // The others are other percents the lesson draws, the
                     // markup over the selling price and the percent converted
-                    // as if it were of it named where they are that percent.
+                    // as if it were of it named where they are that percent;
+                    // in some sets one of them is the cost over the selling
+                    // price or over the markup, to the whole percent.
+                    const std::map<int, std::string> wrongWays{
+                        {int(DivRound(100 * C, S)), "the cost divided by the selling price"},
+                        {int(DivRound(100 * C, S - C)), "the cost divided by the markup"}};
+                    int wrong = 0;
                     for (size_t k = 2; k <= 4; ++k) {
-                        QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
-                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0),
-                                                                         100.0 * percent / (100 + percent), kOnPrice,
-                                                                         AsIfOnPrice(percent), kAsIfOnPrice));
+                        const int shown = PercentsIn(v.Choices[k]).at(0);
+                        if (!IsOtherPercent(v.Choices[k], int(percent))) {
+                            ++wrong;
+                            QVERIFY2(wrongWays.count(shown) && wrongWays.at(shown) == v.ChoiceMistakes[k], where);
+                            continue;
+                        }
+                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(shown, 100.0 * percent / (100 + percent),
+                                                                         kOnPrice, AsIfOnPrice(percent), kAsIfOnPrice));
                     }
+                    QVERIFY2(wrong <= 1, where);
+                    wrongWaySets += wrong;
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
                 } else if (type == 2) {
                     // Shown: the markup and its percent of cost.
@@ -171,6 +183,9 @@ private slots:
             },
             count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
+        // A percent worked a wrong way in some sets, not in most.
+        if (type == 1)
+            QVERIFY2(wrongWaySets > count / 5 && wrongWaySets < count / 2, QByteArray::number(wrongWaySets));
         // The drawn cost differs from the one the shown markup gives in most
         // problems that show the markup: the key follows the markup shown.
         if (type != 1) QVERIFY(keptTheDrawnCost < count);

@@ -31,7 +31,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         MarkupOnSellingPrice lesson;
-        int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0;
+        int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0, wrongWaySets = 0;
         std::map<std::string, int> tableMistakes;  // by name
         std::set<int> percents;
         CheckEverySeed(
@@ -50,13 +50,23 @@ private slots:
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
                     // The others are other percents the lesson draws, the
                     // markup over the cost and the percent converted as if it
-                    // were of cost named where they are that percent.
+                    // were of cost named where they are that percent; in
+                    // some sets one of them is the markup over the cost
+                    // where that is no markup percent the lesson draws.
+                    int wrong = 0;
                     for (size_t k = 2; k <= 4; ++k) {
-                        QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
-                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0),
-                                                                         100.0 * percent / (100 - percent), kOnCost,
-                                                                         AsIfOnCost(percent), kAsIfOnCost));
+                        const int shown = PercentsIn(v.Choices[k]).at(0);
+                        if (!IsOtherPercent(v.Choices[k], int(percent))) {
+                            ++wrong;
+                            QCOMPARE(shown, int(DivRound(100 * (S - K), K)));
+                            QCOMPARE(v.ChoiceMistakes[k], kOnCost);
+                            continue;
+                        }
+                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(shown, 100.0 * percent / (100 - percent),
+                                                                         kOnCost, AsIfOnCost(percent), kAsIfOnCost));
                     }
+                    QVERIFY2(wrong <= 1, where);
+                    wrongWaySets += wrong;
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
                 } else if (type == 2) {
                     // Shown: the markup percent and the cost.
@@ -184,6 +194,9 @@ private slots:
             },
             count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
+        // The markup over the cost in some sets, not in most.
+        if (type == 1)
+            QVERIFY2(wrongWaySets > count / 10 && wrongWaySets < count / 4, QByteArray::number(wrongWaySets));
         if (type != 1) QVERIFY(keptTheDrawnPrice < count);
         // Every mistake drawn; those worked a wrong way below the key as
         // often as above it.
