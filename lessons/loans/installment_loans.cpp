@@ -162,12 +162,81 @@ void InstallmentLoans::ComputeCharge(int problemType) {
     }
 }
 
+void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
+    // The charge is the down payment and the payments less the cash price:
+    // whole dollars and a whole number of years of payments, so its cents
+    // are a multiple of 4, and a choice whose cents are not is no charge.
+    // A student leaves the down payment out of the installment cost, or
+    // takes the amount financed off in place of the cash price (the down
+    // payment counted twice); counts one payment too many or too few; or
+    // makes one of each. A payment off keeps the cents on that grid only
+    // where the payment's cents are a multiple of 4: there the set is the
+    // key, one down payment slip, one payment slip and the two at once, the
+    // four corners of a rectangle, so that neither the key's rank nor the
+    // two closest choices tell it (both pairs of the rectangle's short side
+    // are as close).
+    const long long key = CentsIn(p.charge), down = CentsIn(p.down), m = CentsIn(p.payment);
+    v.ChoiceMistakes = {};
+    if (m % 4 == 0 && key - down - m > 0) {
+        // The corner the key stands at: each alike, except that the corners
+        // where the key is the choice nearest a typical charge (about the
+        // median of the charges) are drawn less often, so that the key is
+        // that choice in one set of four; where it is so at every corner,
+        // the rectangle is not drawn.
+        constexpr double kTypicalCharge = 530;
+        auto off = [](long long cents) { return std::fabs(std::log(Dollars(cents) / kTypicalCharge)); };
+        std::array<bool, 4> nearest{};
+        int nearCount = 0;
+        for (size_t corner = 0; corner < 4; ++corner) {
+            const long long a = (corner & 1) != 0 ? down : -down, b = (corner & 2) != 0 ? m : -m;
+            const double mine = off(key);
+            nearest[corner] = mine < off(key + a) && mine < off(key + b) && mine < off(key + a + b);
+            nearCount += nearest[corner];
+        }
+        if (nearCount < 4) {
+            std::array<double, 4> weight{};
+            double total = 0;
+            for (size_t corner = 0; corner < 4; ++corner) {
+                weight[corner] = nearest[corner] ? (4.0 - nearCount) / (3.0 * nearCount) : 1;
+                total += weight[corner];
+            }
+            double r = NextRandom() * total;
+            size_t corner = 0;
+            while (corner < 3 && r >= weight[corner]) r -= weight[corner++];
+            const size_t downAdded = corner & 1, paymentMore = (corner & 2) >> 1;
+            static const std::array<std::string, 2> kDown = {
+                "the down payment left out of the installment cost",
+                "the amount financed taken off in place of the cash price"};
+            static const std::array<std::string, 2> kCount = {"one payment too few", "one payment too many"};
+            static const std::array<std::array<std::string, 2>, 2> kBoth = {{
+                {"one payment too few, and the down payment left out",
+                 "one payment too many, and the down payment left out"},
+                {"one payment too few, and the amount financed taken off in place of the cash price",
+                 "one payment too many, and the amount financed taken off in place of the cash price"},
+            }};
+            const long long byDown = downAdded != 0 ? down : -down, byCount = paymentMore != 0 ? m : -m;
+            const std::array<std::pair<const std::string*, long long>, 3> slips = {{
+                {&kDown[downAdded], key + byDown},
+                {&kCount[paymentMore], key + byCount},
+                {&kBoth[downAdded][paymentMore], key + byDown + byCount},
+            }};
+            v.Choices[1] = FormatMoneyCents(p.charge);
+            for (size_t k = 0; k < slips.size(); ++k) {
+                v.Choices[k + 2] = FormatMoneyCents(Dollars(slips[k].second));
+                v.ChoiceMistakes[k + 2] = *slips[k].first;
+            }
+            return;
+        }
+    }
+    // Elsewhere amounts whole dollars away from the charge: its other slips
+    // break the grid (the payment rounded to the dollar gives whole
+    // dollars) or lie far from it (see the lesson's tests).
+    SpreadMoneyChoices(v.Choices, p.charge, FormatMoneyCents);
+}
+
 void InstallmentLoans::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
-        // Amounts whole dollars away from the charge: it keeps too few
-        // mistakes of its own that a student could not tell by their cents
-        // (see the lesson's tests).
-        SpreadMoneyChoices(v.Choices, p.charge, FormatMoneyCents);
+        FinanceChargeChoices(v);
         return;
     }
     // The rate of another column (10.25% to 11.75%, the rates these terms

@@ -55,6 +55,8 @@ public:
 
     // The amounts that follow from the drawn values.
     void ComputeCharge(int problemType);
+    // Type 1's choices: the finance charge under a student's slips.
+    void FinanceChargeChoices(Visit& v) const;
     std::string StatementText(int problemType) const;
     loans::Solution BuildSolution(int problemType) const;
 };

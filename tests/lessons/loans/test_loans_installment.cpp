@@ -3,6 +3,7 @@
 // of type 2 looked up in a separately typed copy of the rate table),
 // distinct choices, the worked solution's values, the table itself, and the
 // lesson's worked numbers.
+#include <algorithm>
 #include <map>
 
 #include "engine/text/helpers.h"
@@ -70,11 +71,53 @@ private slots:
                 QVERIFY2(payment > 0, where);
                 const std::int64_t total = n * payment, cost = down + total, charge = total - (price - down);
                 QVERIFY2(v.Choices[1] == MoneyText(charge, true), where + ": " + v.Choices[1].c_str());
+                // Where a payment off keeps the key's grid of 4 cents (the
+                // payment's cents a multiple of 4), the distractors are the
+                // charges their slips give, worked here from the statement:
+                // the down payment left out or counted twice, a payment too
+                // many or too few, and the two at once, the four corners of
+                // a rectangle. Elsewhere (and where the key would be the
+                // corner nearest a typical charge whatever its place) they
+                // are whole dollars away from the key in a window about it.
+                const std::map<std::string, std::int64_t> slips = {
+                    {"the down payment left out of the installment cost", charge - down},
+                    {"the amount financed taken off in place of the cash price", charge + down},
+                    {"one payment too few", charge - payment},
+                    {"one payment too many", charge + payment},
+                    {"one payment too few, and the down payment left out", charge - down - payment},
+                    {"one payment too many, and the down payment left out", charge - down + payment},
+                    {"one payment too few, and the amount financed taken off in place of the cash price",
+                     charge + down - payment},
+                    {"one payment too many, and the amount financed taken off in place of the cash price",
+                     charge + down + payment},
+                };
                 std::vector<std::int64_t> distractors;
-                for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
-                const std::string why =
-                    loanscheck::NotMovedInWindow(charge, distractors, loanscheck::Window::Ratio, 1.25);
-                QVERIFY2(why.empty(), where + ": " + why.c_str());
+                int named = 0;
+                for (int k = 2; k <= 4; ++k) {
+                    const std::string& c = v.Choices[size_t(k)];
+                    const std::string& name = v.ChoiceMistakes[size_t(k)];
+                    const std::int64_t shown = ParseCents(c);
+                    distractors.push_back(shown);
+                    QVERIFY2(c == MoneyText(shown, true), where + ": " + c.c_str());
+                    if (name.empty()) continue;
+                    ++named;
+                    const auto slip = slips.find(name);
+                    QVERIFY2(slip != slips.end(), where + ": " + name.c_str());
+                    QVERIFY2(slip->second == shown, where + ": " + name.c_str() + " " + c.c_str());
+                }
+                if (named == 0) {
+                    const std::string why =
+                        loanscheck::NotMovedInWindow(charge, distractors, loanscheck::Window::Ratio, 1.25);
+                    QVERIFY2(why.empty(), where + ": " + why.c_str());
+                } else {
+                    // A rectangle: every corner a charge on the grid, below
+                    // what the payments add up to.
+                    QVERIFY2(named == 3 && payment % 4 == 0, where);
+                    const std::int64_t low = *std::min_element(distractors.begin(), distractors.end());
+                    const std::int64_t high = *std::max_element(distractors.begin(), distractors.end());
+                    QVERIFY2(std::min(low, charge) > 0 && std::max(high, charge) < total, where);
+                    for (const std::int64_t d : distractors) QVERIFY2(d % 4 == 0, where);
+                }
                 QCOMPARE(sol.steps.size(), size_t(7));
                 QCOMPARE(sol.steps[2][0].text, "  =  " + MoneyText(down, false) + " + " + MoneyText(total, true) +
                                                    " = " + MoneyText(cost, true));
