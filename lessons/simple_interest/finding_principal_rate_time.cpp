@@ -100,18 +100,19 @@ const char* const kPrincipalNames[kPrincipalSlips] = {"", "the interest added to
                                                       "the interest taken from the principal"};
 // The time worked out: the years in months as the answer gives them, and
 // the slips made in it. The years read as tenths, turned upside down, or
-// written as months.
-constexpr int kYearSlips = 4;
+// written as months, or the whole year left out of them.
+constexpr int kYearSlips = 5;
 const char* const kYearNames[kYearSlips] = {"", "the years read as tenths (1.5 years as 15 months)",
-                                            "the formula upside down (PR / I)", "the years taken for months"};
+                                            "the formula upside down (PR / I)", "the years taken for months",
+                                            "the whole year left out (1.5 years as 6 months)"};
 
 // Every name of one slip or two, by its slips' places (time or years, rate,
 // principal), written once.
 const std::string& SlipName(int time, int rate, int principal, const char* const* times) {
-    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kTimeSlips> byTime,
-        byYears;
-    auto& names = times == kYearNames ? byYears : byTime;
-    std::string& name = names[size_t(time)][size_t(rate)][size_t(principal)];
+    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kTimeSlips> byTime;
+    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kYearSlips> byYears;
+    std::string& name = (times == kYearNames ? byYears[size_t(time)] : byTime[size_t(time)])[size_t(rate)]
+                                                                                        [size_t(principal)];
     if (name.empty()) {
         const char* const* first = times == kYearNames ? kYearNames : (rate || principal) ? kTimeShort : kTimeNames;
         for (const char* part : {first[time], kRateNames[rate], kPrincipalNames[principal]}) {
@@ -167,10 +168,13 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
             if (IsWholeNumber(4 * x)) m.add(SlipName(t, 0, p, kTimeNames).c_str(), x);
         });
     } else {
-        // T = I / PR in years, then in months.
+        // T = I / PR in years, then in months (the whole year left out:
+        // only the months past it, where the time is a year or more).
         each(kYearSlips, [&](int t, int r, int p) {
             const double y = I / (principals[p] * rates[r]);
-            const double raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : y;
+            const double whole = std::floor(y + 1e-9);
+            if (t == 4 && whole < 1) return;
+            const double raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : t == 3 ? y : 12 * (y - whole);
             // Only a whole number of months can be one.
             if (!(std::fabs(raw - std::round(raw)) < 0.006)) return;
             const double x = RoundCents(raw);
