@@ -100,18 +100,19 @@ const char* const kPrincipalNames[kPrincipalSlips] = {"", "the interest added to
                                                       "the interest taken from the principal"};
 // The time worked out: the years in months as the answer gives them, and
 // the slips made in it. The years read as tenths, turned upside down, or
-// written as months.
-constexpr int kYearSlips = 4;
+// written as months, or the whole year left out of them.
+constexpr int kYearSlips = 5;
 const char* const kYearNames[kYearSlips] = {"", "the years read as tenths (1.5 years as 15 months)",
-                                            "the formula upside down (PR / I)", "the years taken for months"};
+                                            "the formula upside down (PR / I)", "the years taken for months",
+                                            "the whole year left out (1.5 years as 6 months)"};
 
 // Every name of one slip or two, by its slips' places (time or years, rate,
 // principal), written once.
 const std::string& SlipName(int time, int rate, int principal, const char* const* times) {
-    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kTimeSlips> byTime,
-        byYears;
-    auto& names = times == kYearNames ? byYears : byTime;
-    std::string& name = names[size_t(time)][size_t(rate)][size_t(principal)];
+    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kTimeSlips> byTime;
+    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kYearSlips> byYears;
+    std::string& name = (times == kYearNames ? byYears[size_t(time)] : byTime[size_t(time)])[size_t(rate)]
+                                                                                        [size_t(principal)];
     if (name.empty()) {
         const char* const* first = times == kYearNames ? kYearNames : (rate || principal) ? kTimeShort : kTimeNames;
         for (const char* part : {first[time], kRateNames[rate], kPrincipalNames[principal]}) {
@@ -167,10 +168,13 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
             if (IsWholeNumber(4 * x)) m.add(SlipName(t, 0, p, kTimeNames).c_str(), x);
         });
     } else {
-        // T = I / PR in years, then in months.
+        // T = I / PR in years, then in months (the whole year left out:
+        // only the months past it, where the time is a year or more).
         each(kYearSlips, [&](int t, int r, int p) {
             const double y = I / (principals[p] * rates[r]);
-            const double raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : y;
+            const double whole = std::floor(y + 1e-9);
+            if (t == 4 && whole < 1) return;
+            const double raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : t == 3 ? y : 12 * (y - whole);
             // Only a whole number of months can be one.
             if (!(std::fabs(raw - std::round(raw)) < 0.006)) return;
             const double x = RoundCents(raw);
@@ -187,6 +191,62 @@ namespace {
 // let the last digits with the rank find the key 30.6 % of the time).
 // The times show all four values every time.
 constexpr int kSetDraws[4] = {0, 3, 2, 1};
+// How many values that a mistake gives and the set left out each type puts
+// in the place of unnamed ones, and whether such a value must lie within
+// the set's span (else it may widen the span on its side of the key).
+constexpr int kSlipsPut[4] = {0, 3, 1, 0};
+constexpr bool kSpanKept[4] = {true, false, true, true};
+
+// The principals as the pool draws them for distractors: each by its share
+// of keys, less the share of it that the mistakes put in already (a share
+// of the problems whose mistakes give it), so that a principal many
+// problems' mistakes reach is not a distractor far more often than a key.
+// Every principal keeps half its share at least: the pool draws a set
+// again until it holds the key, and a key of a small share would take
+// many draws.
+Shares PrincipalDrawShares(const Shares& keys) {
+    // The share of the problems whose mistakes reach a principal that show
+    // it among their distractors, as measured over every seed: a larger
+    // cut makes the principals many mistakes reach keys more often than
+    // distractors.
+    constexpr double shown = 0.6;
+    std::map<double, double> reached;
+    const Shares amounts = AmountShares(8000, 20000), monthShares = MonthShares(6);
+    double all = 0;
+    for (const auto& [r, b] : RateShares()) {
+        if (r == 10) continue;
+        for (const auto& [P, a] : amounts)
+            for (const auto& [m, c] : monthShares) {
+                FindingPrincipalRateAndTime::Problem q;
+                q.principal = P;
+                q.rate = r;
+                q.months = m;
+                q.interest = RoundCents(P * (r / 100) * (m / 12));
+                if (IsNotWholeNumber(q.interest)) continue;
+                all += a * b * c;
+                const auto answers = FindingPrincipalRateAndTime::MistakesOf(q, 1);
+                std::array<double, 32> seen;
+                size_t count = 0;
+                for (size_t i = 0; i < answers.size; ++i) {
+                    const double x = answers.list[i].value;
+                    if (x == P || std::find(seen.begin(), seen.begin() + std::ptrdiff_t(count), x) !=
+                                      seen.begin() + std::ptrdiff_t(count))
+                        continue;
+                    seen[count++] = x;
+                    reached[x] += a * b * c;
+                }
+            }
+    }
+    double keyTotal = 0;
+    for (const auto& k : keys) keyTotal += k.second;
+    Shares out;
+    for (const auto& [P, share] : keys) {
+        const auto it = reached.find(P);
+        const double put = it == reached.end() ? 0 : shown * it->second / all * keyTotal / 3;
+        out.push_back({P, std::max(share - put, share / 2)});
+    }
+    return out;
+}
 
 // A type's answer as the choices write it.
 std::string AnswerText(int problemType, double x) {
@@ -217,7 +277,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     const int type = v.ProblemType;
     // The pools, worked once: the principals; the rates written alike
     // (whole, half or quarter percents as the key), by their form.
-    static const EvenPool principals(kept.principal);
+    static const EvenPool principals(PrincipalDrawShares(kept.principal));
     static const std::array<Shares, 3> ratesByShape = [&kept] {
         std::array<Shares, 3> out;
         for (const auto& r : kept.rate) out[size_t(CentsShape(r.first))].push_back(r);
@@ -305,15 +365,18 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         }
     }
     // A value a mistake gives that the set left out takes the place of the
-    // value beside the key on its side nearest it that no mistake gives,
-    // where it lies within the set's span: the key keeps its rank, and the
-    // set its span. One a set: more would make the values mistakes give
-    // distractors far more often than keys.
+    // value beside the key on its side nearest it that no mistake gives:
+    // the key keeps its rank. The rates put in one a set, within its span
+    // (more would make the values mistakes give distractors far more often
+    // than keys); the principals every such value, the pool drawing them
+    // the less for it (PrincipalDrawShares).
+    int put = 0;
     const double lowest = std::min(key, *std::min_element(best.begin(), best.end())),
                  highest = std::max(key, *std::max_element(best.begin(), best.end()));
-    for (size_t r = 0; r < reached; ++r) {
+    for (size_t r = 0; r < reached && put < kSlipsPut[type]; ++r) {
         const double x = reachable[r];
-        if (x < lowest || x > highest || std::find(best.begin(), best.end(), x) != best.end()) continue;
+        if ((kSpanKept[type] && (x < lowest || x > highest)) || std::find(best.begin(), best.end(), x) != best.end())
+            continue;
         size_t at = 3;
         for (size_t k = 0; k < 3; ++k)
             if (bestNames[k] < 0 && (best[k] < key) == (x < key) &&
@@ -324,9 +387,9 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
             if (shows(i, x)) {
                 best[at] = x;
                 bestNames[at] = int(i);
+                ++put;
                 break;
             }
-        break;
     }
     if (redrawn) v.Choices[0] = v.Choices[5] = "";
     v.Choices[1] = AnswerText(type, key);

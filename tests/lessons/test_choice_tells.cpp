@@ -443,9 +443,10 @@ struct FallBackType {
 constexpr const char* kFewKeyValues =
     "keys take few values (25 principals, 23 rates, 4 times), all of which a student remembers, so a choice of "
     "another value is no key: the distractors are other such values, named where a slip or two (the time left out, "
-    "as tenths or upside down, the rate's fraction dropped or rounded up, the interest added or taken off) gives "
-    "one, which few do; one such value the draw left out takes the place of an unnamed one on its side of the key "
-    "(more would make them distractors far more often than keys)";
+    "as tenths or upside down, the whole year left out, the rate's fraction dropped or rounded up, the interest "
+    "added or taken off) gives one, which few do; such a value the draw left out takes the place of an unnamed one "
+    "on its side of the key: every one for a principal, the pool drawing the principals slips reach the less for "
+    "it; one for a rate (more would make them distractors far more often than keys)";
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 2, 78.5,
      "between the discounts added and the key lie only the slips that read a discount higher or add two of three: "
@@ -521,9 +522,9 @@ const std::vector<FallBackType> kFallBack = {
      "the draw left out takes the place of the unnamed value nearest it on its side of the key; the slips that keep "
      "the grid lie mostly on one side of the key, and drawn as a set by rank they mark it (by the last digits of "
      "keys with their rank, and as the higher of the two closest)"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 19.2, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 25.0, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 9.9, kFewKeyValues},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 9.0, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 17.5, kFewKeyValues},
     {"SIMPLE DISCOUNT NOTES", 2, 88.2,
      "below the key lie only the slips between the discount rate and it (a 365-day year for the discount, the time "
      "a month short, the rate worked on the face value), and the set keeps within as far above it: where the key's "

@@ -122,7 +122,8 @@ private slots:
                 type == 3 ? std::vector<Slip>{{"", 0, 0},
                                               {"the years read as tenths (1.5 years as 15 months)", 1, 0},
                                               {"the formula upside down (PR / I)", 2, 0},
-                                              {"the years taken for months", 3, 0}}
+                                              {"the years taken for months", 3, 0},
+                                              {"the whole year left out (1.5 years as 6 months)", 4, 0}}
                           : std::vector<Slip>{{"", m, 12},
                                               {"the time left out (the interest taken for one year)", 1, 1},
                                               {"the months as tenths of a year (9 months as 0.9 year)", m, 10},
@@ -153,7 +154,11 @@ private slots:
                             value = I * 10000 * times[t].den / ((P + added) * times[t].num);
                         } else {
                             const double years = I * 10000 / ((P + added) * Rw);
-                            const double asMonths[4] = {12 * years, 10 * years, 12 / years, years};
+                            // The months past a whole year alone: none
+                            // under a year.
+                            const double whole = std::floor(years + 1e-9);
+                            const double asMonths[5] = {12 * years, 10 * years, 12 / years, years,
+                                                        whole >= 1 ? 12 * (years - whole) : 0};
                             value = 100 * asMonths[t];
                         }
                         mistakes[name] = value;
