@@ -1021,10 +1021,8 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     add(mills(L / (C - S)), 11, 0.3, kUpsideDown, kUpsideDown);
     add(mills(L / C), 12, 0.15, kUpsideDown, kUpsideDown);
 
-    for (std::string& name : v.ChoiceMistakes) name.clear();
-    v.CorrectChoice = 1;
-    v.Choices[1] = DollarsToThousandths(p.perUnit);
-    // The slips drawn on each side, in order, and the values shown so far.
+    // The slips drawn on each side, in order, and the values shown so far
+    // with their names (written out only where the set is kept).
     std::array<std::array<size_t, 4>, 2> drawn{};
     std::array<size_t, 2> drawnCount{};
     std::array<long long, 4> shown{key};
@@ -1060,11 +1058,11 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
         drawn[size_t(side)][drawnCount[size_t(side)]++] = pick;
         return true;
     };
+    std::array<std::string_view, 4> shownNames{};
     auto put = [&](long long m, const std::string_view name) {
         ++slot;
-        v.Choices[size_t(slot)] = DollarsToThousandths(double(m) / 1000);
-        v.ChoiceMistakes[size_t(slot)] = std::string(name);
         shown[size_t(slot - 1)] = m;
+        shownNames[size_t(slot - 1)] = name;
     };
     auto putDrawn = [&](int side, int from, int to) {
         for (int k = from; k < to; ++k) {
@@ -1104,7 +1102,15 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     const long long nearer = std::llabs(2 * sorted[1] - twiceMid) < std::llabs(2 * sorted[2] - twiceMid) ? sorted[1]
                                                                                                         : sorted[2];
     if (nearer == key) chance *= kMiddleKept;
-    return chance >= 1 || NextRandom() < chance;
+    if (chance < 1 && NextRandom() >= chance) return false;
+    for (std::string& name : v.ChoiceMistakes) name.clear();
+    v.CorrectChoice = 1;
+    v.Choices[1] = DollarsToThousandths(p.perUnit);
+    for (size_t c = 1; c < size_t(slot); ++c) {
+        v.Choices[c + 1] = DollarsToThousandths(double(shown[c]) / 1000);
+        v.ChoiceMistakes[c + 1] = std::string(shownNames[c]);
+    }
+    return true;
 }
 
 std::string UnitsOfProductionDepreciation::StatementText() const {
