@@ -953,9 +953,12 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     // is always in the closest pair). The salvage value not subtracted and
     // subtracted twice stand as far above and below the key, each with its
     // rounding: one of them shuts out the other with its rounding. The
-    // key's rank is drawn first, each alike, then the slips of each side;
-    // a side short of slips (the key the highest, below it only the salvage
-    // value subtracted twice) takes a rate spread there.
+    // key stands at `rank` (drawn once for all of a problem's sets), the
+    // slips of each side drawn by weight; a side short of slips (the key
+    // the highest, below it only the salvage value subtracted twice) takes
+    // a rate spread there. The set is kept as often as keys come to its
+    // distractors' sizes (RateKeptBySize), and the less often where the key
+    // is the middle choice nearer the midrange.
     static const std::array<NamedAmount, 13> kNames = [] {
         std::array<NamedAmount, 13> n{};
         const char* names[13] = {"the salvage value subtracted twice",
