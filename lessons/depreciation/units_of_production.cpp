@@ -14,6 +14,7 @@
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "platform/cp1252.h"
+#include "runner/choice_listing.h"
 #include "runner/money_choices.h"
 #include "runner/random.h"
 #include "runner/set_checks.h"
@@ -524,15 +525,20 @@ bool KeyInClosestPair(const std::array<double, 4>& a) {
     return key;
 }
 
-// The share of problems of each type (1 to 4) whose set stands as this
-// problem's mistakes give it, drawn by the key's rank; the others take a
-// set of other costs' rates (type 1) or move the drawn set onto the key
-// (MistakeOptions::keyAnywhere). Sets of mistakes alone leave the key where
-// a student's rules find it (beside a slip of a few tenths of a percent, by
-// its last digits with its rank, or by its size against the slips that
-// reach far): each share is the most that keeps every such rule within its
-// limit.
-constexpr std::array<double, 5> kAsDrawn{0, 0.3, 0.55, 0.4, 0.36};
+// The share of problems of types 2 to 4 whose set stands as this
+// problem's mistakes give it, drawn by the key's rank; the others move the
+// drawn set onto the key (MistakeOptions::keyAnywhere). Sets of mistakes
+// alone leave the key where a student's rules find it (beside a slip of a
+// few tenths of a percent, by its last digits with its rank, or by its
+// size against the slips that reach far): each share is the most that
+// keeps every such rule within its limit. (Type 1 keeps a set of slips by
+// its sizes instead: RateChoices.)
+constexpr std::array<double, 5> kAsDrawn{0, 0, 0.55, 0.4, 0.36};
+
+// How many sets of slips type 1 draws (each kept by its sizes) before it
+// takes other costs' rates: more keep more sets of slips, and let their
+// sizes tell the key from them.
+constexpr int kRateSetTries = 3;
 
 // Choices drawn by `draw` again while their distractors lie where keys
 // seldom do (each kept by `near`), at most `tries` times: the last set
@@ -850,11 +856,16 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
         ScheduleChoices(v);
         return;
     }
-    // With no salvage value to misuse, too few slips are left to fill a
-    // set: other costs' rates.
-    if (NextRandom() < kAsDrawn[1] && p.salvage > 0) {
-        RateChoices(v);
-        return;
+    // The rate's slips where a set of them is kept (RateChoices); with no
+    // salvage value to misuse, too few slips are left to fill a set: other
+    // costs' rates, as where no set of slips is kept.
+    if (p.salvage > 0) {
+        // The key's rank is drawn once, so that how often a set is kept
+        // does not lean on it.
+        const int rank = std::min(3, int(NextRandom() * 4));
+        for (int attempt = 0; attempt < kRateSetTries; ++attempt)
+            if (RateChoices(v, rank)) return;
+        for (std::string& name : v.ChoiceMistakes) name.clear();
     }
     // The answer worked as for the key from another cost of the equipment.
     // Each kind of equipment draws its cost from 11 values; half of them
@@ -880,61 +891,229 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     SpreadChoices(v.Choices, p.perUnit, spread, DollarsToThousandths);
 }
 
-void UnitsOfProductionDepreciation::RateChoices(Visit& v) {
-    // The rate per unit under the slips students make on it: the salvage
-    // value not subtracted, added or subtracted twice; the rate cut or
-    // rounded up at the thousandth; the units of life divided by the
-    // depreciable amount (the fraction upside down); a slip of the salvage
-    // value with one of the rounding. Each is worked to the thousandth, as
-    // the lesson rounds; the key's rank is drawn first, and a side short of
-    // slips takes a rate spread beside it.
-    const double C = p.cost, S = p.salvage, L = p.life, exact = (C - S) / L;
-    auto cut = [](double r) { return std::floor(r * 1000 + 1e-9) / 1000; };
-    auto up = [](double r) { return std::ceil(r * 1000 - 1e-9) / 1000; };
-    // The list named once (its values set for each problem; a value that is
-    // not finite is none). Each salvage slip alone, then with the rate cut
-    // and rounded up at the thousandth, one family a slip: the salvage
-    // value not subtracted and subtracted twice stand as far above and
-    // below the key, so they are one family too.
-    static Mistakes m = [] {
-        Mistakes list;
-        for (const char* name :
-             {"the salvage value not subtracted", "the salvage value added", "the salvage value subtracted twice"}) {
-            const int family = std::string_view(name) == "the salvage value added" ? 2 : 1;
-            list.push_back(WithFamily(family, {name, 0}));
-            list.push_back(WithFamily(family, {std::string(name) + ", and the rate cut to the thousandth", 0, 0.5}));
-            list.push_back(
-                WithFamily(family, {std::string(name) + ", and the rate rounded up to the thousandth", 0, 0.5}));
+namespace {
+// How often type 1 draws a salvage slip's rate rounded the other way
+// beside the slip's own, and the key's own rate cut or rounded up.
+constexpr double kOtherRounding = 0.5, kOwnRounding = 0.1, kMiddleKept = 0.8;
+
+// Sizes of rates in bins of 5% on a ratio scale (as a student remembers a
+// size), from about 3 cents to $30.
+constexpr int kRateBins = 140;
+inline int RateBin(double rate) {
+    const int b = int(std::floor(std::log(rate) / std::log(1.05))) + kRateBins / 2;
+    return std::clamp(b, 0, kRateBins - 1);
+}
+
+// The chance that a salvage slip's rate is kept in a set, by its size:
+// how often keys come to that size against how often the slips a set
+// draws do (the salvage value subtracted twice and added drawn about as
+// often, not subtracted a third as often: the slip below shuts it out),
+// at most 1, squared (a set is drawn again up to kRateSetTries
+// times, which keeps more of them than one draw would). Over every problem the lesson draws, each as often as it is
+// drawn; worked once. A slip lies a fifth or more from its key, so slips
+// kept alike would pile up where no key lies (below the cheapest truck's,
+// between the packers' and the fryers').
+const std::array<double, kRateBins>& RateKeptBySize() {
+    static const auto kept = [] {
+        std::array<double, kRateBins> keys{}, slips{};
+        ForEachAsset([&](double cost, double life, double salvage, double share) {
+            keys[size_t(RateBin(Round3((cost - salvage) / life)))] += share;
+            if (salvage == 0) return;
+            slips[size_t(RateBin((cost - 2 * salvage) / life))] += 0.43 * share;
+            slips[size_t(RateBin((cost + salvage) / life))] += 0.42 * share;
+            slips[size_t(RateBin(cost / life))] += 0.15 * share;
+        });
+        double allKeys = 0, allSlips = 0;
+        for (int b = 0; b < kRateBins; ++b) {
+            allKeys += keys[size_t(b)];
+            allSlips += slips[size_t(b)];
         }
-        list.push_back(WithFamily(3, {"the rate cut to the thousandth, not rounded", 0, kNearSlip}));
-        list.push_back(WithFamily(3, {"the rate rounded up to the thousandth", 0, kNearSlip}));
-        list.push_back(WithFamily(4, {"the units of life divided by the depreciable amount", 0}));
-        list.push_back(WithFamily(4, {"the units of life divided by the cost", 0, 0.5}));
-        return list;
+        std::array<double, kRateBins> k{};
+        for (size_t b = 0; b < k.size(); ++b)
+            k[b] = slips[b] > 0 ? std::pow(std::min(1.0, keys[b] / allKeys / (slips[b] / allSlips)), 2) : 1;
+        return k;
     }();
-    const double none = std::nan("");
-    const std::array<double, 3> bases{C, C + S, C - 2 * S};
-    for (size_t i = 0; i < bases.size(); ++i) {
-        const double r = bases[i] / L;
-        m[3 * i].value = S > 0 ? Round3(r) : none;
-        m[3 * i + 1].value = S > 0 ? cut(r) : none;
-        m[3 * i + 2].value = S > 0 ? up(r) : none;
-    }
-    m[9].value = cut(exact);
-    m[10].value = up(exact);
-    m[11].value = Round3(L / (C - S));
-    m[12].value = S > 0 ? Round3(L / C) : none;
-    MistakeOptions o;
-    o.low = 0.001;
-    o.high = C - 0.001;
-    // Slips far from the key lie where no key of the equipment does.
-    o.band = 1.6;
-    o.spread.step = 0.001;
-    o.spread.keepStep = true;
-    o.spread.width = 1.3;
-    o.keyText = DollarsToThousandths(p.perUnit);
+    return kept;
+}
+}  // namespace
+
+bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
+    // The rate per unit under the slips students make on it, each worked to
+    // the thousandth as the lesson rounds: the salvage value not
+    // subtracted, subtracted twice or added; each of those with the rate
+    // rounded the other way at the thousandth (cut where it rounds up,
+    // rounded up where it rounds down), which stands a thousandth from the
+    // slip; the key's own rate cut or rounded up (the one of the two that
+    // is not the key); the units of life divided by the depreciable amount
+    // or by the cost (the fraction upside down).
+    //
+    // A slip and the same slip rounded the other way stand together, so
+    // that the two closest choices are as often two slips as the key and
+    // one of them (the key's own rounding drawn seldom: with it, the key
+    // is always in the closest pair). The salvage value not subtracted and
+    // subtracted twice stand as far above and below the key, each with its
+    // rounding: one of them shuts out the other with its rounding. The
+    // key stands at `rank` (drawn once for all of a problem's sets), the
+    // slips of each side drawn by weight; a side short of slips (the key
+    // the highest, below it only the salvage value subtracted twice) takes
+    // a rate spread there. The set is kept as often as keys come to its
+    // distractors' sizes (RateKeptBySize), and the less often where the key
+    // is the middle choice nearer the midrange.
+    static const std::array<NamedAmount, 13> kNames = [] {
+        std::array<NamedAmount, 13> n{};
+        const char* names[13] = {"the salvage value subtracted twice",
+                                 "the salvage value subtracted twice, and the rate cut to the thousandth",
+                                 "the salvage value subtracted twice, and the rate rounded up to the thousandth",
+                                 "the salvage value not subtracted",
+                                 "the salvage value not subtracted, and the rate cut to the thousandth",
+                                 "the salvage value not subtracted, and the rate rounded up to the thousandth",
+                                 "the salvage value added",
+                                 "the salvage value added, and the rate cut to the thousandth",
+                                 "the salvage value added, and the rate rounded up to the thousandth",
+                                 "the rate cut to the thousandth, not rounded",
+                                 "the rate rounded up to the thousandth",
+                                 "the units of life divided by the depreciable amount",
+                                 "the units of life divided by the cost"};
+        for (size_t i = 0; i < n.size(); ++i) n[i].name = names[i];
+        return n;
+    }();
+    TellListedMistakes(kNames);
+    const double C = p.cost, S = p.salvage, L = p.life;
+    // Every rate in whole thousandths of a dollar.
+    auto mills = [](double r) { return (long long)std::llround(Round3(r) * 1000); };
+    auto cutMills = [](double r) { return (long long)std::floor(r * 1000 + 1e-9); };
+    auto upMills = [](double r) { return (long long)std::ceil(r * 1000 - 1e-9); };
+    const long long key = mills(p.perUnit);
+    // Groups of slips: a slip shuts out the groups its `shuts` names.
+    enum : unsigned { kTwice = 1, kNot = 2, kAdded = 4, kOwn = 8, kUpsideDown = 16 };
+    struct Slip {
+        long long mills;
+        size_t name;
+        double weight;
+        unsigned group, shuts;
+    };
+    std::array<Slip, 10> slips;
+    size_t count = 0;
+    auto add = [&](long long m, size_t name, double weight, unsigned group, unsigned shuts) {
+        // Within a band about the key (a slip far off shows itself by its
+        // size), above nothing and below the cost, each value once.
+        if (m <= 0 || m == key || double(m) >= 1000 * C || m * 10 > key * 16 || m * 16 < key * 10) return;
+        for (size_t i = 0; i < count; ++i)
+            if (slips[i].mills == m) return;
+        slips[count++] = {m, name, weight, group, shuts};
+    };
+    // A slip of the salvage value (base `b` over the life), then the same
+    // rounded the other way.
+    auto salvageSlip = [&](double b, size_t name, unsigned group, unsigned shuts) {
+        const double r = b / L;
+        const long long m = mills(r), cut = cutMills(r), up = upMills(r);
+        add(m, name, 1, group, shuts);
+        if (cut != m)
+            add(cut, name + 1, kOtherRounding, group, shuts);
+        else if (up != m)
+            add(up, name + 2, kOtherRounding, group, shuts);
+    };
+    salvageSlip(C - 2 * S, 0, kTwice, kNot);
+    salvageSlip(C, 3, kNot, kTwice);
+    salvageSlip(C + S, 6, kAdded, 0);
+    const double exact = (C - S) / L;
+    if (cutMills(exact) != key)
+        add(cutMills(exact), 9, kOwnRounding, kOwn, kOwn);
+    else if (upMills(exact) != key)
+        add(upMills(exact), 10, kOwnRounding, kOwn, kOwn);
+    add(mills(L / (C - S)), 11, 0.3, kUpsideDown, kUpsideDown);
+    add(mills(L / C), 12, 0.15, kUpsideDown, kUpsideDown);
+
+    // The slips drawn on each side, in order, and the values shown so far
+    // with their names (written out only where the set is kept).
+    std::array<std::array<size_t, 4>, 2> drawn{};
+    std::array<size_t, 2> drawnCount{};
+    std::array<long long, 4> shown{key};
+    size_t slot = 1;
+    unsigned shut = 0;
+    std::uint32_t taken = 0;
+    auto sideOf = [key](const Slip& s) { return s.mills < key ? 0 : 1; };
+    auto open = [&](size_t i, int side) {
+        return (taken & (1u << i)) == 0 && (slips[i].group & shut) == 0 && sideOf(slips[i]) == side;
+    };
+    auto drawOne = [&](int side) {
+        double total = 0;
+        size_t left = 0, last = 0;
+        for (size_t i = 0; i < count; ++i)
+            if (open(i, side)) {
+                total += slips[i].weight;
+                ++left;
+                last = i;
+            }
+        if (left == 0) return false;
+        size_t pick = last;
+        if (left > 1) {
+            double r = NextRandom() * total;
+            for (size_t i = 0; i < count; ++i)
+                if (open(i, side)) {
+                    pick = i;
+                    if (r < slips[i].weight) break;
+                    r -= slips[i].weight;
+                }
+        }
+        taken |= 1u << pick;
+        shut |= slips[pick].shuts;
+        drawn[size_t(side)][drawnCount[size_t(side)]++] = pick;
+        return true;
+    };
+    std::array<std::string_view, 4> shownNames{};
+    auto put = [&](long long m, const std::string_view name) {
+        ++slot;
+        shown[size_t(slot - 1)] = m;
+        shownNames[size_t(slot - 1)] = name;
+    };
+    auto putDrawn = [&](int side, int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const Slip& s = slips[drawn[size_t(side)][size_t(k)]];
+            put(s.mills, kNames[s.name].name);
+        }
+    };
+    // A rate spread on a side: the rate of a depreciable amount 4% to 30%
+    // from this one, in whole $500 as the amounts drawn (so that it keeps
+    // the last digits a life's rates keep), a value no choice shows.
+    auto putSpread = [&](int sign) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const double f = 1.04 + 0.26 * NextRandom();
+            const long long m = mills(RoundToMultiple(sign < 0 ? (C - S) / f : (C - S) * f, 500) / L);
+            if (m <= 0 || double(m) >= 1000 * C || std::find(shown.begin(), shown.begin() + slot, m) != shown.begin() + slot)
+                continue;
+            put(m, kSpreadChoice);
+            return true;
+        }
+        return false;
+    };
+    DrawRankThenSides(4, drawOne, putDrawn, putSpread, rank);
+    // (Where neither side had room, spread values on either.)
+    for (int sign = 1, tries = 0; slot < 4 && tries < 8; sign = -sign, ++tries) putSpread(sign);
+    // Kept by the sizes of its distractors (the key's own rate cut or
+    // rounded up is of the key's size).
+    const auto& kept = RateKeptBySize();
+    double chance = 1;
+    for (size_t c = 1; c < 4; ++c)
+        if (std::llabs(shown[c] - key) > 1) chance *= kept[size_t(RateBin(double(shown[c]) / 1000))];
+    // The slips of the salvage value stand a fifth or more from the key,
+    // its own roundings beside it: the key is the middle choice nearer the
+    // midrange more often than another; such a set is kept less often.
+    std::array<long long, 4> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    const long long twiceMid = sorted[0] + sorted[3];
+    const long long nearer = std::llabs(2 * sorted[1] - twiceMid) < std::llabs(2 * sorted[2] - twiceMid) ? sorted[1]
+                                                                                                        : sorted[2];
+    if (nearer == key) chance *= kMiddleKept;
+    if (chance < 1 && NextRandom() >= chance) return false;
+    for (std::string& name : v.ChoiceMistakes) name.clear();
     v.CorrectChoice = 1;
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.perUnit, m, DollarsToThousandths, o);
+    v.Choices[1] = DollarsToThousandths(p.perUnit);
+    for (size_t c = 1; c < size_t(slot); ++c) {
+        v.Choices[c + 1] = DollarsToThousandths(double(shown[c]) / 1000);
+        v.ChoiceMistakes[c + 1] = std::string(shownNames[c]);
+    }
+    return true;
 }
 
 std::string UnitsOfProductionDepreciation::StatementText() const {

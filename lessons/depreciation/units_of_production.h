@@ -41,8 +41,10 @@ public:
     // Types 3 and 4: the distractors from mistakes in the schedule of two
     // years.
     void ScheduleChoices(Visit& v);
-    // Type 1: the rate per unit under mistakes of the working.
-    void RateChoices(Visit& v);
+    // Type 1: the rate per unit under mistakes of the working, the key of
+    // `rank` (0 the lowest); false where the set drawn is given up (its
+    // distractors lie where keys seldom do).
+    bool RateChoices(Visit& v, int rank);
     // Type 2: the year's depreciation under mistakes of the rate per unit.
     void YearChoices(Visit& v);
     // Years 1..k from the rate per unit as shown and each year's units.

@@ -307,6 +307,10 @@ const std::vector<OpenFigure> kOpenStatement = {
      "simple ratio; their rank is drawn so that the coverages do not place them, which leaves such a choice in about "
      "one set of three"},
 };
+constexpr const char* kRateSalvageSteps =
+    "the relations among the choices: a rate's slips are the salvage value not subtracted, subtracted twice or "
+    "added, each a step of the salvage value per unit from the key, and a slip beside its own other rounding, so "
+    "the key is the one choice a step from the others and beside none";
 const std::vector<OpenFigure> kOpenLearner = {
     // A series' slips within its bounds are values no key takes.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 91.4,
@@ -351,6 +355,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.4, kCentreOfSlips},
+    // A rate's slips of the salvage value stand a step of the salvage
+    // value per unit from the key, one step below and one or two above.
+    {"UNITS-OF-PRODUCTION METHOD", 0, 1, 39.6, kRateSalvageSteps},
+    {"UNITS-OF-PRODUCTION METHOD", 3, 1, 38.4, kRateSalvageSteps},
     {"MACRS METHOD", 0, 1, 64.5,
      "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
      "key is the centre of such slips of typical sizes"},
@@ -547,11 +555,12 @@ const std::vector<FallBackType> kFallBack = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.3,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
-    {"UNITS-OF-PRODUCTION METHOD", 1, 17.1,
-     "the rate's slips are the salvage value misused (a step of the salvage value per unit either way, two up), a "
-     "thousandth off and the fraction upside down: a set of them gives the key by its size and last digits, so only "
-     "a share of sets are of slips, the rest (and every set with no salvage value to misuse) other costs' rates, "
-     "unnamed"},
+    {"UNITS-OF-PRODUCTION METHOD", 1, 23.1,
+     "the rate's slips are the salvage value misused (a fifth or more of the key either way, two fifths up), each "
+     "also rounded the other way, the key's own rate a thousandth off and the fraction upside down: they lie where "
+     "keys seldom do (below the cheapest truck's, between the packers' and the fryers'), so a set of them is kept "
+     "only as often as keys come to its sizes, the rest (and every set with no salvage value to misuse) other "
+     "costs' rates, unnamed"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SIMPLE DISCOUNT NOTES", 1, 32.1,

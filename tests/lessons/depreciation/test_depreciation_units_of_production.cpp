@@ -5,6 +5,7 @@
 // statement as printed, the module's number texts, and the worked solutions
 // of the $92,000 punch press.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -207,13 +208,20 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
                     named[name + ", and the rate cut to the thousandth"] = rateOf(base, -1);
                     named[name + ", and the rate rounded up to the thousandth"] = rateOf(base, 1);
                 }
+                // The salvage value not subtracted and subtracted twice
+                // stand as far above and below the key: never together, or
+                // the key would be their middle.
+                std::array<bool, 2> mirror{};
                 for (size_t c = 2; c <= 4; ++c) {
                     const std::string& name = v.ChoiceMistakes[c];
                     const QByteArray one = shown + " \"" + name.c_str() + "\"";
                     if (name == kSpreadChoice) continue;
                     QVERIFY2(named.count(name), one);
                     QVERIFY2(v.Choices[c] == rateText(named.at(name)), one);
+                    if (name.starts_with("the salvage value not subtracted")) mirror[0] = true;
+                    if (name.starts_with("the salvage value subtracted twice")) mirror[1] = true;
                 }
+                QVERIFY2(!(mirror[0] && mirror[1]), shown);
             }
             // ... otherwise the rates of other costs of the equipment.
             else if (rate % 1000 != 0)
