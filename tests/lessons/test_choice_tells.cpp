@@ -525,10 +525,12 @@ const std::vector<FallBackType> kFallBack = {
     {"INSTALLMENT LOANS", 2, 54.9,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
      "column beside that row's nearest are misreadings; a column farther off is spread"},
-    {"PROPERTY TAX", 1, 64.1,
+    {"PROPERTY TAX", 1, 82.7,
      "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
-     "thousands whole dimes): where no square of a valuation slip and a rate slip gives the key's rank, values are "
-     "spread beside it, a little off it"},
+     "thousands whole dimes; the digits of the market value or the valuation swapped keep them more often): where "
+     "no square of a valuation slip and a rate slip gives the key's rank and a side has no slip left, values are "
+     "spread beside the key, a little off it (a swap of later digits would stand there, but just below the key, "
+     "which it would leave the higher of the closest two)"},
     {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
