@@ -62,35 +62,6 @@ constexpr int kPropertyLow = 190000, kPropertyHigh = 270000;
 // for 80% of the property's value.
 double pays(double l, double face, double base) { return RoundCents(l * (face / base)); }
 
-// The payments (in cents, sorted, each once) of every policy and fire loss
-// the lesson draws for a property of `value`, 80% of it `eighty`: the same
-// for every problem of that property, so each property's are worked once.
-const std::vector<long long>& otherPayments(double value, double eighty) {
-    struct Kept {
-        double value = -1, eighty = -1;
-        std::vector<long long> payments;
-    };
-    static std::array<Kept, (kPropertyHigh - kPropertyLow) / 1000 + 1> kept;
-    static Kept scratch;
-    const double slot = (value - kPropertyLow) / 1000;
-    Kept& k = slot >= 0 && slot < double(kept.size()) && slot == std::floor(slot) ? kept[size_t(slot)] : scratch;
-    if (k.value == value && k.eighty == eighty) return k.payments;
-    k.value = value;
-    k.eighty = eighty;
-    k.payments.clear();
-    k.payments.reserve(size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1)));
-    std::array<double, kLossPercentHigh - kLossPercentLow + 1> losses{};
-    for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent)
-        losses[size_t(lossPercent - kLossPercentLow)] = fireLoss(value, lossPercent);
-    for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
-        const double otherFace = faceValue(value, facePercent);
-        for (const double otherLoss : losses)
-            k.payments.push_back(RoundHalfAway(pays(otherLoss, otherFace, eighty) * 100));
-    }
-    std::sort(k.payments.begin(), k.payments.end());
-    k.payments.erase(std::unique(k.payments.begin(), k.payments.end()), k.payments.end());
-    return k.payments;
-}
 }  // namespace
 
 const std::array<std::string, 6> FireInsurance::BusinessNames = {
@@ -259,84 +230,85 @@ void FireInsurance::PremiumChoices(Visit& v) {
 }
 
 // A coinsurance payment's distractors are the payments a student reaches
-// by one or two mistakes with this problem's own numbers: the 80% left out
-// (the face value taken over the whole value), the loss taken off the
-// property's value or off the face value first, a value rounded before the
-// division, the ratio rounded before it is applied, the clause overlooked
-// (the whole loss paid). Where they leave a side of the key short, the
-// payments of other policies and losses the lesson draws for this property
-// fill it. None pays more than the loss.
+// by one or two slips with this problem's own numbers: one on the base the
+// face value is set against (the 80% left out, the loss taken off the
+// property's value or off 80% of it first, 80% of the value rounded to
+// the $1,000) and one on what is set over it (the face value rounded or
+// cut, the fire loss rounded, the loss taken off the face value first),
+// alone or both. The payment is the loss times the one over the other, so
+// each slip moves it by a factor of its own and a slip on each side by
+// both: a set is a square of them (SlipSquares: two slips and both
+// together), the key as any corner of it, drawn by the key's rank. None
+// pays more than the loss. The value rounded to $5,000 or more, or 80% of
+// it to $10,000, leaves a base of few digits whose payments end in thirds
+// and halves of a dollar far more often than keys do: not drawn.
 void FireInsurance::PaymentChoices(Visit& v) {
     const double loss = p.fireLoss, face = p.faceValue, value = p.propertyValue, eighty = p.eightyPercentValue;
     const auto nearest = [](double x, double unit) { return RoundToMultiple(x, unit); };
-    // The mistakes are listed in place (24).
-    std::array<MoneyMistake, 24> listed;
-    size_t count = 0;
-    const auto add = [&](const char* name, double amount, double weight) {
-        if (count == listed.size()) plat::authoringError("", "FireInsurance: too many mistakes");
-        listed[count++] = {name, amount, weight, 0};
+    static constexpr Slip kBaseSlips[] = {
+        {""},
+        {"the 80% left out"},
+        {"the loss taken off the property's value first"},
+        {"the loss taken off 80% of the property's value first"},
+        {"80% of the property's value rounded to the nearest $1,000"},
     };
-    add("the 80% left out, and the loss taken off the property's value", pays(loss, face, value - loss), 1);
-    add("the loss taken off the property's value first", pays(loss, face, 0.8 * (value - loss)), 1);
-    add("the loss taken off 80% of the property's value first", pays(loss, face, eighty - loss), 1);
-    add("the loss taken off the face value first", pays(loss, face - loss, eighty), 1);
-    add("80% of the property's value rounded to the nearest $10,000", pays(loss, face, nearest(eighty, 10000)), 1);
-    add("the property's value rounded to the nearest $10,000", pays(loss, face, 0.8 * nearest(value, 10000)), 1);
-    add("the property's value rounded to the nearest $50,000", pays(loss, face, 0.8 * nearest(value, 50000)), 1);
-    add("the face value rounded to the nearest $10,000", pays(loss, nearest(face, 10000), eighty), 1);
-    add("the face value cut to the $10,000 below", pays(loss, std::floor(face / 10000) * 10000, eighty), 1);
-    add("the fire loss rounded to the nearest $1,000", pays(nearest(loss, 1000), face, eighty), 1);
-    add("the fire loss rounded to the nearest $5,000", pays(nearest(loss, 5000), face, eighty), 1);
-    add("the 80% left out, and the property's value rounded to the nearest $10,000",
-        pays(loss, face, nearest(value, 10000)), 0.5);
-    add("the loss taken off the property's value and the face value first",
-        pays(loss, face - loss, 0.8 * (value - loss)), 0.5);
-    add("the 80% left out, and the face value rounded to the nearest $10,000", pays(loss, nearest(face, 10000), value),
-        0.5);
-    add("the 80% left out, and the fire loss rounded to the nearest $1,000", pays(nearest(loss, 1000), face, value),
-        0.5);
-    add("the fire loss rounded to the nearest $1,000 and 80% of the property's value to the nearest $10,000",
-        pays(nearest(loss, 1000), face, nearest(eighty, 10000)), 0.5);
-    add("the fire loss rounded to the nearest $1,000 and the face value to the nearest $10,000",
-        pays(nearest(loss, 1000), nearest(face, 10000), eighty), 0.5);
-    // The ratio rounded before it is applied to the loss, the clause
-    // overlooked, and more values rounded (some with the loss taken off the
-    // value first).
-    add("the ratio of the face value to 80% of the value rounded to hundredths",
-        RoundCents(loss * RoundToMultiple(face / eighty, 0.01)), 1);
-    add("the whole loss paid", loss, 1);
-    add("the loss taken off the property's value first, and the face value rounded to the nearest $10,000",
-        pays(loss, nearest(face, 10000), 0.8 * (value - loss)), 0.5);
-    add("the loss taken off the property's value rounded to the nearest $10,000 first",
-        pays(loss, face, 0.8 * (nearest(value, 10000) - loss)), 0.5);
-    add("80% of the property's value rounded to the nearest $1,000", pays(loss, face, nearest(eighty, 1000)), 1);
-    add("the property's value rounded to the nearest $5,000", pays(loss, face, 0.8 * nearest(value, 5000)), 1);
-    add("the loss taken off the property's value first, and the fire loss rounded to the nearest $1,000",
-        pays(nearest(loss, 1000), face, 0.8 * (value - nearest(loss, 1000))), 0.5);
-    MistakeOptions o;
-    o.keyAnywhere = 20;
-    o.high = loss;
-    o.band = 1.22;
-    o.spread.width = 1.25;
-    // Whole dollars where the key has cents would show a mistake. Neither
-    // those nor a mistake beyond the band is drawn: they are given no
-    // weight before the others are weighed.
-    const std::span<MoneyMistake> mistakes(listed.data(), count);
-    KeepEndingsAlike(mistakes, p.payment, [](long long cents, long long key) { return (cents == 0) == (key == 0); });
-    for (MoneyMistake& m : mistakes)
-        if (m.value > p.payment * o.band || m.value < p.payment / o.band) m.weight = 0;
-    // Weighed by nearness to the payment of the lesson's middle problem
-    // (the middle value, loss and policy), as keys lie nearer it than
-    // answers under mistakes do.
-    const double middleValue = 230000, middleLoss = (kLossPercentLow + kLossPercentHigh) / 200.0,
-                 middleFace = (kFacePercentLow + kFacePercentHigh) / 200.0;
-    WeighByRatioDistance(mistakes, middleValue * middleLoss * middleFace / 0.8, 0.1);
-    // The payments of the other policies and losses of the property, up
-    // to this loss.
-    const std::vector<long long>& all = otherPayments(value, eighty);
-    static std::vector<long long> fill;
-    fill.assign(all.begin(), std::upper_bound(all.begin(), all.end(), RoundHalfAway(loss * 100)));
-    PlacedMoneyChoices(v, p.payment, mistakes, o, &fill);
+    static constexpr Slip kOverSlips[] = {
+        {""},
+        {"the face value rounded to the nearest $10,000"},
+        {"the face value cut to the $10,000 below"},
+        {"the fire loss rounded to the nearest $1,000"},
+        {"the fire loss rounded to the nearest $5,000"},
+        {"the loss taken off the face value first"},
+    };
+    // The loss and the face value each column works with.
+    const std::array<double, std::size(kOverSlips)> losses{loss, loss, loss, nearest(loss, 1000), nearest(loss, 5000),
+                                                           loss};
+    const std::array<double, std::size(kOverSlips)> faces{
+        face, nearest(face, 10000), std::floor(face / 10000) * 10000, face, face, face - loss};
+    // The base of each row for a loss `l` (the loss as that column reads it).
+    const auto base = [&](size_t row, double l) {
+        switch (row) {
+            case 1: return value;
+            case 2: return 0.8 * (value - l);
+            case 3: return eighty - l;
+            case 4: return nearest(eighty, 1000);
+            default: return eighty;
+        }
+    };
+    std::array<double, std::size(kBaseSlips) * std::size(kOverSlips)> values;
+    for (size_t i = 0, k = 0; i < std::size(kBaseSlips); ++i)
+        for (size_t j = 0; j < std::size(kOverSlips); ++j, ++k) values[k] = pays(losses[j], faces[j], base(i, losses[j]));
+    SlipSquares squares;
+    squares.rows = kBaseSlips;
+    squares.cols = kOverSlips;
+    squares.values = values;
+    squares.high = loss;
+    // The 80% left out takes a fifth off, the loss taken off the value
+    // first adds up to a quarter.
+    squares.band = 1.25;
+    // A payment's cents follow from the loss and the face value over 80% of
+    // the value, so that keys end in round cents (whole dollars, 50, 25)
+    // more often than slips on another base do: a slip ends in cents of
+    // the key's kind (a multiple of 5, 10, 25 or 100 or not, as the key's).
+    squares.endsAlike = [](long long cents, long long key) {
+        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 10 == 0) == (key % 10 == 0) &&
+               (cents % 25 == 0) == (key % 25 == 0) && (cents == 0) == (key == 0);
+    };
+    // Where no square gives the key's rank and a side lacks slips, values
+    // spread beside the key stand in, a little off it.
+    squares.spread = 1.2;
+    squares.spreadGap = 0.2;
+    // Payments lie nearer the middle of their range than answers under
+    // slips do: a key above the middle (on a ratio scale) stands more
+    // often above its slips, one below it below them, so that the choice
+    // nearest a typical payment is the key no more often than another.
+    constexpr double kLowest = kPropertyLow * (kLossPercentLow / 100.0) * (kFacePercentLow / 100.0) / 0.8,
+                     kHighest = kPropertyHigh * (kLossPercentHigh / 100.0) * (kFacePercentHigh / 100.0) / 0.8;
+    const double middle = std::sqrt(kLowest * kHighest), half = std::log(kHighest / kLowest) / 2;
+    const double lean = std::clamp(std::log(p.payment / middle) / half, -1.0, 1.0);
+    squares.rankWeights.resize(4);
+    for (size_t r = 0; r < 4; ++r) squares.rankWeights[r] = 1 + lean * (double(r) - 1.5) / 1.5;
+    SlipSquareChoices(v, p.payment, squares);
 }
 
 void FireInsurance::MakeChoices(Visit& v) {

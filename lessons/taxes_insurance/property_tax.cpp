@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
@@ -80,18 +83,32 @@ void PropertyTax::GenerateProblem(Visit& v) {
 // Each distractor is the tax a student reaches by one or two slips with
 // this problem's own numbers: one on the assessed valuation (the market
 // value, the assessment rate or the valuation itself rounded, or cut to
-// the round amount below, before the next step) and one on the tax rate
-// (rounded or cut to one decimal or a whole percent, two of its digits
-// swapped), alone or both. Each goes up or down as this problem's numbers
-// round, so a set is a square of them (SlipSquares: two slips and both
-// together) drawn by the key's rank. The
-// far mistakes (the assessment rate left out or taken twice, the tax rate
-// read per $1,000 or per $10) give taxes beyond any a student takes for
-// this property's, which their size gives away: they are not drawn.
+// the round amount below, before the next step; the second and third
+// digits of the market value or of the valuation swapped as it is copied)
+// and one on the tax rate (rounded or cut to one decimal or a whole
+// percent, two of its digits swapped), alone or both. Each goes up or down
+// as this problem's numbers round and read, so a set is a square of them
+// (SlipSquares: two slips and both together) drawn by the key's rank. A
+// swap of later digits of an amount lands just beside the key, mostly
+// below it, where the key would stand as the higher of the closest two;
+// the far mistakes (the assessment rate left out or taken twice, the tax
+// rate read per $1,000 or per $10) give taxes beyond any a student takes
+// for this property's, which their size gives away: neither is drawn.
 void PropertyTax::MakeChoices(Visit& v) {
     const double market = p.marketValue, assessed = p.assessedValuation, a = p.assessmentRate;
     const auto nearest = [](double x, double unit) { return RoundToMultiple(x, unit); };
-    const auto assessedAt = [&](double value, double percent) { return RoundCents(value * (percent / 100)); };
+    const auto assessedAt = [&](double value, double percent) {
+        return value > 0 ? RoundCents(value * (percent / 100)) : 0.0;
+    };
+    // A whole amount copied with its digits at `at` and `at` + 1 (from the
+    // left, from 0) swapped; 0 (no slip) where the two are alike.
+    const auto swapped = [](double amount, size_t at) {
+        char digits[24];
+        const int n = std::snprintf(digits, sizeof digits, "%lld", std::llround(amount));
+        if (n < 0 || at + 1 >= size_t(n) || digits[at] == digits[at + 1]) return 0.0;
+        std::swap(digits[at], digits[at + 1]);
+        return double(std::atoll(digits));
+    };
     static constexpr Slip kValuationSlips[] = {
         {""},
         {"market value rounded to the nearest $10,000"},
@@ -110,6 +127,8 @@ void PropertyTax::MakeChoices(Visit& v) {
         {"market value cut to the $50,000 below"},
         {"market value cut to the $100,000 below", 0.5},
         {"assessed valuation cut to the $10,000 below", 0.5},
+        {"market value's second and third digits swapped"},
+        {"assessed valuation's second and third digits swapped"},
     };
     const std::array<double, std::size(kValuationSlips)> valuations{
         assessed,
@@ -129,6 +148,8 @@ void PropertyTax::MakeChoices(Visit& v) {
         assessedAt(std::floor(market / 50000) * 50000, a),
         assessedAt(std::floor(market / 100000) * 100000, a),
         std::floor(assessed / 10000) * 10000,
+        assessedAt(swapped(market, 1), a),
+        swapped(assessed, 1),
     };
     // The rate's hundredths: 5.47 is 5, 4 and 7.
     const long long h = std::llround(p.taxRate * 100);

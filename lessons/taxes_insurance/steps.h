@@ -72,20 +72,6 @@ std::array<std::array<double, cols + 1>, rows + 1> TableGrid(const std::string& 
     return t;
 }
 
-// A mistake of an amount of money as the unit's lessons list it: its name
-// a lasting text (a literal), so that listing a problem's mistakes writes
-// no text.
-using MoneyMistake = NamedAmount;
-using MoneyMistakes = NamedAmounts;
-
-// PlacedMoneyChoices (runner/money_choices.h) into the visit's choices,
-// the key choice 1.
-inline void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes,
-                               const MistakeOptions& options, const std::vector<long long>* fill = nullptr) {
-    v.CorrectChoice = 1;
-    ::PlacedMoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options, fill);
-}
-
 // ---- Sets of two slips, one on top of the other ----
 //
 // A problem whose working has two parts a student gets wrong apart (the

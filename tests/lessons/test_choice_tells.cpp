@@ -213,10 +213,6 @@ struct NeverDrawn {
 };
 const std::vector<NeverDrawn> kNeverDrawn = {
     {"EARLY PAYOFFS OF LOANS", 2, ""},
-    {"FIRE INSURANCE", 2, "the N% left out, and the fire loss rounded to the nearest $N"},
-    {"FIRE INSURANCE", 2, "the N% left out, and the property's value rounded to the nearest $N"},
-    {"FIRE INSURANCE", 2, "the loss taken off N% of the property's value first"},
-    {"FIRE INSURANCE", 2, "the loss taken off the face value first"},
     {"INVOICES AND TRADE DISCOUNTS", 2, "the second discount left out"},
 };
 
@@ -400,6 +396,11 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"PRESENT VALUE", 3, 1, 71.6,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
+    {"FIRE INSURANCE", 3, 2, 44.9,
+     "the relations among the choices: a set is a square of this payment under a slip on the base (the 80% left "
+     "out, the loss taken off the value first) and one on the face value or the loss, each a factor of a few "
+     "typical sizes (the 80% left out exactly four fifths), so the ratios among the choices show which corner is "
+     "the one no slip moved"},
     {"FIRE INSURANCE", 3, 3, 92.0,
      "the relations among the choices: a set is mostly round splits, which stand to the key's shares in the few "
      "ratios the splits' percents give, and the keys' shares are whole percent changes of theirs"},
@@ -545,10 +546,12 @@ const std::vector<FallBackType> kFallBack = {
     {"INSTALLMENT LOANS", 2, 54.9,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
      "column beside that row's nearest are misreadings; a column farther off is spread"},
-    {"PROPERTY TAX", 1, 64.1,
+    {"PROPERTY TAX", 1, 82.7,
      "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
-     "thousands whole dimes): where no square of a valuation slip and a rate slip gives the key's rank, values are "
-     "spread beside it, a little off it"},
+     "thousands whole dimes; the digits of the market value or the valuation swapped keep them more often): where "
+     "no square of a valuation slip and a rate slip gives the key's rank and a side has no slip left, values are "
+     "spread beside the key, a little off it (a swap of later digits would stand there, but just below the key, "
+     "which it would leave the higher of the closest two)"},
     {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
@@ -561,8 +564,10 @@ const std::vector<FallBackType> kFallBack = {
      "keys seldom do (below the cheapest truck's, between the packers' and the fryers'), so a set of them is kept "
      "only as often as keys come to its sizes, the rest (and every set with no salvage value to misuse) other "
      "costs' rates, unnamed"},
-    {"FIRE INSURANCE", 2, 20.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"FIRE INSURANCE", 2, 77.4,
+     "keys end in round cents (whole dollars, 50, 25) more often than slips do, and a slip must end in cents of the "
+     "key's kind: where no square of a slip on the base and one on the face value or the loss gives the key's rank "
+     "and a side has no slip left, values are spread beside the key, a little off it"},
     {"SIMPLE DISCOUNT NOTES", 1, 32.1,
      "a face value lies just above the proceeds, and its slips near it (a 365-day year, the discount on the "
      "proceeds added) fall only below it: a set of slips drawn by the key's rank, those left out, leaves the key "

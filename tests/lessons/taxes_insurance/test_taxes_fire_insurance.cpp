@@ -6,6 +6,7 @@
 // of the worked solutions stand.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -132,49 +133,51 @@ std::int64_t nearest(std::int64_t x, std::int64_t unit) { return (x + unit / 2) 
 
 // Every named mistake's payment (cents) of a coinsurance problem, from the
 // property's value, the policy's face value and the fire loss (dollars):
-// the loss times the face value over a base, each worked with one or two
-// slips.
+// the loss times the face value over a base, with a slip on the base, one
+// on the loss or the face value, or one of each ("<the base's>, and <the
+// other's>").
 std::map<std::string, std::int64_t> mistakePayments(std::int64_t property, std::int64_t face, std::int64_t loss) {
     const std::int64_t eighty = property * 8 / 10;
     // loss x face / base, the base in tenths of a dollar.
     const auto pays = [](std::int64_t l, std::int64_t f, std::int64_t baseTenths) {
         return DivRound(l * f * 1000, baseTenths);
     };
-    return {
-        {"the 80% left out, and the loss taken off the property's value", pays(loss, face, (property - loss) * 10)},
-        {"the loss taken off the property's value first", pays(loss, face, (property - loss) * 8)},
-        {"the loss taken off 80% of the property's value first", pays(loss, face, (eighty - loss) * 10)},
-        {"the loss taken off the face value first", pays(loss, face - loss, eighty * 10)},
-        {"80% of the property's value rounded to the nearest $10,000", pays(loss, face, nearest(eighty, 10000) * 10)},
-        {"the property's value rounded to the nearest $10,000", pays(loss, face, nearest(property, 10000) * 8)},
-        {"the property's value rounded to the nearest $50,000", pays(loss, face, nearest(property, 50000) * 8)},
-        {"the face value rounded to the nearest $10,000", pays(loss, nearest(face, 10000), eighty * 10)},
-        {"the face value cut to the $10,000 below", pays(loss, face / 10000 * 10000, eighty * 10)},
-        {"the fire loss rounded to the nearest $1,000", pays(nearest(loss, 1000), face, eighty * 10)},
-        {"the fire loss rounded to the nearest $5,000", pays(nearest(loss, 5000), face, eighty * 10)},
-        {"the 80% left out, and the property's value rounded to the nearest $10,000",
-         pays(loss, face, nearest(property, 10000) * 10)},
-        {"the loss taken off the property's value and the face value first",
-         pays(loss, face - loss, (property - loss) * 8)},
-        {"the 80% left out, and the face value rounded to the nearest $10,000",
-         pays(loss, nearest(face, 10000), property * 10)},
-        {"the 80% left out, and the fire loss rounded to the nearest $1,000",
-         pays(nearest(loss, 1000), face, property * 10)},
-        {"the fire loss rounded to the nearest $1,000 and 80% of the property's value to the nearest $10,000",
-         pays(nearest(loss, 1000), face, nearest(eighty, 10000) * 10)},
-        {"the fire loss rounded to the nearest $1,000 and the face value to the nearest $10,000",
-         pays(nearest(loss, 1000), nearest(face, 10000), eighty * 10)},
-        {"the ratio of the face value to 80% of the value rounded to hundredths", loss * DivRound(face * 100, eighty)},
-        {"the whole loss paid", loss * 100},
-        {"the loss taken off the property's value first, and the fire loss rounded to the nearest $1,000",
-         pays(nearest(loss, 1000), face, (property - nearest(loss, 1000)) * 8)},
-        {"the loss taken off the property's value first, and the face value rounded to the nearest $10,000",
-         pays(loss, nearest(face, 10000), (property - loss) * 8)},
-        {"the loss taken off the property's value rounded to the nearest $10,000 first",
-         pays(loss, face, (nearest(property, 10000) - loss) * 8)},
-        {"80% of the property's value rounded to the nearest $1,000", pays(loss, face, nearest(eighty, 1000) * 10)},
-        {"the property's value rounded to the nearest $5,000", pays(loss, face, nearest(property, 5000) * 8)},
+    // The base in tenths for the loss as the other slip reads it.
+    const std::vector<std::pair<std::string, std::function<std::int64_t(std::int64_t)>>> bases = {
+        {"", [&](std::int64_t) { return eighty * 10; }},
+        {"the 80% left out", [&](std::int64_t) { return property * 10; }},
+        {"the loss taken off the property's value first", [&](std::int64_t l) { return (property - l) * 8; }},
+        {"the loss taken off 80% of the property's value first", [&](std::int64_t l) { return (eighty - l) * 10; }},
+        {"80% of the property's value rounded to the nearest $10,000",
+         [&](std::int64_t) { return nearest(eighty, 10000) * 10; }},
+        {"the property's value rounded to the nearest $10,000",
+         [&](std::int64_t) { return nearest(property, 10000) * 8; }},
+        {"the property's value rounded to the nearest $50,000",
+         [&](std::int64_t) { return nearest(property, 50000) * 8; }},
+        {"80% of the property's value rounded to the nearest $1,000",
+         [&](std::int64_t) { return nearest(eighty, 1000) * 10; }},
+        {"the property's value rounded to the nearest $5,000", [&](std::int64_t) { return nearest(property, 5000) * 8; }},
     };
+    struct Over {
+        std::string name;
+        std::int64_t loss, face;
+    };
+    const std::vector<Over> overs = {
+        {"", loss, face},
+        {"the face value rounded to the nearest $10,000", loss, nearest(face, 10000)},
+        {"the face value cut to the $10,000 below", loss, face / 10000 * 10000},
+        {"the fire loss rounded to the nearest $1,000", nearest(loss, 1000), face},
+        {"the fire loss rounded to the nearest $5,000", nearest(loss, 5000), face},
+        {"the loss taken off the face value first", loss, face - loss},
+    };
+    std::map<std::string, std::int64_t> named;
+    for (const auto& [baseName, base] : bases)
+        for (const Over& o : overs) {
+            const std::string name =
+                baseName.empty() ? o.name : o.name.empty() ? baseName : baseName + ", and " + o.name;
+            if (!name.empty()) named[name] = pays(o.loss, o.face, base(o.loss));
+        }
+    return named;
 }
 }  // namespace
 
@@ -315,18 +318,23 @@ private slots:
                          "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
                 const auto panel = sol.ArialTexts();
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
-                // Each distractor is the payment its mistake gives; a spread
-                // one is a value of the set moved onto the key from another
-                // of its places, within the band of 1.35 times the key either
-                // way. None is more than this fire loss.
+                // Each distractor is the payment its slips give; a spread one
+                // lies within 1.2 times the key either way. None is more than
+                // this fire loss, and its cents are of the key's kind (a
+                // multiple of 5, 10, 25 or 100 or not, as the key's).
+                const auto kind = [](std::int64_t cents) {
+                    const std::int64_t c = cents % 100;
+                    return (c % 5 == 0 ? 1 : 0) + (c % 10 == 0 ? 2 : 0) + (c % 25 == 0 ? 4 : 0) + (c == 0 ? 8 : 0);
+                };
                 const std::map<std::string, std::int64_t> named = mistakePayments(property, face, loss);
                 bool spread = false;
                 for (size_t k = 2; k <= 4; ++k) {
                     const std::int64_t shown = ParseCents(v.Choices[k]);
                     QVERIFY2(shown <= loss * 100, where + ": " + v.Choices[k].c_str());
+                    QVERIFY2(kind(shown) == kind(payment), where + ": " + v.Choices[k].c_str());
                     if (v.ChoiceMistakes[k] == "spread") {
                         spread = true;
-                        QVERIFY2(shown * 100 <= payment * 135 && shown * 135 >= payment * 100,
+                        QVERIFY2(shown * 100 <= payment * 120 && shown * 120 >= payment * 100,
                                  where + ": " + v.Choices[k].c_str());
                         continue;
                     }
@@ -481,9 +489,10 @@ private slots:
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
-        // Most payments' sets are moved onto the key from another of their
-        // places (three in four), where a value no mistake gives is spread.
-        QVERIFY2(spreadPayments > payments / 2, QByteArray::number(spreadPayments));
+        // Most payments' sets are slips alone: a value is spread only where
+        // no square gives the key's rank and a side of the key has no slip
+        // left (most often beside a key of round cents).
+        QVERIFY2(spreadPayments < payments / 2, QByteArray::number(spreadPayments));
     }
 
     // Vega Carpeting's class B building: 1255 x $0.54 and 720 x $0.60, on the

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -106,6 +107,13 @@ private slots:
                 return DivRound(valuation * hundredths, 100);
             };
             const auto nearest = [](std::int64_t x, std::int64_t unit) { return (x + unit / 2) / unit * unit; };
+            // The amount copied with its digits `at` and `at` + 1 from the
+            // left swapped.
+            const auto swapped = [](std::int64_t x, size_t at) {
+                std::string digits = std::to_string(x);
+                std::swap(digits[at], digits[at + 1]);
+                return std::int64_t(std::stoll(digits));
+            };
             const std::int64_t units = r / 100, tenths = r / 10 % 10, last = r % 10;
             const std::map<std::string, std::int64_t> valuations = {
                 {"market value rounded to the nearest $10,000", nearest(market, 10000) * a / 100},
@@ -123,7 +131,9 @@ private slots:
                 {"market value cut to the $25,000 below", market / 25000 * 25000 * a / 100},
                 {"market value cut to the $50,000 below", market / 50000 * 50000 * a / 100},
                 {"market value cut to the $100,000 below", market / 100000 * 100000 * a / 100},
-                {"assessed valuation cut to the $10,000 below", assessed / 10000 * 10000}};
+                {"assessed valuation cut to the $10,000 below", assessed / 10000 * 10000},
+                {"market value's second and third digits swapped", swapped(market, 1) * a / 100},
+                {"assessed valuation's second and third digits swapped", swapped(assessed, 1)}};
             const std::map<std::string, std::int64_t> rates = {
                 {"tax rate rounded to one decimal", (r + 5) / 10 * 10},
                 {"tax rate cut to one decimal", r / 10 * 10},
