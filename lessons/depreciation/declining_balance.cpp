@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -139,16 +140,23 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         // it among the choices. A slip and its opposite never stand
         // together, nor two pairs of them that mirror each other around the
         // key. No rate reaches 100%.
+        // Drawn as whole sets of these slips (RateSlipSets), so that the
+        // key, a rate of no decimals among slips with them or the centre
+        // of slips that halve and double it, does not stand out among them.
         const double C = p.cost, S = p.salvage;
-        Mistakes& mistakes = RateMistakes(L);
-        mistakes.back().value = p.wording == 2 && S > 0 ? 200 * (C - S) / L / C : std::nan("");
+        static const RateSlipSets sets = [] {
+            std::vector<RateSlipSets::KeySlips> keys;
+            for (size_t i = 1; i <= 6; ++i)
+                keys.push_back({200.0 / UsefulLives()[i], RateChoiceTexts()[i], &RateMistakes(UsefulLives()[i])});
+            return RateSlipSets(keys, PercentOfRate, true, kRateLeftAfterSalvage, 0, 99.99);
+        }();
+        size_t which = 1;
+        while (which < 6 && UsefulLives()[which] != L) ++which;
         MistakeOptions o;
         o.high = 99.99;
         o.keyText = RateText();
-        MistakeChoices(
-            v.Choices, v.ChoiceMistakes, 200.0 / L, mistakes,
-            [](double percent) { return PercentText(RoundCents(percent)); }, o);
-        v.CorrectChoice = 1;
+        DrawRateChoices(v, sets, which - 1, 200.0 / L, RateMistakes(L),
+                        p.wording == 2 && S > 0 ? 200 * (C - S) / L / C : std::nan(""), o, PercentOfRate);
         return;
     }
     ScheduleChoices(v);
