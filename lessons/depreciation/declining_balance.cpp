@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
@@ -12,7 +11,6 @@
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
 #include "runner/random.h"
-#include "runner/set_checks.h"
 
 using namespace depreciation;
 using accelerated::ScheduleEnd;
