@@ -10,6 +10,7 @@
 #include "lessons/depreciation/schedule_box.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace depreciation;
 using accelerated::ScheduleEnd;
@@ -182,6 +183,37 @@ const std::string& OnTopOfYears(int first, int k, int y) {
     return names[(size_t(first) * 5 + size_t(k)) * 7 + size_t(y)];
 }
 
+// Whether choice 1 of four amounts is one of the two that stand closest
+// (by ratio).
+bool KeyInClosestPair(const ChoiceTexts& choices) {
+    std::array<double, 4> x{};
+    for (size_t c = 0; c < 4; ++c) x[c] = std::log(AmountShown(choices[c + 1]));
+    double closest = 1e300;
+    bool key = false;
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b) {
+            const double gap = std::fabs(x[a] - x[b]);
+            if (gap < closest - 1e-12) {
+                closest = gap;
+                key = a == 0;
+            } else if (gap < closest + 1e-12) {
+                key = key || a == 0;
+            }
+        }
+    return key;
+}
+// Whether choice 1 of four amounts is one of the two middle ones and the
+// nearer of them to the midrange.
+bool KeyMiddleOfSet(const ChoiceTexts& choices) {
+    std::array<double, 4> x{};
+    for (size_t c = 0; c < 4; ++c) x[c] = AmountShown(choices[c + 1]);
+    return KeyMiddleNearestMidrange(x);
+}
+// How often and how many times a set where the key stands so is drawn
+// again.
+constexpr double kClosestRedraw = 0.5;
+constexpr int kClosestRedraws = 1;
+
 }  // namespace
 
 void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
@@ -226,7 +258,18 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     const bool reached = key == (type == 3 ? S : C - S);
     const double low = type == 3 ? (reached ? S : S + 1) : 1;
     const double high = type == 3 ? C - 1 : type == 4 && !reached ? C - S - 1 : C - S;
-    ScheduleMistakeChoices(v, key, {m.data(), n}, low, high);
+    // The key's slips lie nearer it on one side than the other, so it
+    // stands in the closest pair of its set more often than another choice
+    // (a book value or a depreciation so far, also the middle choice
+    // nearest the midrange): such a set is drawn again now and then, its
+    // rank kept.
+    const int rank = std::min(3, int(NextRandom() * 4));
+    for (int attempt = 0;; ++attempt) {
+        ScheduleMistakeChoices(v, key, {m.data(), n}, low, high, rank);
+        if (attempt >= kClosestRedraws || !(KeyInClosestPair(v.Choices) || (type != 2 && KeyMiddleOfSet(v.Choices))) ||
+            NextRandom() >= kClosestRedraw)
+            break;
+    }
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

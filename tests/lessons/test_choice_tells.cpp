@@ -141,9 +141,9 @@ const std::vector<OpenType> kOpen = {
     // digits' fractions), so its last digits differ from those of answers
     // under other rates, and it lies nearer a typical key than slips that
     // reach a third or three times it.
-    {"DECLINING-BALANCE METHOD", 3, 2, 40.5, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 36.4, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 35.5, 0},
+    {"DECLINING-BALANCE METHOD", 3, 2, 39.3, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 36.3, 0},
+    {"DECLINING-BALANCE METHOD", 3, 4, 35.0, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.4, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.2, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.0, 0},
@@ -336,9 +336,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"PERSONAL INCOME TAX", 3, 2, 40.8,
      "the relations among the choices: a set is a deduction or schedule slip, an exemption slip and both, the "
      "exemption slips of one size, so the key is a corner of a square of typical shape"},
-    {"DECLINING-BALANCE METHOD", 3, 2, 46.2, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 4, 54.0, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 2, 43.3, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 3, 53.9, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 4, 55.5, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.4, kCentreOfSlips},
