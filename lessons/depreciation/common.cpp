@@ -381,3 +381,288 @@ void AddOtherAmountMistakes(std::span<NamedAmount> m, size_t& n, int type, doubl
 
 }  // namespace depreciation
 
+
+namespace depreciation {
+
+namespace {
+
+// A choice as a test-wise student reads it: its value, the places after
+// the point and the digits (the first number of its text).
+struct ReadRate {
+    double value = 0, unit = 1;
+    int decimals = 0, integerDigits = 0;
+    std::string digits;
+};
+
+ReadRate ReadOf(const std::string& text) {
+    ReadRate r;
+    NumberToken n;
+    if (!FirstNumberIn(text, n)) return r;
+    r.value = n.value;
+    r.decimals = n.decimals;
+    r.unit = std::pow(10.0, -n.decimals);
+    for (size_t i = n.pos; i < n.pos + n.len && i < text.size(); ++i)
+        if (text[i] >= '0' && text[i] <= '9') r.digits += text[i];
+    r.integerDigits = int(r.digits.size()) - n.decimals;
+    return r;
+}
+
+// `x` is `y` changed by k parts in `per`, to half a unit of x as written.
+bool PartsChange(const ReadRate& y, const ReadRate& x, double per) {
+    if (y.value <= 0) return false;
+    const double k = std::round(x.value / y.value * per);
+    return std::fabs(y.value * k / per - x.value) <= x.unit / 2 * (1 + 1e-9) + 1e-12;
+}
+
+// One slip apart as a student sees it: a unit apart, or in a simple ratio.
+bool OneSlipApart(const ReadRate& a, const ReadRate& b) {
+    const double d = std::fabs(a.value - b.value);
+    if (d == 0) return false;
+    const double unit = std::min(a.unit, b.unit);
+    if (std::fabs(d - 1) <= 1e-9 * (1 + a.value) || std::fabs(d - unit) <= unit * 1e-6) return true;
+    for (double r : {365.0 / 360, 366.0 / 365, 12.0, 2.0, 4.0, 10.0, 100.0, 52.0})
+        if (std::fabs(b.value * r - a.value) <= a.unit / 2 * 1.0001 + 1e-12 ||
+            std::fabs(a.value * r - b.value) <= b.unit / 2 * 1.0001 + 1e-12)
+            return true;
+    return false;
+}
+
+// The rules below, and last the choice that shows a value keys take.
+constexpr size_t kSetRules = 23;
+
+// The share of the key (choice 0) that each rule a test-wise student
+// applies to four choices takes: the key, where it scores best, shared
+// with the others that score as well.
+std::array<double, kSetRules> KeyShares(const std::array<ReadRate, 4>& c) {
+    std::array<std::array<double, 4>, kSetRules> s{};
+    std::array<double, 4> v{};
+    for (size_t i = 0; i < 4; ++i) v[i] = c[i].value;
+    auto gap = [](double a, double b) { return std::fabs(std::log(b / a)); };
+    for (size_t i = 0; i < 4; ++i) {
+        double othersSum = 0, nearest = 1e300, gaps = 0;
+        for (size_t x = 0; x < 4; ++x) {
+            if (x == i) continue;
+            s[0][i] += PartsChange(c[x], c[i], 100);
+            s[1][i] += PartsChange(c[i], c[x], 100);
+            s[2][i] += PartsChange(c[x], c[i], 200);
+            s[3][i] += PartsChange(c[i], c[x], 200);
+            s[4][i] += OneSlipApart(c[i], c[x]);
+            othersSum += v[x];
+            nearest = std::min(nearest, std::fabs(v[i] - v[x]));
+            gaps += gap(v[i], v[x]);
+            s[5][i] += gap(v[i], v[x]) <= std::log1p(0.05) + 1e-12;
+            s[6][i] += gap(v[i], v[x]) <= std::log1p(0.10) + 1e-12;
+            const std::string &mine = c[i].digits, &theirs = c[x].digits;
+            const size_t m = std::min(mine.size(), theirs.size());
+            for (size_t d = 0; d < m; ++d) {
+                s[7][i] += mine[d] == theirs[d];
+                s[8][i] += mine[mine.size() - 1 - d] == theirs[theirs.size() - 1 - d];
+            }
+            s[9][i] += c[x].decimals == c[i].decimals;
+            s[10][i] += c[x].integerDigits == c[i].integerDigits;
+            s[11][i] += c[x].decimals == c[i].decimals && c[x].integerDigits == c[i].integerDigits;
+        }
+        // A form no other choice shares.
+        for (size_t f : {9, 10, 11}) s[f][i] = s[f][i] == 0 ? 1 : 0;
+        s[12][i] = -std::fabs(v[i] - othersSum / 3);
+        s[13][i] = std::fabs(v[i] - othersSum / 3);
+        s[14][i] = nearest;
+        s[15][i] = -gaps;
+    }
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    std::array<int, 4> rank{};
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t x = 0; x < 4; ++x) rank[i] += v[x] < v[i];
+    double closest = 1e300;
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b) closest = std::min(closest, gap(v[a], v[b]));
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b)
+            if (gap(v[a], v[b]) <= closest + 1e-12) {
+                const size_t low = v[a] < v[b] ? a : b, high = low == a ? b : a;
+                s[16][low] = 1;
+                s[17][high] = 1;
+            }
+    for (size_t i = 0; i < 4; ++i) {
+        const double mid = (*lo + *hi) / 2;
+        s[18][i] = rank[i] == 0 || rank[i] == 3 ? -1e300 : -std::fabs(v[i] - mid);
+        s[19][i] = -std::fabs(v[i] - mid);
+        // The higher and the lower of the two middle choices.
+        s[20][i] = rank[i] == 2;
+        s[21][i] = rank[i] == 1;
+    }
+    std::array<double, kSetRules> shares{};
+    for (size_t r = 0; r < kSetRules; ++r) {
+        const double best = *std::max_element(s[r].begin(), s[r].end());
+        if (s[r][0] < best - 1e-9) continue;
+        shares[r] = 1.0 / double(std::count_if(s[r].begin(), s[r].end(), [best](double x) { return x >= best - 1e-9; }));
+    }
+    return shares;
+}
+
+}  // namespace
+
+RateSlipSets::RateSlipSets(const std::vector<KeySlips>& keys, const std::function<std::string(double)>& format,
+                           bool perProblem, double typicalRatio, double low, double high, double keyShareLeft) {
+    struct Listed {
+        Set set;
+        size_t key = 0, rank = 0;
+        std::array<double, kSetRules> shares{};
+    };
+    std::array<std::vector<Listed>, 2> listed;
+    std::vector<ReadRate> keyValues;
+    for (const KeySlips& k : keys) keyValues.push_back(ReadOf(k.keyText));
+    // A choice showing a value some key of the type takes.
+    auto isKeyValue = [&keyValues](const ReadRate& r) {
+        return std::any_of(keyValues.begin(), keyValues.end(),
+                           [&r](const ReadRate& k) { return std::fabs(k.value - r.value) < 1e-9; });
+    };
+    for (size_t which = 0; which < keys.size(); ++which) {
+        const KeySlips& k = keys[which];
+        const Mistakes& slips = *k.slips;
+        OfKey of;
+        of.keyText = k.keyText;
+        of.perProblem = perProblem ? int(slips.size()) - 1 : -1;
+        const int n = int(slips.size());
+        std::vector<ReadRate> read(static_cast<size_t>(n));
+        std::vector<bool> usable(static_cast<size_t>(n), false);
+        const ReadRate keyRead = keyValues[which];
+        for (int i = 0; i < n; ++i) {
+            const Mistake& m = slips[size_t(i)];
+            of.names.push_back(m.name);
+            const double value = i == of.perProblem ? k.key * typicalRatio : m.value;
+            of.texts.push_back(i == of.perProblem ? std::string() : !m.text.empty() ? m.text : format(value));
+            const std::string shown = i == of.perProblem ? format(value) : of.texts.back();
+            read[size_t(i)] = ReadOf(shown);
+            usable[size_t(i)] = std::isfinite(value) && value > 0 && value >= low && value <= high && m.weight > 0 &&
+                                !ChoicesShowSameValue(shown, k.keyText);
+        }
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                for (int c = b + 1; c < n; ++c) {
+                    const std::array<int, 3> three{a, b, c};
+                    bool fits = true;
+                    for (size_t i = 0; i < 3 && fits; ++i) {
+                        const Mistake& mi = slips[size_t(three[i])];
+                        fits = usable[size_t(three[i])];
+                        for (size_t j = i + 1; j < 3 && fits; ++j) {
+                            const Mistake& mj = slips[size_t(three[j])];
+                            fits = (mi.family == 0 || mi.family != mj.family) &&
+                                   read[size_t(three[i])].value != read[size_t(three[j])].value;
+                        }
+                    }
+                    if (!fits) continue;
+                    Listed l;
+                    l.key = which;
+                    l.set.slips = three;
+                    l.set.weight = 1;
+                    std::array<ReadRate, 4> four{keyRead};
+                    for (size_t i = 0; i < 3; ++i) {
+                        l.set.weight *= slips[size_t(three[i])].weight;
+                        four[i + 1] = read[size_t(three[i])];
+                        l.rank += four[i + 1].value < keyRead.value;
+                    }
+                    l.shares = KeyShares(four);
+                    // The choices that show a value keys take: the key
+                    // one of them.
+                    int keyLike = 0;
+                    for (const ReadRate& r : four) keyLike += isKeyValue(r);
+                    l.shares[kSetRules - 1] = 1.0 / keyLike;
+                    const bool withPerProblem = of.perProblem >= 0 && (a == of.perProblem || b == of.perProblem ||
+                                                                       c == of.perProblem);
+                    if (!withPerProblem) listed[0].push_back(l);
+                    listed[1].push_back(l);
+                }
+        keys_.push_back(std::move(of));
+    }
+    // The tilt, over all the type's keys at once (each as often as
+    // problems ask for it): a weight for each rule, raised while the rule
+    // takes more than `keyShareLeft` of the key over the sets as drawn.
+    double shares = 0;
+    for (const KeySlips& k : keys) shares += k.share;
+    for (size_t t = 0; t < 2; ++t) {
+        auto& all = listed[t];
+        std::vector<std::array<double, 4>> rankShare(keys.size());
+        for (const Listed& l : all) rankShare[l.key][l.rank] = 0.25 * keys[l.key].share / shares;
+        std::array<double, kSetRules> tilt{};
+        std::vector<double> w(all.size());
+        std::vector<std::array<double, 4>> sums(keys.size());
+        for (int round = 0; round < 600; ++round) {
+            for (auto& s : sums) s.fill(0);
+            for (size_t s = 0; s < all.size(); ++s) {
+                double e = 0;
+                for (size_t r = 0; r < kSetRules; ++r) e += tilt[r] * all[s].shares[r];
+                w[s] = all[s].set.weight * std::exp(-e);
+                sums[all[s].key][all[s].rank] += w[s];
+            }
+            std::array<double, kSetRules> taken{};
+            for (size_t s = 0; s < all.size(); ++s) {
+                const double sum = sums[all[s].key][all[s].rank];
+                if (!(sum > 0)) continue;
+                const double p = w[s] / sum * rankShare[all[s].key][all[s].rank];
+                for (size_t r = 0; r < kSetRules; ++r) taken[r] += p * all[s].shares[r];
+            }
+            for (size_t r = 0; r < kSetRules; ++r)
+                tilt[r] = std::clamp(tilt[r] + 2 * (taken[r] - keyShareLeft), 0.0, 40.0);
+        }
+        for (size_t s = 0; s < all.size(); ++s) {
+            Set set = all[s].set;
+            set.weight = w[s];
+            keys_[all[s].key].sets[t][all[s].rank].push_back(set);
+        }
+    }
+}
+
+bool RateSlipSets::Draw(size_t which, ChoiceTexts& choices, ChoiceNames& names, size_t& rank,
+                        const std::string& perProblemText) const {
+    const OfKey& of = keys_[which];
+    size_t t = perProblemText.empty() || of.perProblem < 0 ? 0 : 1;
+    rank = std::min(size_t(3), size_t(NextRandom() * 4));
+    if (of.sets[t][rank].empty()) return false;
+    auto draw = [&] {
+        const std::vector<Set>& sets = of.sets[t][rank];
+        return &sets[DrawByWeight(sets, [](const Set& s) { return s.weight; })];
+    };
+    const Set* set = draw();
+    if (t == 1 && std::find(set->slips.begin(), set->slips.end(), of.perProblem) != set->slips.end()) {
+        // The per-problem slip shows the key's value or another slip's:
+        // a set without it.
+        bool alike = ChoicesShowSameValue(perProblemText, of.keyText);
+        for (int slip : set->slips)
+            if (slip != of.perProblem) alike = alike || ChoicesShowSameValue(perProblemText, of.texts[size_t(slip)]);
+        if (alike) {
+            t = 0;
+            if (of.sets[t][rank].empty()) return false;
+            set = draw();
+        }
+    }
+    choices = {};
+    names = {};
+    choices[1] = of.keyText;
+    for (size_t i = 0; i < 3; ++i) {
+        const int slip = set->slips[i];
+        choices[i + 2] = slip == of.perProblem ? perProblemText : of.texts[size_t(slip)];
+        names[i + 2] = of.names[size_t(slip)];
+    }
+    return true;
+}
+
+void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double key, const Mistakes& slips,
+                     double perProblemValue, MistakeOptions o, const std::function<std::string(double)>& format) {
+    v.CorrectChoice = 1;
+    const bool perProblem = sets.HasPerProblem(which) && std::isfinite(perProblemValue);
+    size_t rank = 0;
+    if (sets.Draw(which, v.Choices, v.ChoiceMistakes, rank, perProblem ? format(perProblemValue) : std::string()))
+        return;
+    o.rankWeights.assign(4, 0.0);
+    o.rankWeights[rank] = 1;
+    if (!sets.HasPerProblem(which)) {
+        MistakeChoices(v.Choices, v.ChoiceMistakes, key, slips, format, o);
+        return;
+    }
+    Mistakes withValue = slips;
+    withValue.back().value = perProblem ? perProblemValue : std::nan("");
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, withValue, format, o);
+}
+
+}  // namespace depreciation

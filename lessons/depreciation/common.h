@@ -364,3 +364,83 @@ void AddScheduleYear(Solution& s, const std::shared_ptr<ScheduleBox>& box, int y
                      int size = kWiperSize);
 
 }  // namespace depreciation
+
+namespace depreciation {
+
+// A rate as its choices show it: "12.5%", "16.67%".
+inline std::string PercentOfRate(double percent) { return PercentText(RoundCents(percent)); }
+// What the salvage value leaves of a cost, typically (15 to 20 percent
+// taken off): where a rate is worked on the cost in place of cost less
+// salvage, the rate times it.
+constexpr double kRateLeftAfterSalvage = 0.825;
+
+// A rate's choices drawn as whole sets of its slips (the rate types). A
+// rate's keys are few, and its slips stand to it in simple ratios (twice,
+// half, 1.5 times, a year off): a set drawn slip by slip leaves the key the
+// choice a test-wise student picks out, the one written without decimals
+// among slips with them (a whole percent change of every other choice),
+// the centre of a double and a half, one of the two closest, or the one
+// choice that is a rate keys take. So every set of three slips that may
+// stand together (each showing a value of its own, none the key's, none
+// outside [low, high], no two of one family) is listed once for each key
+// of the type, with the share of the key that each such rule takes in it
+// (the key, where the rule's best, shared with the others as good). A
+// set's weight, its slips' weights multiplied, is then tilted away from
+// the sets that give the key away, over all the type's keys at once (by a
+// weight for each rule, raised while that rule finds the key in more than
+// a given share of the type's sets as drawn), and a problem draws the key's
+// rank (each alike, one draw), then a set of that rank by its tilted weight
+// (one draw). Built once for a type.
+class RateSlipSets {
+public:
+    // A key of the type with its slips (each with its text, or written by
+    // the format; where the type has a per-problem slip, it is the last),
+    // and how often problems ask for it beside the others.
+    struct KeySlips {
+        double key = 0;
+        std::string keyText;
+        const Mistakes* slips = nullptr;
+        double share = 1;
+    };
+    // Where `perProblem`, each key's last slip is one whose value each
+    // problem sets, weighed as if it showed the key times `typicalRatio`.
+    // `keyShareLeft`: the share of the key a rule may take as the sets are
+    // tilted (below a quarter, so that a rule that cannot be held to it for
+    // some keys is for the type).
+    RateSlipSets(const std::vector<KeySlips>& keys, const std::function<std::string(double)>& format,
+                 bool perProblem = false, double typicalRatio = 1, double low = 0, double high = 1e300,
+                 double keyShareLeft = 0.25);
+    // Choices 1..4 for key `which` (its text first), and the slip behind
+    // each; `rank` the key's rank drawn. False where no set has the key at
+    // that rank (its slips lie too much on one side): nothing else is
+    // drawn, and the caller fills that rank its own way.
+    // `perProblemText`: the per-problem slip's text this problem (empty:
+    // none).
+    bool Draw(size_t which, ChoiceTexts& choices, ChoiceNames& names, size_t& rank,
+              const std::string& perProblemText = {}) const;
+    bool HasPerProblem(size_t which) const { return keys_[which].perProblem >= 0; }
+
+private:
+    struct Set {
+        std::array<int, 3> slips{};
+        double weight = 0;
+    };
+    struct OfKey {
+        // By the per-problem slip's presence (0 without it), then by the
+        // key's rank: the sets and their tilted weights.
+        std::array<std::array<std::vector<Set>, 4>, 2> sets;
+        std::string keyText;
+        std::vector<std::string> names, texts;
+        int perProblem = -1;
+    };
+    std::vector<OfKey> keys_;
+};
+
+// Choices 1..4 of key `which` of `sets` (worth `key`, its slips `slips`);
+// where no set has the key at the rank drawn, the slips drawn one by one
+// at that rank (MistakeChoices with `o` and `format`). The per-problem
+// slip shows `perProblemValue` (not finite: none this problem).
+void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double key, const Mistakes& slips,
+                     double perProblemValue, MistakeOptions o, const std::function<std::string(double)>& format);
+
+}  // namespace depreciation

@@ -10,6 +10,7 @@
 #include "lessons/depreciation/schedule_box.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace depreciation;
 using accelerated::ScheduleEnd;
@@ -139,16 +140,23 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         // it among the choices. A slip and its opposite never stand
         // together, nor two pairs of them that mirror each other around the
         // key. No rate reaches 100%.
+        // Drawn as whole sets of these slips (RateSlipSets), so that the
+        // key, a rate of no decimals among slips with them or the centre
+        // of slips that halve and double it, does not stand out among them.
         const double C = p.cost, S = p.salvage;
-        Mistakes& mistakes = RateMistakes(L);
-        mistakes.back().value = p.wording == 2 && S > 0 ? 200 * (C - S) / L / C : std::nan("");
+        static const RateSlipSets sets = [] {
+            std::vector<RateSlipSets::KeySlips> keys;
+            for (size_t i = 1; i <= 6; ++i)
+                keys.push_back({200.0 / UsefulLives()[i], RateChoiceTexts()[i], &RateMistakes(UsefulLives()[i])});
+            return RateSlipSets(keys, PercentOfRate, true, kRateLeftAfterSalvage, 0, 99.99);
+        }();
+        size_t which = 1;
+        while (which < 6 && UsefulLives()[which] != L) ++which;
         MistakeOptions o;
         o.high = 99.99;
         o.keyText = RateText();
-        MistakeChoices(
-            v.Choices, v.ChoiceMistakes, 200.0 / L, mistakes,
-            [](double percent) { return PercentText(RoundCents(percent)); }, o);
-        v.CorrectChoice = 1;
+        DrawRateChoices(v, sets, which - 1, 200.0 / L, RateMistakes(L),
+                        p.wording == 2 && S > 0 ? 200 * (C - S) / L / C : std::nan(""), o, PercentOfRate);
         return;
     }
     ScheduleChoices(v);
@@ -174,6 +182,37 @@ const std::string& OnTopOfYears(int first, int k, int y) {
     }();
     return names[(size_t(first) * 5 + size_t(k)) * 7 + size_t(y)];
 }
+
+// Whether choice 1 of four amounts is one of the two that stand closest
+// (by ratio).
+bool KeyInClosestPair(const ChoiceTexts& choices) {
+    std::array<double, 4> x{};
+    for (size_t c = 0; c < 4; ++c) x[c] = std::log(AmountShown(choices[c + 1]));
+    double closest = 1e300;
+    bool key = false;
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b) {
+            const double gap = std::fabs(x[a] - x[b]);
+            if (gap < closest - 1e-12) {
+                closest = gap;
+                key = a == 0;
+            } else if (gap < closest + 1e-12) {
+                key = key || a == 0;
+            }
+        }
+    return key;
+}
+// Whether choice 1 of four amounts is one of the two middle ones and the
+// nearer of them to the midrange.
+bool KeyMiddleOfSet(const ChoiceTexts& choices) {
+    std::array<double, 4> x{};
+    for (size_t c = 0; c < 4; ++c) x[c] = AmountShown(choices[c + 1]);
+    return KeyMiddleNearestMidrange(x);
+}
+// How often and how many times a set where the key stands so is drawn
+// again.
+constexpr double kClosestRedraw = 0.5;
+constexpr int kClosestRedraws = 1;
 
 }  // namespace
 
@@ -219,7 +258,18 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     const bool reached = key == (type == 3 ? S : C - S);
     const double low = type == 3 ? (reached ? S : S + 1) : 1;
     const double high = type == 3 ? C - 1 : type == 4 && !reached ? C - S - 1 : C - S;
-    ScheduleMistakeChoices(v, key, {m.data(), n}, low, high);
+    // The key's slips lie nearer it on one side than the other, so it
+    // stands in the closest pair of its set more often than another choice
+    // (a book value or a depreciation so far, also the middle choice
+    // nearest the midrange): such a set is drawn again now and then, its
+    // rank kept.
+    const int rank = std::min(3, int(NextRandom() * 4));
+    for (int attempt = 0;; ++attempt) {
+        ScheduleMistakeChoices(v, key, {m.data(), n}, low, high, rank);
+        if (attempt >= kClosestRedraws || !(KeyInClosestPair(v.Choices) || (type != 2 && KeyMiddleOfSet(v.Choices))) ||
+            NextRandom() >= kClosestRedraw)
+            break;
+    }
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

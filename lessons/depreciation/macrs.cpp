@@ -11,7 +11,6 @@
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
 #include "runner/random.h"
-#include "runner/set_checks.h"
 
 using namespace depreciation;
 using accelerated::ScheduleEnd;
@@ -296,32 +295,6 @@ const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key)
     return m;
 }
 
-// Whether choice 1 of four rates stands out: one of the two that stand
-// closest (by ratio) or the middle choice nearest the midrange; and how
-// often and how many times such a set is drawn again.
-bool KeyStandsOut(const ChoiceTexts& choices) {
-    std::array<double, 4> shown{}, x{};
-    for (size_t c = 0; c < 4; ++c) {
-        shown[c] = AmountShown(choices[c + 1]);
-        x[c] = std::log(shown[c]);
-    }
-    if (KeyMiddleNearestMidrange(shown)) return true;
-    double closest = 1e300;
-    bool key = false;
-    for (size_t a = 0; a < 4; ++a)
-        for (size_t b = a + 1; b < 4; ++b) {
-            const double gap = std::fabs(x[a] - x[b]);
-            if (gap < closest - 1e-12) {
-                closest = gap;
-                key = a == 0;
-            } else if (gap < closest + 1e-12) {
-                key = key || a == 0;
-            }
-        }
-    return key;
-}
-constexpr double kClosestRedraw = 0.6;
-constexpr int kClosestRedraws = 4;
 
 }  // namespace
 
@@ -357,33 +330,27 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
                 }
             return all;
         }();
-        // Each with the key's rank (0..3) given.
-        static const std::array<std::array<MistakeOptions, 4>, 2 * 5> options = [] {
-            std::array<std::array<MistakeOptions, 4>, 2 * 5> all;
+        // A table's rates lie in clusters (a year's rates of the columns,
+        // the full-year rates beside them), and the key, one of six rates,
+        // stands to more of the table's other rates in a simple ratio than
+        // they do: drawn as whole sets of the slips (RateSlipSets), so that
+        // it stands out in none of these ways.
+        static const RateSlipSets sets = [] {
+            std::vector<RateSlipSets::KeySlips> keys;
             for (int P : {3, 5})
                 for (int k = 2; k <= 4; ++k)
-                    for (size_t rank = 0; rank < 4; ++rank) {
-                        MistakeOptions& o = all[size_t(P / 4 * 5 + k)][rank];
-                        o.keyText = RateChoiceText(P, k);
-                        o.low = o.spread.low = 0.01;
-                        o.high = o.spread.high = 99.99;
-                        o.spread.step = 0.01;
-                        o.rankWeights.assign(4, 0.0);
-                        o.rankWeights[rank] = 1;
-                    }
-            return all;
+                    keys.push_back({Percent(P, k), RateChoiceText(P, k), &listed[size_t(P / 4 * 5 + k)],
+                                    P == 3 ? 1.0 : 5.0});
+            // One company in six has 3-year assets.
+            return RateSlipSets(keys, RateChoiceOf, false, 1, 0.01, 99.99, 0.22);
         }();
-        const size_t at = size_t(P / 4 * 5 + k);
-        // A table's rates lie in clusters (a year's rates of the columns,
-        // the full-year rates beside them), and the key stands in the
-        // closest pair of its set more often than another choice: such a
-        // set is drawn again now and then, the key's rank kept.
-        const MistakeOptions& o = options[at][std::min(size_t(3), size_t(NextRandom() * 4))];
-        for (int attempt = 0;; ++attempt) {
-            MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), listed[at], RateChoiceOf, o);
-            if (attempt >= kClosestRedraws || !KeyStandsOut(v.Choices) || NextRandom() >= kClosestRedraw) break;
-        }
-        v.CorrectChoice = 1;
+        const size_t at = size_t(P / 4 * 5 + k), which = size_t(P / 4 * 3 + k - 2);
+        MistakeOptions o;
+        o.keyText = RateChoiceText(P, k);
+        o.low = o.spread.low = 0.01;
+        o.high = o.spread.high = 99.99;
+        o.spread.step = 0.01;
+        DrawRateChoices(v, sets, which, Percent(P, k), listed[at], std::nan(""), o, RateChoiceOf);
         return;
     }
     double key = 0;

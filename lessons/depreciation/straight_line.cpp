@@ -16,6 +16,18 @@
 using namespace depreciation;
 
 namespace {
+// The straight-line rate of a life as the key shows it.
+std::string RateTextOfLife(int life) {
+    switch (life) {
+        case 5: return "20%";
+        case 6: return "16.67%";
+        case 8: return "12.5%";
+        case 10: return "10%";
+        case 15: return "6.67%";
+        default: return "5%";
+    }
+}
+
 // The rate mistakes of a life (type 1), worked once for each life with
 // their texts: the last, the annual depreciation taken over the cost, is
 // set by each problem (no value where the statement prints no salvage
@@ -181,17 +193,7 @@ void StraightLineDepreciation::GenerateProblem(Visit& v) {
     v.ProblemType = p.type;
 }
 
-std::string StraightLineDepreciation::RateText() const {
-    switch (p.life) {
-        case 5: return "20%";
-        case 6: return "16.67%";
-        case 8: return "12.5%";
-        case 10: return "10%";
-        case 15: return "6.67%";
-        default: return "5%";
-    }
-}
-
+std::string StraightLineDepreciation::RateText() const { return RateTextOfLife(p.life); }
 void StraightLineDepreciation::MakeChoices(Visit& v) {
     const double C = p.cost, S = p.salvage, L = p.life, A = p.annual;
     if (p.type == 1) {
@@ -208,15 +210,24 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
         // the key alone by a simple ratio (twice, half, and the life read
         // as the rate of 5 or 20 years: four times, a fourth) are drawn
         // less often, as a student who finds that ratio takes the key.
-        Mistakes& mistakes = RateMistakes(p.life);
-        mistakes.back().value = p.wording == 2 && S > 0 ? 100 * (C - S) / L / C : std::nan("");
+        // Drawn as whole sets of these slips (RateSlipSets), so that the
+        // key, a rate of no decimals among slips with them or the centre
+        // of a double and a half, does not stand out among them.
+        static const RateSlipSets sets = [] {
+            std::vector<RateSlipSets::KeySlips> keys;
+            for (size_t i = 1; i <= 6; ++i) {
+                const int life = UsefulLives()[i];
+                keys.push_back({100.0 / life, RateTextOfLife(life), &RateMistakes(life)});
+            }
+            return RateSlipSets(keys, PercentOfRate, true, kRateLeftAfterSalvage, 0, 99.99, 0.22);
+        }();
+        size_t which = 1;
+        while (which < 6 && UsefulLives()[which] != p.life) ++which;
         MistakeOptions o;
         o.high = 99.99;
         o.keyText = RateText();
-        v.CorrectChoice = 1;
-        MistakeChoices(
-            v.Choices, v.ChoiceMistakes, 100 / L, mistakes,
-            [](double percent) { return PercentText(RoundCents(percent)); }, o);
+        DrawRateChoices(v, sets, which - 1, 100 / L, RateMistakes(p.life),
+                        p.wording == 2 && S > 0 ? 100 * (C - S) / L / C : std::nan(""), o, PercentOfRate);
         return;
     }
     switch (p.type) {

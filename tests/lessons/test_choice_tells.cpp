@@ -103,15 +103,14 @@ const std::vector<OpenType> kOpen = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 33.8, 0},
     // A rate's set is this life's rate under real slips on both sides of
     // it, drawn by the key's rank (so that the life does not place it):
-    // keys take six rates and the slips mostly others, so a student who
-    // remembers the rates keys take finds the key among the few choices
-    // that are one; and a key of no decimals (20%, 10%, 5%) is a whole
-    // percent change of every other choice, or the key the centre of
-    // slips that double and halve it.
-    {"STRAIGHT LINE DEPRECIATION", 0, 1, 79.0, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 1, 79.3, 0},
-    {"DECLINING-BALANCE METHOD", 0, 1, 87.8, 0},
-    {"DECLINING-BALANCE METHOD", 3, 1, 87.0, 0},
+    // keys take six rates, each with its last digits, and the slips
+    // mostly others, so a student who remembers the last digits of the
+    // rates keys take with their rank finds the key among the few choices
+    // that end so.
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 74.8, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 73.7, 0},
+    {"DECLINING-BALANCE METHOD", 0, 1, 87.3, 0},
+    {"DECLINING-BALANCE METHOD", 3, 1, 86.5, 0},
     // A fraction's set is a square of this life's fraction under a year
     // slip of the numerator and of the digits summed, and both, each slip
     // either way alike: keys take eight fractions and the slips often
@@ -142,17 +141,17 @@ const std::vector<OpenType> kOpen = {
     // digits' fractions), so its last digits differ from those of answers
     // under other rates, and it lies nearer a typical key than slips that
     // reach a third or three times it.
-    {"DECLINING-BALANCE METHOD", 3, 2, 40.5, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 36.4, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 35.5, 0},
+    {"DECLINING-BALANCE METHOD", 3, 2, 39.3, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 36.3, 0},
+    {"DECLINING-BALANCE METHOD", 3, 4, 35.0, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.4, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.2, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.0, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates: the key is one of six texts of the table, which a
     // student remembers by its last digits and rank.
-    {"MACRS METHOD", 0, 1, 70.1, 0},
-    {"MACRS METHOD", 3, 1, 69.7, 0},
+    {"MACRS METHOD", 0, 1, 64.2, 0},
+    {"MACRS METHOD", 3, 1, 64.1, 0},
     {"MACRS METHOD", 3, 2, 55.7, 0},
     {"MACRS METHOD", 3, 3, 49.4, 0},
     {"MACRS METHOD", 3, 4, 38.8, 0},
@@ -230,15 +229,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     // The key's usual rank given the payment's day (type 2; see
     // kOpenStatement).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 21.3},
-    // A whole percent change of the others (type 1: a rate of no decimals
-    // among slips of two; see kOpen).
-    {"STRAIGHT LINE DEPRECIATION", 0, 32.8},
-    {"DECLINING-BALANCE METHOD", 0, 23.1},
-    // A half percent change of the others (type 1: the key, one of six
-    // rates of the table, stands in such a ratio to more of the table's
-    // other rates than they do, 32.00% being 80% of 40.00% and 160% of
-    // 20.00%).
-    {"MACRS METHOD", 0, 21.9},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 28.9},
     // The choice whose payment a number of the printed term's row or rate's
@@ -276,7 +266,8 @@ constexpr const char* kCentreOfSlips =
 // Why the learner finds the key of a depreciation rate.
 constexpr const char* kRateSlips =
     "the relations among the choices: a set is this life's rate under slips that double, halve or take 1.5 times "
-    "it, count the life a year off, or two of these at once, so the key is the centre of such ratios";
+    "it, count the life a year off, or two of these at once, so the key is the centre of such ratios; the sets are "
+    "drawn so that no single rule on the relations finds it, which a model weighing them all together still does";
 const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 41.6,
      "the key's usual rank given the payment's day, and the choice marked \"a total some listed rate gives\": past "
@@ -328,8 +319,8 @@ const std::vector<OpenFigure> kOpenLearner = {
      "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
     // Real mistakes on both sides of the key, drawn by its rank: the key
     // is the centre of slips of typical sizes.
-    {"STRAIGHT LINE DEPRECIATION", 0, 1, 66.2, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 1, 61.3, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 68.3, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 70.5, kRateSlips},
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.6,
      "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
      "halved, and the slips of a life that divides no round amount break the key's grid"},
@@ -337,17 +328,17 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: a set is a square of a year slip and a mistake of the working, or where the "
      "bounds leave no square of the key's rank its single mistakes, so the key is the corner of slips of typical "
      "sizes"},
-    {"DECLINING-BALANCE METHOD", 0, 1, 66.9, kRateSlips},
-    {"DECLINING-BALANCE METHOD", 3, 1, 66.1, kRateSlips},
+    {"DECLINING-BALANCE METHOD", 0, 1, 77.3, kRateSlips},
+    {"DECLINING-BALANCE METHOD", 3, 1, 74.4, kRateSlips},
     // A set is a square of slips, one on the deductions or the schedule,
     // one on the exemptions, and both: a couple's exemption slips are all
     // of a size (an exemption's tax), which sets the square's shape.
     {"PERSONAL INCOME TAX", 3, 2, 40.8,
      "the relations among the choices: a set is a deduction or schedule slip, an exemption slip and both, the "
      "exemption slips of one size, so the key is a corner of a square of typical shape"},
-    {"DECLINING-BALANCE METHOD", 3, 2, 46.2, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 4, 54.0, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 2, 43.3, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 3, 53.9, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 4, 55.5, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.4, kCentreOfSlips},
@@ -355,10 +346,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     // value per unit from the key, one step below and one or two above.
     {"UNITS-OF-PRODUCTION METHOD", 0, 1, 39.6, kRateSalvageSteps},
     {"UNITS-OF-PRODUCTION METHOD", 3, 1, 38.4, kRateSalvageSteps},
-    {"MACRS METHOD", 0, 1, 64.5,
+    {"MACRS METHOD", 0, 1, 67.3,
      "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
      "key is the centre of such slips of typical sizes"},
-    {"MACRS METHOD", 3, 1, 65.1,
+    {"MACRS METHOD", 3, 1, 54.4,
      "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
      "key is the centre of such slips of typical sizes"},
     {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
