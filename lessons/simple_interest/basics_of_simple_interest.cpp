@@ -80,32 +80,40 @@ bool HalfPercentChange(long long a, long long b) { return (b - a) * 200 % a == 0
 
 void BasicsOfSimpleInterest::DayChoices(Visit& v) {
     // Interest for days: the slips are the other year (360 days for exact
-    // interest, 365 for ordinary) and, at a rate with a fraction, the
-    // fraction dropped or the rate rounded up, each alone or with the other
-    // year. The rate's two slips lie either side of the key, and so do the
-    // two made with the other year: neither pair stands together. A side
-    // they leave short takes the interest at another quarter-percent rate
-    // over either year (unnamed), a rate the lesson draws and no whole or
-    // half percent change of the key's: the other year then marks no
-    // choice by its cents.
+    // interest, 365 for ordinary), the days a month off and, at a rate with
+    // a fraction, the fraction dropped or the rate rounded up, each alone or
+    // with the other year. The two slips of the days, or of the rate, lie
+    // either side of the key, and so do the two made with the other year:
+    // no such pair stands together. A side they leave short takes the
+    // interest at another quarter-percent rate over either year (unnamed),
+    // a rate the lesson draws and no whole or half percent change of the
+    // key's: the other year then marks no choice by its cents.
     const long long rate = RoundHalfAway(p.rate * 100), principal = CentsIn(p.principal);
     const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
     const long long otherYear = p.basis == 1 ? 360 : 365;
-    auto at = [&](long long r, long long y) { return Dollars(InterestCents(principal, r, time, y)); };
+    auto at = [&](long long r, long long y, long long days) { return Dollars(InterestCents(principal, r, days, y)); };
     const std::string yearName =
         p.basis == 1 ? "a 360-day year for exact interest" : "a 365-day year for ordinary interest";
-    Mistakes mistakes{{yearName, at(rate, otherYear)}};
+    Mistakes mistakes{{yearName, at(rate, otherYear, time)}};
+    // The days counted a month off, either way, alone and with the other
+    // year.
+    static const std::array<std::pair<const char*, long long>, 2> daySlips{
+        {{"the time read a month short (30 days)", -30}, {"the time read a month long (30 days)", 30}}};
+    for (const auto& [name, days] : daySlips) {
+        mistakes.emplace_back(name, at(rate, year, time + days)).family = 3;
+        mistakes.emplace_back(yearName + ", and " + name, at(rate, otherYear, time + days)).family = 4;
+    }
     const long long whole = rate / 100 * 100;
     if (rate != whole) {
         const std::array<std::pair<const char*, long long>, 2> rateSlips{
             {{"the rate's fraction dropped (7.5% taken as 7%)", whole},
              {"the rate rounded up to the next whole percent", whole + 100}}};
         for (const auto& [name, r] : rateSlips) {
-            mistakes.emplace_back(name, at(r, year)).family = 1;
-            mistakes.emplace_back(yearName + ", and " + name, at(r, otherYear)).family = 2;
+            mistakes.emplace_back(name, at(r, year, time)).family = 1;
+            mistakes.emplace_back(yearName + ", and " + name, at(r, otherYear, time)).family = 2;
         }
     }
-    const double key = at(rate, year);
+    const double key = at(rate, year, time);
     MistakeOptions o;
     // No choice so far from the key that its size gives it away.
     o.low = key / 1.5;
@@ -118,11 +126,11 @@ void BasicsOfSimpleInterest::DayChoices(Visit& v) {
             // changes refused while others are left to try.
             if (r <= 0 || r % 100 == 75 || (tries < 40 && (HalfPercentChange(rate, r) || HalfPercentChange(r, rate))))
                 continue;
-            double x = at(r, year);
+            double x = at(r, year, time);
             if (NextRandom() < 0.5) {
                 // Over the other year where that is written as the key is
                 // (whole dollars, whole tens of cents, or other cents).
-                const double other = at(r, otherYear);
+                const double other = at(r, otherYear, time);
                 if (CentsShape(other) == CentsShape(key)) x = other;
             }
             if (x < low || x > high) continue;

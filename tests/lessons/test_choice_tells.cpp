@@ -504,13 +504,13 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
-    {"BASICS OF SIMPLE INTEREST", 1, 33.9,
-     "days: the other year and the rate's fraction dropped or rounded up, alone and together, the rest other "
-     "rates' interest; months: keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' "
-     "interest, named where a slip gives it (the rate's fraction dropped or rounded up, the time left out or as "
-     "tenths), one such slip the draw left out put in an unnamed value's place no nearer the key; the slips that "
-     "keep the grid lie next to the key or on one side of it, and drawn as a set they mark it (more of them put "
-     "in gather the choices about the key)"},
+    {"BASICS OF SIMPLE INTEREST", 1, 52.1,
+     "days: the other year, the days a month off and the rate's fraction dropped or rounded up, alone and with the "
+     "other year, fill nearly every set; months: keys lie on a grid of sixteenths of a dollar and end as finely as "
+     "the loan, the rate and the time make them, and the slips that keep that (the time left out, as tenths, "
+     "rounded or cut, the rate's point moved) are whole or half percent changes of the interest, which a student "
+     "finds among the choices: other rates' interest, named where a slip gives it, one such slip the draw left out "
+     "put in an unnamed value's place no nearer the key"},
     {"BASICS OF SIMPLE INTEREST", 2, 50.5,
      "a repayment's interest is a whole number of sixteenths of a dollar, ending as finely (whole dollars, "
      "quarters, eighths ...) as the loan, the rate and the time make it: a slip that ends otherwise (the rate's "
