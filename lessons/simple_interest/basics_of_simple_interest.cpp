@@ -12,6 +12,7 @@
 #include "engine/text/wordwrap.h"
 #include "runner/answers.h"
 #include "runner/choice_listing.h"
+#include "runner/money_choices.h"
 #include "runner/random.h"
 
 using namespace simple_interest;
@@ -79,32 +80,40 @@ bool HalfPercentChange(long long a, long long b) { return (b - a) * 200 % a == 0
 
 void BasicsOfSimpleInterest::DayChoices(Visit& v) {
     // Interest for days: the slips are the other year (360 days for exact
-    // interest, 365 for ordinary) and, at a rate with a fraction, the
-    // fraction dropped or the rate rounded up, each alone or with the other
-    // year. The rate's two slips lie either side of the key, and so do the
-    // two made with the other year: neither pair stands together. A side
-    // they leave short takes the interest at another quarter-percent rate
-    // over either year (unnamed), a rate the lesson draws and no whole or
-    // half percent change of the key's: the other year then marks no
-    // choice by its cents.
+    // interest, 365 for ordinary), the days a month off and, at a rate with
+    // a fraction, the fraction dropped or the rate rounded up, each alone or
+    // with the other year. The two slips of the days, or of the rate, lie
+    // either side of the key, and so do the two made with the other year:
+    // no such pair stands together. A side they leave short takes the
+    // interest at another quarter-percent rate over either year (unnamed),
+    // a rate the lesson draws and no whole or half percent change of the
+    // key's: the other year then marks no choice by its cents.
     const long long rate = RoundHalfAway(p.rate * 100), principal = CentsIn(p.principal);
     const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
     const long long otherYear = p.basis == 1 ? 360 : 365;
-    auto at = [&](long long r, long long y) { return Dollars(InterestCents(principal, r, time, y)); };
+    auto at = [&](long long r, long long y, long long days) { return Dollars(InterestCents(principal, r, days, y)); };
     const std::string yearName =
         p.basis == 1 ? "a 360-day year for exact interest" : "a 365-day year for ordinary interest";
-    Mistakes mistakes{{yearName, at(rate, otherYear)}};
+    Mistakes mistakes{{yearName, at(rate, otherYear, time)}};
+    // The days counted a month off, either way, alone and with the other
+    // year.
+    static const std::array<std::pair<const char*, long long>, 2> daySlips{
+        {{"the time read a month short (30 days)", -30}, {"the time read a month long (30 days)", 30}}};
+    for (const auto& [name, days] : daySlips) {
+        mistakes.emplace_back(name, at(rate, year, time + days)).family = 3;
+        mistakes.emplace_back(yearName + ", and " + name, at(rate, otherYear, time + days)).family = 4;
+    }
     const long long whole = rate / 100 * 100;
     if (rate != whole) {
         const std::array<std::pair<const char*, long long>, 2> rateSlips{
             {{"the rate's fraction dropped (7.5% taken as 7%)", whole},
              {"the rate rounded up to the next whole percent", whole + 100}}};
         for (const auto& [name, r] : rateSlips) {
-            mistakes.emplace_back(name, at(r, year)).family = 1;
-            mistakes.emplace_back(yearName + ", and " + name, at(r, otherYear)).family = 2;
+            mistakes.emplace_back(name, at(r, year, time)).family = 1;
+            mistakes.emplace_back(yearName + ", and " + name, at(r, otherYear, time)).family = 2;
         }
     }
-    const double key = at(rate, year);
+    const double key = at(rate, year, time);
     MistakeOptions o;
     // No choice so far from the key that its size gives it away.
     o.low = key / 1.5;
@@ -117,11 +126,11 @@ void BasicsOfSimpleInterest::DayChoices(Visit& v) {
             // changes refused while others are left to try.
             if (r <= 0 || r % 100 == 75 || (tries < 40 && (HalfPercentChange(rate, r) || HalfPercentChange(r, rate))))
                 continue;
-            double x = at(r, year);
+            double x = at(r, year, time);
             if (NextRandom() < 0.5) {
                 // Over the other year where that is written as the key is
                 // (whole dollars, whole tens of cents, or other cents).
-                const double other = at(r, otherYear);
+                const double other = at(r, otherYear, time);
                 if (CentsShape(other) == CentsShape(key)) x = other;
             }
             if (x < low || x > high) continue;
@@ -145,47 +154,178 @@ void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
     q.maturity = Dollars(interest + principal);
 }
 
+namespace {
+// A slip of the time (taken as num/den years) or of the rate (taken num/den
+// times); den 0: no such slip on this problem.
+struct Fraction {
+    long long num = 0, den = 0;
+};
+constexpr size_t kTimeSlips = 7, kRateSlips = 4;
+// Each slip's name, and each time slip's with each rate slip's ("..., and
+// ..."), [time][rate], [0][0] the key's (empty).
+using SlipNames = std::array<std::array<std::string, kRateSlips>, kTimeSlips>;
+const SlipNames& MonthSlipNames() {
+    static const SlipNames names = [] {
+        const std::array<const char*, kTimeSlips> time{"",
+                                                       "the interest for one year (the time left out)",
+                                                       "the time fraction upside down",
+                                                       "the months as tenths of a year (9 months as 0.9 year)",
+                                                       "the months past the year as tenths (15 months as 1.3 years)",
+                                                       "the time rounded to tenths of a year (9 months as 0.8 year)",
+                                                       "the time cut to tenths of a year (9 months as 0.7 year)"};
+        const std::array<const char*, kRateSlips> rate{"", "the rate's fraction dropped (7.5% taken as 7%)",
+                                                       "the rate rounded up to the next whole percent",
+                                                       "the rate's point moved a place (7.5% taken as 0.75%)"};
+        SlipNames all;
+        for (size_t t = 0; t < kTimeSlips; ++t)
+            for (size_t r = 0; r < kRateSlips; ++r)
+                all[t][r] = t == 0 ? rate[r] : r == 0 ? time[t] : std::string(time[t]) + ", and " + rate[r];
+        return all;
+    }();
+    return names;
+}
+}  // namespace
+
+void BasicsOfSimpleInterest::RepaymentChoices(Visit& v) {
+    // A repayment's distractors are the loan plus its interest under the
+    // slips a student makes: the time left out, upside down, as tenths of a
+    // year (the months past a year too), rounded or cut to a tenth of a
+    // year; the rate's fraction dropped or rounded up, its point moved a
+    // place; a slip of the time with one of the rate. The keys' interest is
+    // a whole number of sixteenths of a dollar (whole $500s, quarter
+    // percents, quarters of a year): a slip that leaves that grid ends in
+    // cents no key does, and is not drawn. A side the slips leave short
+    // takes another rate's amount (one the lesson draws).
+    const long long principal = CentsIn(p.principal), rate = RoundHalfAway(p.rate * 100);
+    const long long months = RoundHalfAway(p.time);
+    const SlipNames& names = MonthSlipNames();
+    std::array<Fraction, kTimeSlips> times{};
+    times[0] = {months, 12};
+    times[1] = {1, 1};
+    times[2] = {12, months};
+    times[3] = {months, 10};
+    if (months > 12) times[4] = {months - 2, 10};
+    if (months % 6 != 0) {
+        // A quarter or three quarters of a year to tenths (15 months
+        // rounded is 1.3 years, the months past the year as tenths).
+        const long long tenths = months * 10 / 12;
+        if (months < 12) times[5] = {tenths + 1, 10};
+        times[6] = {tenths, 10};
+    }
+    std::array<Fraction, kRateSlips> rates{};
+    rates[0] = {1, 1};
+    if (rate % 100 != 0) {
+        rates[1] = {rate / 100 * 100, rate};
+        rates[2] = {rate / 100 * 100 + 100, rate};
+    }
+    rates[3] = {1, 10};
+    // The repayment in cents under time slip t and rate slip r, or -1 where
+    // its interest leaves the grid of sixteenths of a dollar.
+    // Within the grid, keys end in whole dollars, half or quarter dollars,
+    // eighths or sixteenths as the loan, the rate and the time have factors
+    // of two: a slip is drawn only where its interest ends as finely as the
+    // key's (a student who remembers the cents of earlier keys learns
+    // nothing from them).
+    auto fineness = [](long long num, long long den) {
+        long long sixteenths = num * 16 / (den * 100);
+        int twos = 0;
+        while (twos < 4 && sixteenths % 2 == 0) {
+            sixteenths /= 2;
+            ++twos;
+        }
+        return twos;
+    };
+    const int keyFineness = fineness(principal * rate * months, 10000 * 12);
+    auto repayment = [&](size_t t, size_t r) -> long long {
+        const long long num = principal * rate * times[t].num * rates[r].num;
+        const long long den = 10000 * times[t].den * rates[r].den;
+        if (num * 16 % (den * 100) != 0 || fineness(num, den) != keyFineness) return -1;
+        return principal + RoundRatio(num, den);
+    };
+    const long long keyCents = repayment(0, 0);
+    NamedAmounts& mistakes = repaymentMistakes_;
+    mistakes.clear();
+    for (size_t t = 0; t < kTimeSlips; ++t)
+        for (size_t r = 0; r < kRateSlips; ++r) {
+            if ((t == 0 && r == 0) || times[t].den == 0 || rates[r].den == 0) continue;
+            const long long cents = repayment(t, r);
+            // Slips that lie either side of the key by as much (the rate's
+            // fraction dropped or rounded up, the time rounded or cut) are
+            // one family: a pair of them would put the key in their middle.
+            int family = 0;
+            if (t == 0 && (r == 1 || r == 2)) family = 1;
+            if (t >= 4) family = 2 + int(r);
+            mistakes.push_back({names[t][r], cents < 0 ? 0 : Dollars(cents), cents < 0 ? 0.0 : 1.0, family});
+        }
+    // Far slips (the time upside down for three months is sixteen times
+    // the interest) are drawn seldom: beside them the key would be the
+    // choice nearest a typical one.
+    WeighByRatioDistance(mistakes, Dollars(keyCents), 0.08);
+    MistakeOptions o;
+    // More than the loan, less than twice it.
+    o.low = Dollars(principal + 1);
+    o.high = Dollars(2 * principal - 1);
+    o.spreadBeside = [=, low = o.low, high = o.high](int sign, std::span<const std::string> shown) {
+        // At a rate the lesson draws (never three quarters), its interest as
+        // fine as the key's.
+        for (long long step = 1; step <= 40; ++step) {
+            const long long r = rate + sign * 25 * step;
+            if (r <= 0 || r % 100 == 75 || fineness(principal * r * months, 10000 * 12) != keyFineness) continue;
+            const double x = Dollars(principal + InterestCents(principal, r, months, 12));
+            if (x < low || x > high) break;
+            std::string text = FormatMoneyCents(x);
+            if (std::find(shown.begin(), shown.end(), text) == shown.end()) return text;
+        }
+        return std::string();
+    };
+    // Slips above the key lie farther from it than those below: a set
+    // that leaves the key nearest the mean of the others is drawn again
+    // now and then.
+    static const MoneyForm form{.cents = true, .redraw = {.central = 0.4, .most = 2}};
+    MoneyChoices(v.Choices, v.ChoiceMistakes, Dollars(keyCents), mistakes, o, form);
+    v.CorrectChoice = 1;
+}
+
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     if (p.timeKind == 2) {
         DayChoices(v);
         return;
     }
-    // Each wrong choice is the interest (or repayment) at a wrong rate, or
+    if (v.ProblemType != 1) {
+        RepaymentChoices(v);
+        return;
+    }
+    // Interest for months: each wrong choice is the interest at a wrong rate, or
     // of a wrong principal where that gives whole amounts alike more often:
     // the amounts ComputeAmounts gives, in cents. The interest's numerator
     // (principal x rate x time) rises by the same amount for each quarter
     // percent, and for each $500 of principal.
     const long long rate = RoundHalfAway(p.rate * 100), principalCents = CentsIn(p.principal);
     const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
-    const bool repayment = v.ProblemType != 1;
     std::array<WrongInput, 2> inputs;
     WrongInput& atRate = inputs[0] = RateInput(p.rate);
     atRate.num = principalCents * rate * time;
     atRate.numStep = principalCents * 25 * time;
     atRate.den = 10000 * year;
-    atRate.plus = repayment ? principalCents : 0;
-    // The interest alone is in proportion to the rate: its window of wrong
-    // rates is sized by a typical rate, not the key's (sized by the key's, a
+    // The interest is in proportion to the rate: its window of wrong rates
+    // is sized by a typical rate, not the key's (sized by the key's, a
     // choice far below the others could never be the key, its window being
-    // too narrow to reach them). A repayment's amounts lie within a few
-    // percent of each other.
-    if (!repayment) atRate.typical = 8.5;
-    // A repayment is more than the loan: a smaller loan's repayment could
-    // be ruled out from the statement, so repayments are worked at wrong
-    // rates only. So is interest that is a whole percent of the loan (8%
-    // for 6 months), where four other rates within half and twice its rate
+    // too narrow to reach them).
+    atRate.typical = 8.5;
+    // Interest that is a whole percent of the loan (8% for 6 months) is
+    // worked at wrong rates only: four other rates within half and twice its rate
     // give whole amounts too: some of those are a whole percent of the
     // loan as well, where another loan's interest never is and would leave
     // the key the one such choice.
     bool ratesOnly = false;
-    if (!repayment && (rate * time) % (100 * year) == 0) {
+    if ((rate * time) % (100 * year) == 0) {
         int whole = 0;
         for (long long r = (rate / 2 + 24) / 25 * 25; r <= 2 * rate; r += 25)
             whole += r != rate && r % 100 != 75 && InterestCents(principalCents, r, time, year) % 100 == 0;
         ratesOnly = whole >= 4;
     }
     size_t count = 1;
-    if (!repayment && !ratesOnly) {
+    if (!ratesOnly) {
         WrongInput& principal = inputs[count++];
         principal.value = p.principal;
         principal.grid = 500;
@@ -242,8 +382,7 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     TellListedMistakes(std::span<const Told>(told.data(), listed));
     std::array<long long, 9> cents{};
     for (size_t i = 0; i < listed; ++i)
-        cents[i] =
-            (repayment ? principalCents : 0) + InterestCents(principalCents, slips[i].rate, slips[i].num, slips[i].den);
+        cents[i] = InterestCents(principalCents, slips[i].rate, slips[i].num, slips[i].den);
     std::array<long long, 5> shown{};
     for (size_t k = 1; k <= 4; ++k) shown[k] = CentsIn(AmountShown(v.Choices[k]));
     for (size_t k = 2; k <= 4; ++k) {
@@ -264,18 +403,17 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     const long long keyCents = shown[1];
     const long long lowest = *std::min_element(shown.begin() + 1, shown.end()),
                     highest = *std::max_element(shown.begin() + 1, shown.end());
-    const long long plus = repayment ? principalCents : 0;
     auto atOtherRate = [&](long long amount) {
         // The rate whose amount it is, in quarter percents, tried beside
         // the one its interest is nearest.
-        const long long near = RoundRatio((amount - plus) * 10000 * year, principalCents * time * 25) * 25;
+        const long long near = RoundRatio(amount * 10000 * year, principalCents * time * 25) * 25;
         for (long long r = near - 25; r <= near + 25; r += 25)
-            if (r > 0 && r != rate && r % 100 != 75 && r <= 2 * rate && (repayment || 2 * r >= rate) &&
-                plus + InterestCents(principalCents, r, time, year) == amount)
+            if (r > 0 && r != rate && r % 100 != 75 && r <= 2 * rate && 2 * r >= rate &&
+                InterestCents(principalCents, r, time, year) == amount)
                 return true;
         return false;
     };
-    for (size_t i = 0; i < listed && (repayment || placed == 0); ++i) {
+    for (size_t i = 0; i < listed && placed == 0; ++i) {
         const long long c = cents[i];
         if (c == keyCents || c < lowest || c > highest || (c % 100 == 0) != (keyCents % 100 == 0)) continue;
         if (std::find(shown.begin() + 1, shown.end(), c) != shown.end() || !atOtherRate(c)) continue;
@@ -284,7 +422,7 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
             if (v.ChoiceMistakes[k] == kSpreadChoice && (shown[k] < keyCents) == (c < keyCents) &&
                 (at == 0 || std::llabs(shown[k] - c) < std::llabs(shown[at] - c)))
                 at = k;
-        if (at == 0 || (!repayment && std::llabs(c - keyCents) < std::llabs(shown[at] - keyCents))) continue;
+        if (at == 0 || std::llabs(c - keyCents) < std::llabs(shown[at] - keyCents)) continue;
         v.Choices[at] = FormatMoneyCents(Dollars(c));
         v.ChoiceMistakes[at] = *slips[i].name;
         shown[at] = c;

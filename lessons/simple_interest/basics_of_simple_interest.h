@@ -3,6 +3,7 @@
 // months, or in days with exact or ordinary interest), and the total
 // repayment, principal plus interest.
 #include "lessons/simple_interest/common.h"
+#include "runner/money_choices.h"
 
 class BasicsOfSimpleInterest : public LessonContent {
 public:
@@ -26,6 +27,8 @@ public:
     void MakeChoices(Visit& v) override;
     // The choices of interest for days (MakeChoices).
     void DayChoices(Visit& v);
+    // The choices of a repayment (MakeChoices).
+    void RepaymentChoices(Visit& v);
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(18); }
@@ -38,4 +41,8 @@ public:
     std::string StatementText(int problemType) const;
     std::array<std::string, 3> DataRows() const;
     simple_interest::Solution BuildSolution(int problemType) const;
+
+private:
+    // Room for a repayment's mistakes, kept from problem to problem.
+    NamedAmounts repaymentMistakes_;
 };

@@ -314,6 +314,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 49.8,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
+    {"BASICS OF SIMPLE INTEREST", 3, 2, 46.7,
+     "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, and "
+     "two at once, those with the rate's point moved a place just above the loan, so the key stands to the others "
+     "in the few ratios the slips give"},
     {"SIMPLE DISCOUNT NOTES", 3, 2, 54.8,
      "the learner over the relations: the slips of the time and the year lie a percent or two either side of the "
      "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
@@ -509,19 +513,18 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
-    {"BASICS OF SIMPLE INTEREST", 1, 33.9,
-     "days: the other year and the rate's fraction dropped or rounded up, alone and together, the rest other "
-     "rates' interest; months: keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' "
-     "interest, named where a slip gives it (the rate's fraction dropped or rounded up, the time left out or as "
-     "tenths), one such slip the draw left out put in an unnamed value's place no nearer the key; the slips that "
-     "keep the grid lie next to the key or on one side of it, and drawn as a set they mark it (more of them put "
-     "in gather the choices about the key)"},
-    {"BASICS OF SIMPLE INTEREST", 2, 19.4,
-     "keys lie on a grid of 5/16 of a dollar that few slips keep: other rates' repayments, named where a slip gives "
-     "one (the rate's fraction dropped or rounded up, the time left out, upside down or as tenths), and such a slip "
-     "the draw left out takes the place of the unnamed value nearest it on its side of the key; the slips that keep "
-     "the grid lie mostly on one side of the key, and drawn as a set by rank they mark it (by the last digits of "
-     "keys with their rank, and as the higher of the two closest)"},
+    {"BASICS OF SIMPLE INTEREST", 1, 52.1,
+     "days: the other year, the days a month off and the rate's fraction dropped or rounded up, alone and with the "
+     "other year, fill nearly every set; months: keys lie on a grid of sixteenths of a dollar and end as finely as "
+     "the loan, the rate and the time make them, and the slips that keep that (the time left out, as tenths, "
+     "rounded or cut, the rate's point moved) are whole or half percent changes of the interest, which a student "
+     "finds among the choices: other rates' interest, named where a slip gives it, one such slip the draw left out "
+     "put in an unnamed value's place no nearer the key"},
+    {"BASICS OF SIMPLE INTEREST", 2, 50.5,
+     "a repayment's interest is a whole number of sixteenths of a dollar, ending as finely (whole dollars, "
+     "quarters, eighths ...) as the loan, the rate and the time make it: a slip that ends otherwise (the rate's "
+     "fraction dropped or rounded up, the time as tenths at most rates) would be told by the cents of earlier keys "
+     "and is not drawn, and a side the rest leave short takes another rate's repayment as fine as the key's"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 25.0, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 9.9, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 17.5, kFewKeyValues},

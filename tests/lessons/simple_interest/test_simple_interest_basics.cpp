@@ -86,13 +86,18 @@ private slots:
             const std::int64_t key = type == 1 ? interest : principal * 100 + interest;
             QVERIFY2(v.Choices[1] == MoneyText(key, true),
                      where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(key, true).c_str());
-            // Each other choice is worked from a wrong rate (a whole, half or
-            // quarter percent, at most twice the right one; for the interest
-            // alone at least half of it too, so that no choice stands out by
-            // a rate far below the others'), or where the key is in whole
-            // dollars, from a wrong rate or principal (within the same
-            // bounds): few rates may give whole amounts alike. Days are
-            // named slips, or spread within half again of the key.
+            // A choice named by a slip is the answer that slip gives on this
+            // loan (at a rate, the time taken as num/den years): a slip in
+            // the time (for days the other year, a month off, or both), in
+            // a rate with a fraction (7% or 8% for 7.5%), or both; for a
+            // repayment the rate's point moved a place too. The rest are
+            // spread: the interest (or repayment) at a wrong rate (a whole,
+            // half or quarter percent; for the interest alone within half
+            // and twice the right one, so that no choice stands out by a
+            // rate far below the others; for a repayment within ten points
+            // of it), or where the interest for months
+            // is in whole dollars, of a wrong principal within the same
+            // bounds; for days, any amount within half again of the key.
             const bool days = year != 12;
             const std::int64_t otherYear = days ? 725 - year : year;
             auto at = [&](std::int64_t p, std::int64_t r, std::int64_t y) {
@@ -100,54 +105,77 @@ private slots:
                 return type == 1 ? i : p * 100 + i;
             };
             const bool whole = key % 100 == 0;
+            using TimeSlips = std::vector<std::pair<std::string, std::pair<std::int64_t, std::int64_t>>>;
+            TimeSlips timeSlips;
+            if (days) {
+                const std::string other =
+                    year == 365 ? "a 360-day year for exact interest" : "a 365-day year for ordinary interest";
+                timeSlips = {{other, {time, otherYear}}};
+                for (const auto& [name, d] :
+                     {std::pair<std::string, std::int64_t>{"the time read a month short (30 days)", -30},
+                      {"the time read a month long (30 days)", 30}}) {
+                    timeSlips.push_back({name, {time + d, year}});
+                    timeSlips.push_back({other + ", and " + name, {time + d, otherYear}});
+                }
+            } else {
+                timeSlips = {{"the interest for one year (the time left out)", {1, 1}},
+                             {"the time fraction upside down", {year, time}},
+                             {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}};
+                if (type == 2) {
+                    if (time > 12)
+                        timeSlips.push_back(
+                            {"the months past the year as tenths (15 months as 1.3 years)", {time - 2, 10}});
+                    if (time % 6 != 0) {
+                        timeSlips.push_back(
+                            {"the time rounded to tenths of a year (9 months as 0.8 year)", {time * 10 / 12 + 1, 10}});
+                        timeSlips.push_back(
+                            {"the time cut to tenths of a year (9 months as 0.7 year)", {time * 10 / 12, 10}});
+                    }
+                }
+            }
+            // Each slip: the rate, and the time as num/den years.
+            std::map<std::string, std::array<std::int64_t, 3>> slips;
+            for (const auto& [name, t] : timeSlips) slips[name] = {rate, t.first, t.second};
+            const std::int64_t wholeRate = rate / 100 * 100;
+            // The rate's point moved a place: the time's denominator ten
+            // times as large.
+            const std::string pointMoved = "the rate's point moved a place (7.5% taken as 0.75%)";
+            std::vector<std::pair<std::string, std::int64_t>> rateSlips;
+            if (rate != wholeRate)
+                rateSlips = {{"the rate's fraction dropped (7.5% taken as 7%)", wholeRate},
+                             {"the rate rounded up to the next whole percent", wholeRate + 100}};
+            if (type == 2) rateSlips.push_back({pointMoved, rate});
+            for (const auto& [rateName, r] : rateSlips) {
+                const std::int64_t tenth = rateName == pointMoved ? 10 : 1;
+                slips[rateName] = {r, time, year * tenth};
+                for (const auto& [name, t] : timeSlips)
+                    if (!days || name.find("a month") == std::string::npos)
+                        slips[name + ", and " + rateName] = {r, t.first, t.second * tenth};
+            }
             for (int k = 2; k <= 4; ++k) {
                 const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                const std::string& name = v.ChoiceMistakes[size_t(k)];
+                if (days) QVERIFY2(2 * shown >= 2 * key / 3 && 2 * shown <= 3 * key, where);
+                if (name != "spread") {
+                    const auto slip = slips.find(name);
+                    QVERIFY2(slip != slips.end(), where + ": " + name.c_str());
+                    const auto [r, num, den] = slip->second;
+                    const std::int64_t i = DivRound(principal * r * num, 100 * den);
+                    QCOMPARE(shown, type == 1 ? i : principal * 100 + i);
+                    continue;
+                }
+                if (days) continue;
                 bool worked = false;
-                for (std::int64_t y : {year, otherYear})
-                    for (std::int64_t r = type == 1 ? (rate / 2 + 24) / 25 * 25 : 25; r <= 2 * rate && !worked; r += 25)
-                        worked = r % 100 != 75 && at(principal, r, y) == shown;
-                for (std::int64_t p = type == 1 ? (principal / 2 + 499) / 500 * 500 : 500;
-                     p <= 2 * principal && whole && !days && !worked; p += 500)
+                for (std::int64_t r = type == 1 ? (rate / 2 + 24) / 25 * 25 : 25;
+                     r <= (type == 1 ? 2 * rate : rate + 1000) && !worked; r += 25)
+                    worked = r % 100 != 75 && at(principal, r, year) == shown;
+                for (std::int64_t p = (principal / 2 + 499) / 500 * 500;
+                     p <= 2 * principal && whole && type == 1 && !worked; p += 500)
                     worked = at(p, rate, year) == shown;
-                // Days: where no distractor would be written like the key
-                // (whole dollars or not), one spread beside it is.
-                worked = worked || (days && v.ChoiceMistakes[size_t(k)] == "spread");
                 QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str() + " for $" +
                                      QByteArray::number(principal) + " at " + QByteArray::number(rate) + "/100% for " +
                                      QByteArray::number(time) + "/" + QByteArray::number(year) + " years, key " +
                                      v.Choices[1].c_str());
-                if (days) QVERIFY2(2 * shown >= 2 * key / 3 && 2 * shown <= 3 * key, where);
-            }
-            // A choice named by a slip is the answer that slip gives on this
-            // loan (at a rate, the time taken as num/den years): a slip in
-            // the time (the other year, for days), in a rate with a fraction
-            // (7% or 8% for 7.5%), or both; the rest are spread.
-            using TimeSlips = std::vector<std::pair<std::string, std::pair<std::int64_t, std::int64_t>>>;
-            const TimeSlips timeSlips =
-                !days         ? TimeSlips{{"the interest for one year (the time left out)", {1, 1}},
-                                  {"the time fraction upside down", {year, time}},
-                                  {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}}
-                : year == 365 ? TimeSlips{{"a 360-day year for exact interest", {time, 360}}}
-                              : TimeSlips{{"a 365-day year for ordinary interest", {time, 365}}};
-            std::map<std::string, std::array<std::int64_t, 3>> slips;
-            for (const auto& [name, t] : timeSlips) slips[name] = {rate, t.first, t.second};
-            const std::int64_t wholeRate = rate / 100 * 100;
-            const std::vector<std::pair<std::string, std::int64_t>> rateSlips{
-                {"the rate's fraction dropped (7.5% taken as 7%)", wholeRate},
-                {"the rate rounded up to the next whole percent", wholeRate + 100}};
-            for (const auto& [rateName, r] : rateSlips) {
-                if (rate == wholeRate) break;
-                slips[rateName] = {r, time, year};
-                for (const auto& [name, t] : timeSlips) slips[name + ", and " + rateName] = {r, t.first, t.second};
-            }
-            for (int k = 2; k <= 4; ++k) {
-                const std::string& name = v.ChoiceMistakes[size_t(k)];
-                if (name == "spread") continue;
-                const auto slip = slips.find(name);
-                QVERIFY2(slip != slips.end(), where + ": " + name.c_str());
-                const auto [r, num, den] = slip->second;
-                const std::int64_t i = DivRound(principal * r * num, 100 * den);
-                QCOMPARE(ParseCents(v.Choices[size_t(k)]), type == 1 ? i : principal * 100 + i);
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
