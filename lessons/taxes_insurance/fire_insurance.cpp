@@ -290,10 +290,7 @@ void FireInsurance::PaymentChoices(Visit& v) {
     // the value, so that keys end in round cents (whole dollars, 50, 25)
     // more often than slips on another base do: a slip ends in cents of
     // the key's kind (a multiple of 5, 10, 25 or 100 or not, as the key's).
-    squares.endsAlike = [](long long cents, long long key) {
-        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 10 == 0) == (key % 10 == 0) &&
-               (cents % 25 == 0) == (key % 25 == 0) && (cents == 0) == (key == 0);
-    };
+    squares.endsAlike = EndsAsRoundAsKey;
     // Where no square gives the key's rank and a side lacks slips, values
     // spread beside the key stand in, a little off it.
     squares.spread = 1.2;

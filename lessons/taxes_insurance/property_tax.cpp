@@ -194,10 +194,7 @@ void PropertyTax::MakeChoices(Visit& v) {
     // Cents of a kind the key's are not in show a rounded step: a rate
     // rounded to tenths gives whole nickels, a valuation rounded to
     // thousands whole dimes.
-    squares.endsAlike = [](long long cents, long long key) {
-        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 10 == 0) == (key % 10 == 0) &&
-               (cents % 25 == 0) == (key % 25 == 0) && (cents == 0) == (key == 0);
-    };
+    squares.endsAlike = EndsAsRoundAsKey;
     // Those leave many problems without a square: values spread beside the
     // key stand in, kept a little off it so that it is not the nearer of
     // the closest two.

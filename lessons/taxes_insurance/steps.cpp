@@ -207,4 +207,9 @@ std::string CapitalizeFirst(const std::string& s) {
     return t;
 }
 
+bool EndsAsRoundAsKey(long long cents, long long keyCents) {
+    return (cents % 5 == 0) == (keyCents % 5 == 0) && (cents % 10 == 0) == (keyCents % 10 == 0) &&
+           (cents % 25 == 0) == (keyCents % 25 == 0) && (cents == 0) == (keyCents == 0);
+}
+
 }  // namespace taxins

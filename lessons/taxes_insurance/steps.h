@@ -122,6 +122,12 @@ struct SlipSquares {
     bool spreadOnKeyEnding = false;
 };
 
+// Whether `cents` (0..99) are as round as `keyCents`: a multiple of 5, of
+// 10 and of 25 cents, and no cents at all, each where the key's are (a
+// SlipSquares::endsAlike for amounts whose keys end in round cents more
+// often than slips do).
+bool EndsAsRoundAsKey(long long cents, long long keyCents);
+
 // Choices 1..4 of an amount written with its cents (FormatMoneyCents), the
 // key choice 1 (v.CorrectChoice), v.ChoiceMistakes the slip or slips
 // behind each.
