@@ -128,8 +128,8 @@ Mistakes ReceiptDatingMistakes(int month, int day, int r) {
 // months counted as 30 or 31 days, the discount period taken as the
 // receipt day or 20 days). Extra dating (type 3): the extra days alone, or
 // the 10 days counted twice. Amounts: at 2% the discount figured on the
-// amount due (above the key, type 1), at 3% subtracted twice (below it,
-// type 1), or the other percent (spread), alike.
+// amount due (above the key), at 3% subtracted twice (below it), or the
+// other percent (spread), alike.
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount;
     // The lists are written over for every problem; a wrong date's text is
@@ -140,23 +140,26 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
         // One amount above the amount due and one below, alike, each
         // ending in cents as the other would (at 2% the key ends in even
         // cents and a wrong amount in any, at 3% both in even cents mostly,
-        // as keys do). End of month (type 1): at 2% the discount figured
-        // on the amount due, not the invoice amount (a few cents less off),
-        // at 3% the discount subtracted twice, each rounded as the lesson
-        // rounds; on the other side the lessons' other discount percent (no
-        // slip a student makes on these terms, a value beside the key:
-        // spread). A slip that ends alike on the other side (the discount
-        // taken again on the amount due, a whole percent of the key) is
-        // none. Extra dating (type 3): the other percent on both sides (its
-        // slips, measured over every seed, let the last digits of an amount
-        // with its rank find the key a little more often than chance).
+        // as keys do). At 2% the discount figured on the amount due, not
+        // the invoice amount (a few cents less off), at 3% the discount
+        // subtracted twice, each rounded as the lesson rounds; on the other
+        // side the lessons' other discount percent (no slip a student makes
+        // on these terms, a value beside the key: spread). A slip that ends
+        // alike on the other side (the discount taken again on the amount
+        // due, a whole percent of the key) is none. Extra dating (type 3)
+        // at 2% puts 1% off (spread) in the slip's place one time in four:
+        // with the slip every time, the last digits of an amount with its
+        // rank, measured over every seed, find the key a little more often
+        // than chance.
         MistakeWriter w(amounts);
         const double discount = RoundCents(A * (p.percent / 100.0));
         const double due = RoundCents(A - discount);
         auto atPercent = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
-        if (v.ProblemType == 3) {
-            w.emplace_back(kSpreadChoice, atPercent(p.percent + 1));
-            w.emplace_back(kSpreadChoice, atPercent(p.percent - 1));
+        if (p.percent == 2 && v.ProblemType == 3) {
+            w.emplace_back("the discount figured on the amount due, not the invoice amount",
+                           RoundCents(A - RoundCents(due * (p.percent / 100.0))), 3);
+            w.emplace_back(kSpreadChoice, atPercent(1), 1);
+            w.emplace_back(kSpreadChoice, atPercent(3), 4);
         } else if (p.percent == 2) {
             w.emplace_back("the discount figured on the amount due, not the invoice amount",
                            RoundCents(A - RoundCents(due * (p.percent / 100.0))));

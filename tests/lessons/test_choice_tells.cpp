@@ -471,8 +471,11 @@ const std::vector<FallBackType> kFallBack = {
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 49.4,
      "the date slips share net dates and leave the key alone, or put it in the middle: the set is drawn among "
      "the dates of other counts of days to the receipt, named where a slip gives them"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 33.3,
-     "the only wrong amount written like the key's is the discount percent one point off"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 62.6,
+     "the wrong date is named every time, the wrong amount on one side of the amount due only (at 2% the discount "
+     "figured on the amount due, above it, and at 3% the discount subtracted twice, below it): the other side takes "
+     "the other percent, spread, and at 2% so does the slip's side one time in four, or the last digits of an "
+     "amount with its rank find the key"},
     {"MARKUP ON COST", 1, 17.4,
      "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
      "if it were of the selling price only at 20% (25%); the percent worked a wrong way (the cost over the selling "

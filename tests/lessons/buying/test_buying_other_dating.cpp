@@ -68,20 +68,18 @@ private slots:
             const int pct = terms[0] - '0';
             QVERIFY2((pct == 2 || pct == 3) && terms[1] == '/', where);
             const std::int64_t due = amount - amount * pct / 100;
-            // The wrong amount, by its mistake: at 2% (end of month) the
-            // discount figured on the amount due (rounded to the cent) or
-            // 3% off; at 3% 2% off or the discount subtracted twice; extra
-            // dating the discount percent one off either way. The other
-            // percent is a value beside the key (spread).
+            // The wrong amount, by its mistake: at 2% the discount figured
+            // on the amount due (rounded to the cent) or 3% off, and for
+            // extra dating also 1% off; at 3% 2% off or the discount
+            // subtracted twice. The other percents are values beside the
+            // key (spread).
             const std::int64_t discountCents = amount * pct / 100;
             std::map<std::string, std::string> wrongDues;
-            if (type == 3) {
-                wrongDues = {{MoneyText(amount - amount * (pct + 1) / 100, true), kSpreadChoice},
-                             {MoneyText(amount - amount * (pct - 1) / 100, true), kSpreadChoice}};
-            } else if (pct == 2) {
+            if (pct == 2) {
                 wrongDues = {{MoneyText(amount - (due * pct + 50) / 100, true),
                               "the discount figured on the amount due, not the invoice amount"},
                              {MoneyText(amount - amount * 3 / 100, true), kSpreadChoice}};
+                if (type == 3) wrongDues.emplace(MoneyText(amount - amount / 100, true), kSpreadChoice);
             } else {
                 wrongDues = {{MoneyText(amount - amount * 2 / 100, true), kSpreadChoice},
                              {MoneyText(amount - 2 * discountCents, true), "the discount subtracted twice"}};
