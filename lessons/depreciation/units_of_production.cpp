@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -536,9 +537,9 @@ bool KeyInClosestPair(const std::array<double, 4>& a) {
 constexpr std::array<double, 5> kAsDrawn{0, 0, 0.55, 0.4, 0.36};
 
 // How many sets of slips type 1 draws (each kept by its sizes) before it
-// takes other costs' rates: more keep more sets of slips, and let their
-// sizes tell the key from them.
-constexpr int kRateSetTries = 3;
+// takes other costs' rates, the key's rank the same for all: more keep
+// more sets of slips, and let their sizes tell the key from them.
+constexpr int kRateSetTries = 8;
 
 // Choices drawn by `draw` again while their distractors lie where keys
 // seldom do (each kept by `near`), at most `tries` times: the last set
@@ -562,6 +563,57 @@ void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, D
         }
         if (chance >= 1 || NextRandom() < chance) return;
     }
+}
+
+// Choices of rates worked from other costs, the key at `rank` (0 the
+// lowest, drawn already for the sets of slips tried first, so that how
+// often those are kept does not lean the rank): four places of `window`
+// neighbouring costs drawn alike, the true cost the one of rank `rank`
+// among them, so that the places tell the key from no other choice. Every
+// cost lies within the range (a rate past it would be one no key of the
+// equipment takes), each end drawn half as often; near an end where the
+// rank leaves too few costs on one side, the nearest rank they allow.
+void RankedCostChoices(Visit& v, int rank, double cost, const CostRange& costs, double salvage, int window,
+                       const std::function<double(double)>& answerFor, const std::function<bool(double)>& costCanBe,
+                       const std::function<std::string(double)>& format) {
+    v.CorrectChoice = 1;
+    const double key = answerFor(cost);
+    auto drawAt = [&](int r) {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            // Four of the places 0..window-1, by a partial shuffle, in order.
+            std::array<int, 16> places{};
+            const int w = std::clamp(window, 4, 16);
+            for (int i = 0; i < w; ++i) places[size_t(i)] = i;
+            for (int i = 0; i < 4; ++i)
+                std::swap(places[size_t(i)], places[size_t(i + std::min(w - i - 1, int(NextRandom() * (w - i))))]);
+            std::sort(places.begin(), places.begin() + 4);
+            std::array<double, 3> out{};
+            double kept = 1;
+            bool fits = true;
+            for (int i = 0, c = 0; i < 4 && fits; ++i) {
+                if (i == r) continue;
+                const double at = cost + (places[size_t(i)] - places[size_t(r)]) * costs.step;
+                const double x = at < costs.least - costs.step / 2 || at > costs.most + costs.step / 2 || !costCanBe(at)
+                                     ? 0
+                                     : answerFor(at);
+                fits = x > 0 && x != key;
+                if (at == costs.least || at == costs.most) kept *= 0.5;
+                out[size_t(c++)] = x;
+            }
+            if (!fits || (kept < 1 && NextRandom() >= kept)) continue;
+            v.Choices[1] = format(key);
+            for (size_t c = 0; c < 3; ++c) v.Choices[c + 2] = format(out[c]);
+            return true;
+        }
+        return false;
+    };
+    if (drawAt(rank)) return;
+    // The costs of the range on each side of the true cost.
+    std::array<int, 2> room{};
+    for (double c = costs.least; c <= costs.most + costs.step / 2; c += costs.step)
+        if (c != cost && costCanBe(c)) ++room[c < cost ? 0 : 1];
+    if (room[0] + room[1] >= 3 && drawAt(std::clamp(rank, 3 - std::min(room[1], 3), std::min(room[0], 3)))) return;
+    CostChoices(v, cost, costs, salvage, window, answerFor, ScheduleBounds(0, 1e300), costCanBe, format);
 }
 
 }  // namespace
@@ -859,10 +911,12 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     // The rate's slips where a set of them is kept (RateChoices); with no
     // salvage value to misuse, too few slips are left to fill a set: other
     // costs' rates, as where no set of slips is kept.
+    int rank = -1;
     if (p.salvage > 0) {
-        // The key's rank is drawn once, so that how often a set is kept
-        // does not lean on it.
-        const int rank = std::min(3, int(NextRandom() * 4));
+        // The key's rank is drawn once, for the sets of slips and the other
+        // costs' rates alike, so that how often a set is kept does not lean
+        // on it.
+        rank = std::min(3, int(NextRandom() * 4));
         for (int attempt = 0; attempt < kRateSetTries; ++attempt)
             if (RateChoices(v, rank)) return;
         for (std::string& name : v.ChoiceMistakes) name.clear();
@@ -876,9 +930,12 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     auto answerFor = [this](double cost) { return Round3((cost - p.salvage) / p.life); };
     if (!IsWholeNumber(p.perUnit)) {
         // Other costs that give a rate written to the thousandth, as the key's.
-        CostChoices(
-            v, p.cost, costs, p.salvage, 6, answerFor, ScheduleBounds(0, p.cost),
-            [&](double c) { return !IsWholeNumber(answerFor(c)); }, DollarsToThousandths);
+        const auto written = [&](double c) { return !IsWholeNumber(answerFor(c)); };
+        if (rank >= 0)
+            RankedCostChoices(v, rank, p.cost, costs, p.salvage, 6, answerFor, written, DollarsToThousandths);
+        else
+            CostChoices(v, p.cost, costs, p.salvage, 6, answerFor, ScheduleBounds(0, p.cost), written,
+                        DollarsToThousandths);
         return;
     }
     // Hardly another cost gives a whole-dollar rate: other whole rates near
@@ -894,7 +951,7 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
 namespace {
 // How often type 1 draws a salvage slip's rate rounded the other way
 // beside the slip's own, and the key's own rate cut or rounded up.
-constexpr double kOtherRounding = 0.5, kOwnRounding = 0.1, kMiddleKept = 0.8;
+constexpr double kOtherRounding = 0.5, kOwnRounding = 0.1, kMiddleKept = 0.6;
 
 // Sizes of rates in bins of 5% on a ratio scale (as a student remembers a
 // size), from about 3 cents to $30.
@@ -908,9 +965,9 @@ inline int RateBin(double rate) {
 // how often keys come to that size against how often the slips a set
 // draws do (the salvage value subtracted twice and added drawn about as
 // often, not subtracted a third as often: the slip below shuts it out),
-// at most 1, squared (a set is drawn again up to kRateSetTries
-// times, which keeps more of them than one draw would). Over every problem the lesson draws, each as often as it is
-// drawn; worked once. A slip lies a fifth or more from its key, so slips
+// at most 1, to the power 2.5 (a set is drawn again up to kRateSetTries
+// times, which keeps more of them than one draw would). Over every problem
+// the lesson draws, each as often as it is drawn; worked once. A slip lies a fifth or more from its key, so slips
 // kept alike would pile up where no key lies (below the cheapest truck's,
 // between the packers' and the fryers').
 const std::array<double, kRateBins>& RateKeptBySize() {
@@ -930,7 +987,7 @@ const std::array<double, kRateBins>& RateKeptBySize() {
         }
         std::array<double, kRateBins> k{};
         for (size_t b = 0; b < k.size(); ++b)
-            k[b] = slips[b] > 0 ? std::pow(std::min(1.0, keys[b] / allKeys / (slips[b] / allSlips)), 2) : 1;
+            k[b] = slips[b] > 0 ? std::pow(std::min(1.0, keys[b] / allKeys / (slips[b] / allSlips)), 2.5) : 1;
         return k;
     }();
     return kept;
