@@ -365,7 +365,7 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
     // key's rank kept.
     SetShapeRedraws again;
     again.mostWithinTenth = 0.9;
-    again.most = 3;
+    again.most = 2;
     const int rank = std::min(3, int(NextRandom() * 4));
     ReshapedScheduleChoices(v, key, mistakes, 1, p.cost, rank, again);
 }

@@ -237,21 +237,6 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
         redraw.middle = 0.8;
         redraw.most = 6;
     }
-    if (p.type == 4) {
-        // A depreciation so far's slips lie on one side far more than on
-        // the other, and many are whole percent changes of it (the salvage
-        // value a round share of the cost): the key stood farthest from
-        // the mean of the others, or alone the most related to them, which
-        // such a set is drawn again for as well.
-        SetShapeRedraws again;
-        again.middle = redraw.middle;
-        again.farthestFromMean = 0.7;
-        again.related = 0.35;
-        again.most = redraw.most;
-        const int rank = std::min(3, int(NextRandom() * 4));
-        ReshapedScheduleChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most, rank, again);
-        return;
-    }
     ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most, -1, redraw);
 }
 
