@@ -690,13 +690,7 @@ double ReshapeChance(const std::array<double, 4>& x, const SetShapeRedraws& agai
         if (near[0] > 0 && near[0] >= *std::max_element(near.begin() + 1, near.end()))
             chance = std::max(chance, again.mostWithinTenth);
     }
-    if (again.farthestFromMean > 0) {
-        const double sum = x[0] + x[1] + x[2] + x[3];
-        auto off = [&](size_t c) { return std::fabs(x[c] - (sum - x[c]) / 3); };
-        if (off(0) >= std::max({off(1), off(2), off(3)})) chance = std::max(chance, again.farthestFromMean);
-    }
     if (again.middle > 0 && KeyMiddleNearestMidrange(x)) chance = std::max(chance, again.middle);
-    if (again.related > 0 && KeyAloneRelated(x, true)) chance = std::max(chance, again.related);
     return chance;
 }
 

@@ -448,13 +448,10 @@ void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double ke
 // by the shape of the set, as a student who compares the four amounts
 // reads it (the larger chance where several hold, one draw; at most `most`
 // times): the higher or the lower of the two that stand closest (by
-// ratio), the one with the most others within 10% of it, the one farthest
-// from the mean of the others, one of the two middle ones and the nearer
-// of them to the midrange, or alone the most often a whole or half percent
-// change of the others (or they of it).
+// ratio), the one with the most others within 10% of it, or one of the
+// two middle ones and the nearer of them to the midrange.
 struct SetShapeRedraws {
-    double higherOfClosest = 0, lowerOfClosest = 0, mostWithinTenth = 0, farthestFromMean = 0, middle = 0,
-           related = 0;
+    double higherOfClosest = 0, lowerOfClosest = 0, mostWithinTenth = 0, middle = 0;
     int most = 0;
 };
 
