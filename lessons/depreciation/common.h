@@ -443,4 +443,21 @@ private:
 void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double key, const Mistakes& slips,
                      double perProblemValue, MistakeOptions o, const std::function<std::string(double)>& format);
 
+
+// How often a schedule amount's set is drawn again where the key stands out
+// by the shape of the set, as a student who compares the four amounts
+// reads it (the larger chance where several hold, one draw; at most `most`
+// times): the higher or the lower of the two that stand closest (by
+// ratio), the one with the most others within 10% of it, or one of the
+// two middle ones and the nearer of them to the midrange.
+struct SetShapeRedraws {
+    double higherOfClosest = 0, lowerOfClosest = 0, mostWithinTenth = 0, middle = 0;
+    int most = 0;
+};
+
+// ScheduleMistakeChoices with the key's rank `rank` (0..3, drawn already),
+// its set drawn again as `again` says, the rank kept.
+void ReshapedScheduleChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
+                             int rank, const SetShapeRedraws& again);
+
 }  // namespace depreciation

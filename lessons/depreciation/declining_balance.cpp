@@ -213,6 +213,9 @@ bool KeyMiddleOfSet(const ChoiceTexts& choices) {
 // again.
 constexpr double kClosestRedraw = 0.5;
 constexpr int kClosestRedraws = 1;
+// The same for a book value where the key is the higher of the closest
+// pair, the side its slips leave it.
+constexpr double kLeaningRedraw = 0.65;
 
 }  // namespace
 
@@ -264,6 +267,18 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     // nearest the midrange): such a set is drawn again now and then, its
     // rank kept.
     const int rank = std::min(3, int(NextRandom() * 4));
+    if (type == 3) {
+        // A book value's slips lie nearer it above than below: the key was
+        // the higher of the closest pair more often than another choice,
+        // and such a set is drawn again more often.
+        SetShapeRedraws again;
+        again.higherOfClosest = kLeaningRedraw;
+        again.lowerOfClosest = kClosestRedraw;
+        again.middle = kClosestRedraw;
+        again.most = kClosestRedraws;
+        ReshapedScheduleChoices(v, key, {m.data(), n}, low, high, rank, again);
+        return;
+    }
     for (int attempt = 0;; ++attempt) {
         ScheduleMistakeChoices(v, key, {m.data(), n}, low, high, rank);
         if (attempt >= kClosestRedraws || !(KeyInClosestPair(v.Choices) || (type != 2 && KeyMiddleOfSet(v.Choices))) ||

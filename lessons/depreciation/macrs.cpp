@@ -355,7 +355,19 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
     }
     double key = 0;
     const NamedAmounts& mistakes = MacrsMistakes(p.type, p.cost, P, k, key);
-    ScheduleMistakeChoices(v, key, mistakes, 1, p.cost);
+    if (p.type != 2) {
+        ScheduleMistakeChoices(v, key, mistakes, 1, p.cost);
+        return;
+    }
+    // The columns' rates of a year lie close together, so a year's
+    // depreciation had the most others within a tenth of it more often
+    // than another choice: such a set is drawn again now and then, the
+    // key's rank kept.
+    SetShapeRedraws again;
+    again.mostWithinTenth = 0.9;
+    again.most = 2;
+    const int rank = std::min(3, int(NextRandom() * 4));
+    ReshapedScheduleChoices(v, key, mistakes, 1, p.cost, rank, again);
 }
 
 std::string MacrsDepreciation::StatementText() const {
