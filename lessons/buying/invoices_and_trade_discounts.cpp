@@ -150,8 +150,6 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         const double nce = s.NetCostEquivalent();
         return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
     });
-    keys.Weigh(mistakes, ends, 15);
-    WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
     // Within the net costs of the lesson's problems (a value no problem's
     // net cost can be shows by its size), and within this series' bounds:
@@ -195,9 +193,12 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     });
     o.spread.keyCanBe = ValueTest<bool>(EndsAsKeysDo, &seriesShares);
     o.noPercentChanges = true;
-    // Only the mistakes within the bounds are listed.
+    // Only the mistakes within the bounds are listed (and weighed: each
+    // weight is the mistake's own).
     static Mistakes inBounds;
     KeepWithin(mistakes, o.low, o.high, inBounds);
+    keys.Weigh(inBounds, ends, 15);
+    WeighByRatioDistance(inBounds, 1850, 0.8);
     WeighByEndingShares(inBounds, seriesShares, p.netCost);
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, inBounds, o, kPriceForm);
 }

@@ -126,6 +126,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     }
     MistakeOptions o;
     const EndingShares* endingShares = nullptr;
+    const Endings* seriesEnds = nullptr;
     if (!IsWholeNumber(p.listPrice)) {
         // The endings this series gives list prices first (thirds of a
         // dollar for 25/20); values spread end so too.
@@ -134,7 +135,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
             const double nce = s.NetCostEquivalent();
             return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
         });
-        keys.Weigh(mistakes, ends, 15);
+        seriesEnds = &ends;
         // Values spread end in each cents as often as this series' list
         // prices with cents do, and the slips are drawn by how often list
         // prices end as they do.
@@ -176,9 +177,11 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
             }
         if ((o.high - o.low) / unit < 8) form.roundToKeyUnit = form.spreadOnKeyUnit = false;
     }
-    // Only the mistakes within the bounds are listed.
+    // Only the mistakes within the bounds are listed (and weighed: each
+    // weight is the mistake's own).
     static Mistakes inBounds;
     KeepWithin(mistakes, o.low, o.high, inBounds);
+    if (seriesEnds) keys.Weigh(inBounds, *seriesEnds, 15);
     if (endingShares) WeighByEndingShares(inBounds, *endingShares, p.listPrice);
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.listPrice, inBounds, o, form);
 }
