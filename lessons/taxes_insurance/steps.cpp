@@ -37,8 +37,16 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     constexpr size_t kMost = 32;
     const size_t rows = std::min(s.rows.size(), kMost), cols = std::min(s.cols.size(), kMost);
     const long long keyCents = RoundHalfAway(key * 100), keyEnding = ((keyCents % 100) + 100) % 100;
+    // Each ending asked of `endsAlike` once (it is a test of the ending
+    // alone), then read back: sets and spread values ask again and again.
+    std::array<signed char, 100> alikeEnding;
+    alikeEnding.fill(-1);
     const auto alike = [&](long long cents) {
-        return !s.endsAlike || s.endsAlike(((cents % 100) + 100) % 100, keyEnding);
+        if (!s.endsAlike) return true;
+        const long long ending = ((cents % 100) + 100) % 100;
+        signed char& known = alikeEnding[size_t(ending)];
+        if (known < 0) known = s.endsAlike(ending, keyEnding) ? 1 : 0;
+        return known == 1;
     };
     const bool worked = s.values.size() >= s.rows.size() * s.cols.size();
     // Each slip's and pair's amount in cents, -1 where it cannot be a
