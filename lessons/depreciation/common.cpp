@@ -379,11 +379,6 @@ void AddOtherAmountMistakes(std::span<NamedAmount> m, size_t& n, int type, doubl
     }
 }
 
-}  // namespace depreciation
-
-
-namespace depreciation {
-
 namespace {
 
 // A choice as a test-wise student reads it: its value, the places after
@@ -664,7 +659,6 @@ void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double ke
     withValue.back().value = perProblem ? perProblemValue : std::nan("");
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, withValue, format, o);
 }
-
 
 namespace {
 

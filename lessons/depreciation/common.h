@@ -363,10 +363,6 @@ void AddScheduleYear(Solution& s, const std::shared_ptr<ScheduleBox>& box, int y
                      const std::string& calculation, double depreciation, double accumulated, double book,
                      int size = kWiperSize);
 
-}  // namespace depreciation
-
-namespace depreciation {
-
 // A rate as its choices show it: "12.5%", "16.67%".
 inline std::string PercentOfRate(double percent) { return PercentText(RoundCents(percent)); }
 // What the salvage value leaves of a cost, typically (15 to 20 percent
@@ -442,7 +438,6 @@ private:
 // slip shows `perProblemValue` (not finite: none this problem).
 void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double key, const Mistakes& slips,
                      double perProblemValue, MistakeOptions o, const std::function<std::string(double)>& format);
-
 
 // How often a schedule amount's set is drawn again where the key stands out
 // by the shape of the set, as a student who compares the four amounts

@@ -183,34 +183,9 @@ const std::string& OnTopOfYears(int first, int k, int y) {
     return names[(size_t(first) * 5 + size_t(k)) * 7 + size_t(y)];
 }
 
-// Whether choice 1 of four amounts is one of the two that stand closest
-// (by ratio).
-bool KeyInClosestPair(const ChoiceTexts& choices) {
-    std::array<double, 4> x{};
-    for (size_t c = 0; c < 4; ++c) x[c] = std::log(AmountShown(choices[c + 1]));
-    double closest = 1e300;
-    bool key = false;
-    for (size_t a = 0; a < 4; ++a)
-        for (size_t b = a + 1; b < 4; ++b) {
-            const double gap = std::fabs(x[a] - x[b]);
-            if (gap < closest - 1e-12) {
-                closest = gap;
-                key = a == 0;
-            } else if (gap < closest + 1e-12) {
-                key = key || a == 0;
-            }
-        }
-    return key;
-}
-// Whether choice 1 of four amounts is one of the two middle ones and the
-// nearer of them to the midrange.
-bool KeyMiddleOfSet(const ChoiceTexts& choices) {
-    std::array<double, 4> x{};
-    for (size_t c = 0; c < 4; ++c) x[c] = AmountShown(choices[c + 1]);
-    return KeyMiddleNearestMidrange(x);
-}
-// How often and how many times a set where the key stands so is drawn
-// again.
+// How often and how many times a set is drawn again where the key is one
+// of the two that stand closest (by ratio), or a book value's or a
+// depreciation so far's key the middle choice nearest the midrange.
 constexpr double kClosestRedraw = 0.5;
 constexpr int kClosestRedraws = 1;
 // The same for a book value where the key is the higher of the closest
@@ -267,24 +242,15 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     // nearest the midrange): such a set is drawn again now and then, its
     // rank kept.
     const int rank = std::min(3, int(NextRandom() * 4));
-    if (type == 3) {
-        // A book value's slips lie nearer it above than below: the key was
-        // the higher of the closest pair more often than another choice,
-        // and such a set is drawn again more often.
-        SetShapeRedraws again;
-        again.higherOfClosest = kLeaningRedraw;
-        again.lowerOfClosest = kClosestRedraw;
-        again.middle = kClosestRedraw;
-        again.most = kClosestRedraws;
-        ReshapedScheduleChoices(v, key, {m.data(), n}, low, high, rank, again);
-        return;
-    }
-    for (int attempt = 0;; ++attempt) {
-        ScheduleMistakeChoices(v, key, {m.data(), n}, low, high, rank);
-        if (attempt >= kClosestRedraws || !(KeyInClosestPair(v.Choices) || (type != 2 && KeyMiddleOfSet(v.Choices))) ||
-            NextRandom() >= kClosestRedraw)
-            break;
-    }
+    SetShapeRedraws again;
+    again.lowerOfClosest = again.higherOfClosest = kClosestRedraw;
+    if (type != 2) again.middle = kClosestRedraw;
+    // A book value's slips lie nearer it above than below: the key was the
+    // higher of the closest pair more often than another choice, and such a
+    // set is drawn again more often.
+    if (type == 3) again.higherOfClosest = kLeaningRedraw;
+    again.most = kClosestRedraws;
+    ReshapedScheduleChoices(v, key, {m.data(), n}, low, high, rank, again);
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

@@ -298,6 +298,9 @@ constexpr const char* kRateSalvageSteps =
     "the relations among the choices: a rate's slips are the salvage value not subtracted, subtracted twice or "
     "added, each a step of the salvage value per unit from the key, and a slip beside its own other rounding, so "
     "the key is the one choice a step from the others and beside none";
+constexpr const char* kMacrsRateSlips =
+    "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
+    "key is the centre of such slips of typical sizes";
 const std::vector<OpenFigure> kOpenLearner = {
     // A series' slips within its bounds are values no key takes.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 91.4,
@@ -350,12 +353,8 @@ const std::vector<OpenFigure> kOpenLearner = {
     // value per unit from the key, one step below and one or two above.
     {"UNITS-OF-PRODUCTION METHOD", 0, 1, 40.7, kRateSalvageSteps},
     {"UNITS-OF-PRODUCTION METHOD", 3, 1, 40.7, kRateSalvageSteps},
-    {"MACRS METHOD", 0, 1, 67.3,
-     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
-     "key is the centre of such slips of typical sizes"},
-    {"MACRS METHOD", 3, 1, 54.4,
-     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
-     "key is the centre of such slips of typical sizes"},
+    {"MACRS METHOD", 0, 1, 67.3, kMacrsRateSlips},
+    {"MACRS METHOD", 3, 1, 54.4, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 55.4, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},
