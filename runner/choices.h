@@ -337,6 +337,12 @@ struct MistakeOptions {
     std::vector<std::string> avoid;
 };
 
+// A whole amount as a student copies it with its digits at `at` and
+// `at` + 1 (counted from the left, from 0) swapped: 45,200 from at = 1 is
+// 42,500. A real slip of either sign that lands near the amount; 0 (no
+// slip) where the two digits are alike or the amount is too short.
+double SwappedDigits(double wholeAmount, size_t at);
+
 // The class of a number's ending in units of its last place, by which a
 // moved value ends as the key does: 0 ending in 00, 1 in 50, 2 in 25 or 75,
 // 3 in another 0, 4 in any other digit (its last two digits').

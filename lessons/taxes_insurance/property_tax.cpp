@@ -4,9 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <utility>
 
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
@@ -100,15 +97,6 @@ void PropertyTax::MakeChoices(Visit& v) {
     const auto assessedAt = [&](double value, double percent) {
         return value > 0 ? RoundCents(value * (percent / 100)) : 0.0;
     };
-    // A whole amount copied with its digits at `at` and `at` + 1 (from the
-    // left, from 0) swapped; 0 (no slip) where the two are alike.
-    const auto swapped = [](double amount, size_t at) {
-        char digits[24];
-        const int n = std::snprintf(digits, sizeof digits, "%lld", std::llround(amount));
-        if (n < 0 || at + 1 >= size_t(n) || digits[at] == digits[at + 1]) return 0.0;
-        std::swap(digits[at], digits[at + 1]);
-        return double(std::atoll(digits));
-    };
     static constexpr Slip kValuationSlips[] = {
         {""},
         {"market value rounded to the nearest $10,000"},
@@ -148,8 +136,8 @@ void PropertyTax::MakeChoices(Visit& v) {
         assessedAt(std::floor(market / 50000) * 50000, a),
         assessedAt(std::floor(market / 100000) * 100000, a),
         std::floor(assessed / 10000) * 10000,
-        assessedAt(swapped(market, 1), a),
-        swapped(assessed, 1),
+        assessedAt(SwappedDigits(market, 1), a),
+        SwappedDigits(assessed, 1),
     };
     // The rate's hundredths: 5.47 is 5, 4 and 7.
     const long long h = std::llround(p.taxRate * 100);
