@@ -86,6 +86,20 @@ inline bool CentsChangedBy(long long y, long long x, int decimals) {
     return ChangedByWhole(y, x, 200, decimals == 2 ? 200 : decimals == 1 ? 2000 : 20000);
 }
 
+// ---- One slip of units apart ----
+// The ratios one slip of units puts between two answers: a 365-day year
+// where 360 days belong (or 366 days where 365 do), months or weeks taken
+// for years, half or quarter years taken for whole ones, a decimal point
+// moved.
+inline constexpr double kUnitSlipRatios[] = {365.0 / 360, 366.0 / 365, 12.0, 2.0, 4.0, 10.0, 100.0, 52.0};
+// `a` and `b` stand in one of those ratios as a student reads them: b
+// times it within `withinA` of a, or a times it within `withinB` of b.
+inline bool InUnitSlipRatio(double a, double b, double withinA, double withinB) {
+    for (double r : kUnitSlipRatios)
+        if (std::fabs(b * r - a) <= withinA || std::fabs(a * r - b) <= withinB) return true;
+    return false;
+}
+
 // ---- Where the key stands among four amounts (the key's first) ----
 
 // The distance of an amount from `typical` on a ratio scale.

@@ -17,6 +17,7 @@
 #include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using plat::authoringError;
 
@@ -644,9 +645,7 @@ KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string
         const double d = std::fabs(v[i] - v[j]), u = std::min(unit[i], unit[j]);
         if (d == 0) return false;
         if (std::fabs(d - 1) <= 1e-9 || std::fabs(d - u) <= u * 1e-6) return true;
-        for (double r : {365.0 / 360, 366.0 / 365, 12.0, 2.0, 4.0, 10.0, 100.0, 52.0})
-            if (std::fabs(v[j] * r - v[i]) <= unit[i] / 2 || std::fabs(v[i] * r - v[j]) <= unit[j] / 2) return true;
-        return false;
+        return InUnitSlipRatio(v[i], v[j], unit[i] / 2, unit[j] / 2);
     };
     k.picked[10] = keyBest([&](size_t i) {
         int steps = 0;

@@ -415,11 +415,7 @@ bool OneSlipApart(const ReadRate& a, const ReadRate& b) {
     if (d == 0) return false;
     const double unit = std::min(a.unit, b.unit);
     if (std::fabs(d - 1) <= 1e-9 * (1 + a.value) || std::fabs(d - unit) <= unit * 1e-6) return true;
-    for (double r : {365.0 / 360, 366.0 / 365, 12.0, 2.0, 4.0, 10.0, 100.0, 52.0})
-        if (std::fabs(b.value * r - a.value) <= a.unit / 2 * 1.0001 + 1e-12 ||
-            std::fabs(a.value * r - b.value) <= b.unit / 2 * 1.0001 + 1e-12)
-            return true;
-    return false;
+    return InUnitSlipRatio(a.value, b.value, a.unit / 2 * 1.0001 + 1e-12, b.unit / 2 * 1.0001 + 1e-12);
 }
 
 // The rules below, and last the choice that shows a value keys take.
