@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/text/valuekeys.h"
@@ -61,8 +62,9 @@ long long centsOfKey(const std::string& key) {
 
 // Whether `shown` is one of `list`. Two keys of the "$" and hundredths
 // form are one text exactly when their cents are equal, and a key of that
-// form is never the text of a key of another.
-bool contains(const std::vector<Shown>& list, const Shown& shown) {
+// form is never the text of a key of another. (Inlined: every mistake of
+// a problem is looked up.)
+[[gnu::always_inline]] inline bool contains(const std::vector<Shown>& list, const Shown& shown) {
     if (shown.cents >= 0) {
         for (const Shown& s : list)
             if (s.cents == shown.cents) return true;
@@ -498,16 +500,23 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
         keyCents = RoundHalfAway(keyNumbers[0].value * 100);
         keyDecimals = keyNumbers[0].decimals;
     }
-    for (size_t at = 0; at < mistakes.size(); ++at) {
+    // (The options read once: the loop writes to memory the compiler
+    // cannot tell from them.)
+    const double lowest = o.low - tolerance, highest = o.high + tolerance;
+    const bool banded = o.band > 0 && key > 0;
+    const double bandHigh = banded ? key * o.band : 0, bandLow = banded ? key / o.band : 0;
+    const bool noPercentChanges = o.noPercentChanges, dropText = form != nullptr && form->dropText;
+    const size_t count = mistakes.size();
+    for (size_t at = 0; at < count; ++at) {
         const Mistake& m = mistakes[at];
         // Brought to the key's form first, where a money form says so.
         const double value = form != nullptr ? form->valueOf(m.value) : m.value;
         if (!std::isfinite(value) || value <= 0 || m.weight <= 0) continue;
         if (form != nullptr && !form->keeps(value)) continue;
-        const std::string& ownText = form != nullptr && form->dropText ? kNoText : m.text;
-        if (value < o.low - tolerance || value > o.high + tolerance) continue;
+        const std::string& ownText = dropText ? kNoText : m.text;
+        if (value < lowest || value > highest) continue;
         if (std::fabs(value - key) <= tolerance) continue;
-        if (o.band > 0 && key > 0 && (value > key * o.band || value < key / o.band)) continue;
+        if (banded && (value > bandHigh || value < bandLow)) continue;
         const double weight = form != nullptr ? form->weightOf(value, m.weight) : m.weight;
         const size_t sideOf = value < key ? 0 : 1;
         auto& side = sides[sideOf];
@@ -530,7 +539,7 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
         if (money && ownText.empty()) {
             text.clear();
             showMoney(value, shown);
-            if (o.noPercentChanges) {
+            if (noPercentChanges) {
                 // An amount in whole cents is one number, written with two
                 // decimals or none.
                 const int decimals = cents || shown.cents % 100 != 0 ? 2 : 0;
@@ -552,7 +561,7 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
         } else {
             text = ownText.empty() ? format(value) : ownText;
             NumbersIn(text, numbers);
-            if (o.noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) continue;
+            if (noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) continue;
             shown = shownOfText(text, numbers, o.how);
         }
         if (contains(shut, shown)) continue;
@@ -622,7 +631,9 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
         // The key's rank, then the distractors each side gives: mistakes first,
         // as many as each side has; what a side lacks is spread on that side,
         // or where it has no room taken from the other side.
-        SideSpread spread(key, o, keyNumbers, format, shut, numbers);
+        // (Set up only where a side lacks: most sets are mistakes alone.)
+        if (o.spread.step <= 0) authoringError("", "MistakeChoices: no grid");
+        std::optional<SideSpread> spread;
         if (!o.rankWeights.empty() && int(o.rankWeights.size()) != n)
             authoringError("", "MistakeChoices: a rank weight for each choice");
         const int rank =
@@ -636,8 +647,9 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
                 ++filled;
             },
             [&](int sign) {
+                if (!o.spreadBeside && !spread) spread.emplace(key, o, keyNumbers, format, shut, numbers);
                 std::string text = o.spreadBeside ? o.spreadBeside(sign, std::span(choices.data() + 1, size_t(filled)))
-                                                  : spread.draw(sign);
+                                                  : spread->draw(sign);
                 if (text.empty()) return false;
                 choices[size_t(filled + 1)] = std::move(text);
                 names[size_t(filled + 1)] = kSpreadChoice;

@@ -118,7 +118,9 @@ public:
         for (int c = 0; c < 100; ++c) cents_[size_t(c)] = CentsWeight(shapes.centsShare(Dollars(c)));
     }
 
-    void weigh(Mistakes& mistakes, double key) const {
+    // Then, in the same pass, each mistake within `near` of the key
+    // weighed `nearWeight` times as much.
+    void weigh(Mistakes& mistakes, double key, double near, double nearWeight) const {
         const KeyShapes& shapes = KeysOfNotes();
         const double atKey = shapes.sizeShare(key);
         for (Mistake& m : mistakes) {
@@ -131,12 +133,16 @@ public:
             if (cents < 0) {
                 if (atKey > 0) m.weight *= SizeWeight(shapes.sizeShare(value), atKey);
                 m.weight *= CentsWeight(shapes.centsShare(value));
-                continue;
+            } else {
+                // (Cents from kLowCents up: unsigned, the divisions are
+                // multiplications.)
+                const auto c = static_cast<unsigned long long>(cents);
+                size_t band = bandOfDollar_[size_t((c - kLowCents) / 100)];
+                if (cents >= starts_[band + 1]) ++band;
+                if (atKey > 0) m.weight *= SizeWeight(shares_[band], atKey);
+                m.weight *= cents_[size_t(c % 100)];
             }
-            size_t band = bandOfDollar_[size_t((cents - kLowCents) / 100)];
-            if (cents >= starts_[band + 1]) ++band;
-            if (atKey > 0) m.weight *= SizeWeight(shares_[band], atKey);
-            m.weight *= cents_[size_t(cents % 100)];
+            if (std::fabs(value - key) < near) m.weight *= nearWeight;
         }
     }
 
@@ -276,12 +282,10 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     static thread_local Mistakes listed;
     MistakesOf(p, listed);
     Mistakes& mistakes = listed;
-    ShapeWeights().weigh(mistakes, p.proceeds);
     // A day counted more or fewer alone leaves the proceeds a few dollars
     // off: such slips, drawn as often as the others, would stand beside
     // the key in nearly every set.
-    for (Mistake& m : mistakes)
-        if (std::fabs(m.value - p.proceeds) < 0.004 * p.proceeds) m.weight *= 0.1;
+    ShapeWeights().weigh(mistakes, p.proceeds, 0.004 * p.proceeds, 0.1);
     MistakeOptions o;
     // The proceeds are near the face value: above half of it and below one
     // and a half times it.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "runner/choice_listing.h"
 #include "runner/random.h"
@@ -39,16 +40,23 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     const long long keyCents = RoundHalfAway(key * 100), keyEnding = ((keyCents % 100) + 100) % 100;
     // Each ending asked of `endsAlike` once (it is a test of the ending
     // alone), then read back: sets and spread values ask again and again.
+    // (A plain function is called as one: the test is asked of every slip.)
     std::array<signed char, 100> alikeEnding;
     alikeEnding.fill(-1);
+    using EndsAlike = bool (*)(long long, long long);
+    const EndsAlike* endsAlike = s.endsAlike ? s.endsAlike.target<EndsAlike>() : nullptr;
     const auto alike = [&](long long cents) {
         if (!s.endsAlike) return true;
-        const long long ending = ((cents % 100) + 100) % 100;
+        const long long ending =
+            cents >= 0 ? (long long)((unsigned long long)cents % 100) : ((cents % 100) + 100) % 100;
         signed char& known = alikeEnding[size_t(ending)];
-        if (known < 0) known = s.endsAlike(ending, keyEnding) ? 1 : 0;
+        if (known < 0)
+            known = (endsAlike != nullptr ? (*endsAlike)(ending, keyEnding) : s.endsAlike(ending, keyEnding)) ? 1 : 0;
         return known == 1;
     };
     const bool worked = s.values.size() >= s.rows.size() * s.cols.size();
+    // The bounds, and the band about the key, as one range.
+    const double lowest = std::max(s.low, key / s.band), highest = std::min(s.high, key * s.band);
     // Each slip's and pair's amount in cents, -1 where it cannot be a
     // distractor.
     std::array<std::array<long long, kMost>, kMost> cents;
@@ -58,8 +66,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
             c = -1;
             if (i == 0 && j == 0) continue;
             const double x = worked ? s.values[i * s.cols.size() + j] : s.value(int(i), int(j));
-            if (!std::isfinite(x) || x <= 0 || x < s.low || x > s.high) continue;
-            if (x > key * s.band || x < key / s.band) continue;
+            if (!std::isfinite(x) || x <= 0 || x < lowest || x > highest) continue;
             const long long at = RoundHalfAway(x * 100);
             if (at == keyCents || !alike(at)) continue;
             c = at;
@@ -204,7 +211,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     v.ChoiceMistakes = {};
     for (size_t k = 0; k < 4; ++k) {
         v.Choices[k + 1] = FormatMoneyCents(double(set[k]) / 100);
-        if (k > 0) v.ChoiceMistakes[k + 1] = names[k];
+        if (k > 0) v.ChoiceMistakes[k + 1] = std::move(names[k]);
     }
 }
 

@@ -1467,6 +1467,21 @@ private slots:
                 QVERIFY2(told.empty(), what);
             }
     }
+
+    // The copying slip: two neighbouring digits of the whole amount swapped;
+    // none where they are alike or the amount has no digit at `at` + 1.
+    void swappedDigits() {
+        const struct {
+            double amount;
+            size_t at;
+            double swapped;
+        } cases[] = {
+            {45200, 1, 42500}, {45200, 0, 54200}, {45200, 3, 0},       {45200, 4, 0},     {5, 0, 0},
+            {305, 0, 35},      {120, 1, 102},     {45199.6, 2, 45020}, {1234567, 5, 1234576},
+            {0, 0, 0},         {-452, 1, -542},   {-452, 2, -425},
+        };
+        for (const auto& c : cases) QCOMPARE(SwappedDigits(c.amount, c.at), c.swapped);
+    }
 };
 
 TESS_TEST_MAIN(TestRunnerChoices)
