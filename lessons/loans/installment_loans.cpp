@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
+#include "lessons/taxes_insurance/steps.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
@@ -85,6 +87,23 @@ void InstallmentLoans::InitData() {
 
 namespace {
 const std::string kAprTitle = "Annual Percentage Rate Table";
+
+// A whole amount as a student copies it with its digits at `at` and the
+// next swapped; the amount itself where that is no slip (the two digits
+// alike, or a 0 brought to the front, which drops a digit).
+long long CopiedWithSwap(long long amount, size_t at) {
+    const long long copied = std::llround(SwappedDigits(double(amount), at));
+    return copied > 0 && std::to_string(copied).size() == std::to_string(amount).size() ? copied : amount;
+}
+
+// Type 1's finance charge for a cash price, down payment, number of
+// payments and rate, as the lesson works it (ComputeCharge).
+double FinanceChargeOf(double price, double down, int payments, double rate) {
+    const double financed = price - down;
+    const double firstCharge = RoundCents(((rate / 100) * (financed * (payments + 1))) / 24);
+    const double payment = RoundCents((financed + firstCharge) / payments);
+    return RoundCents(RoundCents(payment * payments) - financed);
+}
 }  // namespace
 
 std::vector<plat::RefTable> InstallmentLoans::referenceTables() const {
@@ -163,75 +182,109 @@ void InstallmentLoans::ComputeCharge(int problemType) {
 }
 
 void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
+    constexpr double kBand = 1.5, kPull = 0.35;
     // The charge is the down payment and the payments less the cash price:
     // whole dollars and a whole number of years of payments, so its cents
     // are a multiple of 4, and a choice whose cents are not is no charge.
-    // A student leaves the down payment out of the installment cost, or
-    // takes the amount financed off in place of the cash price (the down
-    // payment counted twice); counts one payment too many or too few; or
-    // makes one of each. A payment off keeps the cents on that grid only
-    // where the payment's cents are a multiple of 4: there the set is the
-    // key, one down payment slip, one payment slip and the two at once, the
-    // four corners of a rectangle, so that neither the key's rank nor the
-    // two closest choices tell it (both pairs of the rectangle's short side
-    // are as close).
+    // A student's slips, in two kinds that go together: those that move
+    // the charge by whole dollars (the down payment left out of the
+    // installment cost, or the amount financed taken off in place of the
+    // cash price; the cash price or the down payment copied with two
+    // digits swapped), and those on the payments (one payment too many or
+    // too few, which keeps the cents on the grid only where the payment's
+    // do; the payment copied with two digits swapped, which every payment
+    // of the year's worth carries). A set is the key, one slip of each kind
+    // and the two at once, the four corners of a rectangle, so that neither
+    // the key's rank nor the two closest choices tell it.
+    static constexpr taxins::Slip kWhole[] = {
+        {""},
+        {"the down payment left out of the installment cost"},
+        {"the amount financed taken off in place of the cash price"},
+        {"the cash price's second and third digits swapped"},
+        {"the cash price's last two digits swapped"},
+        {"the down payment's first two digits swapped"},
+        {"the down payment's last two digits swapped"},
+    };
+    static constexpr taxins::Slip kPayments[] = {
+        {""},
+        {"one payment too few"},
+        {"one payment too many"},
+        {"the payment's second and third digits swapped"},
+        {"the payment's third and fourth digits swapped"},
+        {"the payment's last two digits swapped"},
+    };
     const long long key = CentsIn(p.charge), down = CentsIn(p.down), m = CentsIn(p.payment);
-    v.ChoiceMistakes = {};
-    if (m % 4 == 0 && key - down - m > 0) {
-        // The corner the key stands at: each alike, except that the corners
-        // where the key is the choice nearest a typical charge (about the
-        // median of the charges) are drawn less often, so that the key is
-        // that choice in one set of four; where it is so at every corner,
-        // the rectangle is not drawn.
-        constexpr double kTypicalCharge = 530;
-        auto off = [](long long cents) { return std::fabs(std::log(Dollars(cents) / kTypicalCharge)); };
-        std::array<bool, 4> nearest{};
-        int nearCount = 0;
-        for (size_t corner = 0; corner < 4; ++corner) {
-            const long long a = (corner & 1) != 0 ? down : -down, b = (corner & 2) != 0 ? m : -m;
-            const double mine = off(key);
-            nearest[corner] = mine < off(key + a) && mine < off(key + b) && mine < off(key + a + b);
-            nearCount += nearest[corner];
-        }
-        if (nearCount < 4) {
-            std::array<double, 4> weight{};
-            double total = 0;
-            for (size_t corner = 0; corner < 4; ++corner) {
-                weight[corner] = nearest[corner] ? (4.0 - nearCount) / (3.0 * nearCount) : 1;
-                total += weight[corner];
-            }
-            double r = NextRandom() * total;
-            size_t corner = 0;
-            while (corner < 3 && r >= weight[corner]) r -= weight[corner++];
-            const size_t downAdded = corner & 1, paymentMore = (corner & 2) >> 1;
-            static const std::array<std::string, 2> kDown = {
-                "the down payment left out of the installment cost",
-                "the amount financed taken off in place of the cash price"};
-            static const std::array<std::string, 2> kCount = {"one payment too few", "one payment too many"};
-            static const std::array<std::array<std::string, 2>, 2> kBoth = {{
-                {"one payment too few, and the down payment left out",
-                 "one payment too many, and the down payment left out"},
-                {"one payment too few, and the amount financed taken off in place of the cash price",
-                 "one payment too many, and the amount financed taken off in place of the cash price"},
-            }};
-            const long long byDown = downAdded != 0 ? down : -down, byCount = paymentMore != 0 ? m : -m;
-            const std::array<std::pair<const std::string*, long long>, 3> slips = {{
-                {&kDown[downAdded], key + byDown},
-                {&kCount[paymentMore], key + byCount},
-                {&kBoth[downAdded][paymentMore], key + byDown + byCount},
-            }};
-            v.Choices[1] = FormatMoneyCents(p.charge);
-            for (size_t k = 0; k < slips.size(); ++k) {
-                v.Choices[k + 2] = FormatMoneyCents(Dollars(slips[k].second));
-                v.ChoiceMistakes[k + 2] = *slips[k].first;
-            }
-            return;
-        }
-    }
-    // Elsewhere amounts whole dollars away from the charge: its other slips
-    // break the grid (the payment rounded to the dollar gives whole
-    // dollars) or lie far from it (see the lesson's tests).
-    SpreadMoneyChoices(v.Choices, p.charge, FormatMoneyCents);
+    const long long price = CentsIn(p.price);
+    // An amount in cents copied with its digits at `at` and the next
+    // swapped, less the amount; 0 where no such slip.
+    auto swapped = [](long long cents, size_t at) { return CopiedWithSwap(cents, at) - cents; };
+    // The payment's digits in cents (4 or 5): its last two are the cents.
+    const size_t paymentDigits = m >= 10000 ? 5 : 4;
+    const std::array<long long, std::size(kWhole)> whole{
+        0,
+        -down,
+        down,
+        -swapped(price, 1),
+        -swapped(price, 2),
+        swapped(down, 0),
+        swapped(down, 1),
+    };
+    const std::array<long long, std::size(kPayments)> payments{
+        0,
+        -m,
+        m,
+        p.payments * swapped(m, 1),
+        paymentDigits == 5 ? p.payments * swapped(m, 2) : 0,
+        p.payments * swapped(m, paymentDigits - 2),
+    };
+    // (Every slip and pair worked at once; a slip that moves nothing is
+    // none.)
+    std::array<double, std::size(kWhole) * std::size(kPayments)> values;
+    for (size_t i = 0, k = 0; i < whole.size(); ++i)
+        for (size_t j = 0; j < payments.size(); ++j, ++k)
+            values[k] = (i > 0 && whole[i] == 0) || (j > 0 && payments[j] == 0)
+                            ? 0
+                            : Dollars(key + whole[i] + payments[j]);
+    taxins::SlipSquares squares;
+    squares.rows = kWhole;
+    squares.cols = kPayments;
+    squares.values = values;
+    // No charge reaches what the payments add up to.
+    squares.low = 0.01;
+    squares.high = Dollars(p.payments * m - 1);
+    squares.endsAlike = [](long long cents, long long) { return cents % 4 == 0; };
+    squares.band = kBand;
+    // Charges lie nearer the middle of their range than a slip's do: a
+    // charge near either end is more often the choice at that end, the
+    // others lying toward the middle. Its place is taken among the charges
+    // of as many payments (the statement prints them): among all charges
+    // it would follow the payments, and the key's rank would too.
+    static const std::array<KeyAmounts, 3> charges = [this] {
+        // Each drawn whole number rounded as GenerateProblem rounds it,
+        // with its share.
+        auto rounded = [](int lo, int hi, int unit) {
+            std::map<int, double> shares;
+            for (int x = lo; x <= hi; ++x) shares[int(RoundToMultiple(x, unit))] += 1.0 / (hi - lo + 1);
+            return shares;
+        };
+        const auto downs = rounded(250, 500, 50);
+        // The rate, drawn from 10.5% up to 13% and rounded to a quarter
+        // point: the ends half as often as the rest.
+        std::map<double, double> rates;
+        for (int q = 42; q <= 52; ++q) rates[q / 4.0] = q == 42 || q == 52 ? 0.5 : 1.0;
+        std::array<KeyAmounts, 3> out;
+        for (size_t item = 1; item <= 4; ++item)
+            for (const auto& [price, priceShare] :
+                 rounded(int(BusinessItemPrice[item][1]), int(BusinessItemPrice[item][2]), 25))
+                for (const auto& [down, downShare] : downs)
+                    for (size_t years = 2; years <= 4; ++years)
+                        for (const auto& [rate, rateShare] : rates)
+                            out[years - 2].add(FinanceChargeOf(price, down, int(12 * years), rate),
+                                               priceShare * downShare * rateShare);
+        return out;
+    }();
+    squares.rankWeights = RankWeightsAt(charges[size_t(p.payments / 12 - 2)].below(p.charge), kPull);
+    taxins::SlipSquareChoices(v, p.charge, squares);
 }
 
 void InstallmentLoans::MakeChoices(Visit& v) {
@@ -275,6 +328,49 @@ void InstallmentLoans::MakeChoices(Visit& v) {
         }
         return names;
     }();
+    // The price or the finance charge copied with two digits swapped: the
+    // charge per $100 worked from it, and the column nearest that in the
+    // key's row (a number beyond the row's ends gives an end column, which
+    // no key here takes). The first slip listed that gives a column names
+    // it.
+    static const std::array<std::string, 8> kCopied = {
+        "the price's first two digits swapped",
+        "the price's second and third digits swapped",
+        "the price's last two digits swapped",
+        "the finance charge's first two digits swapped",
+        "the finance charge's second and third digits swapped",
+        "the finance charge's third and fourth digits swapped",
+        "the finance charge's fourth and fifth digits swapped",
+        "the finance charge's last two digits swapped",
+    };
+    // The slip behind each column (none yet: null), each slip worked once.
+    std::array<const std::string*, 10> copiedTo{};
+    {
+        const long long price = std::llround(p.price), charge = CentsIn(p.charge);
+        const auto& row = AprTable[size_t(p.payments)];
+        auto columnOf = [&](long long priceCopied, long long chargeCopied) {
+            const double per100 = RoundCents(100 * Dollars(chargeCopied) / double(priceCopied));
+            int best = 1;
+            long long bestOff = std::llabs(RoundHalfAway((row[1] - per100) * 100));
+            for (int j = 2; j <= 9; ++j)
+                if (const long long o = std::llabs(RoundHalfAway((row[size_t(j)] - per100) * 100)); o < bestOff) {
+                    best = j;
+                    bestOff = o;
+                }
+            return best;
+        };
+        auto put = [&](int column, const std::string& name) {
+            if (copiedTo[size_t(column)] == nullptr) copiedTo[size_t(column)] = &name;
+        };
+        const size_t priceDigits = std::to_string(price).size(), chargeDigits = std::to_string(charge).size();
+        for (size_t at = 0; at + 1 < priceDigits; ++at)
+            if (const long long copied = CopiedWithSwap(price, at); copied != price)
+                put(columnOf(copied, charge), kCopied[at + 2 == priceDigits ? 2 : at]);
+        for (size_t at = 0; at + 1 < chargeDigits; ++at)
+            if (const long long copied = CopiedWithSwap(charge, at); copied != charge)
+                put(columnOf(price, copied), kCopied[3 + (at + 2 == chargeDigits ? 4 : at)]);
+    }
+    auto copied = [&](int column) { return copiedTo[size_t(column)] ? copiedTo[size_t(column)] : &kSpreadChoice; };
     // The misreading that gives a column two or more from the key's: the
     // neighbouring row toward it (its entries lie the other way), alone or
     // with the column beside its nearest one; none: spread.
@@ -287,7 +383,7 @@ void InstallmentLoans::MakeChoices(Visit& v) {
             if (there - 1 == column) return &kRowOf[size_t(payments)][1];
             if (there + 1 == column) return &kRowOf[size_t(payments)][2];
         }
-        return &kSpreadChoice;
+        return copied(column);
     };
     // The list kept from problem to problem (six mistakes every time: no
     // names written anew).

@@ -534,14 +534,15 @@ const std::vector<FallBackType> kFallBack = {
      "below the key lie only the slips between the discount rate and it (a 365-day year for the discount, the time "
      "a month short, the rate worked on the face value), and the set keeps within as far above it: where the key's "
      "rank asks for more on a side than its slips give, a value is spread there"},
-    {"INSTALLMENT LOANS", 1, 10.2,
-     "finance charges lie on a 4-cent grid (whole dollars and whole years of payments): a payment too many or too few "
-     "keeps it only where the payment's cents do (one problem in four), the payment rounded to the dollar gives whole "
-     "dollars, and the down payment's slips alone lie far from the key, all in one step of it; elsewhere the "
-     "distractors are whole dollars away from the key"},
-    {"INSTALLMENT LOANS", 2, 54.9,
+    {"INSTALLMENT LOANS", 1, 89.2,
+     "finance charges lie on a 4-cent grid (whole dollars and whole years of payments) that a payment too many or too "
+     "few keeps only where the payment's cents do; the slips that keep it (the down payment's, and the cash price, "
+     "the down payment or the payment copied with two digits swapped) fall above the key more often than below it, "
+     "so a key drawn highest lacks slips below it in about a third of problems: a spread value fills that side"},
+    {"INSTALLMENT LOANS", 2, 60.0,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
-     "column beside that row's nearest are misreadings; a column farther off is spread"},
+     "column beside that row's nearest, or the price or the charge copied with two digits swapped, are misreadings; "
+     "a column farther off is spread"},
     {"PROPERTY TAX", 1, 82.7,
      "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
      "thousands whole dimes; the digits of the market value or the valuation swapped keep them more often): where "
