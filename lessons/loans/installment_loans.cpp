@@ -96,13 +96,92 @@ long long CopiedWithSwap(long long amount, size_t at) {
     return copied > 0 && std::to_string(copied).size() == std::to_string(amount).size() ? copied : amount;
 }
 
-// Type 1's finance charge for a cash price, down payment, number of
-// payments and rate, as the lesson works it (ComputeCharge).
-double FinanceChargeOf(double price, double down, int payments, double rate) {
+// Type 1's payment and finance charge for a cash price, down payment,
+// number of payments and rate, as the lesson works them (ComputeCharge).
+std::pair<double, double> PaymentAndChargeOf(double price, double down, int payments, double rate) {
     const double financed = price - down;
     const double firstCharge = RoundCents(((rate / 100) * (financed * (payments + 1))) / 24);
     const double payment = RoundCents((financed + firstCharge) / payments);
-    return RoundCents(RoundCents(payment * payments) - financed);
+    return {payment, RoundCents(RoundCents(payment * payments) - financed)};
+}
+
+// Type 1's slips, in two kinds that go together: those that move the
+// charge by whole dollars (the down payment left out of the installment
+// cost, or the amount financed taken off in place of the cash price; the
+// cash price or the down payment copied with two digits swapped), and
+// those on the payments (one payment too many or too few; the payment
+// copied with two digits swapped, which every payment of the year's worth
+// carries).
+constexpr taxins::Slip kWholeSlips[] = {
+    {""},
+    {"the down payment left out of the installment cost"},
+    {"the amount financed taken off in place of the cash price"},
+    {"the cash price's second and third digits swapped"},
+    {"the cash price's last two digits swapped"},
+    {"the down payment's first two digits swapped"},
+    {"the down payment's last two digits swapped"},
+};
+constexpr taxins::Slip kPaymentSlips[] = {
+    {""},
+    {"one payment too few"},
+    {"one payment too many"},
+    {"the payment's second and third digits swapped"},
+    {"the payment's third and fourth digits swapped"},
+    {"the payment's last two digits swapped"},
+};
+constexpr size_t kChargeSlips = std::size(kWholeSlips) * std::size(kPaymentSlips);
+// No distractor farther from the key than this ratio either way.
+constexpr double kChargeBand = 1.5;
+
+// The charge in cents under each slip and pair of slips, row by row (a
+// slip of each kind, the first of each none), from the charge, the down
+// payment, the cash price and the payment in cents: 0 where a slip moves
+// nothing.
+std::array<long long, kChargeSlips> ChargeSlipCents(long long key, long long down, long long price, long long m,
+                                                   int payments) {
+    auto swapped = [](long long cents, size_t at) { return CopiedWithSwap(cents, at) - cents; };
+    // The payment's digits in cents (4 or 5): its last two are the cents.
+    const size_t paymentDigits = m >= 10000 ? 5 : 4;
+    const std::array<long long, std::size(kWholeSlips)> whole{
+        0, -down, down, -swapped(price, 1), -swapped(price, 2), swapped(down, 0), swapped(down, 1),
+    };
+    const std::array<long long, std::size(kPaymentSlips)> onPayments{
+        0,
+        -m,
+        m,
+        payments * swapped(m, 1),
+        paymentDigits == 5 ? payments * swapped(m, 2) : 0,
+        payments * swapped(m, paymentDigits - 2),
+    };
+    std::array<long long, kChargeSlips> out{};
+    for (size_t i = 0, k = 0; i < whole.size(); ++i)
+        for (size_t j = 0; j < onPayments.size(); ++j, ++k)
+            out[k] = (i > 0 && whole[i] == 0) || (j > 0 && onPayments[j] == 0) ? 0
+                                                                                : key + whole[i] + onPayments[j];
+    return out;
+}
+
+// Which of the key's ranks among four the slips can give a set, each value
+// counted once: those that a charge can be (on the key's grid, above 0,
+// below the payments' total `total`) within the band about the key, on
+// each side of it.
+std::array<bool, 4> FillableRanks(long long key, const std::array<long long, kChargeSlips>& cents, long long total) {
+    std::array<long long, kChargeSlips> seen{};
+    size_t seenCount = 0;
+    int below = 0, above = 0;
+    for (size_t k = 1; k < cents.size(); ++k) {
+        const long long c = cents[k];
+        if (c <= 0 || c >= total || c == key || c % 4 != 0) continue;
+        if (double(c) > double(key) * kChargeBand || double(c) < double(key) / kChargeBand) continue;
+        if (std::find(seen.begin(), seen.begin() + std::ptrdiff_t(seenCount), c) !=
+            seen.begin() + std::ptrdiff_t(seenCount))
+            continue;
+        seen[seenCount++] = c;
+        (c < key ? below : above) += 1;
+    }
+    std::array<bool, 4> out{};
+    for (int r = 0; r < 4; ++r) out[size_t(r)] = below >= r && above >= 3 - r;
+    return out;
 }
 }  // namespace
 
@@ -182,84 +261,42 @@ void InstallmentLoans::ComputeCharge(int problemType) {
 }
 
 void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
-    constexpr double kBand = 1.5, kPull = 0.35;
+    constexpr double kPull = 0.35;
     // The charge is the down payment and the payments less the cash price:
     // whole dollars and a whole number of years of payments, so its cents
-    // are a multiple of 4, and a choice whose cents are not is no charge.
-    // A student's slips, in two kinds that go together: those that move
-    // the charge by whole dollars (the down payment left out of the
-    // installment cost, or the amount financed taken off in place of the
-    // cash price; the cash price or the down payment copied with two
-    // digits swapped), and those on the payments (one payment too many or
-    // too few, which keeps the cents on the grid only where the payment's
-    // do; the payment copied with two digits swapped, which every payment
-    // of the year's worth carries). A set is the key, one slip of each kind
-    // and the two at once, the four corners of a rectangle, so that neither
-    // the key's rank nor the two closest choices tell it.
-    static constexpr taxins::Slip kWhole[] = {
-        {""},
-        {"the down payment left out of the installment cost"},
-        {"the amount financed taken off in place of the cash price"},
-        {"the cash price's second and third digits swapped"},
-        {"the cash price's last two digits swapped"},
-        {"the down payment's first two digits swapped"},
-        {"the down payment's last two digits swapped"},
-    };
-    static constexpr taxins::Slip kPayments[] = {
-        {""},
-        {"one payment too few"},
-        {"one payment too many"},
-        {"the payment's second and third digits swapped"},
-        {"the payment's third and fourth digits swapped"},
-        {"the payment's last two digits swapped"},
-    };
-    const long long key = CentsIn(p.charge), down = CentsIn(p.down), m = CentsIn(p.payment);
-    const long long price = CentsIn(p.price);
-    // An amount in cents copied with its digits at `at` and the next
-    // swapped, less the amount; 0 where no such slip.
-    auto swapped = [](long long cents, size_t at) { return CopiedWithSwap(cents, at) - cents; };
-    // The payment's digits in cents (4 or 5): its last two are the cents.
-    const size_t paymentDigits = m >= 10000 ? 5 : 4;
-    const std::array<long long, std::size(kWhole)> whole{
-        0,
-        -down,
-        down,
-        -swapped(price, 1),
-        -swapped(price, 2),
-        swapped(down, 0),
-        swapped(down, 1),
-    };
-    const std::array<long long, std::size(kPayments)> payments{
-        0,
-        -m,
-        m,
-        p.payments * swapped(m, 1),
-        paymentDigits == 5 ? p.payments * swapped(m, 2) : 0,
-        p.payments * swapped(m, paymentDigits - 2),
-    };
-    // (Every slip and pair worked at once; a slip that moves nothing is
-    // none.)
-    std::array<double, std::size(kWhole) * std::size(kPayments)> values;
-    for (size_t i = 0, k = 0; i < whole.size(); ++i)
-        for (size_t j = 0; j < payments.size(); ++j, ++k)
-            values[k] = (i > 0 && whole[i] == 0) || (j > 0 && payments[j] == 0)
-                            ? 0
-                            : Dollars(key + whole[i] + payments[j]);
+    // are a multiple of 4, and a choice whose cents are not is no charge
+    // (a payment too many or too few keeps them only where the payment's
+    // cents do). A set is the key, one slip of each kind and the two at
+    // once, the four corners of a rectangle, so that neither the key's rank
+    // nor the two closest choices tell it.
+    const long long key = CentsIn(p.charge), m = CentsIn(p.payment), total = p.payments * m;
+    const std::array<long long, kChargeSlips> cents =
+        ChargeSlipCents(key, CentsIn(p.down), CentsIn(p.price), m, p.payments);
+    std::array<double, kChargeSlips> values;
+    for (size_t k = 0; k < cents.size(); ++k) values[k] = Dollars(cents[k]);
     taxins::SlipSquares squares;
-    squares.rows = kWhole;
-    squares.cols = kPayments;
+    squares.rows = kWholeSlips;
+    squares.cols = kPaymentSlips;
     squares.values = values;
     // No charge reaches what the payments add up to.
     squares.low = 0.01;
-    squares.high = Dollars(p.payments * m - 1);
-    squares.endsAlike = [](long long cents, long long) { return cents % 4 == 0; };
-    squares.band = kBand;
-    // Charges lie nearer the middle of their range than a slip's do: a
-    // charge near either end is more often the choice at that end, the
-    // others lying toward the middle. Its place is taken among the charges
-    // of as many payments (the statement prints them): among all charges
-    // it would follow the payments, and the key's rank would too.
-    static const std::array<KeyAmounts, 3> charges = [this] {
+    squares.high = Dollars(total - 1);
+    squares.endsAlike = [](long long c, long long) { return c % 4 == 0; };
+    squares.band = kChargeBand;
+    // The key's rank. Charges lie nearer the middle of their range than a
+    // slip's do: a charge near either end is more often the choice at that
+    // end, the others lying toward the middle. Its place is taken among
+    // the charges of as many payments (the statement prints them): among
+    // all charges it would follow the payments, and the key's rank would
+    // too. The slips fall above the key more often than below it: a rank
+    // they cannot fill is not drawn, and each rank is drawn the more often
+    // where it can be (by one over the share of problems that can fill
+    // it), so that over all problems every rank comes up about alike.
+    struct Charges {
+        KeyAmounts amounts;
+        std::array<double, 4> fillable{};
+    };
+    static const std::array<Charges, 3> charges = [this] {
         // Each drawn whole number rounded as GenerateProblem rounds it,
         // with its share.
         auto rounded = [](int lo, int hi, int unit) {
@@ -272,18 +309,35 @@ void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
         // point: the ends half as often as the rest.
         std::map<double, double> rates;
         for (int q = 42; q <= 52; ++q) rates[q / 4.0] = q == 42 || q == 52 ? 0.5 : 1.0;
-        std::array<KeyAmounts, 3> out;
+        std::array<Charges, 3> out;
+        std::array<double, 3> all{};
         for (size_t item = 1; item <= 4; ++item)
             for (const auto& [price, priceShare] :
                  rounded(int(BusinessItemPrice[item][1]), int(BusinessItemPrice[item][2]), 25))
                 for (const auto& [down, downShare] : downs)
                     for (size_t years = 2; years <= 4; ++years)
-                        for (const auto& [rate, rateShare] : rates)
-                            out[years - 2].add(FinanceChargeOf(price, down, int(12 * years), rate),
-                                               priceShare * downShare * rateShare);
+                        for (const auto& [rate, rateShare] : rates) {
+                            const int n = int(12 * years);
+                            const auto [payment, charge] = PaymentAndChargeOf(price, down, n, rate);
+                            const double share = priceShare * downShare * rateShare;
+                            Charges& c = out[years - 2];
+                            c.amounts.add(charge, share);
+                            const long long k = CentsIn(charge), mc = CentsIn(payment);
+                            const auto can =
+                                FillableRanks(k, ChargeSlipCents(k, 100LL * down, 100LL * price, mc, n), n * mc);
+                            for (size_t r = 0; r < 4; ++r) c.fillable[r] += can[r] ? share : 0;
+                            all[years - 2] += share;
+                        }
+        for (size_t y = 0; y < 3; ++y)
+            for (double& f : out[y].fillable) f /= all[y];
         return out;
     }();
-    squares.rankWeights = RankWeightsAt(charges[size_t(p.payments / 12 - 2)].below(p.charge), kPull);
+    const Charges& mine = charges[size_t(p.payments / 12 - 2)];
+    squares.rankWeights = RankWeightsAt(mine.amounts.below(p.charge), kPull);
+    const std::array<bool, 4> can = FillableRanks(key, cents, total);
+    if (std::find(can.begin(), can.end(), true) != can.end())
+        for (size_t r = 0; r < 4; ++r)
+            squares.rankWeights[r] = can[r] && mine.fillable[r] > 0 ? squares.rankWeights[r] / mine.fillable[r] : 0;
     taxins::SlipSquareChoices(v, p.charge, squares);
 }
 
@@ -388,12 +442,14 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     // The list kept from problem to problem (six mistakes every time: no
     // names written anew).
     static Mistakes mistakes;
+    constexpr double kSpreadWeight = 0.8;
     size_t at = 0;
     for (int column = 2; column <= 8; ++column) {
         const int d = column - p.column;
         if (d == 0) continue;
         const std::string* name = std::abs(d) == 1 ? (d > 0 ? &kRight : &kLeft) : misread(column, d);
-        PutMistake(mistakes, at++, *name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d)));
+        PutMistake(mistakes, at++, *name, AprTable[0][size_t(column)],
+                   5.0 / (4 + std::abs(d)) * (name == &kSpreadChoice ? kSpreadWeight : 1.0));
     }
     mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     MistakeOptions o;
