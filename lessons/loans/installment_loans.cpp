@@ -89,11 +89,20 @@ namespace {
 const std::string kAprTitle = "Annual Percentage Rate Table";
 
 // A whole amount as a student copies it with its digits at `at` and the
-// next swapped; the amount itself where that is no slip (the two digits
-// alike, or a 0 brought to the front, which drops a digit).
+// next (counted from the left, from 0) swapped, as SwappedDigits copies
+// it; the amount itself where that is no slip (the two digits alike, or a
+// 0 brought to the front, which drops a digit). Worked on the digits'
+// values: it is asked many times a problem.
 long long CopiedWithSwap(long long amount, size_t at) {
-    const long long copied = std::llround(SwappedDigits(double(amount), at));
-    return copied > 0 && std::to_string(copied).size() == std::to_string(amount).size() ? copied : amount;
+    if (amount <= 0) return amount;
+    size_t digits = 0;
+    for (long long a = amount; a > 0; a /= 10) ++digits;
+    if (at + 1 >= digits) return amount;
+    long long lowPlace = 1;  // the place of the right digit of the two
+    for (size_t k = at + 2; k < digits; ++k) lowPlace *= 10;
+    const long long left = amount / (lowPlace * 10) % 10, right = amount / lowPlace % 10;
+    if (left == right || (at == 0 && right == 0)) return amount;
+    return amount + (right - left) * 9 * lowPlace;
 }
 
 // Type 1's payment and finance charge for a cash price, down payment,
