@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
+#include "lessons/taxes_insurance/steps.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
@@ -85,6 +87,111 @@ void InstallmentLoans::InitData() {
 
 namespace {
 const std::string kAprTitle = "Annual Percentage Rate Table";
+
+// A whole amount as a student copies it with its digits at `at` and the
+// next (counted from the left, from 0) swapped, as SwappedDigits copies
+// it; the amount itself where that is no slip (the two digits alike, or a
+// 0 brought to the front, which drops a digit). Worked on the digits'
+// values: it is asked many times a problem.
+long long CopiedWithSwap(long long amount, size_t at) {
+    if (amount <= 0) return amount;
+    size_t digits = 0;
+    for (long long a = amount; a > 0; a /= 10) ++digits;
+    if (at + 1 >= digits) return amount;
+    long long lowPlace = 1;  // the place of the right digit of the two
+    for (size_t k = at + 2; k < digits; ++k) lowPlace *= 10;
+    const long long left = amount / (lowPlace * 10) % 10, right = amount / lowPlace % 10;
+    if (left == right || (at == 0 && right == 0)) return amount;
+    return amount + (right - left) * 9 * lowPlace;
+}
+
+// Type 1's payment and finance charge for a cash price, down payment,
+// number of payments and rate, as the lesson works them (ComputeCharge).
+std::pair<double, double> PaymentAndChargeOf(double price, double down, int payments, double rate) {
+    const double financed = price - down;
+    const double firstCharge = RoundCents(((rate / 100) * (financed * (payments + 1))) / 24);
+    const double payment = RoundCents((financed + firstCharge) / payments);
+    return {payment, RoundCents(RoundCents(payment * payments) - financed)};
+}
+
+// Type 1's slips, in two kinds that go together: those that move the
+// charge by whole dollars (the down payment left out of the installment
+// cost, or the amount financed taken off in place of the cash price; the
+// cash price or the down payment copied with two digits swapped), and
+// those on the payments (one payment too many or too few; the payment
+// copied with two digits swapped, which every payment of the year's worth
+// carries).
+constexpr taxins::Slip kWholeSlips[] = {
+    {""},
+    {"the down payment left out of the installment cost"},
+    {"the amount financed taken off in place of the cash price"},
+    {"the cash price's second and third digits swapped"},
+    {"the cash price's last two digits swapped"},
+    {"the down payment's first two digits swapped"},
+    {"the down payment's last two digits swapped"},
+};
+constexpr taxins::Slip kPaymentSlips[] = {
+    {""},
+    {"one payment too few"},
+    {"one payment too many"},
+    {"the payment's second and third digits swapped"},
+    {"the payment's third and fourth digits swapped"},
+    {"the payment's last two digits swapped"},
+};
+constexpr size_t kChargeSlips = std::size(kWholeSlips) * std::size(kPaymentSlips);
+// No distractor farther from the key than this ratio either way.
+constexpr double kChargeBand = 1.5;
+
+// The charge in cents under each slip and pair of slips, row by row (a
+// slip of each kind, the first of each none), from the charge, the down
+// payment, the cash price and the payment in cents: 0 where a slip moves
+// nothing.
+std::array<long long, kChargeSlips> ChargeSlipCents(long long key, long long down, long long price, long long m,
+                                                   int payments) {
+    auto swapped = [](long long cents, size_t at) { return CopiedWithSwap(cents, at) - cents; };
+    // The payment's digits in cents (4 or 5): its last two are the cents.
+    const size_t paymentDigits = m >= 10000 ? 5 : 4;
+    const std::array<long long, std::size(kWholeSlips)> whole{
+        0, -down, down, -swapped(price, 1), -swapped(price, 2), swapped(down, 0), swapped(down, 1),
+    };
+    const std::array<long long, std::size(kPaymentSlips)> onPayments{
+        0,
+        -m,
+        m,
+        payments * swapped(m, 1),
+        paymentDigits == 5 ? payments * swapped(m, 2) : 0,
+        payments * swapped(m, paymentDigits - 2),
+    };
+    std::array<long long, kChargeSlips> out{};
+    for (size_t i = 0, k = 0; i < whole.size(); ++i)
+        for (size_t j = 0; j < onPayments.size(); ++j, ++k)
+            out[k] = (i > 0 && whole[i] == 0) || (j > 0 && onPayments[j] == 0) ? 0
+                                                                                : key + whole[i] + onPayments[j];
+    return out;
+}
+
+// Which of the key's ranks among four the slips can give a set, each value
+// counted once: those that a charge can be (on the key's grid, above 0,
+// below the payments' total `total`) within the band about the key, on
+// each side of it.
+std::array<bool, 4> FillableRanks(long long key, const std::array<long long, kChargeSlips>& cents, long long total) {
+    std::array<long long, kChargeSlips> seen{};
+    size_t seenCount = 0;
+    int below = 0, above = 0;
+    for (size_t k = 1; k < cents.size(); ++k) {
+        const long long c = cents[k];
+        if (c <= 0 || c >= total || c == key || c % 4 != 0) continue;
+        if (double(c) > double(key) * kChargeBand || double(c) < double(key) / kChargeBand) continue;
+        if (std::find(seen.begin(), seen.begin() + std::ptrdiff_t(seenCount), c) !=
+            seen.begin() + std::ptrdiff_t(seenCount))
+            continue;
+        seen[seenCount++] = c;
+        (c < key ? below : above) += 1;
+    }
+    std::array<bool, 4> out{};
+    for (int r = 0; r < 4; ++r) out[size_t(r)] = below >= r && above >= 3 - r;
+    return out;
+}
 }  // namespace
 
 std::vector<plat::RefTable> InstallmentLoans::referenceTables() const {
@@ -163,75 +270,84 @@ void InstallmentLoans::ComputeCharge(int problemType) {
 }
 
 void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
+    constexpr double kPull = 0.35;
     // The charge is the down payment and the payments less the cash price:
     // whole dollars and a whole number of years of payments, so its cents
-    // are a multiple of 4, and a choice whose cents are not is no charge.
-    // A student leaves the down payment out of the installment cost, or
-    // takes the amount financed off in place of the cash price (the down
-    // payment counted twice); counts one payment too many or too few; or
-    // makes one of each. A payment off keeps the cents on that grid only
-    // where the payment's cents are a multiple of 4: there the set is the
-    // key, one down payment slip, one payment slip and the two at once, the
-    // four corners of a rectangle, so that neither the key's rank nor the
-    // two closest choices tell it (both pairs of the rectangle's short side
-    // are as close).
-    const long long key = CentsIn(p.charge), down = CentsIn(p.down), m = CentsIn(p.payment);
-    v.ChoiceMistakes = {};
-    if (m % 4 == 0 && key - down - m > 0) {
-        // The corner the key stands at: each alike, except that the corners
-        // where the key is the choice nearest a typical charge (about the
-        // median of the charges) are drawn less often, so that the key is
-        // that choice in one set of four; where it is so at every corner,
-        // the rectangle is not drawn.
-        constexpr double kTypicalCharge = 530;
-        auto off = [](long long cents) { return std::fabs(std::log(Dollars(cents) / kTypicalCharge)); };
-        std::array<bool, 4> nearest{};
-        int nearCount = 0;
-        for (size_t corner = 0; corner < 4; ++corner) {
-            const long long a = (corner & 1) != 0 ? down : -down, b = (corner & 2) != 0 ? m : -m;
-            const double mine = off(key);
-            nearest[corner] = mine < off(key + a) && mine < off(key + b) && mine < off(key + a + b);
-            nearCount += nearest[corner];
-        }
-        if (nearCount < 4) {
-            std::array<double, 4> weight{};
-            double total = 0;
-            for (size_t corner = 0; corner < 4; ++corner) {
-                weight[corner] = nearest[corner] ? (4.0 - nearCount) / (3.0 * nearCount) : 1;
-                total += weight[corner];
-            }
-            double r = NextRandom() * total;
-            size_t corner = 0;
-            while (corner < 3 && r >= weight[corner]) r -= weight[corner++];
-            const size_t downAdded = corner & 1, paymentMore = (corner & 2) >> 1;
-            static const std::array<std::string, 2> kDown = {
-                "the down payment left out of the installment cost",
-                "the amount financed taken off in place of the cash price"};
-            static const std::array<std::string, 2> kCount = {"one payment too few", "one payment too many"};
-            static const std::array<std::array<std::string, 2>, 2> kBoth = {{
-                {"one payment too few, and the down payment left out",
-                 "one payment too many, and the down payment left out"},
-                {"one payment too few, and the amount financed taken off in place of the cash price",
-                 "one payment too many, and the amount financed taken off in place of the cash price"},
-            }};
-            const long long byDown = downAdded != 0 ? down : -down, byCount = paymentMore != 0 ? m : -m;
-            const std::array<std::pair<const std::string*, long long>, 3> slips = {{
-                {&kDown[downAdded], key + byDown},
-                {&kCount[paymentMore], key + byCount},
-                {&kBoth[downAdded][paymentMore], key + byDown + byCount},
-            }};
-            v.Choices[1] = FormatMoneyCents(p.charge);
-            for (size_t k = 0; k < slips.size(); ++k) {
-                v.Choices[k + 2] = FormatMoneyCents(Dollars(slips[k].second));
-                v.ChoiceMistakes[k + 2] = *slips[k].first;
-            }
-            return;
-        }
-    }
-    // Elsewhere amounts whole dollars away from the charge: its other slips
-    // break the grid (the payment rounded to the dollar gives whole
-    // dollars) or lie far from it (see the lesson's tests).
-    SpreadMoneyChoices(v.Choices, p.charge, FormatMoneyCents);
+    // are a multiple of 4, and a choice whose cents are not is no charge
+    // (a payment too many or too few keeps them only where the payment's
+    // cents do). A set is the key, one slip of each kind and the two at
+    // once, the four corners of a rectangle, so that neither the key's rank
+    // nor the two closest choices tell it.
+    const long long key = CentsIn(p.charge), m = CentsIn(p.payment), total = p.payments * m;
+    const std::array<long long, kChargeSlips> cents =
+        ChargeSlipCents(key, CentsIn(p.down), CentsIn(p.price), m, p.payments);
+    std::array<double, kChargeSlips> values;
+    for (size_t k = 0; k < cents.size(); ++k) values[k] = Dollars(cents[k]);
+    taxins::SlipSquares squares;
+    squares.rows = kWholeSlips;
+    squares.cols = kPaymentSlips;
+    squares.values = values;
+    // No charge reaches what the payments add up to.
+    squares.low = 0.01;
+    squares.high = Dollars(total - 1);
+    squares.endsAlike = [](long long c, long long) { return c % 4 == 0; };
+    squares.band = kChargeBand;
+    // The key's rank. Charges lie nearer the middle of their range than a
+    // slip's do: a charge near either end is more often the choice at that
+    // end, the others lying toward the middle. Its place is taken among
+    // the charges of as many payments (the statement prints them): among
+    // all charges it would follow the payments, and the key's rank would
+    // too. The slips fall above the key more often than below it: a rank
+    // they cannot fill is not drawn, and each rank is drawn the more often
+    // where it can be (by one over the share of problems that can fill
+    // it), so that over all problems every rank comes up about alike.
+    struct Charges {
+        KeyAmounts amounts;
+        std::array<double, 4> fillable{};
+    };
+    static const std::array<Charges, 3> charges = [this] {
+        // Each drawn whole number rounded as GenerateProblem rounds it,
+        // with its share.
+        auto rounded = [](int lo, int hi, int unit) {
+            std::map<int, double> shares;
+            for (int x = lo; x <= hi; ++x) shares[int(RoundToMultiple(x, unit))] += 1.0 / (hi - lo + 1);
+            return shares;
+        };
+        const auto downs = rounded(250, 500, 50);
+        // The rate, drawn from 10.5% up to 13% and rounded to a quarter
+        // point: the ends half as often as the rest.
+        std::map<double, double> rates;
+        for (int q = 42; q <= 52; ++q) rates[q / 4.0] = q == 42 || q == 52 ? 0.5 : 1.0;
+        std::array<Charges, 3> out;
+        std::array<double, 3> all{};
+        for (size_t item = 1; item <= 4; ++item)
+            for (const auto& [price, priceShare] :
+                 rounded(int(BusinessItemPrice[item][1]), int(BusinessItemPrice[item][2]), 25))
+                for (const auto& [down, downShare] : downs)
+                    for (size_t years = 2; years <= 4; ++years)
+                        for (const auto& [rate, rateShare] : rates) {
+                            const int n = int(12 * years);
+                            const auto [payment, charge] = PaymentAndChargeOf(price, down, n, rate);
+                            const double share = priceShare * downShare * rateShare;
+                            Charges& c = out[years - 2];
+                            c.amounts.add(charge, share);
+                            const long long k = CentsIn(charge), mc = CentsIn(payment);
+                            const auto can =
+                                FillableRanks(k, ChargeSlipCents(k, 100LL * down, 100LL * price, mc, n), n * mc);
+                            for (size_t r = 0; r < 4; ++r) c.fillable[r] += can[r] ? share : 0;
+                            all[years - 2] += share;
+                        }
+        for (size_t y = 0; y < 3; ++y)
+            for (double& f : out[y].fillable) f /= all[y];
+        return out;
+    }();
+    const Charges& mine = charges[size_t(p.payments / 12 - 2)];
+    squares.rankWeights = RankWeightsAt(mine.amounts.below(p.charge), kPull);
+    const std::array<bool, 4> can = FillableRanks(key, cents, total);
+    if (std::find(can.begin(), can.end(), true) != can.end())
+        for (size_t r = 0; r < 4; ++r)
+            squares.rankWeights[r] = can[r] && mine.fillable[r] > 0 ? squares.rankWeights[r] / mine.fillable[r] : 0;
+    taxins::SlipSquareChoices(v, p.charge, squares);
 }
 
 void InstallmentLoans::MakeChoices(Visit& v) {
@@ -275,6 +391,49 @@ void InstallmentLoans::MakeChoices(Visit& v) {
         }
         return names;
     }();
+    // The price or the finance charge copied with two digits swapped: the
+    // charge per $100 worked from it, and the column nearest that in the
+    // key's row (a number beyond the row's ends gives an end column, which
+    // no key here takes). The first slip listed that gives a column names
+    // it.
+    static const std::array<std::string, 8> kCopied = {
+        "the price's first two digits swapped",
+        "the price's second and third digits swapped",
+        "the price's last two digits swapped",
+        "the finance charge's first two digits swapped",
+        "the finance charge's second and third digits swapped",
+        "the finance charge's third and fourth digits swapped",
+        "the finance charge's fourth and fifth digits swapped",
+        "the finance charge's last two digits swapped",
+    };
+    // The slip behind each column (none yet: null), each slip worked once.
+    std::array<const std::string*, 10> copiedTo{};
+    {
+        const long long price = std::llround(p.price), charge = CentsIn(p.charge);
+        const auto& row = AprTable[size_t(p.payments)];
+        auto columnOf = [&](long long priceCopied, long long chargeCopied) {
+            const double per100 = RoundCents(100 * Dollars(chargeCopied) / double(priceCopied));
+            int best = 1;
+            long long bestOff = std::llabs(RoundHalfAway((row[1] - per100) * 100));
+            for (int j = 2; j <= 9; ++j)
+                if (const long long o = std::llabs(RoundHalfAway((row[size_t(j)] - per100) * 100)); o < bestOff) {
+                    best = j;
+                    bestOff = o;
+                }
+            return best;
+        };
+        auto put = [&](int column, const std::string& name) {
+            if (copiedTo[size_t(column)] == nullptr) copiedTo[size_t(column)] = &name;
+        };
+        const size_t priceDigits = std::to_string(price).size(), chargeDigits = std::to_string(charge).size();
+        for (size_t at = 0; at + 1 < priceDigits; ++at)
+            if (const long long copied = CopiedWithSwap(price, at); copied != price)
+                put(columnOf(copied, charge), kCopied[at + 2 == priceDigits ? 2 : at]);
+        for (size_t at = 0; at + 1 < chargeDigits; ++at)
+            if (const long long copied = CopiedWithSwap(charge, at); copied != charge)
+                put(columnOf(price, copied), kCopied[3 + (at + 2 == chargeDigits ? 4 : at)]);
+    }
+    auto copied = [&](int column) { return copiedTo[size_t(column)] ? copiedTo[size_t(column)] : &kSpreadChoice; };
     // The misreading that gives a column two or more from the key's: the
     // neighbouring row toward it (its entries lie the other way), alone or
     // with the column beside its nearest one; none: spread.
@@ -287,17 +446,19 @@ void InstallmentLoans::MakeChoices(Visit& v) {
             if (there - 1 == column) return &kRowOf[size_t(payments)][1];
             if (there + 1 == column) return &kRowOf[size_t(payments)][2];
         }
-        return &kSpreadChoice;
+        return copied(column);
     };
     // The list kept from problem to problem (six mistakes every time: no
     // names written anew).
     static Mistakes mistakes;
+    constexpr double kSpreadWeight = 0.8;
     size_t at = 0;
     for (int column = 2; column <= 8; ++column) {
         const int d = column - p.column;
         if (d == 0) continue;
         const std::string* name = std::abs(d) == 1 ? (d > 0 ? &kRight : &kLeft) : misread(column, d);
-        PutMistake(mistakes, at++, *name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d)));
+        PutMistake(mistakes, at++, *name, AprTable[0][size_t(column)],
+                   5.0 / (4 + std::abs(d)) * (name == &kSpreadChoice ? kSpreadWeight : 1.0));
     }
     mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     MistakeOptions o;

@@ -534,14 +534,11 @@ const std::vector<FallBackType> kFallBack = {
      "below the key lie only the slips between the discount rate and it (a 365-day year for the discount, the time "
      "a month short, the rate worked on the face value), and the set keeps within as far above it: where the key's "
      "rank asks for more on a side than its slips give, a value is spread there"},
-    {"INSTALLMENT LOANS", 1, 10.2,
-     "finance charges lie on a 4-cent grid (whole dollars and whole years of payments): a payment too many or too few "
-     "keeps it only where the payment's cents do (one problem in four), the payment rounded to the dollar gives whole "
-     "dollars, and the down payment's slips alone lie far from the key, all in one step of it; elsewhere the "
-     "distractors are whole dollars away from the key"},
-    {"INSTALLMENT LOANS", 2, 54.9,
+    {"INSTALLMENT LOANS", 2, 63.5,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
-     "column beside that row's nearest are misreadings; a column farther off is spread"},
+     "column beside that row's nearest, or the price or the charge copied with two digits swapped, are misreadings; "
+     "a column farther off is spread (drawn less often than a misread one, but drawn: the sets would otherwise hold "
+     "the key in their middle)"},
     {"PROPERTY TAX", 1, 82.7,
      "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
      "thousands whole dimes; the digits of the market value or the valuation swapped keep them more often): where "

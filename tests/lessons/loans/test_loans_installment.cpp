@@ -11,7 +11,6 @@
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -71,53 +70,58 @@ private slots:
                 QVERIFY2(payment > 0, where);
                 const std::int64_t total = n * payment, cost = down + total, charge = total - (price - down);
                 QVERIFY2(v.Choices[1] == MoneyText(charge, true), where + ": " + v.Choices[1].c_str());
-                // Where a payment off keeps the key's grid of 4 cents (the
-                // payment's cents a multiple of 4), the distractors are the
-                // charges their slips give, worked here from the statement:
-                // the down payment left out or counted twice, a payment too
-                // many or too few, and the two at once, the four corners of
-                // a rectangle. Elsewhere (and where the key would be the
-                // corner nearest a typical charge whatever its place) they
-                // are whole dollars away from the key in a window about it.
-                const std::map<std::string, std::int64_t> slips = {
-                    {"the down payment left out of the installment cost", charge - down},
-                    {"the amount financed taken off in place of the cash price", charge + down},
-                    {"one payment too few", charge - payment},
-                    {"one payment too many", charge + payment},
-                    {"one payment too few, and the down payment left out", charge - down - payment},
-                    {"one payment too many, and the down payment left out", charge - down + payment},
-                    {"one payment too few, and the amount financed taken off in place of the cash price",
-                     charge + down - payment},
-                    {"one payment too many, and the amount financed taken off in place of the cash price",
-                     charge + down + payment},
+                // Each distractor is the charge a student's slip gives, or
+                // two slips at once, worked here from the statement: one
+                // that moves the charge by whole dollars (the down payment
+                // left out or counted twice, the cash price or the down
+                // payment copied with two digits swapped) and one on the
+                // payments (a payment too many or too few, the payment
+                // copied with two digits swapped). A value no slip gives
+                // (spread) stands only where a side of the key has none.
+                // Every choice is a charge the statement allows: on the
+                // key's grid of 4 cents (whole dollars and whole years of
+                // payments) and below what the payments add up to.
+                auto swapped = [](std::int64_t amount, size_t at) -> std::int64_t {
+                    std::string digits = std::to_string(amount);
+                    if (at + 1 >= digits.size() || digits[at] == digits[at + 1]) return 0;
+                    std::swap(digits[at], digits[at + 1]);
+                    return std::stoll(digits) - amount;
                 };
-                std::vector<std::int64_t> distractors;
-                int named = 0;
+                const size_t paymentDigits = std::to_string(payment).size();
+                const std::map<std::string, std::int64_t> whole = {
+                    {"the down payment left out of the installment cost", -down},
+                    {"the amount financed taken off in place of the cash price", down},
+                    {"the cash price's second and third digits swapped", -swapped(price, 1)},
+                    {"the cash price's last two digits swapped", -swapped(price, 2)},
+                    {"the down payment's first two digits swapped", swapped(down, 0)},
+                    {"the down payment's last two digits swapped", swapped(down, 1)},
+                };
+                std::map<std::string, std::int64_t> onPayments = {
+                    {"one payment too few", -payment},
+                    {"one payment too many", payment},
+                    {"the payment's second and third digits swapped", n * swapped(payment, 1)},
+                    {"the payment's last two digits swapped", n * swapped(payment, paymentDigits - 2)},
+                };
+                if (paymentDigits == 5)
+                    onPayments["the payment's third and fourth digits swapped"] = n * swapped(payment, 2);
+                std::map<std::string, std::int64_t> slips;
+                for (const auto& [name, by] : whole) slips[name] = by;
+                for (const auto& [name, by] : onPayments) slips[name] = by;
+                for (const auto& [a, byA] : whole)
+                    for (const auto& [b, byB] : onPayments)
+                        if (byA != 0 && byB != 0) slips[a + ", and " + b] = byA + byB;
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     const std::string& name = v.ChoiceMistakes[size_t(k)];
                     const std::int64_t shown = ParseCents(c);
-                    distractors.push_back(shown);
                     QVERIFY2(c == MoneyText(shown, true), where + ": " + c.c_str());
-                    if (name.empty()) continue;
-                    ++named;
+                    QVERIFY2(shown > 0 && shown < total && shown % 4 == 0, where + ": " + c.c_str());
+                    if (name == kSpreadChoice) continue;
                     const auto slip = slips.find(name);
-                    QVERIFY2(slip != slips.end(), where + ": " + name.c_str());
-                    QVERIFY2(slip->second == shown, where + ": " + name.c_str() + " " + c.c_str());
+                    QVERIFY2(slip != slips.end() && slip->second != 0, where + ": " + name.c_str());
+                    QVERIFY2(charge + slip->second == shown, where + ": " + name.c_str() + " " + c.c_str());
                 }
-                if (named == 0) {
-                    const std::string why =
-                        loanscheck::NotMovedInWindow(charge, distractors, loanscheck::Window::Ratio, 1.25);
-                    QVERIFY2(why.empty(), where + ": " + why.c_str());
-                } else {
-                    // A rectangle: every corner a charge on the grid, below
-                    // what the payments add up to.
-                    QVERIFY2(named == 3 && payment % 4 == 0, where);
-                    const std::int64_t low = *std::min_element(distractors.begin(), distractors.end());
-                    const std::int64_t high = *std::max_element(distractors.begin(), distractors.end());
-                    QVERIFY2(std::min(low, charge) > 0 && std::max(high, charge) < total, where);
-                    for (const std::int64_t d : distractors) QVERIFY2(d % 4 == 0, where);
-                }
+                QVERIFY2(charge % 4 == 0, where);
                 QCOMPARE(sol.steps.size(), size_t(7));
                 QCOMPARE(sol.steps[2][0].text, "  =  " + MoneyText(down, false) + " + " + MoneyText(total, true) +
                                                    " = " + MoneyText(cost, true));
@@ -154,6 +158,36 @@ private slots:
                         if (std::llabs(r[j] - per100) < std::llabs(r[at] - per100)) at = j;
                     return at;
                 };
+                // Each copying slip with the column it leads to: the price's
+                // digits, then the charge's, from the left.
+                auto nearestTo = [n](std::int64_t hundredths) {
+                    const int* r = kTable[n - 36];
+                    int at = 0;
+                    for (int j = 1; j < 9; ++j)
+                        if (std::llabs(r[j] - hundredths) < std::llabs(r[at] - hundredths)) at = j;
+                    return at;
+                };
+                std::vector<std::pair<std::string, int>> copySlips;
+                const std::int64_t dollars = price / 100;
+                const std::string priceDigits = std::to_string(dollars), chargeDigits = std::to_string(charge);
+                static const char* const kOrdinal[] = {"first two", "second and third", "third and fourth",
+                                                       "fourth and fifth"};
+                for (size_t at = 0; at + 1 < priceDigits.size(); ++at) {
+                    std::string d = priceDigits;
+                    if (d[at] == d[at + 1]) continue;
+                    std::swap(d[at], d[at + 1]);
+                    const std::string which = at + 2 == priceDigits.size() ? "last two" : kOrdinal[at];
+                    copySlips.push_back({"the price's " + which + " digits swapped",
+                                         nearestTo(DivRound(10000 * charge, 100 * std::stoll(d)))});
+                }
+                for (size_t at = 0; at + 1 < chargeDigits.size(); ++at) {
+                    std::string d = chargeDigits;
+                    if (d[at] == d[at + 1]) continue;
+                    std::swap(d[at], d[at + 1]);
+                    const std::string which = at + 2 == chargeDigits.size() ? "last two" : kOrdinal[at];
+                    copySlips.push_back({"the finance charge's " + which + " digits swapped",
+                                         nearestTo(DivRound(10000 * std::stoll(d), price))});
+                }
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     QVERIFY2(c.back() == '%', where);
@@ -177,6 +211,11 @@ private slots:
                             name = row + ", and the next column to the right";
                         if (name != kSpreadChoice) break;
                     }
+                    // Else the price or the charge copied with two digits
+                    // swapped, the first such slip whose charge per $100
+                    // lies nearest this column's entry in the row.
+                    for (size_t s = 0; s < copySlips.size() && name == kSpreadChoice; ++s)
+                        if (copySlips[s].second == column) name = copySlips[s].first;
                     QVERIFY2(v.ChoiceMistakes[size_t(k)] == name, where + ": " + c.c_str() + " " +
                                                                       v.ChoiceMistakes[size_t(k)].c_str() + " vs " +
                                                                       name.c_str());
