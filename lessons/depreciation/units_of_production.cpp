@@ -1172,9 +1172,20 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
         double weight;
         unsigned group, shuts;
     };
-    std::array<Slip, kRateSlipNames> slips;
+    // The slips depend on the cost, the life and the salvage value alone:
+    // worked once for the sets a problem tries (and kept while the next
+    // problem's amounts are the same).
+    struct Slips {
+        double C = -1, S = -1, L = -1;
+        std::array<Slip, kRateSlipNames> list;
+        size_t count = 0;
+    };
+    static thread_local Slips worked;
+    const bool known = worked.C == C && worked.S == S && worked.L == L;
+    if (!known) worked = {C, S, L, {}, 0};
+    std::array<Slip, kRateSlipNames>& slips = worked.list;
+    size_t& count = worked.count;
     static const auto& endings = SlipEndingWeights();
-    size_t count = 0;
     auto add = [&](long long m, size_t name, double weight, unsigned group, unsigned shuts) {
         // Within a band about the key (a slip far off shows itself by its
         // size), above nothing and below the cost, each value once.
@@ -1198,17 +1209,19 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
         else if (up != m)
             add(up, name + 2, kOtherRounding, group, shuts);
     };
-    salvageSlip(C - 2 * S, 0, kTwice, kNot);
-    salvageSlip(C, 3, kNot, kTwice);
-    salvageSlip(C + S, 6, kAdded, 0);
-    const double exact = (C - S) / L;
-    if (cutMills(exact) != key)
-        add(cutMills(exact), 9, kOwnRounding, kOwn, kOwn);
-    else if (upMills(exact) != key)
-        add(upMills(exact), 10, kOwnRounding, kOwn, kOwn);
-    add(mills(L / (C - S)), 11, 0.3, kUpsideDown, kUpsideDown);
-    add(mills(L / C), 12, 0.15, kUpsideDown, kUpsideDown);
-    ForEachCopySlip(C, S, L, [&](long long m, size_t name, double weight) { add(m, name, weight, kCopied, 0); });
+    if (!known) {
+        salvageSlip(C - 2 * S, 0, kTwice, kNot);
+        salvageSlip(C, 3, kNot, kTwice);
+        salvageSlip(C + S, 6, kAdded, 0);
+        const double exact = (C - S) / L;
+        if (cutMills(exact) != key)
+            add(cutMills(exact), 9, kOwnRounding, kOwn, kOwn);
+        else if (upMills(exact) != key)
+            add(upMills(exact), 10, kOwnRounding, kOwn, kOwn);
+        add(mills(L / (C - S)), 11, 0.3, kUpsideDown, kUpsideDown);
+        add(mills(L / C), 12, 0.15, kUpsideDown, kUpsideDown);
+        ForEachCopySlip(C, S, L, [&](long long m, size_t name, double weight) { add(m, name, weight, kCopied, 0); });
+    }
 
     // The slips drawn on each side, in order, and the values shown so far
     // with their names (written out only where the set is kept).
