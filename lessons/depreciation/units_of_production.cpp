@@ -955,8 +955,9 @@ namespace {
 constexpr double kOtherRounding = 0.5, kOwnRounding = 0.1, kMiddleKept = 0.6;
 // How often type 1 draws an amount copied with two digits swapped, alone
 // and with a slip of the salvage value, against a slip of the salvage
-// value alone.
-constexpr double kCopyWeight = 0.6, kCopyPairWeight = 0.4;
+// value alone (more often, the last digits of the key with its rank come
+// near their limit).
+constexpr double kCopyWeight = 1.6, kCopyPairWeight = 1.1;
 // How strongly a slip's rate is drawn by how often keys end as it does
 // (SlipEndingWeights): the ratio's power and its most.
 constexpr double kEndingPower = 3, kEndingMost = 8;

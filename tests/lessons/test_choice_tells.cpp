@@ -546,7 +546,7 @@ const std::vector<FallBackType> kFallBack = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.3,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
-    {"UNITS-OF-PRODUCTION METHOD", 1, 36.4,
+    {"UNITS-OF-PRODUCTION METHOD", 1, 38.4,
      "the rate's slips are the salvage value misused (a fifth or more of the key either way, two fifths up), each "
      "also rounded the other way, the key's own rate a thousandth off, the fraction upside down, and the cost, the "
      "life or the salvage value copied with two digits swapped, alone and with a salvage slip: the salvage slips "
