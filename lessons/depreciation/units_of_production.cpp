@@ -538,8 +538,9 @@ constexpr std::array<double, 5> kAsDrawn{0, 0, 0.55, 0.4, 0.36};
 
 // How many sets of slips type 1 draws (each kept by its sizes) before it
 // takes other costs' rates, the key's rank the same for all: more keep
-// more sets of slips, and let their sizes tell the key from them.
-constexpr int kRateSetTries = 8;
+// more sets of slips, and let their sizes tell the key from them (five
+// already do).
+constexpr int kRateSetTries = 4;
 
 // Choices drawn by `draw` again while their distractors lie where keys
 // seldom do (each kept by `near`), at most `tries` times: the last set
@@ -952,6 +953,95 @@ namespace {
 // How often type 1 draws a salvage slip's rate rounded the other way
 // beside the slip's own, and the key's own rate cut or rounded up.
 constexpr double kOtherRounding = 0.5, kOwnRounding = 0.1, kMiddleKept = 0.6;
+// How often type 1 draws an amount copied with two digits swapped, alone
+// and with a slip of the salvage value, against a slip of the salvage
+// value alone (more often, the last digits of the key with its rank come
+// near their limit).
+constexpr double kCopyWeight = 1.6, kCopyPairWeight = 1.1;
+// How strongly a slip's rate is drawn by how often keys end as it does
+// (SlipEndingWeights): the ratio's power and its most.
+constexpr double kEndingPower = 3, kEndingMost = 8;
+// The names of type 1's slips.
+constexpr size_t kRateSlipNames = 24;
+
+// A rate in whole thousandths of a dollar, rounded as the lesson rounds.
+inline long long RateMills(double r) { return (long long)std::llround(Round3(r) * 1000); }
+
+// Type 1's rates from an amount of the statement copied with two digits
+// swapped (the cost 84,000 as 80,400, the life 65,000 as 60,500, the
+// salvage value 6,500 as 6,050), alone and with a slip of the salvage
+// value: each(mills, name, weight), the names from 13 on in kNames'
+// order. The cost's swap lowers the rate, the life's raises it, the
+// salvage value's goes either way; with a salvage slip each stands beside
+// that slip.
+template <class Each>
+void ForEachCopySlip(double C, double S, double L, Each&& each) {
+    const double cost = SwappedDigits(C, 1), life = SwappedDigits(L, 1), salvage = SwappedDigits(S, 1);
+    if (cost > S) {
+        each(RateMills((cost - S) / L), 13, kCopyWeight);
+        each(RateMills((cost - 2 * S) / L), 14, kCopyPairWeight);
+        each(RateMills(cost / L), 15, kCopyPairWeight);
+        each(RateMills((cost + S) / L), 16, kCopyPairWeight);
+    }
+    if (life > 0) {
+        each(RateMills((C - S) / life), 17, kCopyWeight);
+        each(RateMills((C - 2 * S) / life), 18, kCopyPairWeight);
+        each(RateMills(C / life), 19, kCopyPairWeight);
+        each(RateMills((C + S) / life), 20, kCopyPairWeight);
+    }
+    if (salvage > 0 && salvage < C / 2) {
+        each(RateMills((C - salvage) / L), 21, kCopyWeight);
+        each(RateMills((C - 2 * salvage) / L), 22, kCopyPairWeight);
+        each(RateMills((C + salvage) / L), 23, kCopyPairWeight);
+    }
+}
+
+// Whether a slip's rate lies within the band about the key where type 1
+// draws its slips (a slip far off shows itself by its size).
+inline bool WithinRateBand(long long m, long long key) { return m > 0 && m * 10 <= key * 16 && m * 16 >= key * 10; }
+
+// How much more often keys end in a rate's last two digits (in
+// thousandths) than the slips' rates below or above the key do (a copied
+// amount or a slip of the salvage value), to the power kEndingPower, at
+// most kEndingMost: [above][end]. A copied cost (whole $100s) or salvage
+// value ($50s) over the life, or a cost over a copied life, leaves the
+// grid the statement's amounts give the keys, and the cost alone over the
+// life lies on a coarser one; so weighed, the slips drawn end as keys do.
+// Over every problem with a salvage value, each as often as it is drawn;
+// worked once.
+const std::array<std::array<double, 100>, 2>& SlipEndingWeights() {
+    static const auto weights = [] {
+        std::array<double, 100> keys{};
+        std::array<std::array<double, 100>, 2> slips{};
+        ForEachAsset([&](double cost, double life, double salvage, double share) {
+            if (salvage == 0) return;
+            const long long key = RateMills((cost - salvage) / life);
+            keys[size_t(key % 100)] += share;
+            std::array<long long, 14> shown{};
+            size_t n = 0;
+            auto show = [&](long long m) {
+                if (m != key && WithinRateBand(m, key) && n < shown.size()) shown[n++] = m;
+            };
+            ForEachCopySlip(cost, salvage, life, [&](long long m, size_t, double) { show(m); });
+            for (const double b : {cost - 2 * salvage, cost, cost + salvage}) show(RateMills(b / life));
+            for (size_t i = 0; i < n; ++i) slips[shown[i] > key ? 1 : 0][size_t(shown[i] % 100)] += share / double(n);
+        });
+        double allKeys = 0;
+        std::array<double, 2> allSlips{};
+        for (size_t d = 0; d < 100; ++d) {
+            allKeys += keys[d];
+            for (size_t side = 0; side < 2; ++side) allSlips[side] += slips[side][d];
+        }
+        std::array<std::array<double, 100>, 2> w{};
+        for (size_t side = 0; side < 2; ++side)
+            for (size_t d = 0; d < 100; ++d)
+                w[side][d] = std::min(
+                    kEndingMost,
+                    std::pow(keys[d] / allKeys / std::max(slips[side][d] / allSlips[side], 1e-12), kEndingPower));
+        return w;
+    }();
+    return weights;
+}
 
 // Sizes of rates in bins of 5% on a ratio scale (as a student remembers a
 // size), from about 3 cents to $30.
@@ -961,10 +1051,11 @@ inline int RateBin(double rate) {
     return std::clamp(b, 0, kRateBins - 1);
 }
 
-// The chance that a salvage slip's rate is kept in a set, by its size:
-// how often keys come to that size against how often the slips a set
-// draws do (the salvage value subtracted twice and added drawn about as
-// often, not subtracted a third as often: the slip below shuts it out),
+// The chance that a slip's rate is kept in a set, by its size: how often
+// keys come to that size against how often the slips a set draws do (the
+// salvage value subtracted twice and added drawn about as often, not
+// subtracted a third as often: the slip below shuts it out; the copied
+// amounts as often as those together),
 // at most 1, to the power 2.5 (a set is drawn again up to kRateSetTries
 // times, which keeps more of them than one draw would). Over every problem
 // the lesson draws, each as often as it is drawn; worked once. A slip lies a fifth or more from its key, so slips
@@ -979,6 +1070,21 @@ const std::array<double, kRateBins>& RateKeptBySize() {
             slips[size_t(RateBin((cost - 2 * salvage) / life))] += 0.43 * share;
             slips[size_t(RateBin((cost + salvage) / life))] += 0.42 * share;
             slips[size_t(RateBin(cost / life))] += 0.15 * share;
+            // The copied amounts' rates, as often as the salvage slips, each
+            // as often as it is drawn.
+            const long long key = RateMills((cost - salvage) / life);
+            const auto& endings = SlipEndingWeights();
+            std::array<std::pair<long long, double>, 11> copies{};
+            size_t n = 0;
+            double all = 0;
+            ForEachCopySlip(cost, salvage, life, [&](long long m, size_t, double w) {
+                if (m == key || !WithinRateBand(m, key)) return;
+                w *= endings[m > key ? 1 : 0][size_t(m % 100)];
+                copies[n++] = {m, w};
+                all += w;
+            });
+            for (size_t i = 0; i < n && all > 0; ++i)
+                slips[size_t(RateBin(double(copies[i].first) / 1000))] += share * copies[i].second / all;
         });
         double allKeys = 0, allSlips = 0;
         for (int b = 0; b < kRateBins; ++b) {
@@ -1002,7 +1108,11 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     // rounded up where it rounds down), which stands a thousandth from the
     // slip; the key's own rate cut or rounded up (the one of the two that
     // is not the key); the units of life divided by the depreciable amount
-    // or by the cost (the fraction upside down).
+    // or by the cost (the fraction upside down); the cost, the life or the
+    // salvage value copied with two digits swapped, alone and with a slip
+    // of the salvage value (ForEachCopySlip), which land nearer the key on
+    // either side. The slips are drawn as often as keys end as they do
+    // (SlipEndingWeights).
     //
     // A slip and the same slip rounded the other way stand together, so
     // that the two closest choices are as often two slips as the key and
@@ -1016,9 +1126,9 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     // a rate spread there. The set is kept as often as keys come to its
     // distractors' sizes (RateKeptBySize), and the less often where the key
     // is the middle choice nearer the midrange.
-    static const std::array<NamedAmount, 13> kNames = [] {
-        std::array<NamedAmount, 13> n{};
-        const char* names[13] = {"the salvage value subtracted twice",
+    static const std::array<NamedAmount, kRateSlipNames> kNames = [] {
+        std::array<NamedAmount, kRateSlipNames> n{};
+        const char* names[kRateSlipNames] = {"the salvage value subtracted twice",
                                  "the salvage value subtracted twice, and the rate cut to the thousandth",
                                  "the salvage value subtracted twice, and the rate rounded up to the thousandth",
                                  "the salvage value not subtracted",
@@ -1030,7 +1140,21 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
                                  "the rate cut to the thousandth, not rounded",
                                  "the rate rounded up to the thousandth",
                                  "the units of life divided by the depreciable amount",
-                                 "the units of life divided by the cost"};
+                                 "the units of life divided by the cost",
+                                 "the cost's second and third digits swapped",
+                                 "the cost's second and third digits swapped, and the salvage value subtracted twice",
+                                 "the cost's second and third digits swapped, and the salvage value not subtracted",
+                                 "the cost's second and third digits swapped, and the salvage value added",
+                                 "the units of life's second and third digits swapped",
+                                 "the units of life's second and third digits swapped, and the salvage value "
+                                 "subtracted twice",
+                                 "the units of life's second and third digits swapped, and the salvage value not "
+                                 "subtracted",
+                                 "the units of life's second and third digits swapped, and the salvage value added",
+                                 "the salvage value's second and third digits swapped",
+                                 "the salvage value's second and third digits swapped, and the salvage value "
+                                 "subtracted twice",
+                                 "the salvage value's second and third digits swapped, and the salvage value added"};
         for (size_t i = 0; i < n.size(); ++i) n[i].name = names[i];
         return n;
     }();
@@ -1042,21 +1166,37 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     auto upMills = [](double r) { return (long long)std::ceil(r * 1000 - 1e-9); };
     const long long key = mills(p.perUnit);
     // Groups of slips: a slip shuts out the groups its `shuts` names.
-    enum : unsigned { kTwice = 1, kNot = 2, kAdded = 4, kOwn = 8, kUpsideDown = 16 };
+    enum : unsigned { kTwice = 1, kNot = 2, kAdded = 4, kOwn = 8, kUpsideDown = 16, kCopied = 32 };
     struct Slip {
         long long mills;
         size_t name;
         double weight;
         unsigned group, shuts;
     };
-    std::array<Slip, 10> slips;
-    size_t count = 0;
+    // The slips depend on the cost, the life and the salvage value alone:
+    // worked once for the sets a problem tries (and kept while the next
+    // problem's amounts are the same).
+    struct Slips {
+        double C = -1, S = -1, L = -1;
+        std::array<Slip, kRateSlipNames> list;
+        size_t count = 0;
+    };
+    static thread_local Slips worked;
+    const bool known = worked.C == C && worked.S == S && worked.L == L;
+    if (!known) worked = {C, S, L, {}, 0};
+    std::array<Slip, kRateSlipNames>& slips = worked.list;
+    size_t& count = worked.count;
+    static const auto& endings = SlipEndingWeights();
     auto add = [&](long long m, size_t name, double weight, unsigned group, unsigned shuts) {
         // Within a band about the key (a slip far off shows itself by its
         // size), above nothing and below the cost, each value once.
-        if (m <= 0 || m == key || double(m) >= 1000 * C || m * 10 > key * 16 || m * 16 < key * 10) return;
+        if (m == key || double(m) >= 1000 * C || !WithinRateBand(m, key)) return;
         for (size_t i = 0; i < count; ++i)
             if (slips[i].mills == m) return;
+        // A slip's rate drawn as often as keys end as it does
+        // (SlipEndingWeights).
+        if ((group & (kCopied | kTwice | kNot | kAdded)) != 0) weight *= endings[m > key ? 1 : 0][size_t(m % 100)];
+        if (weight <= 0) return;
         slips[count++] = {m, name, weight, group, shuts};
     };
     // A slip of the salvage value (base `b` over the life), then the same
@@ -1070,16 +1210,19 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
         else if (up != m)
             add(up, name + 2, kOtherRounding, group, shuts);
     };
-    salvageSlip(C - 2 * S, 0, kTwice, kNot);
-    salvageSlip(C, 3, kNot, kTwice);
-    salvageSlip(C + S, 6, kAdded, 0);
-    const double exact = (C - S) / L;
-    if (cutMills(exact) != key)
-        add(cutMills(exact), 9, kOwnRounding, kOwn, kOwn);
-    else if (upMills(exact) != key)
-        add(upMills(exact), 10, kOwnRounding, kOwn, kOwn);
-    add(mills(L / (C - S)), 11, 0.3, kUpsideDown, kUpsideDown);
-    add(mills(L / C), 12, 0.15, kUpsideDown, kUpsideDown);
+    if (!known) {
+        salvageSlip(C - 2 * S, 0, kTwice, kNot);
+        salvageSlip(C, 3, kNot, kTwice);
+        salvageSlip(C + S, 6, kAdded, 0);
+        const double exact = (C - S) / L;
+        if (cutMills(exact) != key)
+            add(cutMills(exact), 9, kOwnRounding, kOwn, kOwn);
+        else if (upMills(exact) != key)
+            add(upMills(exact), 10, kOwnRounding, kOwn, kOwn);
+        add(mills(L / (C - S)), 11, 0.3, kUpsideDown, kUpsideDown);
+        add(mills(L / C), 12, 0.15, kUpsideDown, kUpsideDown);
+        ForEachCopySlip(C, S, L, [&](long long m, size_t name, double weight) { add(m, name, weight, kCopied, 0); });
+    }
 
     // The slips drawn on each side, in order, and the values shown so far
     // with their names (written out only where the set is kept).

@@ -294,10 +294,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "simple ratio; their rank is drawn so that the coverages do not place them, which leaves such a choice in about "
      "one set of three"},
 };
-constexpr const char* kRateSalvageSteps =
-    "the relations among the choices: a rate's slips are the salvage value not subtracted, subtracted twice or "
-    "added, each a step of the salvage value per unit from the key, and a slip beside its own other rounding, so "
-    "the key is the one choice a step from the others and beside none";
 constexpr const char* kMacrsRateSlips =
     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
     "key is the centre of such slips of typical sizes";
@@ -349,10 +345,6 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.4, kCentreOfSlips},
-    // A rate's slips of the salvage value stand a step of the salvage
-    // value per unit from the key, one step below and one or two above.
-    {"UNITS-OF-PRODUCTION METHOD", 0, 1, 40.7, kRateSalvageSteps},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 1, 40.7, kRateSalvageSteps},
     {"MACRS METHOD", 0, 1, 67.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 54.4, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
@@ -551,12 +543,14 @@ const std::vector<FallBackType> kFallBack = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.3,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
-    {"UNITS-OF-PRODUCTION METHOD", 1, 25.9,
+    {"UNITS-OF-PRODUCTION METHOD", 1, 38.4,
      "the rate's slips are the salvage value misused (a fifth or more of the key either way, two fifths up), each "
-     "also rounded the other way, the key's own rate a thousandth off and the fraction upside down: they lie where "
-     "keys seldom do (below the cheapest truck's, between the packers' and the fryers'), so a set of them is kept "
-     "only as often as keys come to its sizes (kept more often, their sizes tell the key), the rest (and every set "
-     "with no salvage value to misuse) other costs' rates at the same rank, unnamed"},
+     "also rounded the other way, the key's own rate a thousandth off, the fraction upside down, and the cost, the "
+     "life or the salvage value copied with two digits swapped, alone and with a salvage slip: the salvage slips "
+     "lie where keys seldom do (below the cheapest truck's, between the packers' and the fryers') and the copied "
+     "amounts end otherwise than keys, so a set of them is kept only as often as keys come to its sizes and "
+     "endings (kept more often, their sizes tell the key), the rest (and every set with no salvage value to "
+     "misuse) other costs' rates at the same rank, unnamed"},
     {"FIRE INSURANCE", 2, 77.4,
      "keys end in round cents (whole dollars, 50, 25) more often than slips do, and a slip must end in cents of the "
      "key's kind: where no square of a slip on the base and one on the face value or the loss gives the key's rank "

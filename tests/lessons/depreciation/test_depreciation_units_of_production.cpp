@@ -208,6 +208,32 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
                     named[name + ", and the rate cut to the thousandth"] = rateOf(base, -1);
                     named[name + ", and the rate rounded up to the thousandth"] = rateOf(base, 1);
                 }
+                // An amount copied with its second and third digits swapped,
+                // alone and with a slip of the salvage value.
+                const auto swapped = [](std::int64_t amount) {
+                    std::string d = std::to_string(amount);
+                    if (d.size() < 3 || d[1] == d[2]) return std::int64_t(0);
+                    std::swap(d[1], d[2]);
+                    return std::int64_t(std::stoll(d));
+                };
+                const std::int64_t C2 = swapped(C), L2 = swapped(L), S2 = swapped(S);
+                const std::string cost = "the cost's second and third digits swapped",
+                                  life = "the units of life's second and third digits swapped",
+                                  salvage = "the salvage value's second and third digits swapped";
+                named[cost] = rateOf(C2 - S, 0);
+                named[cost + ", and the salvage value subtracted twice"] = rateOf(C2 - 2 * S, 0);
+                named[cost + ", and the salvage value not subtracted"] = rateOf(C2, 0);
+                named[cost + ", and the salvage value added"] = rateOf(C2 + S, 0);
+                if (L2 > 0) {
+                    const auto overLife = [L2](std::int64_t amount) { return DivRound(amount * 1000, L2); };
+                    named[life] = overLife(C - S);
+                    named[life + ", and the salvage value subtracted twice"] = overLife(C - 2 * S);
+                    named[life + ", and the salvage value not subtracted"] = overLife(C);
+                    named[life + ", and the salvage value added"] = overLife(C + S);
+                }
+                named[salvage] = rateOf(C - S2, 0);
+                named[salvage + ", and the salvage value subtracted twice"] = rateOf(C - 2 * S2, 0);
+                named[salvage + ", and the salvage value added"] = rateOf(C + S2, 0);
                 // The salvage value not subtracted and subtracted twice
                 // stand as far above and below the key: never together, or
                 // the key would be their middle.
