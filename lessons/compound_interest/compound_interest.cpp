@@ -25,10 +25,13 @@ constexpr double kNamedWeight = 6;
 constexpr double kBeside = 0.02;
 constexpr double kBesideAbove = 0.15, kBesideBelow = 0.7;
 // Where the window holds fewer choices than kFewInWindow (slips and other
-// problems' answers), as many as kFilled values of the table's grid in it
-// are drawn beside them.
+// problems' answers), values of the table's grid in it are drawn beside
+// them kFilled times (four times as often beside a key in whole dollars,
+// as few whole dollars lie on the grid), one that ends as most keys do
+// weighing kFilledWeight times another problem's answer.
 constexpr size_t kFewInWindow = 10;
 constexpr int kFilled = 3;
+constexpr double kFilledWeight = 3;
 }  // namespace
 
 namespace {
@@ -314,21 +317,17 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // window: what the draw lacks would be spread on the grid right beside
     // the key, ending in any cents, and a student who remembers how keys
     // end would tell it. Values of the table's grid drawn evenly in the
-    // window, each kept as often as keys end so, stand there instead.
-    if (m.size() < kFewInWindow) {
-        int filled = 0;
-        for (int draw = 0; draw < 40 && filled < kFilled; ++draw) {
-            const double guess = o.low * std::pow(o.high / o.low, NextRandom());
+    // window stand there instead, each weighed by how often keys end so.
+    if (m.size() < kFewInWindow)
+        for (int draw = 0; draw < (whole ? 4 : 1) * kFilled; ++draw) {
+            const double guess = o.low + (o.high - o.low) * NextRandom();
             const double value = whole ? std::round(guess)
                                        : RoundCents(RoundCents(std::round((guess + p.P) / p.P * 100000) * p.P / 100000) -
                                                     p.P);
             if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
             if (whole && !OnTableGrid(value + p.P, p.P)) continue;
-            if (NextRandom() > endings[ShownEnding(value, whole)]) continue;
-            m.emplace_back(kSpreadChoice, value);
-            ++filled;
+            m.emplace_back(kSpreadChoice, value, kFilledWeight * endings[ShownEnding(value, whole)]);
         }
-    }
     const double deposit = p.P;
     auto onTable = [deposit](double interest) { return OnTableGrid(interest + deposit, deposit); };
     o.spread.keyCanBe = ValueTest<bool>(onTable);
