@@ -22,6 +22,9 @@ constexpr std::array<int, 2> kPeriods{6, 10};
 // key and below it.
 constexpr double kWindow = 1.25;
 constexpr double kNamedWeight = 6;
+// A copying slip of the deposit (two of its digits swapped), how much more
+// it weighs than a slip of the working.
+constexpr double kCopyingWeight = 1.5;
 constexpr double kBeside = 0.02;
 constexpr double kBesideAbove = 0.15, kBesideBelow = 0.7;
 // Where the window holds fewer choices than kFewInWindow (slips and other
@@ -158,6 +161,27 @@ const std::vector<Slip>& Slips() {
         return out;
     }();
     return slips;
+}
+
+// The deposit as a student copies it with its second and third digits, or
+// its third and fourth, swapped, for each deposit the lesson draws (whole
+// $500s from $5,000 to $20,000), worked once: 12,500 gives 15,200 and
+// 12,050; 0 where the two digits are alike. (The first two swapped move a
+// deposit by $900 or more, past every window but a few.)
+const std::array<double, 2>& SwappedDeposits(double deposit) {
+    static const std::vector<std::array<double, 2>> swapped = [] {
+        std::vector<std::array<double, 2>> out;
+        for (double d = 5000; d <= 20000; d += 500) out.push_back({SwappedDigits(d, 1), SwappedDigits(d, 2)});
+        return out;
+    }();
+    return swapped[size_t(std::lround((deposit - 5000) / 500))];
+}
+
+// The names of the copying slips, as SwappedDeposits orders them.
+const std::array<std::string, 2>& SwappedDepositNames() {
+    static const std::array<std::string, 2> names{"the deposit's second and third digits swapped",
+                                                  "the deposit's third and fourth digits swapped"};
+    return names;
 }
 
 // The interest of problem p under a slip.
@@ -306,6 +330,21 @@ void CompoundInterest::MakeChoices(Visit& v) {
             slips[value < p.I ? 0 : 1] += weight;
             m.emplace_back(slip.name, value, weight).family = slip.family;
         }
+    // The deposit copied with two digits swapped, the rest worked right:
+    // 12,500 copied as 12,050 earns less than the key by the interest on
+    // $450, 15,000 copied as 10,500 by that on $4,500 (mostly outside the
+    // window); the interest on 5,500 copied as 5,050 or 6,500 as 6,050
+    // lies in the narrow windows of small deposits at 6% for 3 years.
+    for (size_t at = 0; at < 2; ++at) {
+        const double deposit = SwappedDeposits(p.P)[at];
+        if (deposit <= 0) continue;
+        const double value = RoundCents(RoundCents(p.F * deposit) - deposit);
+        if (!inWindow(value)) continue;
+        const size_t ending = ShownEnding(value, whole);
+        const double weight = kCopyingWeight * kNamedWeight * endings[ending] / slipEndings[ending];
+        slips[value < p.I ? 0 : 1] += weight;
+        m.emplace_back(SwappedDepositNames()[at], value, weight).family = 41 + int(at);
+    }
     // As much weight on each side of the key.
     if (slips[0] > 0 && slips[1] > 0)
         for (Mistake& x : m) x.weight *= std::min(slips[0], slips[1]) / slips[x.value < p.I ? 0 : 1];
