@@ -21,9 +21,20 @@ constexpr std::array<int, 2> kPeriods{6, 10};
 // and a slip within kBeside of the key, how much less it weighs above the
 // key and below it.
 constexpr double kWindow = 1.25;
-constexpr double kNamedWeight = 3;
+constexpr double kNamedWeight = 6;
+// A copying slip of the deposit (two of its digits swapped), how much more
+// it weighs than a slip of the working.
+constexpr double kCopyingWeight = 1.5;
 constexpr double kBeside = 0.02;
 constexpr double kBesideAbove = 0.15, kBesideBelow = 0.7;
+// Where the window holds fewer choices than kFewInWindow (slips and other
+// problems' answers), values of the table's grid in it are drawn beside
+// them kFilled times (four times as often beside a key in whole dollars,
+// as few whole dollars lie on the grid), one that ends as most keys do
+// weighing kFilledWeight times another problem's answer.
+constexpr size_t kFewInWindow = 10;
+constexpr int kFilled = 3;
+constexpr double kFilledWeight = 3;
 }  // namespace
 
 namespace {
@@ -152,6 +163,27 @@ const std::vector<Slip>& Slips() {
     return slips;
 }
 
+// The deposit as a student copies it with its second and third digits, or
+// its third and fourth, swapped, for each deposit the lesson draws (whole
+// $500s from $5,000 to $20,000), worked once: 12,500 gives 15,200 and
+// 12,050; 0 where the two digits are alike. (The first two swapped move a
+// deposit by $900 or more, past every window but a few.)
+const std::array<double, 2>& SwappedDeposits(double deposit) {
+    static const std::vector<std::array<double, 2>> swapped = [] {
+        std::vector<std::array<double, 2>> out;
+        for (double d = 5000; d <= 20000; d += 500) out.push_back({SwappedDigits(d, 1), SwappedDigits(d, 2)});
+        return out;
+    }();
+    return swapped[size_t(std::lround((deposit - 5000) / 500))];
+}
+
+// The names of the copying slips, as SwappedDeposits orders them.
+const std::array<std::string, 2>& SwappedDepositNames() {
+    static const std::array<std::string, 2> names{"the deposit's second and third digits swapped",
+                                                  "the deposit's third and fourth digits swapped"};
+    return names;
+}
+
 // The interest of problem p under a slip.
 double SlipInterest(const CompoundInterestProblem& p, const RateTable& table, const Slip& slip) {
     // The interest from a number of the table, worked as the key is.
@@ -208,15 +240,23 @@ const std::vector<OtherAnswer>& OtherAnswers() {
     return answers;
 }
 
-// How often the lesson's keys end in each number of cents (0..99), over
-// every deposit and cell (the ends of the deposits' range drawn half as
-// often): its deposits are whole $500s, so some endings come up far more
-// often than others.
+// The last two digits of an amount as a choice shows it (0..99): its cents,
+// or where it is written in whole dollars (beside a key in whole dollars)
+// the last two digits of the dollars.
+size_t ShownEnding(double amount, bool whole) {
+    return size_t(whole ? RoundHalfAway(amount) % 100 : RoundHalfAway(amount * 100) % 100);
+}
+
+// How often the lesson's keys end in each two last digits as shown (0..99),
+// over every deposit and cell (the ends of the deposits' range drawn half
+// as often): its deposits are whole $500s, so some endings come up far more
+// often than others. A key in whole dollars ($6003) counts by its dollars,
+// as a student reads it, not as the cents it has none of.
 const std::array<double, 100>& KeyCentsShares() {
     static const std::array<double, 100> shares = [] {
         std::array<double, 100> s{};
         for (const OtherAnswer& a : OtherAnswers())
-            s[size_t(RoundHalfAway(a.interest * 100) % 100)] += a.deposit == 5000 || a.deposit == 20000 ? 0.5 : 1;
+            s[ShownEnding(a.interest, a.whole)] += a.deposit == 5000 || a.deposit == 20000 ? 0.5 : 1;
         const double most = *std::max_element(s.begin(), s.end());
         for (double& x : s) x /= most;
         return s;
@@ -268,6 +308,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
     o.high = RoundCents(p.I * std::pow(window, 1 - place));
     o.drawRank = false;
     auto inWindow = [&](double value) { return value > o.low && value < o.high && value != p.I; };
+    const bool whole = CentsShape(p.I) == 2;
     Mistakes m;
     std::array<double, 2> slips{};
     const std::array<double, 100>& endings = KeyCentsShares();
@@ -276,24 +317,56 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // (Only the slips in the window are named.)
     for (const Slip& slip : Slips())
         if (const double value = SlipInterest(p, table, slip); inWindow(value)) {
-            // Drawn as often as keys end in its cents over as often as slips
-            // do (its deposits are whole $500s, so keys and slips end in
-            // some cents far more often than in others), and seldom where it
-            // sits right beside the key: the slips beside it lie mostly just
-            // above it (compounded quarterly), which would leave the key the
-            // lower of the two closest choices.
-            const size_t cents = size_t(RoundHalfAway(value * 100) % 100);
-            double weight = kNamedWeight * endings[cents] / slipEndings[cents];
+            // Drawn as often as keys end in its last two digits as shown
+            // over as often as slips end in its cents (its deposits are
+            // whole $500s, so keys and slips end in some cents far more
+            // often than in others), and seldom where it sits right beside
+            // the key: the slips beside it lie mostly just above it
+            // (compounded quarterly), which would leave the key the lower of
+            // the two closest choices.
+            const size_t ending = ShownEnding(value, whole);
+            double weight = kNamedWeight * endings[ending] / slipEndings[ending];
             if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
             slips[value < p.I ? 0 : 1] += weight;
             m.emplace_back(slip.name, value, weight).family = slip.family;
         }
+    // The deposit copied with two digits swapped, the rest worked right:
+    // 12,500 copied as 12,050 earns less than the key by the interest on
+    // $450, 15,000 copied as 10,500 by that on $4,500 (mostly outside the
+    // window); the interest on 5,500 copied as 5,050 or 6,500 as 6,050
+    // lies in the narrow windows of small deposits at 6% for 3 years.
+    for (size_t at = 0; at < 2; ++at) {
+        const double deposit = SwappedDeposits(p.P)[at];
+        if (deposit <= 0) continue;
+        const double value = RoundCents(RoundCents(p.F * deposit) - deposit);
+        if (!inWindow(value)) continue;
+        const size_t ending = ShownEnding(value, whole);
+        const double weight = kCopyingWeight * kNamedWeight * endings[ending] / slipEndings[ending];
+        slips[value < p.I ? 0 : 1] += weight;
+        m.emplace_back(SwappedDepositNames()[at], value, weight).family = 41 + int(at);
+    }
     // As much weight on each side of the key.
     if (slips[0] > 0 && slips[1] > 0)
         for (Mistake& x : m) x.weight *= std::min(slips[0], slips[1]) / slips[x.value < p.I ? 0 : 1];
-    const bool whole = CentsShape(p.I) == 2;
     for (const OtherAnswer& a : OtherAnswers())
         if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole) m.emplace_back(kSpreadChoice, a.interest);
+    // A key low among the lesson's (a small deposit at 6% for 3 years, where
+    // the window is narrowest and the answers of other deposits lie farther
+    // apart than it is wide), or in whole dollars, has few choices in its
+    // window: what the draw lacks would be spread on the grid right beside
+    // the key, ending in any cents, and a student who remembers how keys
+    // end would tell it. Values of the table's grid drawn evenly in the
+    // window stand there instead, each weighed by how often keys end so.
+    if (m.size() < kFewInWindow)
+        for (int draw = 0; draw < (whole ? 4 : 1) * kFilled; ++draw) {
+            const double guess = o.low + (o.high - o.low) * NextRandom();
+            const double value = whole ? std::round(guess)
+                                       : RoundCents(RoundCents(std::round((guess + p.P) / p.P * 100000) * p.P / 100000) -
+                                                    p.P);
+            if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
+            if (whole && !OnTableGrid(value + p.P, p.P)) continue;
+            m.emplace_back(kSpreadChoice, value, kFilledWeight * endings[ShownEnding(value, whole)]);
+        }
     const double deposit = p.P;
     auto onTable = [deposit](double interest) { return OnTableGrid(interest + deposit, deposit); };
     o.spread.keyCanBe = ValueTest<bool>(onTable);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/drawing/busywait.h"
@@ -42,7 +44,8 @@ std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
 // the years) or quarterly (a quarter of it for four times the periods),
 // the rate column beside that rate's, a period or a year too few or too
 // many, and two of these at once; a year's interest times the years, the
-// interest for half the time doubled, alone or compounded quarterly.
+// interest for half the time doubled, alone or compounded quarterly; the
+// deposit copied with two digits swapped (12,500 as 15,200 or 12,050).
 std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int rate, int years) {
     auto interest = [&](int thousandths, int n) {
         return DivRound(ExactCompound(thousandths, n) * deposit, 100000) - deposit;
@@ -79,6 +82,15 @@ std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int
         if (times == 1) continue;
         m[name({"a year's interest times the years", way})].insert(years * interest(thousandths, times));
         m[name({"the interest for half the time, doubled", way})].insert(2 * interest(thousandths, periods / 2));
+    }
+    const std::string digits = std::to_string(deposit / 100);
+    for (const auto& [at, slip] : std::vector<std::pair<size_t, std::string>>{
+             {1, "the deposit's second and third digits swapped"}, {2, "the deposit's third and fourth digits swapped"}}) {
+        std::string copied = digits;
+        if (at + 1 >= copied.size() || copied[at] == copied[at + 1]) continue;
+        std::swap(copied[at], copied[at + 1]);
+        const std::int64_t wrong = std::stoll(copied) * 100;
+        m[slip].insert(DivRound(ExactCompound(rate * 5, 2 * years) * wrong, 100000) - wrong);
     }
     return m;
 }
