@@ -389,6 +389,19 @@ void MarkupLesson::MakeChoices(Visit& v) {
     }
 }
 
+long long SwappedCents(long long cents, size_t at) {
+    long long lowest = 1;
+    for (long long c = cents; c >= 10; c /= 10) lowest *= 10;
+    const long long swapped = std::llround(SwappedDigits(double(cents), at));
+    return swapped >= lowest ? swapped : 0;
+}
+
+std::string SwappedName(const char* what, size_t at) {
+    static const char* const kPlaces[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+    if (at + 1 >= std::size(kPlaces)) return std::string(what) + "'s digits swapped";
+    return std::string(what) + "'s " + kPlaces[at] + " and " + kPlaces[at + 1] + " digits swapped";
+}
+
 double DrawnShare(const AmountRanges& ranges, double x) {
     double share = 0;
     for (size_t s = 1; s <= 6; ++s)
