@@ -178,14 +178,44 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost);
     const long long P = p.percent;
     const long long once = RoundRatio(K * (100 + P), 100);
-    return {{"the markup percent taken of cost", Dollars(once), 2},
-            {"the markup percent taken of the cost already marked up by it", Dollars(K + RoundRatio(once * P, 100)),
-             P >= 35 ? 1.0 : 0.0},
-            {"the markup percent taken of cost, then of that price and added to it",
-             Dollars(once + RoundRatio(once * P, 100)), 0.25},
-            {"the percent converted to a cost base over 100% plus it",
-             Dollars(RoundRatio(K * (100 + 2 * P), 100 + P))},
-            {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P))}};
+    // (Each put in place, not copied from a list: this is asked for every
+    // problem.)
+    Mistakes out;
+    out.reserve(7);
+    out.emplace_back("the markup percent taken of cost", Dollars(once), 2);
+    out.emplace_back("the markup percent taken of the cost already marked up by it",
+                     Dollars(K + RoundRatio(once * P, 100)), P >= 35 ? 1.0 : 0.0);
+    out.emplace_back("the markup percent taken of cost, then of that price and added to it",
+                     Dollars(once + RoundRatio(once * P, 100)), 0.25);
+    out.emplace_back("the percent converted to a cost base over 100% plus it",
+                     Dollars(RoundRatio(K * (100 + 2 * P), 100 + P)));
+    out.emplace_back("the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)));
+    // The copying slip: the cost copied with its dollars' last digit and
+    // its dimes swapped ($43.21 as $42.31), worked the right way, or with
+    // the markup percent taken of it (where that still gives a selling
+    // price above the cost printed). (Swapped elsewhere, the cost's digits
+    // stand far off or a few cents beside it, and the slip shares the
+    // key's other digits more than the other choices do.)
+    size_t digits = 0;
+    for (long long k = K; k > 0; k /= 10) ++digits;
+    if (digits < 3) return out;
+    const size_t at = digits - 3;
+    static const auto names = [] {
+        std::array<std::array<std::string, 2>, 4> n;
+        for (size_t i = 0; i < n.size(); ++i) {
+            const std::string cost = SwappedName("the cost", i);
+            n[i] = {cost, cost + ", and the markup percent taken of it"};
+        }
+        return n;
+    }();
+    const long long k = SwappedCents(K, at);
+    if (k <= 0 || at >= names.size()) return out;
+    const long long right = RoundRatio(k * 100, 100 - P), taken = RoundRatio(k * (100 + P), 100);
+    for (const auto& [name, price] : {std::pair{&names[at][0], right}, {&names[at][1], taken}})
+        if (price > K) {
+            out.emplace_back(*name, Dollars(price)).family = 1;
+        }
+    return out;
 }
 
 std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMoneyCents(price); }
@@ -307,7 +337,7 @@ const MarkupBase kSellingPrice{
     .percentName = "the percent converted to a cost base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
-    .mistakeWeight = 8,
+    .mistakeWeight = 24,
     .rangeWeight = 0.2,
     .tableSetShare = TableSetShare,
     .tableMistakes = TableMistakesOf,

@@ -361,10 +361,11 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the learner over the relations: the slips on a period's total (the shipping discounted too, the discount "
      "figured on the amount due) sit just beside it, and the three totals the terms give stand a point and a point "
      "or two of the invoice apart"},
-    {"MARKUP ON SELLING PRICE", 3, 2, 38.5,
+    {"MARKUP ON SELLING PRICE", 3, 2, 41.1,
      "the relations among the choices: the slips of the working are the cost times fixed factors of the percent "
      "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
-     "percent sets"},
+     "percent sets, and the cost copied with two digits swapped, worked right or with the percent taken of it, "
+     "stands to the key or to that slip as the swap sets"},
     {"PERSONAL PROPERTY LOANS", 3, 1, 71.2,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"PERSONAL PROPERTY LOANS", 3, 2, 75.7,
@@ -488,12 +489,13 @@ const std::vector<FallBackType> kFallBack = {
      "others (shown in more than one set of five, the last digits of keys with their rank beat 1.2 times chance: "
      "33% and 43% stand among the keys' percents); the cost over the selling price, 100% less the key, ends in the "
      "key's digits"},
-    {"MARKUP ON SELLING PRICE", 2, 40.8,
+    {"MARKUP ON SELLING PRICE", 2, 63.0,
      "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the marked-up "
      "cost's markup added to it, the percent converted the wrong way, the cost over the percent) lie mostly below "
-     "the key and are drawn where keys take their amounts and they are no whole or half percent change of the key; "
-     "the rest are other percents' answers and amounts of the item's range, which keep the key where its value in "
-     "the range puts it"},
+     "the key, and the cost copied with two digits swapped gives a slip of either sign; they are drawn where "
+     "keys take their amounts and they are no whole or half percent change of the key; the rest are other "
+     "percents' answers and amounts of the item's range, which keep the key where its value in the range puts it "
+     "(its digits swapped at other places leave the key the choice sharing the most digits with the others)"},
     {"MARKDOWN", 1, 3.3,
      "keys take four percents, all shown, the commonest 31.25% of keys; the markdown over the reduced price is none "
      "of them, and a student who crosses it out guesses among three: shown in more than one set of ten, the key's "

@@ -85,7 +85,7 @@ private slots:
                         const auto d = AmountsIn(v.Choices[k]);
                         QVERIFY2(d.size() == 1 && d[0] > K, where);
                         const std::int64_t once = DivRound(K * (100 + pc[0]), 100);
-                        const std::map<std::string, std::int64_t> otherKind{
+                        std::map<std::string, std::int64_t> otherKind{
                             {"the markup percent taken of cost", once},
                             {"the markup percent taken of the cost already marked up by it",
                              K + DivRound(once * pc[0], 100)},
@@ -94,6 +94,19 @@ private slots:
                             {"the percent converted to a cost base over 100% plus it",
                              DivRound(K * (100 + 2 * pc[0]), 100 + pc[0])},
                             {"the cost divided by the markup percent", DivRound(100 * K, pc[0])}};
+                        // The cost copied with its dollars' last digit and
+                        // its dimes swapped, worked right or with the
+                        // percent taken of it.
+                        std::string digits = std::to_string(K);
+                        const size_t at = digits.size() - 3;
+                        static const char* const kPlace[] = {"first", "second", "third", "fourth", "fifth"};
+                        std::swap(digits[at], digits[at + 1]);
+                        const std::int64_t swapped = std::stoll(digits);
+                        const std::string copied =
+                            std::string("the cost's ") + kPlace[at] + " and " + kPlace[at + 1] + " digits swapped";
+                        otherKind[copied] = DivRound(100 * swapped, 100 - pc[0]);
+                        otherKind[copied + ", and the markup percent taken of it"] =
+                            DivRound(swapped * (100 + pc[0]), 100);
                         if (otherKind.count(v.ChoiceMistakes[k])) {
                             QCOMPARE(d[0], otherKind.at(v.ChoiceMistakes[k]));
                             continue;
