@@ -30,6 +30,75 @@ const PriceRanges kPriceRanges = {{{},
 // guesses among three).
 constexpr double kOverReducedShare = 0.1;
 
+// A whole amount copied with its digits at `at` and `at` + 1 (from the
+// left, from 0) swapped, as SwappedDigits gives it, worked in whole numbers
+// (the type 1 and 2 sets ask for several per problem); 0 where the two
+// digits are alike or the amount has no such place.
+long long SwappedAt(long long amount, size_t at) {
+    long long high = 1;  // the place of the amount's first digit
+    size_t places = 0;
+    for (; high <= amount / 10; high *= 10) ++places;
+    if (amount <= 0 || at >= places) return 0;
+    long long first = high;
+    for (size_t k = 0; k < at; ++k) first /= 10;
+    const long long second = first / 10;
+    const long long a = amount / first % 10, b = amount / second % 10;
+    if (a == b) return 0;
+    return amount + (b - a) * first + (a - b) * second;
+}
+
+// Type 1: the markdown percents a student reaches who copies an amount
+// with two digits swapped (the original price, the reduced price or the
+// markdown found from them), alone or with the markdown divided by the
+// reduced price, each rounded to a whole percent as the answers are; the
+// first slip in this order that gives a percent names it.
+enum PercentSlip {
+    kMarkdownSwapped,
+    kReducedSwapped,
+    kOriginalSwapped,
+    kReducedSwappedOverIt,
+    kMarkdownSwappedOverReduced,
+    kOriginalSwappedOverReduced,
+    kPercentSlips
+};
+const std::array<std::string, kPercentSlips> kPercentSlipNames = {
+    "the markdown copied with two digits swapped",
+    "the reduced price copied with two digits swapped",
+    "the original price copied with two digits swapped",
+    "the reduced price copied with two digits swapped, the markdown divided by it",
+    "the markdown copied with two digits swapped and divided by the reduced price",
+    "the original price copied with two digits swapped, the markdown divided by the reduced price"};
+
+// The slip that gives each whole percent from 0 to 99 (kPercentSlips where
+// none does), for an original price and a reduced price in cents.
+std::array<int, 100> PercentSlips(long long original, long long reduced) {
+    std::array<int, 100> slipAt;
+    slipAt.fill(kPercentSlips);
+    auto put = [&slipAt](int slip, long long part, long long base) {
+        if (part <= 0 || part >= base) return;
+        const long long percent = RoundRatio(100 * part, base);
+        if (percent > 0 && percent < 100 && slipAt[size_t(percent)] > slip) slipAt[size_t(percent)] = slip;
+    };
+    const long long markdown = original - reduced;
+    // (Each amount's digits swapped at every place; a slip that swaps two
+    // digits alike is none.)
+    for (size_t at = 0; at < 6; ++at) {
+        if (const long long m = SwappedAt(markdown, at); m > 0) {
+            put(kMarkdownSwapped, m, original);
+            put(kMarkdownSwappedOverReduced, m, reduced);
+        }
+        if (const long long r = SwappedAt(reduced, at); r > 0) {
+            put(kReducedSwapped, original - r, original);
+            put(kReducedSwappedOverIt, original - r, r);
+        }
+        if (const long long o = 100 * SwappedAt(original / 100, at); o > 0) {
+            put(kOriginalSwapped, o - reduced, o);
+            put(kOriginalSwappedOverReduced, o - reduced, reduced);
+        }
+    }
+    return slipAt;
+}
+
 }  // namespace
 
 void Markdown::InitData() { priceRange = kPriceRanges; }
@@ -131,10 +200,12 @@ void Markdown::MakeChoices(Visit& v) {
                 }
             v.Choices[4] = PercentText(double(RoundRatio(100 * (O - R), R)));
             v.ChoiceMistakes[4] = "the markdown divided by the reduced price";
+            NamePercentSlips(v);
             return;
         }
         PoolChoices(v.Choices, p.percent, percents, PercentText);
         for (size_t k = 2; k <= 4; ++k) v.ChoiceMistakes[k] = kSpreadChoice;
+        NamePercentSlips(v);
         return;
     }
     if (v.ProblemType == 2) {
@@ -142,6 +213,27 @@ void Markdown::MakeChoices(Visit& v) {
         return;
     }
     LossChoices(v);
+}
+
+void Markdown::NamePercentSlips(Visit& v) const {
+    // The other percents shown are those keys take: each one a copying
+    // slip gives with this problem's prices is named by it.
+    static const auto percents = RoundedDrawShares(25, 40, 5);
+    static const auto texts = [] {
+        std::array<std::string, 4> t;
+        for (size_t i = 0; i < t.size() && i < percents.size(); ++i) t[i] = PercentText(percents[i].first);
+        return t;
+    }();
+    const std::array<int, 100> slipAt = PercentSlips(CentsIn(p.original), CentsIn(p.reduced));
+    for (size_t k = 2; k <= 4; ++k) {
+        if (v.ChoiceMistakes[k] != kSpreadChoice) continue;
+        for (size_t i = 0; i < texts.size() && i < percents.size(); ++i) {
+            const int percent = int(percents[i].first);
+            if (v.Choices[k] != texts[i] || percent < 0 || percent >= 100) continue;
+            if (const int slip = slipAt[size_t(percent)]; slip < kPercentSlips)
+                v.ChoiceMistakes[k] = kPercentSlipNames[size_t(slip)];
+        }
+    }
 }
 
 double Markdown::OriginalShare(double price) const {
@@ -184,6 +276,8 @@ constexpr double kRangeWeight = 0.001;
 // The weight of a mistake or price beyond the item's range, against one
 // within it.
 constexpr double kBeyondRange = 0.25;
+// How far a copying slip's price lies from the key at least.
+constexpr double kSwappedApart = 3;
 // A mistake before it is drawn: its name (written out only once drawn),
 // its value and its weight.
 struct Candidate {
@@ -252,7 +346,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // than another. Each side is then drawn by weight (as above) from the
     // mistakes there, the prices the reduced price is a whole percent of,
     // and other prices of the item's range (those also where a side has too
-    // few).
+    // few), a copying slip standing for such a price where one lies there.
     const double lo = std::max(double(range[1]), low), hi = range[2];
     const double at = hi > lo ? std::clamp((p.original - lo) / (hi - lo), 0.0, 1.0) : 0.5;
     const std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at),
@@ -326,21 +420,56 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     }
     ChoiceSetWriter set(v, p.original, &FormatMoneyCents);
     const double keyShare = OriginalShare(p.original);
+    // Copying slips: the reduced price copied with two digits swapped, or
+    // its percent, then worked back the right way. Each is a price of the
+    // item's range that stands where a price of the range would on its
+    // side (kept as often as one), in this order; none beside the key, nor
+    // one of which the key is a whole percent change (a student looks for
+    // both among the choices). (Copied prices worked on with the slips
+    // above lie where keys seldom do: a student who remembers keys crosses
+    // them out.)
+    static const std::string swappedReduced = "the reduced price copied with two digits swapped",
+                             swappedRest = "the reduced price's percent copied with two digits swapped";
+    std::array<std::pair<double, const std::string*>, 5> standIns{};
+    size_t standInCount = 0;
+    auto standIn = [&](double price, const std::string& name) {
+        if (price >= lo && price <= hi && std::abs(price - p.original) >= kSwappedApart &&
+            std::llround(100 * p.original) % std::llround(price) != 0)
+            standIns[standInCount++] = {price, &name};
+    };
+    for (size_t at = 0; at < 4; ++at)
+        if (const double r = double(SwappedAt(reducedCents, at)); r > 0)
+            standIn(RoundWhole(r / 100 / (1 - m)), swappedReduced);
+    if (const double rest = double(SwappedAt(100 - p.percent, 0)); rest >= 10)
+        standIn(RoundWhole(R / (rest / 100)), swappedRest);
+    // (A price keys take less often than the key's is kept only as often,
+    // so that the key is not the commonest price shown; nor, as often, a
+    // price the reduced price is often a whole percent of: the
+    // whole-percent prices show those enough.)
+    auto keptAsKeys = [&](double price) {
+        if (NextRandom() * keyShare > OriginalShare(price)) return false;
+        return !(usual && price < double(wholeShareAt.size()) &&
+                 NextRandom() * std::max(wholeShareAt[size_t(price)], kLeastWholeShare) > kLeastWholeShare);
+    };
     auto putSpread = [&](int sign) {
+        for (size_t k = 0; k < standInCount; ++k) {
+            auto& [price, name] = standIns[k];
+            if (price > 0 && (price > p.original) == (sign > 0)) {
+                const double x = price;
+                price = 0;
+                if (!set.shown(x) && keptAsKeys(x)) {
+                    set.put(x, *name);
+                    return true;
+                }
+            }
+        }
         // Any price of the item's range on the side.
         const double from = sign < 0 ? lo : std::max(lo, p.original + 1), to = sign < 0 ? p.original - 1 : hi;
         if (to < from) return false;
         for (int tries = 0; tries < 20; ++tries) {
             const double price = RoundWhole(from + (to - from) * NextRandom());
             if (price < from || price > to || set.shown(price)) continue;
-            // (A price keys take less often than the key's is kept only as
-            // often, so that the key is not the commonest price shown.)
-            if (tries < 19 && NextRandom() * keyShare > OriginalShare(price)) continue;
-            // (Nor, as often, a price the reduced price is often a whole
-            // percent of: the whole-percent prices show those enough.)
-            if (tries < 19 && usual && price < double(wholeShareAt.size()) &&
-                NextRandom() * std::max(wholeShareAt[size_t(price)], kLeastWholeShare) > kLeastWholeShare)
-                continue;
+            if (tries < 19 && !keptAsKeys(price)) continue;
             set.put(price, kSpreadChoice);
             return true;
         }

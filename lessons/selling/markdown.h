@@ -42,6 +42,9 @@ public:
     // reads "None".
     static std::string LossText(double operatingLoss, double absoluteLoss);
     selling::Solution BuildSolution(int type) const;
+    // Type 1: names each percent shown as a distractor by the copying slip
+    // that gives it with this problem's prices, where one does.
+    void NamePercentSlips(Visit& v) const;
     // The choices of type 2, from the mistakes students make on it.
     void OriginalPriceChoices(Visit& v);
     // How often keys of type 2 show an original price (per dollar).

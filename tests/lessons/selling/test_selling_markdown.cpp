@@ -1,8 +1,11 @@
 // Markdown: every seed's problem against an independent computation in
 // whole cents from what the student is shown, choices that differ in what
 // they say, the worked solution's result, and the lesson's worked numbers.
+#include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "lessons/selling/markdown.h"
 #include "runner/seeds.h"
@@ -20,6 +23,58 @@ namespace {
 std::pair<std::int64_t, std::int64_t> losses(const std::string& s) {
     const auto a = AmountsIn(s);
     return {a.at(0), s.find("None") != std::string::npos ? -1 : a.at(1)};
+}
+
+// A whole amount as a student copies it with two neighbouring digits
+// swapped, at every place where they differ.
+std::vector<std::int64_t> Swaps(std::int64_t amount) {
+    std::vector<std::int64_t> out;
+    const std::string s = std::to_string(amount);
+    for (size_t at = 0; at + 1 < s.size(); ++at)
+        if (s[at] != s[at + 1]) {
+            std::string t = s;
+            std::swap(t[at], t[at + 1]);
+            out.push_back(std::stoll(t));
+        }
+    return out;
+}
+
+// The whole markdown percents a copying slip named `mistake` gives from the
+// original and the reduced price (cents); empty for another name.
+std::set<std::int64_t> percentsUnder(const std::string& mistake, std::int64_t O, std::int64_t R) {
+    std::set<std::int64_t> out;
+    auto put = [&out](std::int64_t part, std::int64_t base) {
+        if (part > 0 && part < base) out.insert(DivRound(100 * part, base));
+    };
+    const std::string swapped = " copied with two digits swapped";
+    for (std::int64_t m : Swaps(O - R)) {
+        if (mistake == "the markdown" + swapped) put(m, O);
+        if (mistake == "the markdown" + swapped + " and divided by the reduced price") put(m, R);
+    }
+    for (std::int64_t r : Swaps(R)) {
+        if (mistake == "the reduced price" + swapped) put(O - r, O);
+        if (mistake == "the reduced price" + swapped + ", the markdown divided by it") put(O - r, r);
+    }
+    for (std::int64_t o : Swaps(O / 100)) {
+        if (mistake == "the original price" + swapped) put(100 * o - R, 100 * o);
+        if (mistake == "the original price" + swapped + ", the markdown divided by the reduced price")
+            put(100 * o - R, R);
+    }
+    return out;
+}
+
+// Whether a type 2 price (cents) is one a copying slip named `mistake`
+// gives from the reduced price (cents) and the markdown percent, to the
+// dollar either way at a half.
+bool CopiedOriginal(const std::string& mistake, std::int64_t shown, std::int64_t reduced, int percent) {
+    std::vector<double> under;
+    if (mistake == "the reduced price copied with two digits swapped")
+        for (std::int64_t r : Swaps(reduced)) under.push_back(100.0 * double(r) / (100 - percent));
+    if (mistake == "the reduced price's percent copied with two digits swapped")
+        for (std::int64_t rest : Swaps(100 - percent)) under.push_back(100.0 * double(reduced) / double(rest));
+    for (double x : under)
+        if (std::fabs(double(shown) - x) <= 50.001) return true;
+    return false;
 }
 
 // The original price from the reduced price (cents) and the markdown
@@ -149,6 +204,13 @@ private slots:
                     QCOMPARE(PercentsIn(v.Choices[4]).at(0), overReduced);
                     ++overReducedSets;
                 }
+                // A percent named by a copying slip is one that slip gives.
+                for (int k = 2; k <= 4; ++k) {
+                    const std::string& mistake = v.ChoiceMistakes[size_t(k)];
+                    if (mistake.find("copied") != std::string::npos)
+                        QVERIFY2(percentsUnder(mistake, a[0], a[1]).count(PercentsIn(v.Choices[size_t(k)]).at(0)),
+                                 where + " " + mistake.c_str());
+                }
                 QCOMPARE(wiper.back(), "The markdown is " + std::to_string(percent) + "% of the original price.");
             } else if (type == 2) {
                 // Shown: the reduced price and the markdown percent.
@@ -165,7 +227,9 @@ private slots:
                     QVERIFY2(x % 100 == 0 && x > a[0] && x <= 15000, where);
                     // (Rounded to the dollar either way at a half.)
                     QVERIFY2(mistake == kSpreadChoice ? StorePrice(x)
-                                                      : std::fabs(x - originalUnder(mistake, a[0], pc[0])) <= 50.001,
+                             : mistake.find("copied") != std::string::npos
+                                 ? CopiedOriginal(mistake, x, a[0], pc[0])
+                                 : std::fabs(x - originalUnder(mistake, a[0], pc[0])) <= 50.001,
                              where + " " + mistake.c_str());
                 }
                 QCOMPARE(wiper.back(), "The original price is " + Money(original) + ".");
