@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/drawing/headings.h"
 #include "engine/drawing/lines.h"
@@ -82,9 +83,11 @@ const ProblemShares& KeptShares() {
 namespace {
 // The slips a student makes in I = PRT turned round, each alone or one on
 // top of another: in the time (its years worked wrongly), in the rate (a
-// fraction dropped or rounded up) and in the principal (the interest added
-// to it or taken from it). Their names, joined where two are made at once.
-constexpr int kTimeSlips = 5, kRateSlips = 3, kPrincipalSlips = 3;
+// fraction dropped or rounded up), in the principal (the interest added
+// to it or taken from it, or, where the statement prints it, two of its
+// digits swapped as it is copied) and in the interest as it is copied.
+// Their names, joined where two are made at once.
+constexpr int kTimeSlips = 5, kRateSlips = 3, kPrincipalSlips = 6, kInterestSlips = 4;
 const char* const kTimeNames[kTimeSlips] = {"", "the time left out (the interest taken for one year)",
                                             "the months as tenths of a year (9 months as 0.9 year)",
                                             "the time fraction upside down",
@@ -96,8 +99,17 @@ const char* const kTimeShort[kTimeSlips] = {"", "the time left out",
                                             "the months as 30-day months over a 365-day year"};
 const char* const kRateNames[kRateSlips] = {"", "the rate's fraction dropped (7.5% taken as 7%)",
                                             "the rate rounded up to the next whole percent"};
-const char* const kPrincipalNames[kPrincipalSlips] = {"", "the interest added to the principal",
-                                                      "the interest taken from the principal"};
+const char* const kPrincipalNames[kPrincipalSlips] = {"",
+                                                      "the interest added to the principal",
+                                                      "the interest taken from the principal",
+                                                      "the principal's first two digits swapped",
+                                                      "the principal's second and third digits swapped",
+                                                      "the principal's third and fourth digits swapped"};
+// An amount copied with two neighbouring digits swapped, counted from the
+// left ($765 as $675 or $756; $12,500 as $21,500, $15,200 or $12,050).
+const char* const kInterestNames[kInterestSlips] = {"", "the interest's first two digits swapped",
+                                                    "the interest's second and third digits swapped",
+                                                    "the interest's third and fourth digits swapped"};
 // The time worked out: the years in months as the answer gives them, and
 // the slips made in it. The years read as tenths, turned upside down, or
 // written as months, or the whole year left out of them.
@@ -107,21 +119,66 @@ const char* const kYearNames[kYearSlips] = {"", "the years read as tenths (1.5 y
                                             "the whole year left out (1.5 years as 6 months)"};
 
 // Every name of one slip or two, by its slips' places (time or years, rate,
-// principal), written once.
-const std::string& SlipName(int time, int rate, int principal, const char* const* times) {
-    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kTimeSlips> byTime;
-    static std::array<std::array<std::array<std::string, kPrincipalSlips>, kRateSlips>, kYearSlips> byYears;
+// principal, interest), written once.
+const std::string& SlipName(int time, int rate, int principal, int interest, const char* const* times) {
+    using ByRate = std::array<std::array<std::array<std::string, kInterestSlips>, kPrincipalSlips>, kRateSlips>;
+    static std::array<ByRate, kTimeSlips> byTime;
+    static std::array<ByRate, kYearSlips> byYears;
     std::string& name = (times == kYearNames ? byYears[size_t(time)] : byTime[size_t(time)])[size_t(rate)]
-                                                                                        [size_t(principal)];
+                                                                                        [size_t(principal)]
+                                                                                        [size_t(interest)];
     if (name.empty()) {
-        const char* const* first = times == kYearNames ? kYearNames : (rate || principal) ? kTimeShort : kTimeNames;
-        for (const char* part : {first[time], kRateNames[rate], kPrincipalNames[principal]}) {
+        const char* const* first =
+            times == kYearNames ? kYearNames : (rate || principal || interest) ? kTimeShort : kTimeNames;
+        for (const char* part : {kInterestNames[interest], first[time], kRateNames[rate], kPrincipalNames[principal]}) {
             if (part[0] == 0) continue;
             if (!name.empty()) name += ", and ";
             name += part;
         }
     }
     return name;
+}
+
+// One slip or two, by their places (0: none of that kind).
+struct SlipPlaces {
+    int time, rate, principal, interest;
+};
+
+// Every slip alone, then every two of different kinds, the interest's
+// last among each, in the order their names are given: with the rate's
+// slips or not, with the principal's copying slips or not.
+const std::vector<SlipPlaces>& SlipOrder(bool rateSlips, bool copiedPrincipal) {
+    static_assert(kTimeSlips == kYearSlips);
+    static const std::array<std::vector<SlipPlaces>, 4> orders = [] {
+        std::array<std::vector<SlipPlaces>, 4> out;
+        for (size_t k = 0; k < out.size(); ++k) {
+            const int rates = k & 1 ? kRateSlips : 1, principals = k & 2 ? kPrincipalSlips : 3;
+            for (int count = 1; count <= 2; ++count)
+                for (int s = 0; s < kInterestSlips; ++s)
+                    for (int t = 0; t < kTimeSlips; ++t)
+                        for (int r = 0; r < rates; ++r)
+                            for (int p = 0; p < principals; ++p)
+                                if ((t > 0) + (r > 0) + (p > 0) + (s > 0) == count) out[k].push_back({t, r, p, s});
+        }
+        return out;
+    }();
+    return orders[size_t(rateSlips) + 2 * size_t(copiedPrincipal)];
+}
+
+// The whole amount with its digits at `at` and `at` + 1 swapped, as a
+// student copies it (SwappedDigits, worked on the number itself: each
+// problem asks it six times); 0 where that is no slip (the digits alike,
+// or a 0 brought to the front, which nobody writes).
+double CopiedSwapped(double amount, size_t at) {
+    const long long n = std::llround(amount);
+    long long place = 1;  // of the first digit
+    size_t digits = 1;
+    for (; place * 10 <= n; place *= 10) ++digits;
+    if (n <= 0 || at + 1 >= digits) return 0;
+    for (size_t i = 0; i < at; ++i) place /= 10;
+    const long long a = n / place % 10, b = n / (place / 10) % 10;
+    if (a == b || (at == 0 && b == 0)) return 0;
+    return double(n + (b - a) * place + (a - b) * (place / 10));
 }
 }  // namespace
 
@@ -134,16 +191,25 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
     // fraction, the fraction dropped or the rate rounded up.
     const bool fraction = IsNotWholeNumber(q.rate);
     const double rates[kRateSlips] = {R, std::floor(q.rate) / 100, std::floor(q.rate) / 100 + 0.01};
-    // The principal as a student takes it: the interest added or taken off.
-    const double principals[kPrincipalSlips] = {P, P + I, P - I};
+    // The interest as a student copies it: as printed, or with two
+    // neighbouring digits swapped.
+    const double interests[kInterestSlips] = {I, CopiedSwapped(I, 0), CopiedSwapped(I, 1), CopiedSwapped(I, 2)};
+    // The principal as a student takes it: the interest added or taken off,
+    // or (where it is given) copied with two digits swapped.
+    const double copiedPrincipals[3] = {CopiedSwapped(P, 0), CopiedSwapped(P, 1), CopiedSwapped(P, 2)};
+    auto principalOf = [&](int p, double interest) {
+        return p == 0 ? P : p == 1 ? P + interest : p == 2 ? P - interest : copiedPrincipals[p - 3];
+    };
     // Each slip alone, then one on top of another (at most one of each
-    // kind): a value both give is named by the single slip.
-    auto each = [&](int times, auto&& add) {
-        for (int count = 1; count <= 2; ++count)
-            for (int t = 0; t < times; ++t)
-                for (int r = 0; r < (fraction ? kRateSlips : 1); ++r)
-                    for (int p = 0; p < kPrincipalSlips; ++p)
-                        if ((t > 0) + (r > 0) + (p > 0) == count) add(t, r, p);
+    // kind): a value both give is named by the single slip. The interest's
+    // slips last, so that a value the others give keeps their name. (The
+    // principal is copied in types 2 and 3 only: type 1 asks for it; the
+    // rate is asked in type 2.)
+    const auto& order = SlipOrder(fraction && problemType != 2, problemType != 1);
+    auto each = [&](auto&& add) {
+        for (const SlipPlaces& x : order)
+            if ((x.interest == 0 || interests[x.interest] > 0) && (x.principal < 3 || principalOf(x.principal, 0) > 0))
+                add(x.time, x.rate, x.principal, x.interest);
     };
     // Only answers of the kind the type's keys are can be a choice: a
     // principal in whole $500s from $8,000 to $20,000, a rate in quarter
@@ -151,34 +217,34 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
     if (problemType == 1) {
         // P = I / RT worked wrongly (the principal's slips made on the
         // answer: the interest added to it or taken from it).
-        each(kTimeSlips, [&](int t, int r, int p) {
-            const double principal = I / (rates[r] * years[t]);
-            const double raw = p == 0 ? principal : p == 1 ? principal + I : principal - I;
+        each([&](int t, int r, int p, int s) {
+            const double interest = interests[s];
+            const double principal = interest / (rates[r] * years[t]);
+            const double raw = p == 0 ? principal : p == 1 ? principal + interest : principal - interest;
             if (!(raw > 7999 && raw < 20001)) return;
             const double x = RoundWhole(raw);
-            if (static_cast<long long>(x) % 500 == 0) m.add(SlipName(t, r, p, kTimeNames).c_str(), x);
+            if (static_cast<long long>(x) % 500 == 0) m.add(SlipName(t, r, p, s, kTimeNames).c_str(), x);
         });
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
-        each(kTimeSlips, [&](int t, int r, int p) {
-            if (r != 0) return;  // the rate is what is asked
-            const double raw = 100 * I / (principals[p] * years[t]);
+        each([&](int t, int r, int p, int s) {
+            const double raw = 100 * interests[s] / (principalOf(p, interests[s]) * years[t]);
             if (!(raw > 4.99 && raw < 12.51)) return;
             const double x = RoundCents(raw);
-            if (IsWholeNumber(4 * x)) m.add(SlipName(t, 0, p, kTimeNames).c_str(), x);
+            if (IsWholeNumber(4 * x)) m.add(SlipName(t, 0, p, s, kTimeNames).c_str(), x);
         });
     } else {
         // T = I / PR in years, then in months (the whole year left out:
         // only the months past it, where the time is a year or more).
-        each(kYearSlips, [&](int t, int r, int p) {
-            const double y = I / (principals[p] * rates[r]);
+        each([&](int t, int r, int p, int s) {
+            const double y = interests[s] / (principalOf(p, interests[s]) * rates[r]);
             const double whole = std::floor(y + 1e-9);
             if (t == 4 && whole < 1) return;
             const double raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : t == 3 ? y : 12 * (y - whole);
             // Only a whole number of months can be one.
             if (!(std::fabs(raw - std::round(raw)) < 0.006)) return;
             const double x = RoundCents(raw);
-            if (x == 6 || x == 9 || x == 15 || x == 18) m.add(SlipName(t, r, p, kYearNames).c_str(), x);
+            if (x == 6 || x == 9 || x == 15 || x == 18) m.add(SlipName(t, r, p, s, kYearNames).c_str(), x);
         });
     }
     return m;
@@ -225,7 +291,7 @@ Shares PrincipalDrawShares(const Shares& keys) {
                 if (IsNotWholeNumber(q.interest)) continue;
                 all += a * b * c;
                 const auto answers = FindingPrincipalRateAndTime::MistakesOf(q, 1);
-                std::array<double, 32> seen;
+                std::array<double, 64> seen;
                 size_t count = 0;
                 for (size_t i = 0; i < answers.size; ++i) {
                     const double x = answers.list[i].value;

@@ -30,9 +30,11 @@ public:
         double value = 0;
     };
     struct MistakeAnswers {
-        std::array<MistakeAnswer, 32> list;
+        std::array<MistakeAnswer, 64> list;
         size_t size = 0;
-        void add(const char* name, double value) { list[size++] = {name, value}; }
+        void add(const char* name, double value) {
+            if (size < list.size()) list[size++] = {name, value};
+        }
     };
     // This problem's answer (of type problemType) under each mistake
     // students make on it, where it is an answer of the type's kind (a

@@ -113,7 +113,9 @@ private slots:
             // num/den; type 3: the years worked out turned into months
             // wrongly), in a rate with a fraction (its fraction dropped or
             // rounded up), in the principal (the interest added or taken
-            // off). Their names joined by ", and ".
+            // off; where the statement gives it, two neighbouring digits
+            // swapped as it is copied), in the interest as it is copied.
+            // Their names joined by ", and ".
             struct Slip {
                 std::string name;
                 double num, den;
@@ -134,35 +136,66 @@ private slots:
                 rates.push_back({"the rate's fraction dropped (7.5% taken as 7%)", double(rate / 100 * 100)});
                 rates.push_back({"the rate rounded up to the next whole percent", double(rate / 100 * 100 + 100)});
             }
-            const std::vector<std::pair<std::string, double>> principals{
-                {"", 0}, {"the interest added to the principal", I}, {"the interest taken from the principal", -I}};
+            // An amount as written with its digits at `at` and `at` + 1
+            // swapped; 0 where they are alike or a 0 would come first.
+            auto swapped = [](double amount, size_t at) {
+                std::string d = std::to_string(std::llround(amount));
+                if (at + 1 >= d.size() || d[at] == d[at + 1] || (at == 0 && d[1] == '0')) return 0.0;
+                std::swap(d[at], d[at + 1]);
+                return double(std::stoll(d));
+            };
+            static const char* const kPlaces[3] = {"first two", "second and third", "third and fourth"};
+            std::vector<std::pair<std::string, double>> interests{{"", I}};
+            for (size_t at = 0; at < 3; ++at)
+                if (swapped(I, at) > 0)
+                    interests.push_back(
+                        {"the interest's " + std::string(kPlaces[at]) + " digits swapped", swapped(I, at)});
+            // The principal's slips: the interest added (+1) or taken off
+            // (-1), or the principal copied as `copied`.
+            struct PrincipalSlip {
+                std::string name;
+                int sign;
+                double copied;
+            };
+            std::vector<PrincipalSlip> principals{{"", 0, P},
+                                                  {"the interest added to the principal", 1, P},
+                                                  {"the interest taken from the principal", -1, P}};
+            for (size_t at = 0; at < 3 && type != 1; ++at)
+                if (swapped(P, at) > 0)
+                    principals.push_back(
+                        {"the principal's " + std::string(kPlaces[at]) + " digits swapped", 0, swapped(P, at)});
             std::map<std::string, double> mistakes;
-            for (size_t t = 0; t < times.size(); ++t)
-                for (size_t r = 0; r < rates.size(); ++r)
-                    for (size_t q = 0; q < principals.size(); ++q) {
-                        if ((t > 0) + (r > 0) + (q > 0) != 1 && (t > 0) + (r > 0) + (q > 0) != 2) continue;
-                        std::string name;
-                        const std::string timeName =
-                            t == 1 && type != 3 && (r > 0 || q > 0) ? "the time left out" : times[t].name;
-                        for (const std::string& part : {timeName, rates[r].first, principals[q].first})
-                            if (!part.empty()) name += (name.empty() ? "" : ", and ") + part;
-                        const double Rw = rates[r].second, added = principals[q].second;
-                        double value = 0;
-                        if (type == 1) {
-                            value = I * 10000 * times[t].den / (Rw * times[t].num) + added;
-                        } else if (type == 2) {
-                            value = I * 10000 * times[t].den / ((P + added) * times[t].num);
-                        } else {
-                            const double years = I * 10000 / ((P + added) * Rw);
-                            // The months past a whole year alone: none
-                            // under a year.
-                            const double whole = std::floor(years + 1e-9);
-                            const double asMonths[5] = {12 * years, 10 * years, 12 / years, years,
-                                                        whole >= 1 ? 12 * (years - whole) : 0};
-                            value = 100 * asMonths[t];
+            for (size_t i = 0; i < interests.size(); ++i)
+                for (size_t t = 0; t < times.size(); ++t)
+                    for (size_t r = 0; r < rates.size(); ++r)
+                        for (size_t q = 0; q < principals.size(); ++q) {
+                            const int slips = (i > 0) + (t > 0) + (r > 0) + (q > 0);
+                            if (slips != 1 && slips != 2) continue;
+                            std::string name;
+                            const std::string timeName = t == 1 && type != 3 && (r > 0 || q > 0 || i > 0)
+                                                             ? "the time left out"
+                                                             : times[t].name;
+                            for (const std::string& part :
+                                 {interests[i].first, timeName, rates[r].first, principals[q].name})
+                                if (!part.empty()) name += (name.empty() ? "" : ", and ") + part;
+                            const double Iw = interests[i].second, Rw = rates[r].second;
+                            const double added = principals[q].sign * Iw, Pw = principals[q].copied;
+                            double value = 0;
+                            if (type == 1) {
+                                value = Iw * 10000 * times[t].den / (Rw * times[t].num) + added;
+                            } else if (type == 2) {
+                                value = Iw * 10000 * times[t].den / ((Pw + added) * times[t].num);
+                            } else {
+                                const double years = Iw * 10000 / ((Pw + added) * Rw);
+                                // The months past a whole year alone: none
+                                // under a year.
+                                const double whole = std::floor(years + 1e-9);
+                                const double asMonths[5] = {12 * years, 10 * years, 12 / years, years,
+                                                            whole >= 1 ? 12 * (years - whole) : 0};
+                                value = 100 * asMonths[t];
+                            }
+                            mistakes[name] = value;
                         }
-                        mistakes[name] = value;
-                    }
             for (int k = 2; k <= 4; ++k) {
                 const std::string& c = v.Choices[size_t(k)];
                 const std::string& name = v.ChoiceMistakes[size_t(k)];
