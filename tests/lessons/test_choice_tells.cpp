@@ -317,6 +317,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 49.8,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
+    {"BASICS OF SIMPLE INTEREST", 3, 1, 40.0,
+     "the relations among the choices: months' interest is this loan's under slips of the time and the rate and the "
+     "loan copied with two digits swapped, and two at once, none a whole or half percent change of it, so the key "
+     "stands to the others in the few ratios the slips give"},
     {"BASICS OF SIMPLE INTEREST", 3, 2, 46.7,
      "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, and "
      "two at once, those with the rate's point moved a place just above the loan, so the key stands to the others "
@@ -515,13 +519,13 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
-    {"BASICS OF SIMPLE INTEREST", 1, 52.1,
+    {"BASICS OF SIMPLE INTEREST", 1, 61.4,
      "days: the other year, the days a month off and the rate's fraction dropped or rounded up, alone and with the "
      "other year, fill nearly every set; months: keys lie on a grid of sixteenths of a dollar and end as finely as "
-     "the loan, the rate and the time make them, and the slips that keep that (the time left out, as tenths, "
-     "rounded or cut, the rate's point moved) are whole or half percent changes of the interest, which a student "
-     "finds among the choices: other rates' interest, named where a slip gives it, one such slip the draw left out "
-     "put in an unnamed value's place no nearer the key"},
+     "the loan, the rate and the time make them, and of the slips that keep that (the time left out, as tenths, "
+     "rounded or cut, the rate's fraction dropped or rounded up, the loan copied with two digits swapped, two at "
+     "once) those that are whole or half percent changes of the interest, which a student finds among the choices, "
+     "are not drawn: a side the rest leave short takes another rate's interest (unnamed)"},
     {"BASICS OF SIMPLE INTEREST", 2, 50.5,
      "a repayment's interest is a whole number of sixteenths of a dollar, ending as finely (whole dollars, "
      "quarters, eighths ...) as the loan, the rate and the time make it: a slip that ends otherwise (the rate's "
