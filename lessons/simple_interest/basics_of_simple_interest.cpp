@@ -160,10 +160,11 @@ namespace {
 struct Fraction {
     long long num = 0, den = 0;
 };
-// The loan's slips (for the interest alone): none, or two of its digits
-// swapped as it is copied (the first two, the second and third, the third
-// and fourth).
-constexpr size_t kLoanSlips = 4, kTimeSlips = 7, kRateSlips = 4;
+// The loan's slips: none, or two of its digits swapped as it is copied
+// (the first two, the second and third, the third and fourth), for the
+// interest alone; then the same swaps made in a repayment's interest, the
+// loan added as printed.
+constexpr size_t kLoanSlips = 7, kTimeSlips = 7, kRateSlips = 4;
 // Each slip's name, and each loan slip's with each time slip's and each
 // rate slip's ("..., and ..."), [loan][time][rate], [0][0][0] the key's
 // (empty).
@@ -171,9 +172,13 @@ using SlipNames = std::array<std::array<std::array<std::string, kRateSlips>, kTi
 const SlipNames& MonthSlipNames() {
     static const SlipNames names = [] {
         const std::array<const char*, kLoanSlips> loan{
-            "", "the loan copied with its first two digits swapped (7,500 as 5,700)",
+            "",
+            "the loan copied with its first two digits swapped (7,500 as 5,700)",
             "the loan copied with its second and third digits swapped (12,500 as 15,200)",
-            "the loan copied with its third and fourth digits swapped (15,500 as 15,050)"};
+            "the loan copied with its third and fourth digits swapped (15,500 as 15,050)",
+            "the loan's first two digits swapped in the interest (7,500 as 5,700)",
+            "the loan's second and third digits swapped in the interest (12,500 as 15,200)",
+            "the loan's third and fourth digits swapped in the interest (15,500 as 15,050)"};
         const std::array<const char*, kTimeSlips> time{"",
                                                        "the interest for one year (the time left out)",
                                                        "the time fraction upside down",
@@ -204,8 +209,9 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
     // answer under the slips a student makes: the time left out, upside
     // down, as tenths of a year (the months past a year too), rounded or
     // cut to a tenth of a year; the rate's fraction dropped or rounded up,
-    // its point moved a place; for the interest, the loan copied with two
-    // digits swapped; slips of the loan, the time and the rate together.
+    // its point moved a place; the loan copied with two digits swapped
+    // (for a repayment, into the interest); slips of the loan, the time and
+    // the rate together.
     // The keys' interest is a whole number of sixteenths of a dollar (whole
     // $500s, quarter percents, quarters of a year): a slip that leaves that
     // grid ends in cents no key does, and is not drawn. A side the slips
@@ -234,16 +240,19 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
         rates[2] = {rate / 100 * 100 + 100, rate};
     }
     rates[3] = {1, 10};
-    // The loan in each slip's working, in cents (0: no such slip). A
-    // repayment's slips are the time's and the rate's alone: a copying slip
-    // there (in the interest, or in the loan added too) leaves the answer
-    // just beside the key as often as not, mostly above it, where the key
-    // would be the lower of the closest two.
+    // The loan in each slip's working, in cents (0: no such slip). In a
+    // repayment the loan is copied wrong into the interest only (the loan
+    // added as printed: copied wrong there too, the repayment would lie far
+    // above the key or below the loan), and not with its first two digits
+    // swapped: that takes a loan under $10,000 a fifth or more lower, and
+    // below the key such slips would stand farther from it than those
+    // above, leaving the key the lower of the closest two.
     std::array<long long, kLoanSlips> loans{principal};
-    for (size_t at = 0; at + 1 < kLoanSlips && !repayment; ++at) {
+    for (size_t at = repayment ? 1 : 0; at < 3; ++at) {
         const double swapped = SwappedDigits(p.principal, at);
         // A leading zero drops a digit: no copying slip.
-        if (swapped >= 1000 && (swapped < 10000) == (p.principal < 10000)) loans[1 + at] = CentsIn(swapped);
+        if (swapped >= 1000 && (swapped < 10000) == (p.principal < 10000))
+            loans[(repayment ? 4 : 1) + at] = CentsIn(swapped);
     }
     const long long plus = repayment ? principal : 0;
     // The answer in cents under loan slip l, time slip t and rate slip r,
@@ -293,10 +302,11 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
             for (size_t r = 0; r < kRateSlips; ++r) {
                 if ((l == 0 && t == 0 && r == 0) || times[t].den == 0 || rates[r].den == 0) continue;
                 // A copying slip goes with one slip of the working, or with
-                // the rate's point moved and a slip of the time; the time
-                // rounded to tenths is not listed again where it is the
-                // months as tenths (3 months as 0.3 year).
-                if (l != 0 && ((t != 0 && (r == 1 || r == 2)) ||
+                // the rate's point moved and a slip of the time (in a
+                // repayment, with a slip of the rate only); the time rounded
+                // to tenths is not listed again where it is the months as
+                // tenths (3 months as 0.3 year).
+                if (l != 0 && ((t != 0 && (repayment || r == 1 || r == 2)) ||
                                (t == 5 && times[5].num * times[3].den == times[3].num * times[5].den)))
                     continue;
                 const long long cents = answer(l, t, r);

@@ -321,10 +321,10 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: months' interest is this loan's under slips of the time and the rate and the "
      "loan copied with two digits swapped, and two at once, none a whole or half percent change of it, so the key "
      "stands to the others in the few ratios the slips give"},
-    {"BASICS OF SIMPLE INTEREST", 3, 2, 46.7,
-     "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, and "
-     "two at once, those with the rate's point moved a place just above the loan, so the key stands to the others "
-     "in the few ratios the slips give"},
+    {"BASICS OF SIMPLE INTEREST", 3, 2, 44.4,
+     "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, the "
+     "loan's digits swapped in the interest, and two at once, those with the rate's point moved a place just above "
+     "the loan, so the key stands to the others in the few ratios the slips give"},
     {"SIMPLE DISCOUNT NOTES", 3, 2, 54.8,
      "the learner over the relations: the slips of the time and the year lie a percent or two either side of the "
      "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
@@ -526,11 +526,13 @@ const std::vector<FallBackType> kFallBack = {
      "rounded or cut, the rate's fraction dropped or rounded up, the loan copied with two digits swapped, two at "
      "once) those that are whole or half percent changes of the interest, which a student finds among the choices, "
      "are not drawn: a side the rest leave short takes another rate's interest (unnamed)"},
-    {"BASICS OF SIMPLE INTEREST", 2, 50.5,
+    {"BASICS OF SIMPLE INTEREST", 2, 57.4,
      "a repayment's interest is a whole number of sixteenths of a dollar, ending as finely (whole dollars, "
      "quarters, eighths ...) as the loan, the rate and the time make it: a slip that ends otherwise (the rate's "
      "fraction dropped or rounded up, the time as tenths at most rates) would be told by the cents of earlier keys "
-     "and is not drawn, and a side the rest leave short takes another rate's repayment as fine as the key's"},
+     "and is not drawn; the loan's first two digits swapped in the interest lies far below the key, which it would "
+     "leave the lower of the closest two, and is not drawn either; a side the rest leave short takes another rate's "
+     "repayment as fine as the key's"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 25.0, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 9.9, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 17.5, kFewKeyValues},
