@@ -160,12 +160,25 @@ namespace {
 struct Fraction {
     long long num = 0, den = 0;
 };
-constexpr size_t kTimeSlips = 7, kRateSlips = 4;
-// Each slip's name, and each time slip's with each rate slip's ("..., and
-// ..."), [time][rate], [0][0] the key's (empty).
-using SlipNames = std::array<std::array<std::string, kRateSlips>, kTimeSlips>;
+// The loan's slips: none, or two of its digits swapped as it is copied
+// (the first two, the second and third, the third and fourth), for the
+// interest alone; then the same swaps made in a repayment's interest, the
+// loan added as printed.
+constexpr size_t kLoanSlips = 7, kTimeSlips = 7, kRateSlips = 4;
+// Each slip's name, and each loan slip's with each time slip's and each
+// rate slip's ("..., and ..."), [loan][time][rate], [0][0][0] the key's
+// (empty).
+using SlipNames = std::array<std::array<std::array<std::string, kRateSlips>, kTimeSlips>, kLoanSlips>;
 const SlipNames& MonthSlipNames() {
     static const SlipNames names = [] {
+        const std::array<const char*, kLoanSlips> loan{
+            "",
+            "the loan copied with its first two digits swapped (7,500 as 5,700)",
+            "the loan copied with its second and third digits swapped (12,500 as 15,200)",
+            "the loan copied with its third and fourth digits swapped (15,500 as 15,050)",
+            "the loan's first two digits swapped in the interest (7,500 as 5,700)",
+            "the loan's second and third digits swapped in the interest (12,500 as 15,200)",
+            "the loan's third and fourth digits swapped in the interest (15,500 as 15,050)"};
         const std::array<const char*, kTimeSlips> time{"",
                                                        "the interest for one year (the time left out)",
                                                        "the time fraction upside down",
@@ -177,25 +190,33 @@ const SlipNames& MonthSlipNames() {
                                                        "the rate rounded up to the next whole percent",
                                                        "the rate's point moved a place (7.5% taken as 0.75%)"};
         SlipNames all;
-        for (size_t t = 0; t < kTimeSlips; ++t)
-            for (size_t r = 0; r < kRateSlips; ++r)
-                all[t][r] = t == 0 ? rate[r] : r == 0 ? time[t] : std::string(time[t]) + ", and " + rate[r];
+        for (size_t l = 0; l < kLoanSlips; ++l)
+            for (size_t t = 0; t < kTimeSlips; ++t)
+                for (size_t r = 0; r < kRateSlips; ++r) {
+                    std::string name;
+                    for (const char* part : {loan[l], time[t], rate[r]})
+                        if (*part != '\0') name += (name.empty() ? "" : ", and ") + std::string(part);
+                    all[l][t][r] = name;
+                }
         return all;
     }();
     return names;
 }
 }  // namespace
 
-void BasicsOfSimpleInterest::RepaymentChoices(Visit& v) {
-    // A repayment's distractors are the loan plus its interest under the
-    // slips a student makes: the time left out, upside down, as tenths of a
-    // year (the months past a year too), rounded or cut to a tenth of a
-    // year; the rate's fraction dropped or rounded up, its point moved a
-    // place; a slip of the time with one of the rate. The keys' interest is
-    // a whole number of sixteenths of a dollar (whole $500s, quarter
-    // percents, quarters of a year): a slip that leaves that grid ends in
-    // cents no key does, and is not drawn. A side the slips leave short
-    // takes another rate's amount (one the lesson draws).
+void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
+    // The interest, or the repayment, for months: the distractors are the
+    // answer under the slips a student makes: the time left out, upside
+    // down, as tenths of a year (the months past a year too), rounded or
+    // cut to a tenth of a year; the rate's fraction dropped or rounded up,
+    // its point moved a place; the loan copied with two digits swapped
+    // (for a repayment, into the interest); slips of the loan, the time and
+    // the rate together.
+    // The keys' interest is a whole number of sixteenths of a dollar (whole
+    // $500s, quarter percents, quarters of a year): a slip that leaves that
+    // grid ends in cents no key does, and is not drawn. A side the slips
+    // leave short takes another rate's amount (one the lesson draws).
+    const bool repayment = v.ProblemType != 1;
     const long long principal = CentsIn(p.principal), rate = RoundHalfAway(p.rate * 100);
     const long long months = RoundHalfAway(p.time);
     const SlipNames& names = MonthSlipNames();
@@ -219,8 +240,23 @@ void BasicsOfSimpleInterest::RepaymentChoices(Visit& v) {
         rates[2] = {rate / 100 * 100 + 100, rate};
     }
     rates[3] = {1, 10};
-    // The repayment in cents under time slip t and rate slip r, or -1 where
-    // its interest leaves the grid of sixteenths of a dollar.
+    // The loan in each slip's working, in cents (0: no such slip). In a
+    // repayment the loan is copied wrong into the interest only (the loan
+    // added as printed: copied wrong there too, the repayment would lie far
+    // above the key or below the loan), and not with its first two digits
+    // swapped: that takes a loan under $10,000 a fifth or more lower, and
+    // below the key such slips would stand farther from it than those
+    // above, leaving the key the lower of the closest two.
+    std::array<long long, kLoanSlips> loans{principal};
+    for (size_t at = repayment ? 1 : 0; at < 3; ++at) {
+        const double swapped = SwappedDigits(p.principal, at);
+        // A leading zero drops a digit: no copying slip.
+        if (swapped >= 1000 && (swapped < 10000) == (p.principal < 10000))
+            loans[(repayment ? 4 : 1) + at] = CentsIn(swapped);
+    }
+    const long long plus = repayment ? principal : 0;
+    // The answer in cents under loan slip l, time slip t and rate slip r,
+    // or -1 where its interest leaves the grid of sixteenths of a dollar.
     // Within the grid, keys end in whole dollars, half or quarter dollars,
     // eighths or sixteenths as the loan, the rate and the time have factors
     // of two: a slip is drawn only where its interest ends as finely as the
@@ -236,198 +272,117 @@ void BasicsOfSimpleInterest::RepaymentChoices(Visit& v) {
         return twos;
     };
     const int keyFineness = fineness(principal * rate * months, 10000 * 12);
-    auto repayment = [&](size_t t, size_t r) -> long long {
-        const long long num = principal * rate * times[t].num * rates[r].num;
+    auto answer = [&](size_t l, size_t t, size_t r) -> long long {
+        const long long num = loans[l] * rate * times[t].num * rates[r].num;
         const long long den = 10000 * times[t].den * rates[r].den;
         if (num * 16 % (den * 100) != 0 || fineness(num, den) != keyFineness) return -1;
-        return principal + RoundRatio(num, den);
+        return plus + RoundRatio(num, den);
     };
-    const long long keyCents = repayment(0, 0);
-    NamedAmounts& mistakes = repaymentMistakes_;
+    const long long keyCents = answer(0, 0, 0);
+    const double key = Dollars(keyCents);
+    MistakeOptions o;
+    if (repayment) {
+        // More than the loan, less than twice it.
+        o.low = Dollars(principal + 1);
+        o.high = Dollars(2 * principal - 1);
+    } else {
+        // No choice so far from the key that its size gives it away, and
+        // none that a student who finds a whole or half percent change of
+        // it among the choices takes it by (the time as tenths is six
+        // fifths of it).
+        o.low = key / 1.5;
+        o.high = key * 1.5;
+        o.noPercentChanges = true;
+    }
+    NamedAmounts& mistakes = monthMistakes_;
     mistakes.clear();
-    for (size_t t = 0; t < kTimeSlips; ++t)
-        for (size_t r = 0; r < kRateSlips; ++r) {
-            if ((t == 0 && r == 0) || times[t].den == 0 || rates[r].den == 0) continue;
-            const long long cents = repayment(t, r);
-            // Slips that lie either side of the key by as much (the rate's
-            // fraction dropped or rounded up, the time rounded or cut) are
-            // one family: a pair of them would put the key in their middle.
-            int family = 0;
-            if (t == 0 && (r == 1 || r == 2)) family = 1;
-            if (t >= 4) family = 2 + int(r);
-            mistakes.push_back({names[t][r], cents < 0 ? 0 : Dollars(cents), cents < 0 ? 0.0 : 1.0, family});
-        }
+    for (size_t l = 0; l < kLoanSlips; ++l) {
+        if (loans[l] == 0) continue;
+        for (size_t t = 0; t < kTimeSlips; ++t)
+            for (size_t r = 0; r < kRateSlips; ++r) {
+                if ((l == 0 && t == 0 && r == 0) || times[t].den == 0 || rates[r].den == 0) continue;
+                // A copying slip goes with one slip of the working, or with
+                // the rate's point moved and a slip of the time (in a
+                // repayment, with a slip of the rate only); the time rounded
+                // to tenths is not listed again where it is the months as
+                // tenths (3 months as 0.3 year).
+                if (l != 0 && ((t != 0 && (repayment || r == 1 || r == 2)) ||
+                               (t == 5 && times[5].num * times[3].den == times[3].num * times[5].den)))
+                    continue;
+                const long long cents = answer(l, t, r);
+                if (cents < 0 || Dollars(cents) < o.low || Dollars(cents) > o.high) continue;
+                // Slips that lie either side of the key by as much (the
+                // rate's fraction dropped or rounded up, the time rounded
+                // or cut) are one family: a pair of them would put the key
+                // in their middle.
+                int family = 0;
+                if (l == 0 && t == 0 && (r == 1 || r == 2)) family = 1;
+                if (l == 0 && t >= 4) family = 2 + int(r);
+                mistakes.push_back({names[l][t][r], Dollars(cents), 1.0, family});
+            }
+    }
     // Far slips (the time upside down for three months is sixteen times
     // the interest) are drawn seldom: beside them the key would be the
     // choice nearest a typical one.
-    WeighByRatioDistance(mistakes, Dollars(keyCents), 0.08);
-    MistakeOptions o;
-    // More than the loan, less than twice it.
-    o.low = Dollars(principal + 1);
-    o.high = Dollars(2 * principal - 1);
+    WeighByRatioDistance(mistakes, key, repayment ? 0.08 : 0.2);
     o.spreadBeside = [=, low = o.low, high = o.high](int sign, std::span<const std::string> shown) {
         // At a rate the lesson draws (never three quarters), its interest as
-        // fine as the key's.
-        for (long long step = 1; step <= 40; ++step) {
-            const long long r = rate + sign * 25 * step;
-            if (r <= 0 || r % 100 == 75 || fineness(principal * r * months, 10000 * 12) != keyFineness) continue;
-            const double x = Dollars(principal + InterestCents(principal, r, months, 12));
-            if (x < low || x > high) break;
+        // fine as the key's; for the interest alone, no half percent change
+        // of the key. For the interest alone, where no such rate is left,
+        // any rate the lesson draws written as the key is (whole dollars,
+        // whole tens of cents, other cents), then the loan a whole $500 off
+        // so written; each a half percent change of the key where nothing
+        // else is; at last any rate.
+        auto fresh = [&](double x, bool anyShape) {
             std::string text = FormatMoneyCents(x);
-            if (std::find(shown.begin(), shown.end(), text) == shown.end()) return text;
+            return (anyShape || CentsShape(x) == CentsShapeOfCents(keyCents)) &&
+                           std::find(shown.begin(), shown.end(), text) == shown.end()
+                       ? text
+                       : std::string();
+        };
+        auto atRates = [&](bool fine, bool percents, bool anyShape) {
+            for (long long step = 1; step <= 40; ++step) {
+                const long long r = rate + sign * 25 * step;
+                if (r <= 0 || r % 100 == 75) continue;
+                if (fine && fineness(principal * r * months, 10000 * 12) != keyFineness) continue;
+                const double x = Dollars(plus + InterestCents(principal, r, months, 12));
+                if (x < low || x > high) break;
+                if (!percents && !repayment && (HalfPercentChange(rate, r) || HalfPercentChange(r, rate))) continue;
+                if (std::string text = fresh(x, anyShape); !text.empty()) return text;
+            }
+            return std::string();
+        };
+        auto atLoans = [&](bool percents) {
+            for (long long step = 1; step <= 30; ++step) {
+                const long long loan = principal + sign * 50000 * step;
+                const double x = Dollars(InterestCents(loan, rate, months, 12));
+                if (loan < 500000 || loan > 2000000 || x < low || x > high) break;
+                if (!percents && (HalfPercentChange(principal, loan) || HalfPercentChange(loan, principal))) continue;
+                if (std::string text = fresh(x, false); !text.empty()) return text;
+            }
+            return std::string();
+        };
+        std::string text = atRates(true, false, false);
+        if (repayment) return text;
+        for (bool percents : {false, true}) {
+            if (text.empty()) text = atRates(false, percents, false);
+            if (text.empty()) text = atLoans(percents);
         }
-        return std::string();
+        return text.empty() ? atRates(false, true, true) : text;
     };
     // Slips above the key lie farther from it than those below: a set
     // that leaves the key nearest the mean of the others is drawn again
     // now and then.
     static const MoneyForm form{.cents = true, .redraw = {.central = 0.4, .most = 2}};
-    MoneyChoices(v.Choices, v.ChoiceMistakes, Dollars(keyCents), mistakes, o, form);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, o, form);
     v.CorrectChoice = 1;
 }
 
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
-    if (p.timeKind == 2) {
+    if (p.timeKind == 2)
         DayChoices(v);
-        return;
-    }
-    if (v.ProblemType != 1) {
-        RepaymentChoices(v);
-        return;
-    }
-    // Interest for months: each wrong choice is the interest at a wrong rate, or
-    // of a wrong principal where that gives whole amounts alike more often:
-    // the amounts ComputeAmounts gives, in cents. The interest's numerator
-    // (principal x rate x time) rises by the same amount for each quarter
-    // percent, and for each $500 of principal.
-    const long long rate = RoundHalfAway(p.rate * 100), principalCents = CentsIn(p.principal);
-    const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
-    std::array<WrongInput, 2> inputs;
-    WrongInput& atRate = inputs[0] = RateInput(p.rate);
-    atRate.num = principalCents * rate * time;
-    atRate.numStep = principalCents * 25 * time;
-    atRate.den = 10000 * year;
-    // The interest is in proportion to the rate: its window of wrong rates
-    // is sized by a typical rate, not the key's (sized by the key's, a
-    // choice far below the others could never be the key, its window being
-    // too narrow to reach them).
-    atRate.typical = 8.5;
-    // Interest that is a whole percent of the loan (8% for 6 months) is
-    // worked at wrong rates only: four other rates within half and twice its rate
-    // give whole amounts too: some of those are a whole percent of the
-    // loan as well, where another loan's interest never is and would leave
-    // the key the one such choice.
-    bool ratesOnly = false;
-    if ((rate * time) % (100 * year) == 0) {
-        int whole = 0;
-        for (long long r = (rate / 2 + 24) / 25 * 25; r <= 2 * rate; r += 25)
-            whole += r != rate && r % 100 != 75 && InterestCents(principalCents, r, time, year) % 100 == 0;
-        ratesOnly = whole >= 4;
-    }
-    size_t count = 1;
-    if (!ratesOnly) {
-        WrongInput& principal = inputs[count++];
-        principal.value = p.principal;
-        principal.grid = 500;
-        principal.low = 5000;
-        principal.high = 20000;
-        principal.typical = 12500;
-        principal.num = atRate.num;
-        principal.numStep = 50000 * rate * time;
-        principal.den = atRate.den;
-    }
-    WrongInputChoices(v.Choices, {inputs.data(), count}, FormatMoneyCents);
-    v.CorrectChoice = 1;
-    // A wrong rate's interest that a slip on this loan gives as well (one
-    // year's interest at 8% is six months' at 16%; 7% for 7.5% is the
-    // rate's fraction dropped) is named by the slip; the others are values
-    // beside the key. The slips: one in the time; at a rate with a
-    // fraction, the fraction dropped or the rate rounded up, alone or with
-    // a slip in the time (but the fraction upside down, whose interest lies
-    // far beyond any rate's the set draws).
-    struct Slip {
-        const std::string* name;
-        long long rate, num, den;  // at `rate`, the time taken as num/den years
-    };
-    // The names: the time's slips, then each rate slip alone and with the
-    // time's first and third.
-    static const std::array<std::string, 9> names = [] {
-        const std::array<std::string, 3> time{"the interest for one year (the time left out)",
-                                              "the time fraction upside down",
-                                              "the months as tenths of a year (9 months as 0.9 year)"};
-        const std::array<std::string, 2> rate{"the rate's fraction dropped (7.5% taken as 7%)",
-                                              "the rate rounded up to the next whole percent"};
-        std::array<std::string, 9> all{time[0], time[1], time[2]};
-        for (size_t r = 0; r < 2; ++r) {
-            all[3 + 3 * r] = rate[r];
-            all[4 + 3 * r] = time[0] + ", and " + rate[r];
-            all[5 + 3 * r] = time[2] + ", and " + rate[r];
-        }
-        return all;
-    }();
-    std::array<Slip, 9> slips{{{&names[0], rate, 1, 1}, {&names[1], rate, year, time}, {&names[2], rate, time, 10}}};
-    size_t listed = 3;
-    if (rate % 100 != 0)
-        for (const long long r : {rate / 100 * 100, rate / 100 * 100 + 100}) {
-            slips[listed] = {&names[listed], r, time, year};
-            slips[listed + 1] = {&names[listed + 1], r, 1, 1};
-            slips[listed + 2] = {&names[listed + 2], r, time, 10};
-            listed += 3;
-        }
-    struct Told {
-        std::string_view name;
-    };
-    std::array<Told, 9> told;
-    for (size_t i = 0; i < listed; ++i) told[i].name = *slips[i].name;
-    TellListedMistakes(std::span<const Told>(told.data(), listed));
-    std::array<long long, 9> cents{};
-    for (size_t i = 0; i < listed; ++i)
-        cents[i] = InterestCents(principalCents, slips[i].rate, slips[i].num, slips[i].den);
-    std::array<long long, 5> shown{};
-    for (size_t k = 1; k <= 4; ++k) shown[k] = CentsIn(AmountShown(v.Choices[k]));
-    for (size_t k = 2; k <= 4; ++k) {
-        v.ChoiceMistakes[k] = kSpreadChoice;
-        for (size_t i = 0; i < listed; ++i)
-            if (cents[i] == shown[k]) {
-                v.ChoiceMistakes[k] = *slips[i].name;
-                break;
-            }
-    }
-    // A slip the draw left out whose amount is another rate's that the set
-    // could hold (a rate the lesson draws, within the set's span, written
-    // as the key is) takes the place of the value beside the key on its
-    // side nearest it that no slip gives: the key keeps its rank, and the
-    // set its span. The interest alone takes one a set, no nearer the key
-    // than the value it replaces: more gather the choices about the key.
-    int placed = 0;
-    const long long keyCents = shown[1];
-    const long long lowest = *std::min_element(shown.begin() + 1, shown.end()),
-                    highest = *std::max_element(shown.begin() + 1, shown.end());
-    auto atOtherRate = [&](long long amount) {
-        // The rate whose amount it is, in quarter percents, tried beside
-        // the one its interest is nearest.
-        const long long near = RoundRatio(amount * 10000 * year, principalCents * time * 25) * 25;
-        for (long long r = near - 25; r <= near + 25; r += 25)
-            if (r > 0 && r != rate && r % 100 != 75 && r <= 2 * rate && 2 * r >= rate &&
-                InterestCents(principalCents, r, time, year) == amount)
-                return true;
-        return false;
-    };
-    for (size_t i = 0; i < listed && placed == 0; ++i) {
-        const long long c = cents[i];
-        if (c == keyCents || c < lowest || c > highest || (c % 100 == 0) != (keyCents % 100 == 0)) continue;
-        if (std::find(shown.begin() + 1, shown.end(), c) != shown.end() || !atOtherRate(c)) continue;
-        size_t at = 0;
-        for (size_t k = 2; k <= 4; ++k)
-            if (v.ChoiceMistakes[k] == kSpreadChoice && (shown[k] < keyCents) == (c < keyCents) &&
-                (at == 0 || std::llabs(shown[k] - c) < std::llabs(shown[at] - c)))
-                at = k;
-        if (at == 0 || std::llabs(c - keyCents) < std::llabs(shown[at] - keyCents)) continue;
-        v.Choices[at] = FormatMoneyCents(Dollars(c));
-        v.ChoiceMistakes[at] = *slips[i].name;
-        shown[at] = c;
-        ++placed;
-    }
+    else
+        MonthChoices(v);
 }
 
 std::string BasicsOfSimpleInterest::StatementText(int problemType) const {

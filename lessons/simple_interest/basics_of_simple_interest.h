@@ -27,8 +27,8 @@ public:
     void MakeChoices(Visit& v) override;
     // The choices of interest for days (MakeChoices).
     void DayChoices(Visit& v);
-    // The choices of a repayment (MakeChoices).
-    void RepaymentChoices(Visit& v);
+    // The choices of interest or a repayment for months (MakeChoices).
+    void MonthChoices(Visit& v);
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(18); }
@@ -43,6 +43,7 @@ public:
     simple_interest::Solution BuildSolution(int problemType) const;
 
 private:
-    // Room for a repayment's mistakes, kept from problem to problem.
-    NamedAmounts repaymentMistakes_;
+    // Room for the mistakes of months' interest or a repayment, kept from
+    // problem to problem.
+    NamedAmounts monthMistakes_;
 };

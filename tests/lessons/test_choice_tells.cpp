@@ -313,10 +313,14 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 49.8,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
-    {"BASICS OF SIMPLE INTEREST", 3, 2, 46.7,
-     "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, and "
-     "two at once, those with the rate's point moved a place just above the loan, so the key stands to the others "
-     "in the few ratios the slips give"},
+    {"BASICS OF SIMPLE INTEREST", 3, 1, 40.0,
+     "the relations among the choices: months' interest is this loan's under slips of the time and the rate and the "
+     "loan copied with two digits swapped, and two at once, none a whole or half percent change of it, so the key "
+     "stands to the others in the few ratios the slips give"},
+    {"BASICS OF SIMPLE INTEREST", 3, 2, 44.4,
+     "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, the "
+     "loan's digits swapped in the interest, and two at once, those with the rate's point moved a place just above "
+     "the loan, so the key stands to the others in the few ratios the slips give"},
     {"SIMPLE DISCOUNT NOTES", 3, 2, 54.8,
      "the learner over the relations: the slips of the time and the year lie a percent or two either side of the "
      "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
@@ -514,18 +518,20 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
-    {"BASICS OF SIMPLE INTEREST", 1, 52.1,
+    {"BASICS OF SIMPLE INTEREST", 1, 61.4,
      "days: the other year, the days a month off and the rate's fraction dropped or rounded up, alone and with the "
      "other year, fill nearly every set; months: keys lie on a grid of sixteenths of a dollar and end as finely as "
-     "the loan, the rate and the time make them, and the slips that keep that (the time left out, as tenths, "
-     "rounded or cut, the rate's point moved) are whole or half percent changes of the interest, which a student "
-     "finds among the choices: other rates' interest, named where a slip gives it, one such slip the draw left out "
-     "put in an unnamed value's place no nearer the key"},
-    {"BASICS OF SIMPLE INTEREST", 2, 50.5,
+     "the loan, the rate and the time make them, and of the slips that keep that (the time left out, as tenths, "
+     "rounded or cut, the rate's fraction dropped or rounded up, the loan copied with two digits swapped, two at "
+     "once) those that are whole or half percent changes of the interest, which a student finds among the choices, "
+     "are not drawn: a side the rest leave short takes another rate's interest (unnamed)"},
+    {"BASICS OF SIMPLE INTEREST", 2, 57.4,
      "a repayment's interest is a whole number of sixteenths of a dollar, ending as finely (whole dollars, "
      "quarters, eighths ...) as the loan, the rate and the time make it: a slip that ends otherwise (the rate's "
      "fraction dropped or rounded up, the time as tenths at most rates) would be told by the cents of earlier keys "
-     "and is not drawn, and a side the rest leave short takes another rate's repayment as fine as the key's"},
+     "and is not drawn; the loan's first two digits swapped in the interest lies far below the key, which it would "
+     "leave the lower of the closest two, and is not drawn either; a side the rest leave short takes another rate's "
+     "repayment as fine as the key's"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 38.5, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 14.3, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 18.9, kFewKeyValues},

@@ -87,24 +87,26 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(key, true),
                      where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(key, true).c_str());
             // A choice named by a slip is the answer that slip gives on this
-            // loan (at a rate, the time taken as num/den years): a slip in
-            // the time (for days the other year, a month off, or both), in
-            // a rate with a fraction (7% or 8% for 7.5%), or both; for a
-            // repayment the rate's point moved a place too. The rest are
-            // spread: the interest (or repayment) at a wrong rate (a whole,
-            // half or quarter percent; for the interest alone within half
-            // and twice the right one, so that no choice stands out by a
-            // rate far below the others; for a repayment within ten points
-            // of it), or where the interest for months
-            // is in whole dollars, of a wrong principal within the same
-            // bounds; for days, any amount within half again of the key.
+            // loan (at a rate, the time taken as num/den years, the loan
+            // worked and the loan added): a slip in the time (for days the
+            // other year, a month off, or both; for months left out, upside
+            // down, as tenths, rounded or cut to tenths), in a rate with a
+            // fraction (7% or 8% for 7.5%) or its point moved a place, the
+            // loan copied with two digits swapped (for a repayment in the
+            // interest alone or for the whole working), or several at once.
+            // The rest are spread: the interest (or repayment) at a wrong
+            // rate (a whole, half or quarter percent; for the interest alone
+            // within half and twice the right one, so that no choice stands
+            // out by a rate far below the others; for a repayment within ten
+            // points of it), or for the interest alone of another loan the
+            // lesson draws; for days, any amount within half again of the
+            // key.
             const bool days = year != 12;
             const std::int64_t otherYear = days ? 725 - year : year;
             auto at = [&](std::int64_t p, std::int64_t r, std::int64_t y) {
                 const std::int64_t i = DivRound(p * r * time, 100 * y);
                 return type == 1 ? i : p * 100 + i;
             };
-            const bool whole = key % 100 == 0;
             using TimeSlips = std::vector<std::pair<std::string, std::pair<std::int64_t, std::int64_t>>>;
             TimeSlips timeSlips;
             if (days) {
@@ -118,50 +120,83 @@ private slots:
                     timeSlips.push_back({other + ", and " + name, {time + d, otherYear}});
                 }
             } else {
-                timeSlips = {{"the interest for one year (the time left out)", {1, 1}},
+                timeSlips = {{"", {time, year}},
+                             {"the interest for one year (the time left out)", {1, 1}},
                              {"the time fraction upside down", {year, time}},
                              {"the months as tenths of a year (9 months as 0.9 year)", {time, 10}}};
-                if (type == 2) {
-                    if (time > 12)
-                        timeSlips.push_back(
-                            {"the months past the year as tenths (15 months as 1.3 years)", {time - 2, 10}});
-                    if (time % 6 != 0) {
+                if (time > 12)
+                    timeSlips.push_back(
+                        {"the months past the year as tenths (15 months as 1.3 years)", {time - 2, 10}});
+                if (time % 6 != 0) {
+                    if (time < 12)
                         timeSlips.push_back(
                             {"the time rounded to tenths of a year (9 months as 0.8 year)", {time * 10 / 12 + 1, 10}});
-                        timeSlips.push_back(
-                            {"the time cut to tenths of a year (9 months as 0.7 year)", {time * 10 / 12, 10}});
-                    }
+                    timeSlips.push_back(
+                        {"the time cut to tenths of a year (9 months as 0.7 year)", {time * 10 / 12, 10}});
                 }
             }
-            // Each slip: the rate, and the time as num/den years.
-            std::map<std::string, std::array<std::int64_t, 3>> slips;
-            for (const auto& [name, t] : timeSlips) slips[name] = {rate, t.first, t.second};
+            // Each slip: the loan worked and the loan added (dollars), the
+            // rate, and the time as num/den years.
+            std::map<std::string, std::array<std::int64_t, 5>> slips;
+            const std::int64_t added = type == 1 ? 0 : principal;
+            for (const auto& [name, t] : timeSlips)
+                if (!name.empty()) slips[name] = {principal, added, rate, t.first, t.second};
             const std::int64_t wholeRate = rate / 100 * 100;
             // The rate's point moved a place: the time's denominator ten
             // times as large.
             const std::string pointMoved = "the rate's point moved a place (7.5% taken as 0.75%)";
-            std::vector<std::pair<std::string, std::int64_t>> rateSlips;
-            if (rate != wholeRate)
-                rateSlips = {{"the rate's fraction dropped (7.5% taken as 7%)", wholeRate},
-                             {"the rate rounded up to the next whole percent", wholeRate + 100}};
-            if (type == 2) rateSlips.push_back({pointMoved, rate});
+            std::vector<std::pair<std::string, std::int64_t>> rateSlips{{"", rate}};
+            if (rate != wholeRate) {
+                rateSlips.push_back({"the rate's fraction dropped (7.5% taken as 7%)", wholeRate});
+                rateSlips.push_back({"the rate rounded up to the next whole percent", wholeRate + 100});
+            }
+            if (!days) rateSlips.push_back({pointMoved, rate});
+            auto joined = [](const std::string& a, const std::string& b) {
+                return a.empty() ? b : b.empty() ? a : a + ", and " + b;
+            };
             for (const auto& [rateName, r] : rateSlips) {
+                if (rateName.empty()) continue;
                 const std::int64_t tenth = rateName == pointMoved ? 10 : 1;
-                slips[rateName] = {r, time, year * tenth};
+                slips[rateName] = {principal, added, r, time, year * tenth};
                 for (const auto& [name, t] : timeSlips)
-                    if (!days || name.find("a month") == std::string::npos)
-                        slips[name + ", and " + rateName] = {r, t.first, t.second * tenth};
+                    if (!name.empty() && (!days || name.find("a month") == std::string::npos))
+                        slips[joined(name, rateName)] = {principal, added, r, t.first, t.second * tenth};
+            }
+            if (!days) {
+                // The loan copied with the digits at i and i + 1 swapped.
+                const std::string digits = std::to_string(principal);
+                const std::array<std::string, 3> which{"first two", "second and third", "third and fourth"};
+                const std::array<std::string, 3> example{"(7,500 as 5,700)", "(12,500 as 15,200)",
+                                                         "(15,500 as 15,050)"};
+                for (size_t i = 0; i < 3 && i + 1 < digits.size(); ++i) {
+                    std::string d = digits;
+                    std::swap(d[i], d[i + 1]);
+                    if (d == digits || d[0] == '0') continue;
+                    const std::int64_t swapped = std::stoll(d);
+                    std::vector<std::pair<std::string, std::int64_t>> ways{
+                        {"the loan copied with its " + which[i] + " digits swapped " + example[i],
+                         type == 1 ? 0 : swapped}};
+                    if (type == 2)
+                        ways.push_back(
+                            {"the loan's " + which[i] + " digits swapped in the interest " + example[i], principal});
+                    for (const auto& [loanName, plus] : ways)
+                        for (const auto& [name, t] : timeSlips)
+                            for (const auto& [rateName, r] : rateSlips) {
+                                const std::int64_t tenth = rateName == pointMoved ? 10 : 1;
+                                slips[joined(joined(loanName, name), rateName)] = {swapped, plus, r, t.first,
+                                                                                   t.second * tenth};
+                            }
+                }
             }
             for (int k = 2; k <= 4; ++k) {
                 const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
                 const std::string& name = v.ChoiceMistakes[size_t(k)];
-                if (days) QVERIFY2(2 * shown >= 2 * key / 3 && 2 * shown <= 3 * key, where);
+                if (type == 1) QVERIFY2(2 * shown >= 2 * key / 3 && 2 * shown <= 3 * key, where);
                 if (name != "spread") {
                     const auto slip = slips.find(name);
                     QVERIFY2(slip != slips.end(), where + ": " + name.c_str());
-                    const auto [r, num, den] = slip->second;
-                    const std::int64_t i = DivRound(principal * r * num, 100 * den);
-                    QCOMPARE(shown, type == 1 ? i : principal * 100 + i);
+                    const auto [loan, plus, r, num, den] = slip->second;
+                    QCOMPARE(shown, plus * 100 + DivRound(loan * r * num, 100 * den));
                     continue;
                 }
                 if (days) continue;
@@ -169,8 +204,7 @@ private slots:
                 for (std::int64_t r = type == 1 ? (rate / 2 + 24) / 25 * 25 : 25;
                      r <= (type == 1 ? 2 * rate : rate + 1000) && !worked; r += 25)
                     worked = r % 100 != 75 && at(principal, r, year) == shown;
-                for (std::int64_t p = (principal / 2 + 499) / 500 * 500;
-                     p <= 2 * principal && whole && type == 1 && !worked; p += 500)
+                for (std::int64_t p = 5000; p <= 20000 && type == 1 && !worked; p += 500)
                     worked = at(p, rate, year) == shown;
                 QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str() + " for $" +
                                      QByteArray::number(principal) + " at " + QByteArray::number(rate) + "/100% for " +
