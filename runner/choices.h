@@ -340,8 +340,15 @@ struct MistakeOptions {
 // A whole amount as a student copies it with its digits at `at` and
 // `at` + 1 (counted from the left, from 0) swapped: 45,200 from at = 1 is
 // 42,500. A real slip of either sign that lands near the amount; 0 (no
-// slip) where the two digits are alike or the amount is too short.
-double SwappedDigits(double wholeAmount, size_t at);
+// slip) where the two digits are alike, the amount is too short, or a 0
+// would come to the front (nobody copies 1,050 as 0,150). Worked on the
+// digits' values: lessons copy several amounts a problem.
+long long SwappedDigits(long long wholeAmount, size_t at);
+inline long long SwappedDigits(int wholeAmount, size_t at) { return SwappedDigits((long long)wholeAmount, at); }
+// The same for an amount held as a double (rounded to a whole number).
+inline double SwappedDigits(double wholeAmount, size_t at) {
+    return double(SwappedDigits(std::llround(wholeAmount), at));
+}
 
 // The class of a number's ending in units of its last place, by which a
 // moved value ends as the key does: 0 ending in 00, 1 in 50, 2 in 25 or 75,

@@ -88,23 +88,6 @@ void InstallmentLoans::InitData() {
 namespace {
 const std::string kAprTitle = "Annual Percentage Rate Table";
 
-// A whole amount as a student copies it with its digits at `at` and the
-// next (counted from the left, from 0) swapped, as SwappedDigits copies
-// it; the amount itself where that is no slip (the two digits alike, or a
-// 0 brought to the front, which drops a digit). Worked on the digits'
-// values: it is asked many times a problem.
-long long CopiedWithSwap(long long amount, size_t at) {
-    if (amount <= 0) return amount;
-    size_t digits = 0;
-    for (long long a = amount; a > 0; a /= 10) ++digits;
-    if (at + 1 >= digits) return amount;
-    long long lowPlace = 1;  // the place of the right digit of the two
-    for (size_t k = at + 2; k < digits; ++k) lowPlace *= 10;
-    const long long left = amount / (lowPlace * 10) % 10, right = amount / lowPlace % 10;
-    if (left == right || (at == 0 && right == 0)) return amount;
-    return amount + (right - left) * 9 * lowPlace;
-}
-
 // Type 1's payment and finance charge for a cash price, down payment,
 // number of payments and rate, as the lesson works them (ComputeCharge).
 std::pair<double, double> PaymentAndChargeOf(double price, double down, int payments, double rate) {
@@ -148,7 +131,10 @@ constexpr double kChargeBand = 1.5;
 // nothing.
 std::array<long long, kChargeSlips> ChargeSlipCents(long long key, long long down, long long price, long long m,
                                                    int payments) {
-    auto swapped = [](long long cents, size_t at) { return CopiedWithSwap(cents, at) - cents; };
+    auto swapped = [](long long cents, size_t at) {
+        const long long copied = SwappedDigits(cents, at);
+        return copied != 0 ? copied - cents : 0;
+    };
     // The payment's digits in cents (4 or 5): its last two are the cents.
     const size_t paymentDigits = m >= 10000 ? 5 : 4;
     const std::array<long long, std::size(kWholeSlips)> whole{
@@ -427,10 +413,10 @@ void InstallmentLoans::MakeChoices(Visit& v) {
         };
         const size_t priceDigits = std::to_string(price).size(), chargeDigits = std::to_string(charge).size();
         for (size_t at = 0; at + 1 < priceDigits; ++at)
-            if (const long long copied = CopiedWithSwap(price, at); copied != price)
+            if (const long long copied = SwappedDigits(price, at); copied != 0)
                 put(columnOf(copied, charge), kCopied[at + 2 == priceDigits ? 2 : at]);
         for (size_t at = 0; at + 1 < chargeDigits; ++at)
-            if (const long long copied = CopiedWithSwap(charge, at); copied != charge)
+            if (const long long copied = SwappedDigits(charge, at); copied != 0)
                 put(columnOf(price, copied), kCopied[3 + (at + 2 == chargeDigits ? 4 : at)]);
     }
     auto copied = [&](int column) { return copiedTo[size_t(column)] ? copiedTo[size_t(column)] : &kSpreadChoice; };

@@ -30,23 +30,6 @@ const PriceRanges kPriceRanges = {{{},
 // guesses among three).
 constexpr double kOverReducedShare = 0.1;
 
-// A whole amount copied with its digits at `at` and `at` + 1 (from the
-// left, from 0) swapped, as SwappedDigits gives it, worked in whole numbers
-// (the type 1 and 2 sets ask for several per problem); 0 where the two
-// digits are alike or the amount has no such place.
-long long SwappedAt(long long amount, size_t at) {
-    long long high = 1;  // the place of the amount's first digit
-    size_t places = 0;
-    for (; high <= amount / 10; high *= 10) ++places;
-    if (amount <= 0 || at >= places) return 0;
-    long long first = high;
-    for (size_t k = 0; k < at; ++k) first /= 10;
-    const long long second = first / 10;
-    const long long a = amount / first % 10, b = amount / second % 10;
-    if (a == b) return 0;
-    return amount + (b - a) * first + (a - b) * second;
-}
-
 // Type 1: the markdown percents a student reaches who copies an amount
 // with two digits swapped (the original price, the reduced price or the
 // markdown found from them), alone or with the markdown divided by the
@@ -83,15 +66,15 @@ std::array<int, 100> PercentSlips(long long original, long long reduced) {
     // (Each amount's digits swapped at every place; a slip that swaps two
     // digits alike is none.)
     for (size_t at = 0; at < 6; ++at) {
-        if (const long long m = SwappedAt(markdown, at); m > 0) {
+        if (const long long m = SwappedDigits(markdown, at); m > 0) {
             put(kMarkdownSwapped, m, original);
             put(kMarkdownSwappedOverReduced, m, reduced);
         }
-        if (const long long r = SwappedAt(reduced, at); r > 0) {
+        if (const long long r = SwappedDigits(reduced, at); r > 0) {
             put(kReducedSwapped, original - r, original);
             put(kReducedSwappedOverIt, original - r, r);
         }
-        if (const long long o = 100 * SwappedAt(original / 100, at); o > 0) {
+        if (const long long o = 100 * SwappedDigits(original / 100, at); o > 0) {
             put(kOriginalSwapped, o - reduced, o);
             put(kOriginalSwappedOverReduced, o - reduced, reduced);
         }
@@ -438,9 +421,9 @@ void Markdown::OriginalPriceChoices(Visit& v) {
             standIns[standInCount++] = {price, &name};
     };
     for (size_t at = 0; at < 4; ++at)
-        if (const double r = double(SwappedAt(reducedCents, at)); r > 0)
+        if (const double r = double(SwappedDigits(reducedCents, at)); r > 0)
             standIn(RoundWhole(r / 100 / (1 - m)), swappedReduced);
-    if (const double rest = double(SwappedAt(100 - p.percent, 0)); rest >= 10)
+    if (const double rest = double(SwappedDigits(100 - p.percent, 0)); rest >= 10)
         standIn(RoundWhole(R / (rest / 100)), swappedRest);
     // (A price keys take less often than the key's is kept only as often,
     // so that the key is not the commonest price shown; nor, as often, a

@@ -389,22 +389,6 @@ void MarkupLesson::MakeChoices(Visit& v) {
     }
 }
 
-long long SwappedCents(long long cents, size_t at) {
-    // (Worked on the digits' place values, as SwappedDigits swaps them in
-    // the text: this is asked for every problem.)
-    if (cents <= 0) return 0;
-    long long high = 1;  // the place value of the first digit
-    size_t digits = 1;
-    for (long long c = cents; c >= 10; c /= 10, ++digits) high *= 10;
-    if (at + 1 >= digits) return 0;
-    long long first = high;
-    for (size_t i = 0; i < at; ++i) first /= 10;
-    const long long second = first / 10;
-    const long long a = cents / first % 10, b = cents / second % 10;
-    if (a == b || (at == 0 && b == 0)) return 0;
-    return cents + (b - a) * (first - second);
-}
-
 std::string SwappedName(const char* what, size_t at) {
     static const char* const kPlaces[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
     if (at + 1 >= std::size(kPlaces)) return std::string(what) + "'s digits swapped";

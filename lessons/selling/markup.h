@@ -194,12 +194,7 @@ struct MarkupBase {
 
 // ---- Copying slips ----
 
-// An amount in whole cents as a student copies it with its digits at `at`
-// and `at` + 1 (from the left, from 0) swapped, where that leaves it as
-// many digits (a leading 0 would be seen): $43.47 from at = 1 is $44.37;
-// 0 where the two digits are alike or the amount is too short.
-long long SwappedCents(long long cents, size_t at);
-// The slip's name: `what` ("the markup") with the digits swapped
+// (The amount copied is SwappedDigits'.) The slip's name: `what` ("the markup") with the digits swapped
 // ("the markup's second and third digits swapped").
 std::string SwappedName(const char* what, size_t at);
 

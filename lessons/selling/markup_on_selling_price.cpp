@@ -208,7 +208,7 @@ Mistakes FormMistakes(const MarkupProblem& p) {
         }
         return n;
     }();
-    const long long k = SwappedCents(K, at);
+    const long long k = SwappedDigits(K, at);
     if (k <= 0 || at >= names.size()) return out;
     const long long right = RoundRatio(k * 100, 100 - P), taken = RoundRatio(k * (100 + P), 100);
     for (const auto& [name, price] : {std::pair{&names[at][0], right}, {&names[at][1], taken}})

@@ -165,21 +165,6 @@ const std::vector<SlipPlaces>& SlipOrder(bool rateSlips, bool copiedPrincipal) {
     return orders[size_t(rateSlips) + 2 * size_t(copiedPrincipal)];
 }
 
-// The whole amount with its digits at `at` and `at` + 1 swapped, as a
-// student copies it (SwappedDigits, worked on the number itself: each
-// problem asks it six times); 0 where that is no slip (the digits alike,
-// or a 0 brought to the front, which nobody writes).
-double CopiedSwapped(double amount, size_t at) {
-    const long long n = std::llround(amount);
-    long long place = 1;  // of the first digit
-    size_t digits = 1;
-    for (; place * 10 <= n; place *= 10) ++digits;
-    if (n <= 0 || at + 1 >= digits) return 0;
-    for (size_t i = 0; i < at; ++i) place /= 10;
-    const long long a = n / place % 10, b = n / (place / 10) % 10;
-    if (a == b || (at == 0 && b == 0)) return 0;
-    return double(n + (b - a) * place + (a - b) * (place / 10));
-}
 }  // namespace
 
 FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType) {
@@ -193,10 +178,10 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
     const double rates[kRateSlips] = {R, std::floor(q.rate) / 100, std::floor(q.rate) / 100 + 0.01};
     // The interest as a student copies it: as printed, or with two
     // neighbouring digits swapped.
-    const double interests[kInterestSlips] = {I, CopiedSwapped(I, 0), CopiedSwapped(I, 1), CopiedSwapped(I, 2)};
+    const double interests[kInterestSlips] = {I, SwappedDigits(I, 0), SwappedDigits(I, 1), SwappedDigits(I, 2)};
     // The principal as a student takes it: the interest added or taken off,
     // or (where it is given) copied with two digits swapped.
-    const double copiedPrincipals[3] = {CopiedSwapped(P, 0), CopiedSwapped(P, 1), CopiedSwapped(P, 2)};
+    const double copiedPrincipals[3] = {SwappedDigits(P, 0), SwappedDigits(P, 1), SwappedDigits(P, 2)};
     auto principalOf = [&](int p, double interest) {
         return p == 0 ? P : p == 1 ? P + interest : p == 2 ? P - interest : copiedPrincipals[p - 3];
     };

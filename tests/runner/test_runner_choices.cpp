@@ -1471,16 +1471,21 @@ private slots:
     // The copying slip: two neighbouring digits of the whole amount swapped;
     // none where they are alike or the amount has no digit at `at` + 1.
     void swappedDigits() {
+        // (A 0 brought to the front, 305 copied as 035, and amounts below
+        // nothing are no slip.)
         const struct {
             double amount;
             size_t at;
             double swapped;
         } cases[] = {
             {45200, 1, 42500}, {45200, 0, 54200}, {45200, 3, 0},       {45200, 4, 0},     {5, 0, 0},
-            {305, 0, 35},      {120, 1, 102},     {45199.6, 2, 45020}, {1234567, 5, 1234576},
-            {0, 0, 0},         {-452, 1, -542},   {-452, 2, -425},
+            {305, 0, 0},       {305, 1, 350},     {120, 1, 102},       {45199.6, 2, 45020}, {1234567, 5, 1234576},
+            {0, 0, 0},         {-452, 1, 0},
         };
-        for (const auto& c : cases) QCOMPARE(SwappedDigits(c.amount, c.at), c.swapped);
+        for (const auto& c : cases) {
+            QCOMPARE(SwappedDigits(c.amount, c.at), c.swapped);
+            QCOMPARE(SwappedDigits(std::llround(c.amount), c.at), std::llround(c.swapped));
+        }
     }
 };
 
