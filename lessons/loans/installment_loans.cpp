@@ -7,7 +7,7 @@
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
-#include "lessons/taxes_insurance/steps.h"
+#include "lessons/slip_squares.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
@@ -104,7 +104,7 @@ std::pair<double, double> PaymentAndChargeOf(double price, double down, int paym
 // those on the payments (one payment too many or too few; the payment
 // copied with two digits swapped, which every payment of the year's worth
 // carries).
-constexpr taxins::Slip kWholeSlips[] = {
+constexpr SquareSlip kWholeSlips[] = {
     {""},
     {"the down payment left out of the installment cost"},
     {"the amount financed taken off in place of the cash price"},
@@ -113,7 +113,7 @@ constexpr taxins::Slip kWholeSlips[] = {
     {"the down payment's first two digits swapped"},
     {"the down payment's last two digits swapped"},
 };
-constexpr taxins::Slip kPaymentSlips[] = {
+constexpr SquareSlip kPaymentSlips[] = {
     {""},
     {"one payment too few"},
     {"one payment too many"},
@@ -269,7 +269,7 @@ void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
         ChargeSlipCents(key, CentsIn(p.down), CentsIn(p.price), m, p.payments);
     std::array<double, kChargeSlips> values;
     for (size_t k = 0; k < cents.size(); ++k) values[k] = Dollars(cents[k]);
-    taxins::SlipSquares squares;
+    SlipSquares squares;
     squares.rows = kWholeSlips;
     squares.cols = kPaymentSlips;
     squares.values = values;
@@ -333,7 +333,7 @@ void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
     if (std::find(can.begin(), can.end(), true) != can.end())
         for (size_t r = 0; r < 4; ++r)
             squares.rankWeights[r] = can[r] && mine.fillable[r] > 0 ? squares.rankWeights[r] / mine.fillable[r] : 0;
-    taxins::SlipSquareChoices(v, p.charge, squares);
+    SlipSquareChoices(v, p.charge, squares);
 }
 
 void InstallmentLoans::MakeChoices(Visit& v) {

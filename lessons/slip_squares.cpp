@@ -1,0 +1,198 @@
+#include "lessons/slip_squares.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/text/helpers.h"
+#include "runner/choice_listing.h"
+#include "runner/choices.h"
+#include "runner/random.h"
+
+void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
+    constexpr size_t kMost = 32;
+    const size_t rows = std::min(s.rows.size(), kMost), cols = std::min(s.cols.size(), kMost);
+    const long long keyCents = RoundHalfAway(key * 100), keyEnding = ((keyCents % 100) + 100) % 100;
+    // Each ending asked of `endsAlike` once (it is a test of the ending
+    // alone), then read back: sets and spread values ask again and again.
+    // (A plain function is called as one: the test is asked of every slip.)
+    std::array<signed char, 100> alikeEnding;
+    alikeEnding.fill(-1);
+    using EndsAlike = bool (*)(long long, long long);
+    const EndsAlike* endsAlike = s.endsAlike ? s.endsAlike.target<EndsAlike>() : nullptr;
+    const auto alike = [&](long long cents) {
+        if (!s.endsAlike) return true;
+        const long long ending =
+            cents >= 0 ? (long long)((unsigned long long)cents % 100) : ((cents % 100) + 100) % 100;
+        signed char& known = alikeEnding[size_t(ending)];
+        if (known < 0)
+            known = (endsAlike != nullptr ? (*endsAlike)(ending, keyEnding) : s.endsAlike(ending, keyEnding)) ? 1 : 0;
+        return known == 1;
+    };
+    const bool worked = s.values.size() >= s.rows.size() * s.cols.size();
+    // The bounds, and the band about the key, as one range.
+    const double lowest = std::max(s.low, key / s.band), highest = std::min(s.high, key * s.band);
+    // Each slip's and pair's amount in cents, -1 where it cannot be a
+    // distractor.
+    std::array<std::array<long long, kMost>, kMost> cents;
+    for (size_t i = 0; i < rows; ++i)
+        for (size_t j = 0; j < cols; ++j) {
+            long long& c = cents[i][j];
+            c = -1;
+            if (i == 0 && j == 0) continue;
+            const double x = worked ? s.values[i * s.cols.size() + j] : s.value(int(i), int(j));
+            if (!std::isfinite(x) || x <= 0 || x < lowest || x > highest) continue;
+            const long long at = RoundHalfAway(x * 100);
+            if (at == keyCents || !alike(at)) continue;
+            c = at;
+        }
+    // The slips that can be drawn alone are the type's listed mistakes.
+    struct Told {
+        std::string_view name;
+    };
+    std::array<Told, 2 * kMost> told;
+    size_t toldCount = 0;
+    for (size_t i = 1; i < rows; ++i)
+        if (cents[i][0] >= 0) told[toldCount++] = {s.rows[i].name};
+    for (size_t j = 1; j < cols; ++j)
+        if (cents[0][j] >= 0) told[toldCount++] = {s.cols[j].name};
+    TellListedMistakes(std::span(told.data(), toldCount));
+
+    const int rank = s.rankWeights.empty() ? std::min(3, int(NextRandom() * 4))
+                                           : int(DrawByWeight(std::span(s.rankWeights.data(), s.rankWeights.size())));
+    // Written like the key: whole dollars or not, as the key is (a key
+    // written unlike every other choice is seen at a glance).
+    const auto likeKey = [&](long long c) { return (c % 100 == 0) == (keyCents % 100 == 0); };
+    const auto near = [&](long long c) {
+        if (s.nearness <= 0) return 1.0;
+        const double d = std::log(double(c) / double(keyCents)) / s.nearness;
+        return 1 / (1 + d * d);
+    };
+    // The squares that give the rank, by weight.
+    const auto squareWeight = [&](size_t i, size_t j) {
+        const long long a = cents[i][0], b = cents[0][j], c = cents[i][j];
+        if (a < 0 || b < 0 || c < 0 || a == b || a == c || b == c) return 0.0;
+        if ((a < keyCents) + (b < keyCents) + (c < keyCents) != rank) return 0.0;
+        if (!likeKey(a) && !likeKey(b) && !likeKey(c)) return 0.0;
+        return s.rows[i].weight * s.cols[j].weight * near(a) * near(b) * near(c);
+    };
+    std::array<long long, 4> set{keyCents, -1, -1, -1};
+    std::array<std::string, 4> names;
+    size_t filled = 1;
+    if (rows > 1 && cols > 1) {
+        // (Each square weighed once.)
+        const size_t squares = (rows - 1) * (cols - 1);
+        std::array<double, (kMost - 1) * (kMost - 1)> weights;
+        double total = 0;
+        for (size_t i = 1, k = 0; i < rows; ++i)
+            for (size_t j = 1; j < cols; ++j, ++k) total += weights[k] = squareWeight(i, j);
+        if (total > 0) {
+            const size_t k = DrawIndexByWeight(
+                squares, [&](size_t at) { return weights[at]; }, total);
+            const size_t i = 1 + k / (cols - 1), j = 1 + k % (cols - 1);
+            set = {keyCents, cents[i][0], cents[0][j], cents[i][j]};
+            names[1] = s.rows[i].name;
+            names[2] = s.cols[j].name;
+            names[3] = std::string(s.rows[i].name) + ", and " + s.cols[j].name;
+            filled = 4;
+        }
+    }
+    if (filled < 4) {
+        // No square: the slips and pairs on each side of the key as the
+        // rank asks, by weight, each value once.
+        const auto taken = [&](long long c) {
+            return std::find(set.begin(), set.begin() + std::ptrdiff_t(filled), c) !=
+                   set.begin() + std::ptrdiff_t(filled);
+        };
+        const std::array<int, 2> need{rank, 3 - rank};
+        // The slips and pairs that can be drawn, in order (row by row),
+        // each with its weight: a draw over them alone is the draw over
+        // every slip and pair with no weight for the others.
+        struct Candidate {
+            long long cents;
+            double weight;
+            unsigned char i, j;
+        };
+        std::array<Candidate, kMost * kMost> candidates;
+        size_t candidateCount = 0;
+        for (size_t i = 0; i < rows; ++i)
+            for (size_t j = 0; j < cols; ++j) {
+                const double weight = s.rows[i].weight * s.cols[j].weight * (i > 0 && j > 0 ? 0.5 : 1.0);
+                if (cents[i][j] >= 0 && weight > 0)
+                    candidates[candidateCount++] = {cents[i][j], weight, (unsigned char)i, (unsigned char)j};
+            }
+        for (int side : {0, 1})
+            for (int took = 0; took < need[size_t(side)]; ++took) {
+                // (The last distractor written like the key where none is
+                // yet: a slip or pair so written, else a spread value.)
+                const bool last = filled == 3 && !likeKey(set[1]) && !likeKey(set[2]);
+                std::array<const Candidate*, kMost * kMost> open;
+                size_t openCount = 0;
+                double total = 0;
+                for (size_t k = 0; k < candidateCount; ++k) {
+                    const Candidate& m = candidates[k];
+                    if (taken(m.cents) || (m.cents < keyCents) != (side == 0) || (last && !likeKey(m.cents))) continue;
+                    open[openCount++] = &m;
+                    total += m.weight;
+                }
+                if (total > 0) {
+                    const Candidate& m = *open[DrawIndexByWeight(
+                        openCount, [&](size_t at) { return open[at]->weight; }, total)];
+                    const size_t i = m.i, j = m.j;
+                    set[filled] = cents[i][j];
+                    names[filled++] = i == 0   ? std::string(s.cols[j].name)
+                                      : j == 0 ? std::string(s.rows[i].name)
+                                               : std::string(s.rows[i].name) + ", and " + s.cols[j].name;
+                    continue;
+                }
+                // A value spread beside the key on that side (at most 50
+                // draws; then the nearest free cents there).
+                const double sign = side == 0 ? -1 : 1;
+                // (In whole dollars against a whole key; with
+                // spreadOnKeyEnding, in the roundest of 50, 25, 10 and 5
+                // cents the key's cents are a multiple of.)
+                long long unit = keyCents % 100 == 0 ? 100 : 1;
+                if (s.spreadOnKeyEnding && unit == 1)
+                    for (long long u : {50, 25, 10, 5})
+                        if (keyCents % u == 0) {
+                            unit = u;
+                            break;
+                        }
+                bool drawn = false;
+                for (int draws = 0; draws < 50 && !drawn; ++draws) {
+                    const long long c = RoundHalfAway(key *
+                                                      std::exp(sign * (s.spreadGap + (1 - s.spreadGap) * NextRandom()) *
+                                                               std::log(s.spread)) *
+                                                      100 / double(unit)) *
+                                        unit;
+                    if (c > 0 && c != keyCents && alike(c) && !taken(c) && double(c) >= s.low * 100 &&
+                        double(c) <= s.high * 100 && (!last || likeKey(c))) {
+                        set[filled] = c;
+                        drawn = true;
+                    }
+                }
+                for (long long step = unit; !drawn; step += unit) {
+                    const long long c = keyCents + (side == 0 ? -step : step);
+                    if (c > 0 && alike(c) && !taken(c)) {
+                        set[filled] = c;
+                        drawn = true;
+                    }
+                    if (step > keyCents) break;
+                }
+                names[filled++] = kSpreadChoice;
+            }
+    }
+    v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
+    for (size_t k = 0; k < 4; ++k) {
+        v.Choices[k + 1] = FormatMoneyCents(double(set[k]) / 100);
+        if (k > 0) v.ChoiceMistakes[k + 1] = std::move(names[k]);
+    }
+}
+
+bool EndsAsRoundAsKey(long long cents, long long keyCents) {
+    return (cents % 5 == 0) == (keyCents % 5 == 0) && (cents % 10 == 0) == (keyCents % 10 == 0) &&
+           (cents % 25 == 0) == (keyCents % 25 == 0) && (cents == 0) == (keyCents == 0);
+}
