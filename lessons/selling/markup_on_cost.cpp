@@ -1,6 +1,7 @@
 #include "lessons/selling/markup_on_cost.h"
 
 #include "engine/text/helpers.h"
+#include "runner/choices.h"
 
 using namespace selling;
 
@@ -181,12 +182,24 @@ double AmountAt(const MarkupProblem& p, int percent) {
 
 double AmountShare(const MarkupProblem&, double cost) { return CostShares()(cost); }
 
-// The selling price given as the cost, and the markup over the rate taken
-// for the selling price (the cost then that less the markup).
+// The slips of the working: the selling price given as the cost, and the
+// markup over the rate taken for the selling price (the cost then that
+// less the markup). And the copying slip: the cost written down with two
+// of its dollar digits swapped (the selling price then that plus the
+// markup printed), a whole number of dollars off either way, so that it
+// ends in the key's cents as the amounts of the item's range beside it do.
+// (The markup's digits swapped as it goes into the division give a cost
+// ending in other cents, which a student reads among those.)
 Mistakes FormMistakes(const MarkupProblem& p) {
-    return {{"the selling price given as the cost", p.price},
-            {"the markup divided by the rate taken for the selling price",
-             Dollars(CentsIn(p.cost) - CentsIn(p.markup))}};
+    const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
+    Mistakes out{{"the selling price given as the cost", Dollars(C + M)},
+                 {"the markup divided by the rate taken for the selling price", Dollars(C - M)}};
+    static const std::array<std::string, 2> names{SwappedName("the cost", 0), SwappedName("the cost", 1)};
+    for (size_t at = 0; at < names.size(); ++at)
+        // (A cost not above the markup printed is no cost: none.)
+        if (const long long d = SwappedDigits(C / 100, at); d > 0 && d * 100 + C % 100 > M)
+            out.push_back({names[at], Dollars(d * 100 + C % 100)});
+    return out;
 }
 
 ShownAmounts MistakeAmounts(const MarkupProblem& p, double cost) {

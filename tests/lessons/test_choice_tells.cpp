@@ -478,13 +478,16 @@ const std::vector<FallBackType> kFallBack = {
      "if it were of the selling price only at 20% (25%); the percent worked a wrong way (the cost over the selling "
      "price or over the markup) is no key, and a student who crosses it out guesses among the three others: shown "
      "in more than two sets of five, that beats 1.2 times chance"},
-    {"MARKUP ON COST", 2, 2.3,
+    {"MARKUP ON COST", 2, 10.5,
      "the slips of the working (the selling price given as the cost, the markup over the rate taken for the "
      "selling price, the percent converted to the other base) are each a whole percent change of the key, which a "
      "student who finds that relation among the choices takes: the key's rank is drawn as its place in the item's "
-     "range puts it, each side filled with other percents' answers that are no such change and amounts of the "
-     "item's range a whole number of dollars from the key (so that they end in its cents, as keys' cents follow "
-     "from the percent), named where the percent converted to the other base gives one"},
+     "range puts it, each side filled with the cost copied with two dollar digits swapped (a whole number of "
+     "dollars off, either way), other percents' answers that are no such change and amounts of the item's range a "
+     "whole number of dollars from the key (so that they end in its cents, as keys' cents follow from the "
+     "percent), named where the percent converted to the other base gives one; the markup copied with its digits "
+     "swapped, and leaving out the other percents' answers so that every choice ends in the key's cents, each sent "
+     "the whole percent changes of the key over 30%"},
     {"MARKUP ON COST", 3, 51.8,
      "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
      "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%)"},

@@ -98,6 +98,20 @@ private slots:
                         // percent's lies where no key does: the relation
                         // above is all it keeps.)
                         if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
+                        // (The cost copied with two of its dollar digits
+                        // swapped: its cents kept.)
+                        bool swapped = false;
+                        for (size_t at : {0u, 1u}) {
+                            static const char* const kNames[] = {"the cost's first and second digits swapped",
+                                                                 "the cost's second and third digits swapped"};
+                            if (v.ChoiceMistakes[k] != kNames[at]) continue;
+                            std::string dollars = std::to_string(C / 100);
+                            QVERIFY2(dollars.size() > at + 1, where);
+                            std::swap(dollars[at], dollars[at + 1]);
+                            QCOMPARE(d[0], std::stoll(dollars) * 100 + C % 100);
+                            swapped = true;
+                        }
+                        if (swapped) continue;
                         // (Where the key shows whole dollars and no other
                         // percent does, one is rounded to whole dollars too,
                         // its cost or its selling price.)
