@@ -19,6 +19,14 @@
 using namespace plat;
 using testsupport::PdfWord;
 
+// endDoc succeeds; where it does not, the failure says the printer's
+// reason (asked after endDoc has run).
+#define VERIFY_END_DOC(p)                                     \
+    do {                                                      \
+        const bool ended = (p).endDoc();                      \
+        QVERIFY2(ended, (p).errorText().c_str());             \
+    } while (0)
+
 namespace {
 const PdfWord* find(const std::vector<PdfWord>& words, const QString& text) {
     for (const auto& w : words)
@@ -67,7 +75,7 @@ private slots:
         p.currentY = 3.0;
         p.print("SECOND");
         p.newPage();  // a break just before the end adds no page
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
         QCOMPARE(p.error(), PrinterError::None);
         QCOMPARE(p.page(), 1);
         QCOMPARE(p.lastJobPages(), 2);
@@ -103,7 +111,7 @@ private slots:
         p.currentY = 8;
         p.print("CORNER");
         p.line(0.5, 0.5, 10.5, 0.5);
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
         p.setOrientation(kPortrait);
         const auto words = testsupport::pdfWords(pdf);
         const PdfWord* c = find(words, "CORNER");
@@ -136,7 +144,7 @@ private slots:
         // Trying again once the output can be written sends the same page.
         const QString pdf = testsupport::artifactPath("printer_retry.pdf");
         setPrinterOutputFile(pdf);
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
         QVERIFY(find(testsupport::pdfWords(pdf), "KEPT"));
     }
 
@@ -155,7 +163,7 @@ private slots:
         p.currentX = 1;
         p.currentY = 1;
         p.print("NEW");
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
         QVERIFY(find(testsupport::pdfWords(pdf), "NEW"));
         // Owner, group and others (the user bits say what this user may do).
         QCOMPARE(QFile::permissions(pdf) & QFile::Permissions(0x7077), perms);
@@ -192,7 +200,7 @@ private slots:
             p.newPage();
             QCOMPARE(p.heldPages(), 0);
         }
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
         QCOMPARE(p.lastJobPages(), 30);
         QVERIFY(!p.hasDocument());
         const auto words = testsupport::pdfWords(pdf);
@@ -251,7 +259,7 @@ private slots:
         p.currentX = 1;
         p.currentY = 10.5;
         p.print("LASTWORD");
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
         const QByteArray bytes = testsupport::readBytes(pdf);
         QVERIFY2(bytes.size() > 1100 * 1024, qPrintable(QString::number(bytes.size())));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
@@ -334,7 +342,7 @@ private slots:
         p.currentX = 1;
         p.currentY = 1;
         p.print("MINE");
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
         QVERIFY(find(testsupport::pdfWords(pdf), "MINE"));
         QVERIFY(!QFile::exists(part));
         QCOMPARE(testsupport::readBytes(notes), QByteArray("a student's own notes"));
@@ -354,7 +362,7 @@ private slots:
         p.currentX = 1;
         p.currentY = 1;
         p.print("NEW");
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
         const auto words = testsupport::pdfWords(pdf);
         QVERIFY(find(words, "NEW"));
         QVERIFY(!find(words, "OLD"));
@@ -362,7 +370,7 @@ private slots:
         p.print("DROPPED");
         p.killDoc();
         QVERIFY(!p.hasDocument());
-        QVERIFY(p.endDoc());
+        VERIFY_END_DOC(p);
     }
 };
 
