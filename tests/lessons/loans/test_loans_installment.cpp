@@ -172,22 +172,22 @@ private slots:
                 const std::string priceDigits = std::to_string(dollars), chargeDigits = std::to_string(charge);
                 static const char* const kOrdinal[] = {"first two", "second and third", "third and fourth",
                                                        "fourth and fifth"};
-                for (size_t at = 0; at + 1 < priceDigits.size(); ++at) {
-                    std::string d = priceDigits;
-                    if (d[at] == d[at + 1]) continue;
-                    std::swap(d[at], d[at + 1]);
-                    const std::string which = at + 2 == priceDigits.size() ? "last two" : kOrdinal[at];
-                    copySlips.push_back({"the price's " + which + " digits swapped",
-                                         nearestTo(DivRound(10000 * charge, 100 * std::stoll(d)))});
-                }
-                for (size_t at = 0; at + 1 < chargeDigits.size(); ++at) {
-                    std::string d = chargeDigits;
-                    if (d[at] == d[at + 1]) continue;
-                    std::swap(d[at], d[at + 1]);
-                    const std::string which = at + 2 == chargeDigits.size() ? "last two" : kOrdinal[at];
-                    copySlips.push_back({"the finance charge's " + which + " digits swapped",
-                                         nearestTo(DivRound(10000 * std::stoll(d), price))});
-                }
+                // Every copy of `digits` with two neighbouring digits swapped,
+                // named for `what`, and the column its rate comes nearest.
+                const auto addCopies = [&](const std::string& digits, const std::string& what, auto columnOf) {
+                    for (size_t at = 0; at + 1 < digits.size(); ++at) {
+                        std::string d = digits;
+                        if (d[at] == d[at + 1]) continue;
+                        std::swap(d[at], d[at + 1]);
+                        const std::string which = at + 2 == digits.size() ? "last two" : kOrdinal[at];
+                        copySlips.push_back({what + "'s " + which + " digits swapped", columnOf(std::stoll(d))});
+                    }
+                };
+                addCopies(priceDigits, "the price", [&](std::int64_t copied) {
+                    return nearestTo(DivRound(10000 * charge, 100 * copied));
+                });
+                addCopies(chargeDigits, "the finance charge",
+                          [&](std::int64_t copied) { return nearestTo(DivRound(10000 * copied, price)); });
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     QVERIFY2(c.back() == '%', where);
