@@ -83,11 +83,12 @@ const ProblemShares& KeptShares() {
 namespace {
 // The slips a student makes in I = PRT turned round, each alone or one on
 // top of another: in the time (its years worked wrongly), in the rate (a
-// fraction dropped or rounded up), in the principal (the interest added
-// to it or taken from it, or, where the statement prints it, two of its
-// digits swapped as it is copied) and in the interest as it is copied.
+// fraction dropped or rounded up, or, where the statement prints it, two
+// of its digits swapped as it is copied), in the principal (the interest
+// added to it or taken from it, or, where the statement prints it, two of
+// its digits swapped as it is copied) and in the interest as it is copied.
 // Their names, joined where two are made at once.
-constexpr int kTimeSlips = 5, kRateSlips = 3, kPrincipalSlips = 6, kInterestSlips = 4;
+constexpr int kTimeSlips = 5, kRateSlips = 6, kPrincipalSlips = 6, kInterestSlips = 4;
 const char* const kTimeNames[kTimeSlips] = {"", "the time left out (the interest taken for one year)",
                                             "the months as tenths of a year (9 months as 0.9 year)",
                                             "the time fraction upside down",
@@ -97,8 +98,14 @@ const char* const kTimeShort[kTimeSlips] = {"", "the time left out",
                                             "the months as tenths of a year (9 months as 0.9 year)",
                                             "the time fraction upside down",
                                             "the months as 30-day months over a 365-day year"};
-const char* const kRateNames[kRateSlips] = {"", "the rate's fraction dropped (7.5% taken as 7%)",
-                                            "the rate rounded up to the next whole percent"};
+// The rate copied with two neighbouring digits swapped, the point kept
+// where it is printed (8.5% as 5.8%; 12.25% as 21.25% or 12.52%).
+const char* const kRateNames[kRateSlips] = {"",
+                                            "the rate's fraction dropped (7.5% taken as 7%)",
+                                            "the rate rounded up to the next whole percent",
+                                            "the rate's first two digits swapped",
+                                            "the rate's second and third digits swapped",
+                                            "the rate's third and fourth digits swapped"};
 const char* const kPrincipalNames[kPrincipalSlips] = {"",
                                                       "the interest added to the principal",
                                                       "the interest taken from the principal",
@@ -146,23 +153,29 @@ struct SlipPlaces {
 
 // Every slip alone, then every two of different kinds, the interest's
 // last among each, in the order their names are given: with the rate's
-// slips or not, with the principal's copying slips or not.
-const std::vector<SlipPlaces>& SlipOrder(bool rateSlips, bool copiedPrincipal) {
-    static_assert(kTimeSlips == kYearSlips);
-    static const std::array<std::vector<SlipPlaces>, 4> orders = [] {
-        std::array<std::vector<SlipPlaces>, 4> out;
+// slips this problem has (`rateSlips`, a bit for each of the rate's slips
+// past the first: bit 0 the fraction dropped or rounded up, bits 1 to 3
+// the copies), with the principal's copying slips or not.
+const std::vector<SlipPlaces>& SlipOrder(unsigned rateSlips, bool copiedPrincipal) {
+    static_assert(kTimeSlips == kYearSlips && kRateSlips == 6);
+    static const std::array<std::vector<SlipPlaces>, 32> orders = [] {
+        std::array<std::vector<SlipPlaces>, 32> out;
         for (size_t k = 0; k < out.size(); ++k) {
-            const int rates = k & 1 ? kRateSlips : 1, principals = k & 2 ? kPrincipalSlips : 3;
+            const unsigned has = unsigned(k) & 15;
+            const int principals = k & 16 ? kPrincipalSlips : 3;
+            const bool rateOf[kRateSlips] = {true,           (has & 1) != 0, (has & 1) != 0,
+                                             (has & 2) != 0, (has & 4) != 0, (has & 8) != 0};
             for (int count = 1; count <= 2; ++count)
                 for (int s = 0; s < kInterestSlips; ++s)
                     for (int t = 0; t < kTimeSlips; ++t)
-                        for (int r = 0; r < rates; ++r)
+                        for (int r = 0; r < kRateSlips; ++r)
                             for (int p = 0; p < principals; ++p)
-                                if ((t > 0) + (r > 0) + (p > 0) + (s > 0) == count) out[k].push_back({t, r, p, s});
+                                if (rateOf[r] && (t > 0) + (r > 0) + (p > 0) + (s > 0) == count)
+                                    out[k].push_back({t, r, p, s});
         }
         return out;
     }();
-    return orders[size_t(rateSlips) + 2 * size_t(copiedPrincipal)];
+    return orders[(rateSlips & 15) + 16 * size_t(copiedPrincipal)];
 }
 
 }  // namespace
@@ -173,9 +186,19 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
     // The years as a student takes them, by the time's slip.
     const double years[kTimeSlips] = {T, 1, q.months / 10, 1 / T, 30 * q.months / 365};
     // The rate as a student takes it, by the rate's slip: at a rate with a
-    // fraction, the fraction dropped or the rate rounded up.
+    // fraction, the fraction dropped or the rate rounded up; the rate copied
+    // with two digits swapped as it is printed (0: no such slip).
     const bool fraction = IsNotWholeNumber(q.rate);
-    const double rates[kRateSlips] = {R, std::floor(q.rate) / 100, std::floor(q.rate) / 100 + 0.01};
+    const double printedPlaces = !fraction ? 1 : IsWholeNumber(10 * q.rate) ? 10 : 100;
+    auto copiedRate = [&](size_t at) {
+        return SwappedDigits(std::round(q.rate * printedPlaces), at) / printedPlaces / 100;
+    };
+    const double rates[kRateSlips] = {R,
+                                      fraction ? std::floor(q.rate) / 100 : 0,
+                                      fraction ? std::floor(q.rate) / 100 + 0.01 : 0,
+                                      copiedRate(0),
+                                      copiedRate(1),
+                                      copiedRate(2)};
     // The interest as a student copies it: as printed, or with two
     // neighbouring digits swapped.
     const double interests[kInterestSlips] = {I, SwappedDigits(I, 0), SwappedDigits(I, 1), SwappedDigits(I, 2)};
@@ -190,7 +213,13 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
     // slips last, so that a value the others give keeps their name. (The
     // principal is copied in types 2 and 3 only: type 1 asks for it; the
     // rate is asked in type 2.)
-    const auto& order = SlipOrder(fraction && problemType != 2, problemType != 1);
+    unsigned rateSlips = 0;
+    if (problemType != 2) {
+        rateSlips = fraction ? 1 : 0;
+        for (int r = 3; r < kRateSlips; ++r)
+            if (rates[r] > 0) rateSlips |= 1u << (r - 2);
+    }
+    const auto& order = SlipOrder(rateSlips, problemType != 1);
     auto each = [&](auto&& add) {
         for (const SlipPlaces& x : order)
             if ((x.interest == 0 || interests[x.interest] > 0) && (x.principal < 3 || principalOf(x.principal, 0) > 0))

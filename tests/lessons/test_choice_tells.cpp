@@ -444,8 +444,8 @@ constexpr const char* kFewKeyValues =
     "keys take few values (25 principals, 23 rates, 4 times), all of which a student remembers, so a choice of "
     "another value is no key: the distractors are other such values, named where a slip or two (the time left out, "
     "as tenths or upside down, the whole year left out, the rate's fraction dropped or rounded up, the interest "
-    "added or taken off, two digits of the interest or the principal swapped as it is copied) gives one, which "
-    "few do; such a value the draw left out takes the place of an unnamed one "
+    "added or taken off, two digits of the interest, the rate or the principal swapped as it is copied) gives one, "
+    "which few do; such a value the draw left out takes the place of an unnamed one "
     "on its side of the key: every one for a principal, the pool drawing the principals slips reach the less for "
     "it; one for a rate (more would make them distractors far more often than keys)";
 const std::vector<FallBackType> kFallBack = {
@@ -535,9 +535,9 @@ const std::vector<FallBackType> kFallBack = {
      "and is not drawn; the loan's first two digits swapped in the interest lies far below the key, which it would "
      "leave the lower of the closest two, and is not drawn either; a side the rest leave short takes another rate's "
      "repayment as fine as the key's"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 38.5, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 39.4, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 14.3, kFewKeyValues},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 18.9, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 19.2, kFewKeyValues},
     {"SIMPLE DISCOUNT NOTES", 2, 88.2,
      "below the key lie only the slips between the discount rate and it (a 365-day year for the discount, the time "
      "a month short, the rate worked on the face value), and the set keeps within as far above it: where the key's "

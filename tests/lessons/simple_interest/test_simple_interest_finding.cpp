@@ -61,9 +61,10 @@ private slots:
             const std::string s = lesson.StatementText(type);
             // What the statement gives; the rate in hundredths of a percent.
             std::int64_t interest = 0, principal = 0, rate = 0, months = 0;
-            std::string key;
+            std::string key, rateText;
             if (type == 1) {
-                rate = ParseScaled(TextBetween(s, " borrows funds at ", "% for "), 2);
+                rateText = TextBetween(s, " borrows funds at ", "% for ");
+                rate = ParseScaled(rateText, 2);
                 months = std::stoi(TextBetween(s, "% for ", " months.  "));
                 interest = ParseCents(TextBetween(s, "results in interest of ", ".")) / 100;
                 QVERIFY2((interest * 1200 * 100) % (rate * months) == 0, where);
@@ -80,7 +81,8 @@ private slots:
             } else {
                 QVERIFY2(s.compare(0, 8, "Suppose ") == 0, where);
                 principal = ParseCents(TextBetween(s, "Suppose ", " is deposited at ")) / 100;
-                rate = ParseScaled(TextBetween(s, " is deposited at ", "% and earns "), 2);
+                rateText = TextBetween(s, " is deposited at ", "% and earns ");
+                rate = ParseScaled(rateText, 2);
                 interest = ParseCents(TextBetween(s, "% and earns ", " in interest.")) / 100;
                 QVERIFY2((interest * 120000) % (principal * rate) == 0, where);
                 months = interest * 120000 / (principal * rate);
@@ -111,8 +113,9 @@ private slots:
             const double I = double(interest), P = double(principal), R = double(rate), m = double(months);
             // One slip or two of different kinds: in the time (its years as
             // num/den; type 3: the years worked out turned into months
-            // wrongly), in a rate with a fraction (its fraction dropped or
-            // rounded up), in the principal (the interest added or taken
+            // wrongly), in the rate (a fraction dropped or rounded up; where
+            // the statement gives it, two neighbouring digits swapped as it
+            // is copied), in the principal (the interest added or taken
             // off; where the statement gives it, two neighbouring digits
             // swapped as it is copied), in the interest as it is copied.
             // Their names joined by ", and ".
@@ -145,6 +148,18 @@ private slots:
                 return double(std::stoll(d));
             };
             static const char* const kPlaces[3] = {"first two", "second and third", "third and fourth"};
+            // The printed rate copied with two neighbouring digits swapped,
+            // the point left where it is (8.5 as 5.8), in hundredths.
+            for (size_t at = 0; at < 3 && type != 2; ++at) {
+                std::string d = rateText;
+                const size_t point = d.find('.');
+                if (point != std::string::npos) d.erase(point, 1);
+                if (at + 1 >= d.size() || d[at] == d[at + 1] || (at == 0 && d[1] == '0')) continue;
+                std::swap(d[at], d[at + 1]);
+                if (point != std::string::npos) d.insert(point, ".");
+                rates.push_back(
+                    {"the rate's " + std::string(kPlaces[at]) + " digits swapped", double(ParseScaled(d, 2))});
+            }
             std::vector<std::pair<std::string, double>> interests{{"", I}};
             for (size_t at = 0; at < 3; ++at)
                 if (swapped(I, at) > 0)
