@@ -215,9 +215,12 @@ void MarkupLesson::MakeChoices(Visit& v) {
         const auto& [ofFour, ofThree] = found->second;
         const bool slipShown = !slips.empty() && NextRandom() < share;
         EvenPoolChoices(v.Choices, p.percent, slipShown ? ofThree : ofFour, PercentText, slipShown ? 3 : 4);
-        for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k)
-            v.ChoiceMistakes[k] =
-                PercentMistake(std::stoi(v.Choices[k]), otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
+        for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k) {
+            const int shown = std::stoi(v.Choices[k]);
+            v.ChoiceMistakes[k] = PercentMistake(shown, otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
+            if (v.ChoiceMistakes[k] != kSpreadChoice || !base_.percentSlipName) continue;
+            if (const std::string* name = base_.percentSlipName(p, shown)) v.ChoiceMistakes[k] = *name;
+        }
         if (slipShown) {
             const Mistake& m =
                 slips[slips.size() == 1 ? 0 : DrawByWeight(slips, [](const Mistake& x) { return x.weight; })];

@@ -190,6 +190,11 @@ struct MarkupBase {
     // among three, so the more sets show one, the more often the others
     // are the key.
     double percentMistakeShare = 0;
+    // Type 1: the name of a slip (or two together) on the amounts the
+    // statement gives that comes to `shown`, another markup percent drawn
+    // beside the key that neither conversion above gives, or nullptr: the
+    // choices are drawn as before, this only tells where one came from.
+    const std::string* (*percentSlipName)(const MarkupProblem& p, int shown) = nullptr;
 };
 
 // ---- Copying slips ----

@@ -1,5 +1,9 @@
 #include "lessons/selling/markup_on_cost.h"
 
+#include <array>
+#include <cstdlib>
+#include <string>
+
 #include "engine/text/helpers.h"
 #include "runner/choices.h"
 
@@ -272,6 +276,122 @@ Mistakes PercentMistakes(const MarkupProblem& p) {
             {"the cost divided by the markup", double(RoundRatio(100 * C, M))}};
 }
 
+// A subtraction of whole cents worked column by column with a slip in
+// every column that borrows: ten borrowed but the next digit left as it
+// is, or the smaller digit taken from the larger.
+long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLarger) {
+    long long result = 0;
+    for (long long place = 1; top > 0 || bottom > 0; place *= 10, top /= 10, bottom /= 10) {
+        const long long a = top % 10, b = bottom % 10;
+        result += place * (smallerFromLarger ? std::llabs(a - b) : (a - b + 10) % 10);
+    }
+    return result;
+}
+
+// The names of type 1's slips, alone and with the markup divided by the
+// selling price as well (written once).
+struct PercentSlipNames {
+    std::string tenths, cutTenths;
+    std::array<std::string, 5> cost, price, markup, costDivided;  // by the first digit swapped
+    std::array<std::string, 2> subtraction;  // ten borrowed and the next digit kept, the smaller from the larger
+};
+// The copying slips with the markup over the cost rounded or cut to tenths.
+struct CopiedTenthsNames {
+    std::array<std::array<std::string, 5>, 2> cost, price;  // rounded, cut; by the first digit swapped
+};
+const std::array<PercentSlipNames, 2>& SlipNames() {
+    static const std::array<PercentSlipNames, 2> names = [] {
+        std::array<PercentSlipNames, 2> n;
+        for (size_t onPrice = 0; onPrice < 2; ++onPrice) {
+            const std::string also = onPrice ? std::string(", and ") + kOtherBaseName : "";
+            n[onPrice].tenths = onPrice ? std::string(kOtherBaseName) + ", rounded to tenths"
+                                        : "the markup over the cost rounded to tenths";
+            n[onPrice].cutTenths = onPrice ? std::string(kOtherBaseName) + ", cut to tenths"
+                                           : "the markup over the cost cut to tenths, not rounded";
+            for (size_t at = 0; at < 5; ++at) {
+                n[onPrice].cost[at] = SwappedName("the cost", at) + also;
+                n[onPrice].price[at] = SwappedName("the selling price", at) + also;
+                n[onPrice].markup[at] = SwappedName("the markup", at) + " as it was divided" + also;
+                n[onPrice].costDivided[at] = SwappedName("the cost", at) + " as it was divided" + also;
+            }
+            n[onPrice].subtraction = {"a borrow of the subtraction not taken from the next digit" + also,
+                                      "the smaller digit taken from the larger in each column of the subtraction" +
+                                          also};
+        }
+        return n;
+    }();
+    return names;
+}
+const CopiedTenthsNames& TenthsNames() {
+    static const CopiedTenthsNames names = [] {
+        CopiedTenthsNames n;
+        for (size_t cut = 0; cut < 2; ++cut)
+            for (size_t at = 0; at < 5; ++at) {
+                const char* const then = cut ? ", and the markup over the cost cut to tenths"
+                                             : ", and the markup over the cost rounded to tenths";
+                n.cost[cut][at] = SwappedName("the cost", at) + then;
+                n.price[cut][at] = SwappedName("the selling price", at) + then;
+            }
+        return n;
+    }();
+    return names;
+}
+
+// Type 1's slips on the selling price and the cost printed, each worked
+// through as the lesson works it, to the whole percent: the markup over the
+// cost rounded to tenths before it is written as a percent (0.35 as 0.4),
+// or cut to tenths (0.35 as 0.3); the cost or the selling price copied with
+// two digits swapped (the markup then the price less the cost copied), or
+// the markup or the cost as it goes into the division; the subtraction with a slip in
+// each column that borrows. Then each on top of the markup divided by the
+// selling price, and last the copying slips with the markup over the cost
+// rounded or cut to tenths. The first that comes to `shown` names it.
+const std::string* PercentSlipName(const MarkupProblem& p, int shown) {
+    const long long C = CentsIn(p.cost), S = CentsIn(p.price), M = S - C;
+    // Each amount copied with the digits at each place and the next
+    // swapped (0: no such copy).
+    std::array<long long, 5> costs{}, prices{}, markups{};
+    for (size_t at = 0; at < 5; ++at) {
+        costs[at] = SwappedDigits(C, at);
+        prices[at] = SwappedDigits(S, at);
+        markups[at] = SwappedDigits(M, at);
+    }
+    for (size_t onPrice = 0; onPrice < 2; ++onPrice) {
+        const PercentSlipNames& n = SlipNames()[onPrice];
+        auto gives = [&](long long markup, long long cost, long long price) {
+            const long long base = onPrice ? price : cost;
+            return markup > 0 && RoundRatio(100 * markup, base) == shown;
+        };
+        if (shown % 10 == 0) {
+            const long long base = onPrice ? S : C;
+            if (RoundRatio(10 * M, base) * 10 == shown) return &n.tenths;
+            if (10 * M / base * 10 == shown) return &n.cutTenths;
+        }
+        for (size_t at = 0; at < 5; ++at) {
+            const long long c = costs[at], s = prices[at], m = markups[at];
+            if (c > 0 && gives(S - c, c, S)) return &n.cost[at];
+            if (s > 0 && gives(s - C, C, s)) return &n.price[at];
+            if (m > 0 && gives(m, C, S)) return &n.markup[at];
+            if (c > 0 && !onPrice && gives(M, c, S)) return &n.costDivided[at];
+        }
+        for (size_t slip = 0; slip < 2; ++slip)
+            if (const long long m = SlippedSubtraction(S, C, slip == 1); m != M && gives(m, C, S))
+                return &n.subtraction[slip];
+    }
+    if (shown % 10 != 0) return nullptr;
+    // The markup `markup` over the cost `cost` to tenths, rounded or cut.
+    auto tenths = [shown](long long markup, long long cost, size_t cut) {
+        return markup > 0 && (cut ? 10 * markup / cost : RoundRatio(10 * markup, cost)) * 10 == shown;
+    };
+    const CopiedTenthsNames& n = TenthsNames();
+    for (size_t cut = 0; cut < 2; ++cut)
+        for (size_t at = 0; at < 5; ++at) {
+            if (costs[at] > 0 && tenths(S - costs[at], costs[at], cut)) return &n.cost[cut][at];
+            if (prices[at] > 0 && tenths(prices[at] - C, C, cut)) return &n.price[cut][at];
+        }
+    return nullptr;
+}
+
 // One column of four wide boxes for the cost and the selling price.
 AnswerBoxParams AmountBoxes() { return AnswerBoxParams::Column(14, 3, 36, 15, "Courier New", 16); }
 
@@ -320,6 +440,7 @@ const MarkupBase kCost{
     .otherWayAmountName = "the percent converted as if it were of the selling price, the markup divided by it",
     .percentMistakes = PercentMistakes,
     .percentMistakeShare = 0.4,
+    .percentSlipName = PercentSlipName,
 };
 
 }  // namespace
