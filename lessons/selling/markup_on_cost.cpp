@@ -290,7 +290,7 @@ long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLa
 
 // The names of type 1's slips, alone and with the markup divided by the
 // selling price as well (written once).
-struct PercentSlipNames {
+struct SlipNameSet {
     std::string tenths, cutTenths;
     std::array<std::string, 5> cost, price, markup, costDivided;  // by the first digit swapped
     std::array<std::string, 2> subtraction;  // ten borrowed and the next digit kept, the smaller from the larger
@@ -299,9 +299,9 @@ struct PercentSlipNames {
 struct CopiedTenthsNames {
     std::array<std::array<std::string, 5>, 2> cost, price;  // rounded, cut; by the first digit swapped
 };
-const std::array<PercentSlipNames, 2>& SlipNames() {
-    static const std::array<PercentSlipNames, 2> names = [] {
-        std::array<PercentSlipNames, 2> n;
+const std::array<SlipNameSet, 2>& SlipNames() {
+    static const std::array<SlipNameSet, 2> names = [] {
+        std::array<SlipNameSet, 2> n;
         for (size_t onPrice = 0; onPrice < 2; ++onPrice) {
             const std::string also = onPrice ? std::string(", and ") + kOtherBaseName : "";
             n[onPrice].tenths = onPrice ? std::string(kOtherBaseName) + ", rounded to tenths"
@@ -342,12 +342,18 @@ const CopiedTenthsNames& TenthsNames() {
 // cost rounded to tenths before it is written as a percent (0.35 as 0.4),
 // or cut to tenths (0.35 as 0.3); the cost or the selling price copied with
 // two digits swapped (the markup then the price less the cost copied), or
-// the markup or the cost as it goes into the division; the subtraction with a slip in
-// each column that borrows. Then each on top of the markup divided by the
-// selling price, and last the copying slips with the markup over the cost
-// rounded or cut to tenths. The first that comes to `shown` names it.
-const std::string* PercentSlipName(const MarkupProblem& p, int shown) {
+// the markup or the cost as it goes into the division; the subtraction with
+// a slip in each column that borrows. Then each on top of the markup
+// divided by the selling price, and last the copying slips with the markup
+// over the cost rounded or cut to tenths. The first that comes to a percent
+// wanted names it.
+void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const std::string*, 6>& byPercent) {
     const long long C = CentsIn(p.cost), S = CentsIn(p.price), M = S - C;
+    auto name = [&](long long percent, const std::string& slip) {
+        if (percent < 20 || percent > 45 || percent % 5 != 0 || !(wanted >> (percent / 5 - 4) & 1)) return;
+        byPercent[size_t(percent / 5 - 4)] = &slip;
+        wanted &= ~(1u << (percent / 5 - 4));
+    };
     // Each amount copied with the digits at each place and the next
     // swapped (0: no such copy).
     std::array<long long, 5> costs{}, prices{}, markups{};
@@ -357,39 +363,36 @@ const std::string* PercentSlipName(const MarkupProblem& p, int shown) {
         markups[at] = SwappedDigits(M, at);
     }
     for (size_t onPrice = 0; onPrice < 2; ++onPrice) {
-        const PercentSlipNames& n = SlipNames()[onPrice];
-        auto gives = [&](long long markup, long long cost, long long price) {
-            const long long base = onPrice ? price : cost;
-            return markup > 0 && RoundRatio(100 * markup, base) == shown;
+        const SlipNameSet& n = SlipNames()[onPrice];
+        // The markup `markup` over the cost `cost` (the selling price `price`
+        // on top of it), to the whole percent.
+        auto percent = [onPrice](long long markup, long long cost, long long price) {
+            return markup > 0 ? RoundRatio(100 * markup, onPrice ? price : cost) : 0;
         };
-        if (shown % 10 == 0) {
-            const long long base = onPrice ? S : C;
-            if (RoundRatio(10 * M, base) * 10 == shown) return &n.tenths;
-            if (10 * M / base * 10 == shown) return &n.cutTenths;
-        }
-        for (size_t at = 0; at < 5; ++at) {
+        const long long base = onPrice ? S : C;
+        name(RoundRatio(10 * M, base) * 10, n.tenths);
+        name(10 * M / base * 10, n.cutTenths);
+        for (size_t at = 0; at < 5 && wanted; ++at) {
             const long long c = costs[at], s = prices[at], m = markups[at];
-            if (c > 0 && gives(S - c, c, S)) return &n.cost[at];
-            if (s > 0 && gives(s - C, C, s)) return &n.price[at];
-            if (m > 0 && gives(m, C, S)) return &n.markup[at];
-            if (c > 0 && !onPrice && gives(M, c, S)) return &n.costDivided[at];
+            if (c > 0) name(percent(S - c, c, S), n.cost[at]);
+            if (s > 0) name(percent(s - C, C, s), n.price[at]);
+            if (m > 0) name(percent(m, C, S), n.markup[at]);
+            if (c > 0 && !onPrice) name(percent(M, c, S), n.costDivided[at]);
         }
         for (size_t slip = 0; slip < 2; ++slip)
-            if (const long long m = SlippedSubtraction(S, C, slip == 1); m != M && gives(m, C, S))
-                return &n.subtraction[slip];
+            if (const long long m = SlippedSubtraction(S, C, slip == 1); m != M)
+                name(percent(m, C, S), n.subtraction[slip]);
     }
-    if (shown % 10 != 0) return nullptr;
     // The markup `markup` over the cost `cost` to tenths, rounded or cut.
-    auto tenths = [shown](long long markup, long long cost, size_t cut) {
-        return markup > 0 && (cut ? 10 * markup / cost : RoundRatio(10 * markup, cost)) * 10 == shown;
+    auto tenths = [](long long markup, long long cost, size_t cut) {
+        return markup > 0 ? (cut ? 10 * markup / cost : RoundRatio(10 * markup, cost)) * 10 : 0;
     };
     const CopiedTenthsNames& n = TenthsNames();
-    for (size_t cut = 0; cut < 2; ++cut)
+    for (size_t cut = 0; cut < 2 && wanted; ++cut)
         for (size_t at = 0; at < 5; ++at) {
-            if (costs[at] > 0 && tenths(S - costs[at], costs[at], cut)) return &n.cost[cut][at];
-            if (prices[at] > 0 && tenths(prices[at] - C, C, cut)) return &n.price[cut][at];
+            if (costs[at] > 0) name(tenths(S - costs[at], costs[at], cut), n.cost[cut][at]);
+            if (prices[at] > 0) name(tenths(prices[at] - C, C, cut), n.price[cut][at]);
         }
-    return nullptr;
 }
 
 // One column of four wide boxes for the cost and the selling price.
@@ -440,7 +443,7 @@ const MarkupBase kCost{
     .otherWayAmountName = "the percent converted as if it were of the selling price, the markup divided by it",
     .percentMistakes = PercentMistakes,
     .percentMistakeShare = 0.4,
-    .percentSlipName = PercentSlipName,
+    .percentSlipNames = PercentSlipNames,
 };
 
 }  // namespace
