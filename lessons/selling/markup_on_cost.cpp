@@ -1,5 +1,9 @@
 #include "lessons/selling/markup_on_cost.h"
 
+#include <array>
+#include <cstdlib>
+#include <string>
+
 #include "engine/text/helpers.h"
 #include "runner/choices.h"
 
@@ -272,6 +276,125 @@ Mistakes PercentMistakes(const MarkupProblem& p) {
             {"the cost divided by the markup", double(RoundRatio(100 * C, M))}};
 }
 
+// A subtraction of whole cents worked column by column with a slip in
+// every column that borrows: ten borrowed but the next digit left as it
+// is, or the smaller digit taken from the larger.
+long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLarger) {
+    long long result = 0;
+    for (long long place = 1; top > 0 || bottom > 0; place *= 10, top /= 10, bottom /= 10) {
+        const long long a = top % 10, b = bottom % 10;
+        result += place * (smallerFromLarger ? std::llabs(a - b) : (a - b + 10) % 10);
+    }
+    return result;
+}
+
+// The names of type 1's slips, alone and with the markup divided by the
+// selling price as well (written once).
+struct SlipNameSet {
+    std::string tenths, cutTenths;
+    std::array<std::string, 5> cost, price, markup, costDivided;  // by the first digit swapped
+    std::array<std::string, 2> subtraction;  // ten borrowed and the next digit kept, the smaller from the larger
+};
+// The copying slips with the markup over the cost rounded or cut to tenths.
+struct CopiedTenthsNames {
+    std::array<std::array<std::string, 5>, 2> cost, price;  // rounded, cut; by the first digit swapped
+};
+const std::array<SlipNameSet, 2>& SlipNames() {
+    static const std::array<SlipNameSet, 2> names = [] {
+        std::array<SlipNameSet, 2> n;
+        for (size_t onPrice = 0; onPrice < 2; ++onPrice) {
+            const std::string also = onPrice ? std::string(", and ") + kOtherBaseName : "";
+            n[onPrice].tenths = onPrice ? std::string(kOtherBaseName) + ", rounded to tenths"
+                                        : "the markup over the cost rounded to tenths";
+            n[onPrice].cutTenths = onPrice ? std::string(kOtherBaseName) + ", cut to tenths"
+                                           : "the markup over the cost cut to tenths, not rounded";
+            for (size_t at = 0; at < 5; ++at) {
+                n[onPrice].cost[at] = SwappedName("the cost", at) + also;
+                n[onPrice].price[at] = SwappedName("the selling price", at) + also;
+                n[onPrice].markup[at] = SwappedName("the markup", at) + " as it was divided" + also;
+                n[onPrice].costDivided[at] = SwappedName("the cost", at) + " as it was divided" + also;
+            }
+            n[onPrice].subtraction = {"a borrow of the subtraction not taken from the next digit" + also,
+                                      "the smaller digit taken from the larger in each column of the subtraction" +
+                                          also};
+        }
+        return n;
+    }();
+    return names;
+}
+const CopiedTenthsNames& TenthsNames() {
+    static const CopiedTenthsNames names = [] {
+        CopiedTenthsNames n;
+        for (size_t cut = 0; cut < 2; ++cut)
+            for (size_t at = 0; at < 5; ++at) {
+                const char* const then = cut ? ", and the markup over the cost cut to tenths"
+                                             : ", and the markup over the cost rounded to tenths";
+                n.cost[cut][at] = SwappedName("the cost", at) + then;
+                n.price[cut][at] = SwappedName("the selling price", at) + then;
+            }
+        return n;
+    }();
+    return names;
+}
+
+// Type 1's slips on the selling price and the cost printed, each worked
+// through as the lesson works it, to the whole percent: the markup over the
+// cost rounded to tenths before it is written as a percent (0.35 as 0.4),
+// or cut to tenths (0.35 as 0.3); the cost or the selling price copied with
+// two digits swapped (the markup then the price less the cost copied), or
+// the markup or the cost as it goes into the division; the subtraction with
+// a slip in each column that borrows. Then each on top of the markup
+// divided by the selling price, and last the copying slips with the markup
+// over the cost rounded or cut to tenths. The first that comes to a percent
+// wanted names it.
+void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const std::string*, 6>& byPercent) {
+    const long long C = CentsIn(p.cost), S = CentsIn(p.price), M = S - C;
+    auto name = [&](long long percent, const std::string& slip) {
+        if (percent < 20 || percent > 45 || percent % 5 != 0 || !(wanted >> (percent / 5 - 4) & 1)) return;
+        byPercent[size_t(percent / 5 - 4)] = &slip;
+        wanted &= ~(1u << (percent / 5 - 4));
+    };
+    // Each amount copied with the digits at each place and the next
+    // swapped (0: no such copy).
+    std::array<long long, 5> costs{}, prices{}, markups{};
+    for (size_t at = 0; at < 5; ++at) {
+        costs[at] = SwappedDigits(C, at);
+        prices[at] = SwappedDigits(S, at);
+        markups[at] = SwappedDigits(M, at);
+    }
+    for (size_t onPrice = 0; onPrice < 2; ++onPrice) {
+        const SlipNameSet& n = SlipNames()[onPrice];
+        // The markup `markup` over the cost `cost` (the selling price `price`
+        // on top of it), to the whole percent.
+        auto percent = [onPrice](long long markup, long long cost, long long price) {
+            return markup > 0 ? RoundRatio(100 * markup, onPrice ? price : cost) : 0;
+        };
+        const long long base = onPrice ? S : C;
+        name(RoundRatio(10 * M, base) * 10, n.tenths);
+        name(10 * M / base * 10, n.cutTenths);
+        for (size_t at = 0; at < 5 && wanted; ++at) {
+            const long long c = costs[at], s = prices[at], m = markups[at];
+            if (c > 0) name(percent(S - c, c, S), n.cost[at]);
+            if (s > 0) name(percent(s - C, C, s), n.price[at]);
+            if (m > 0) name(percent(m, C, S), n.markup[at]);
+            if (c > 0 && !onPrice) name(percent(M, c, S), n.costDivided[at]);
+        }
+        for (size_t slip = 0; slip < 2; ++slip)
+            if (const long long m = SlippedSubtraction(S, C, slip == 1); m != M)
+                name(percent(m, C, S), n.subtraction[slip]);
+    }
+    // The markup `markup` over the cost `cost` to tenths, rounded or cut.
+    auto tenths = [](long long markup, long long cost, size_t cut) {
+        return markup > 0 ? (cut ? 10 * markup / cost : RoundRatio(10 * markup, cost)) * 10 : 0;
+    };
+    const CopiedTenthsNames& n = TenthsNames();
+    for (size_t cut = 0; cut < 2 && wanted; ++cut)
+        for (size_t at = 0; at < 5; ++at) {
+            if (costs[at] > 0) name(tenths(S - costs[at], costs[at], cut), n.cost[cut][at]);
+            if (prices[at] > 0) name(tenths(prices[at] - C, C, cut), n.price[cut][at]);
+        }
+}
+
 // One column of four wide boxes for the cost and the selling price.
 AnswerBoxParams AmountBoxes() { return AnswerBoxParams::Column(14, 3, 36, 15, "Courier New", 16); }
 
@@ -320,6 +443,7 @@ const MarkupBase kCost{
     .otherWayAmountName = "the percent converted as if it were of the selling price, the markup divided by it",
     .percentMistakes = PercentMistakes,
     .percentMistakeShare = 0.4,
+    .percentSlipNames = PercentSlipNames,
 };
 
 }  // namespace

@@ -473,11 +473,14 @@ const std::vector<FallBackType> kFallBack = {
      "figured on the amount due, above it, and at 3% the discount subtracted twice, below it): the other side takes "
      "the other percent, spread, and at 2% so does the slip's side one time in four, or the last digits of an "
      "amount with its rank find the key"},
-    {"MARKUP ON COST", 1, 17.4,
+    {"MARKUP ON COST", 1, 62.7,
      "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
      "if it were of the selling price only at 20% (25%); the percent worked a wrong way (the cost over the selling "
      "price or over the markup) is no key, and a student who crosses it out guesses among the three others: shown "
-     "in more than two sets of five, that beats 1.2 times chance"},
+     "in more than two sets of five, that beats 1.2 times chance; the other percents, each as often a distractor as "
+     "a key, are named where a slip on the amounts printed comes to one (the quotient rounded or cut to tenths, an "
+     "amount copied with two digits swapped, a column slip of the subtraction, alone or with the markup divided by "
+     "the selling price), about half of them"},
     {"MARKUP ON COST", 2, 10.5,
      "the slips of the working (the selling price given as the cost, the markup over the rate taken for the "
      "selling price, the percent converted to the other base) are each a whole percent change of the key, which a "

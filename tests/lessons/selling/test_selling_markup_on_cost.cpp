@@ -1,6 +1,7 @@
 // Markup on cost: every seed's problem against an independent computation
 // in whole cents from what the student is shown, distinct choices, the
 // worked solution's result, and the lesson's worked numbers.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -17,6 +18,77 @@ const std::string kOnPrice = "the markup divided by the selling price";
 const std::string kAsIfOnPrice = "the markup on cost converted as if it were on the selling price";
 // The percent converted as if it were of the selling price.
 double AsIfOnPrice(double percent) { return 100 * percent / (100 - percent); }
+
+// The markup percents a student reaches from the selling price and the
+// cost printed ("$56.46", "$43.43") with a slip, or with it and the markup
+// divided by the selling price, each by its name, worked on the digits as
+// written.
+std::map<std::string, int> SlipPercents(const std::string& priceText, const std::string& costText) {
+    auto digits = [](const std::string& money) {
+        std::string d;
+        for (char c : money)
+            if (c >= '0' && c <= '9') d += c;
+        return d;
+    };
+    // The copies of an amount with two neighbouring digits swapped, by the
+    // first digit's place ("second and third").
+    auto copies = [&](const std::string& amount) {
+        static const char* const places[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+        std::vector<std::pair<std::string, std::int64_t>> out;
+        const std::string d = digits(amount);
+        for (size_t at = 0; at + 1 < d.size(); ++at) {
+            std::string t = d;
+            std::swap(t[at], t[at + 1]);
+            if (t == d || t[0] == '0') continue;
+            out.push_back(
+                {std::string("'s ") + places[at] + " and " + places[at + 1] + " digits swapped", std::stoll(t)});
+        }
+        return out;
+    };
+    const std::string priceDigits = digits(priceText);
+    const std::int64_t S = std::stoll(priceDigits), C = std::stoll(digits(costText)), M = S - C;
+    // The subtraction worked column by column with the borrow kept in its
+    // column, or the smaller digit taken from the larger.
+    std::string kept, smaller;
+    const std::string cd = std::string(priceDigits.size() - digits(costText).size(), '0') + digits(costText);
+    for (size_t i = 0; i < priceDigits.size(); ++i) {
+        const int a = priceDigits[i] - '0', b = cd[i] - '0';
+        kept += char('0' + (a - b + 10) % 10);
+        smaller += char('0' + std::abs(a - b));
+    }
+    std::map<std::string, int> out;
+    for (bool onPrice : {false, true}) {
+        const std::string also = onPrice ? ", and " + kOnPrice : "";
+        auto put = [&](const std::string& name, std::int64_t markup, std::int64_t cost, std::int64_t price) {
+            if (markup > 0) out[name + also] = int(DivRound(100 * markup, onPrice ? price : cost));
+        };
+        out[onPrice ? kOnPrice + ", rounded to tenths" : "the markup over the cost rounded to tenths"] =
+            int(DivRound(10 * M, onPrice ? S : C)) * 10;
+        out[onPrice ? kOnPrice + ", cut to tenths" : "the markup over the cost cut to tenths, not rounded"] =
+            int(10 * M / (onPrice ? S : C)) * 10;
+        for (const auto& [swapped, c] : copies(costText)) put("the cost" + swapped, S - c, c, S);
+        for (const auto& [swapped, s] : copies(priceText)) put("the selling price" + swapped, s - C, C, s);
+        for (const auto& [swapped, m] : copies(Money(M))) put("the markup" + swapped + " as it was divided", m, C, S);
+        if (!onPrice)
+            for (const auto& [swapped, c] : copies(costText)) put("the cost" + swapped + " as it was divided", M, c, S);
+        if (std::stoll(kept) != M)
+            put("a borrow of the subtraction not taken from the next digit", std::stoll(kept), C, S);
+        if (std::stoll(smaller) != M)
+            put("the smaller digit taken from the larger in each column of the subtraction", std::stoll(smaller), C, S);
+    }
+    // A copy with two digits swapped, and the markup over the cost then
+    // rounded or cut to tenths.
+    for (bool cut : {false, true}) {
+        const std::string then =
+            std::string(", and the markup over the cost ") + (cut ? "cut" : "rounded") + " to tenths";
+        auto put = [&](const std::string& name, std::int64_t markup, std::int64_t cost) {
+            if (markup > 0) out[name + then] = int(cut ? 10 * markup / cost : DivRound(10 * markup, cost)) * 10;
+        };
+        for (const auto& [swapped, c] : copies(costText)) put("the cost" + swapped, S - c, c);
+        for (const auto& [swapped, s] : copies(priceText)) put("the selling price" + swapped, s - C, C);
+    }
+    return out;
+}
 }  // namespace
 
 class TestSellingMarkupOnCost : public QObject {
@@ -33,6 +105,7 @@ private slots:
         MarkupOnCost lesson;
         int count = 0, keptTheDrawnCost = 0, wrongWaySets = 0;
         std::map<std::string, int> tableMistakes;  // layout 2's, by name
+        std::map<std::string, int> slipNames;      // type 1's slips on the amounts printed, by name
         std::set<int> percents;
         CheckEverySeed(
             lesson, type,
@@ -56,6 +129,7 @@ private slots:
                     const std::map<int, std::string> wrongWays{
                         {int(DivRound(100 * C, S)), "the cost divided by the selling price"},
                         {int(DivRound(100 * C, S - C)), "the cost divided by the markup"}};
+                    const std::map<std::string, int> slips = SlipPercents(Money(S), Money(C));
                     int wrong = 0;
                     for (size_t k = 2; k <= 4; ++k) {
                         const int shown = PercentsIn(v.Choices[k]).at(0);
@@ -64,8 +138,23 @@ private slots:
                             QVERIFY2(wrongWays.count(shown) && wrongWays.at(shown) == v.ChoiceMistakes[k], where);
                             continue;
                         }
-                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(shown, 100.0 * percent / (100 + percent),
-                                                                         kOnPrice, AsIfOnPrice(percent), kAsIfOnPrice));
+                        const std::string converted = PercentMistakeName(shown, 100.0 * percent / (100 + percent),
+                                                                         kOnPrice, AsIfOnPrice(percent), kAsIfOnPrice);
+                        if (converted != kSpreadChoice) {
+                            QCOMPARE(v.ChoiceMistakes[k], converted);
+                            continue;
+                        }
+                        // Else named by a slip on the amounts printed that
+                        // comes to it, where one does.
+                        const bool reached =
+                            std::any_of(slips.begin(), slips.end(), [&](const auto& s) { return s.second == shown; });
+                        if (!reached) {
+                            QCOMPARE(v.ChoiceMistakes[k], kSpreadChoice);
+                            continue;
+                        }
+                        QVERIFY2(slips.count(v.ChoiceMistakes[k]), where + " " + v.ChoiceMistakes[k].c_str());
+                        QCOMPARE(slips.at(v.ChoiceMistakes[k]), shown);
+                        ++slipNames[v.ChoiceMistakes[k]];
                     }
                     QVERIFY2(wrong <= 1, where);
                     wrongWaySets += wrong;
@@ -197,6 +286,18 @@ private slots:
             },
             count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
+        // Every kind of slip names some: rounding or cutting to tenths, a
+        // copy with digits swapped, a column slip of the subtraction, each
+        // alone and with the markup divided by the selling price.
+        if (type == 1)
+            for (const char* kind : {"tenths", "digits swapped", "subtraction"})
+                for (bool onPrice : {false, true}) {
+                    const bool named = std::any_of(slipNames.begin(), slipNames.end(), [&](const auto& n) {
+                        return n.first.find(kind) != std::string::npos &&
+                               (n.first.find("divided by the selling price") != std::string::npos) == onPrice;
+                    });
+                    QVERIFY2(named, kind);
+                }
         // A percent worked a wrong way in some sets, not in most.
         if (type == 1)
             QVERIFY2(wrongWaySets > count / 5 && wrongWaySets < count / 2, QByteArray::number(wrongWaySets));
