@@ -154,14 +154,21 @@ void SimpleDiscountNotes::FaceValueMistakes(const Problem& q, NamedAmounts& m) {
     // The face value worked soundly, or with the time a month off, then
     // copied with its hundreds and tens or its tens and ones swapped
     // (17,994.86 as 17,949.86): a slip of either sign, its cents kept.
-    const double key = face(count, year), below = face(shorter, year), above = face(longer, year);
-    auto copied = [](double value, size_t fromRight) {
-        const long long cents = RoundHalfAway(value * 100), whole = cents / 100;
-        size_t digits = 1;
-        for (long long rest = whole; rest >= 10; rest /= 10) ++digits;
-        if (digits < fromRight + 2) return 0.0;
-        const long long swapped = SwappedDigits(whole, digits - fromRight - 2);
-        return swapped == 0 ? 0.0 : Dollars(swapped * 100 + cents % 100);
+    // (The month slips' face values are the last two times'.)
+    struct Worked {
+        long long cents;
+        size_t digits;  // of its whole dollars
+    };
+    auto worked = [](double value) {
+        Worked w{RoundHalfAway(value * 100), 1};
+        for (long long rest = w.cents / 100; rest >= 10; rest /= 10) ++w.digits;
+        return w;
+    };
+    const Worked key = worked(face(count, year)), below = worked(m[4].value), above = worked(m[5].value);
+    auto copied = [](const Worked& w, size_t fromRight) {
+        if (w.digits < fromRight + 2) return 0.0;
+        const long long swapped = SwappedDigits(w.cents / 100, w.digits - fromRight - 2);
+        return swapped == 0 ? 0.0 : Dollars(swapped * 100 + w.cents % 100);
     };
     for (size_t at : {size_t(1), size_t(0)}) {
         const bool hundreds = at == 1;
