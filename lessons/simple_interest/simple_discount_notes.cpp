@@ -1,6 +1,7 @@
 #include "lessons/simple_interest/simple_discount_notes.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
@@ -16,7 +17,7 @@ using namespace simple_interest;
 namespace {
 const char* const kPurpose[3] = {"", "remodeling", "renovations"};
 // The share of face value sets that stand as their slips fall.
-constexpr double kFaceValuesAsDrawn = 0.35;
+constexpr double kFaceValuesAsDrawn = 0.23;
 }  // namespace
 
 std::vector<std::string> SimpleDiscountNotes::conceptParagraphs() const {
@@ -97,7 +98,7 @@ double SimpleDiscountNotes::UnroundedEffectiveRate() const {
     return RoundCents(100 * interest / ((p.faceValue - interest) * p.years()));
 }
 
-Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
+void SimpleDiscountNotes::FaceValueMistakes(const Problem& q, NamedAmounts& m) {
     const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
     const bool months = q.timeUnit == 1;
     // A slip and its opposite share a family: a pair of them around the
@@ -132,9 +133,7 @@ Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
                                       {"a 366-day year for the discount", count, 366, 0.03},
                                       {"the time read a month short (30 days)", shorter, year, 1, kMonth},
                                       {"the time read a month long (30 days)", longer, year, 1, kMonth}}};
-    Mistakes m;
-    // Room for the face values at other rates MakeChoices adds.
-    m.reserve(times.size() + 3 + 8);
+    m.clear();
     const long long proceeds = CentsIn(q.proceeds);
     // The face value whose discount for num/den years leaves the
     // proceeds; none where that discount takes the whole face value.
@@ -146,16 +145,57 @@ Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
     auto added = [&](long long num, long long den) {
         return Dollars(proceeds + RoundRatio(proceeds * rate * num, 10000 * den));
     };
-    for (const Time& t : times) {
-        m.emplace_back(t.name, face(t.num, t.den), t.weight);
-        m.back().family = t.family;
-    }
-    m.emplace_back("the discount on the proceeds added to them", added(count, year), 0.15);
+    for (const Time& t : times) m.push_back({t.name, face(t.num, t.den), t.weight, t.family});
+    m.push_back({"the discount on the proceeds added to them", added(count, year), 0.15});
     if (!months)
-        m.emplace_back("the discount on the proceeds over a 365-day year added to them", added(count, 365), 0.1);
+        m.push_back({"the discount on the proceeds over a 365-day year added to them", added(count, 365), 0.1});
     // Two slips at once: the discount on the proceeds for a month more.
-    m.emplace_back("the discount on the proceeds added to them, the time read a month long", added(longer, year));
-    return m;
+    m.push_back({"the discount on the proceeds added to them, the time read a month long", added(longer, year)});
+    // The face value worked soundly, or with the time a month off, then
+    // copied with its hundreds and tens or its tens and ones swapped
+    // (17,994.86 as 17,949.86): a slip of either sign, its cents kept.
+    // (The month slips' face values are the last two times'.)
+    struct Worked {
+        long long cents;
+        size_t digits;  // of its whole dollars
+    };
+    auto worked = [](double value) {
+        Worked w{RoundHalfAway(value * 100), 1};
+        for (long long rest = w.cents / 100; rest >= 10; rest /= 10) ++w.digits;
+        return w;
+    };
+    const Worked key = worked(face(count, year)), below = worked(m[4].value), above = worked(m[5].value);
+    auto copied = [](const Worked& w, size_t fromRight) {
+        if (w.digits < fromRight + 2) return 0.0;
+        const long long swapped = SwappedDigits(w.cents / 100, w.digits - fromRight - 2);
+        return swapped == 0 ? 0.0 : Dollars(swapped * 100 + w.cents % 100);
+    };
+    for (size_t at : {size_t(1), size_t(0)}) {
+        const bool hundreds = at == 1;
+        m.push_back({hundreds ? "the face value copied with its hundreds and tens swapped"
+                              : "the face value copied with its tens and ones swapped",
+                     copied(key, at)});
+        const std::string_view shorterName =
+            hundreds ? (months ? "the time read a month short, and the face value copied with its hundreds and tens "
+                                 "swapped"
+                               : "the time read a month short (30 days), and the face value copied with its "
+                                 "hundreds and tens swapped")
+                     : (months ? "the time read a month short, and the face value copied with its tens and ones "
+                                 "swapped"
+                               : "the time read a month short (30 days), and the face value copied with its tens "
+                                 "and ones swapped");
+        const std::string_view longerName =
+            hundreds ? (months ? "the time read a month long, and the face value copied with its hundreds and tens "
+                                 "swapped"
+                               : "the time read a month long (30 days), and the face value copied with its "
+                                 "hundreds and tens swapped")
+                     : (months ? "the time read a month long, and the face value copied with its tens and ones "
+                                 "swapped"
+                               : "the time read a month long (30 days), and the face value copied with its tens "
+                                 "and ones swapped");
+        m.push_back({shorterName, copied(below, at), 0.5});
+        m.push_back({longerName, copied(above, at), 0.5});
+    }
 }
 
 namespace {
@@ -167,6 +207,7 @@ const KeyShapes& FaceValueShapes() {
         const Shares amounts = AmountShares(5000, 20000), months = MonthShares();
         const Shares days = selling::RoundedDrawShares(90, 210, 30);
         SimpleDiscountNotes::Problem q;
+        NamedAmounts mistakes;
         for (int unit = 1; unit <= 2; ++unit)
             for (const auto& [n, a] : unit == 1 ? months : days)
                 for (const auto& [amount, b] : amounts)
@@ -177,8 +218,8 @@ const KeyShapes& FaceValueShapes() {
                         q.proceeds = amount;
                         SimpleDiscountNotes::ComputeFaceValue(q);
                         out.add(q.faceValue, a * b * c);
-                        for (const Mistake& m : SimpleDiscountNotes::FaceValueMistakes(q))
-                            out.addMistake(m.value, a * b * c * m.weight);
+                        SimpleDiscountNotes::FaceValueMistakes(q, mistakes);
+                        for (const NamedAmount& m : mistakes) out.addMistake(m.value, a * b * c * m.weight);
                     }
         return out;
     }();
@@ -329,27 +370,12 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     }
     // Each wrong choice is this note's face value worked with one mistake
     // students make (or two): the time left out, read a month off or taken
-    // in the wrong unit or year, the discount on the proceeds added to them.
-    Mistakes mistakes = FaceValueMistakes(p);
+    // in the wrong unit or year, the discount on the proceeds added to them,
+    // the face value copied with two digits swapped.
+    static NamedAmounts slips;
+    FaceValueMistakes(p, slips);
     // Every mistake is listed, those this note leaves out of its band too.
-    TellListedMistakes(mistakes);
-    WeighByShapes(mistakes, p.faceValue, FaceValueShapes());
-    // Where a side of the key has too few mistakes, the face values at
-    // discount rates a quarter to a whole point away stand there: they end
-    // in cents as the lesson's face values do.
-    Problem q = p;
-    for (int quarters : {-4, -3, -2, -1, 1, 2, 3, 4}) {
-        q.discount = p.discount + 0.25 * quarters;
-        if (q.discount <= 0) continue;
-        ComputeFaceValue(q);
-        mistakes.emplace_back(kSpreadChoice, q.faceValue, 1e-6);
-    }
-    // Written like the key: rounded to whole dollars where it is whole,
-    // else only those with cents.
-    if (!IsNotWholeNumber(p.faceValue))
-        for (Mistake& m : mistakes) m.value = RoundWhole(m.value);
-    else
-        std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
+    TellListedMistakes(slips);
     MistakeOptions o;
     // A face value is more than the proceeds it leaves, and a few months'
     // discount at a few percent leaves well over half of it.
@@ -371,21 +397,69 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     // point off), which would leave the key at the top of the closest
     // pair. The rest are moved onto the key from any place, their moved
     // values ending in the cents face values end in, as often: sets of the
-    // slips alone leave the key the middle choice nearest the midrange.
-    if (NextRandom() < kFaceValuesAsDrawn) {
-        const double near = std::pow(o.band, 0.2);
-        std::erase_if(mistakes, [&](const Mistake& m) {
-            return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band ||
-                   (m.value < p.faceValue * near && m.value > p.faceValue / near);
-        });
-    } else {
+    // slips alone leave the key the middle choice nearest the midrange (the
+    // more so beside the face value copied with digits swapped, which
+    // lies on either side of the key).
+    const bool asDrawn = NextRandom() < kFaceValuesAsDrawn;
+    const double key = p.faceValue, high = key * o.band, low = key / o.band;
+    const double near = asDrawn ? std::pow(o.band, 0.2) : 1;
+    // Written like the key: rounded to whole dollars where it is whole,
+    // else only those with cents.
+    const bool whole = !IsNotWholeNumber(key);
+    auto shown = [whole](double value) { return whole ? RoundWhole(value) : value; };
+    auto offered = [&](double value) {
+        return (whole || IsNotWholeNumber(value)) && value <= high && value >= low &&
+               !(value < key * near && value > key / near);
+    };
+    // The list handed on, one for notes in months and one for notes in
+    // days, its names written once: the slips in their order, then the
+    // face values at other rates (below). A mistake this note does not
+    // offer shows no value (0), and is passed over.
+    constexpr size_t kOtherRates = 8;
+    static std::array<Mistakes, 2> lists;
+    Mistakes& mistakes = lists[p.timeUnit == 1 ? 0 : 1];
+    if (mistakes.size() != slips.size() + kOtherRates) {
+        mistakes.clear();
+        for (const NamedAmount& m : slips) {
+            mistakes.emplace_back(std::string(m.name), 0.0);
+            mistakes.back().family = m.family;
+        }
+        for (size_t i = 0; i < kOtherRates; ++i) mistakes.emplace_back(kSpreadChoice, 0.0);
+    }
+    // Weighed by the value worked (as WeighByShapes weighs), then written
+    // like the key.
+    const KeyShapes& shapes = FaceValueShapes();
+    const double atKey = shapes.sizeShare(key);
+    for (size_t i = 0; i < slips.size(); ++i) {
+        const NamedAmount& s = slips[i];
+        Mistake& m = mistakes[i];
+        m.value = shown(s.value);
+        if (!offered(m.value)) {
+            m.value = 0;
+            continue;
+        }
+        m.weight = s.weight;
+        if (atKey > 0) m.weight *= SizeWeight(shapes.sizeShare(s.value), atKey);
+        m.weight *= CentsWeight(shapes.centsShare(s.value));
+    }
+    // Where a side of the key has too few mistakes, the face values at
+    // discount rates a quarter to a whole point away stand there: they end
+    // in cents as the lesson's face values do. (Worked as ComputeFaceValue
+    // works the key, at each of those rates.)
+    const long long count = RoundHalfAway(p.count), year = p.yearLength(), proceeds = CentsIn(p.proceeds);
+    constexpr std::array<int, kOtherRates> kQuarters = {-4, -3, -2, -1, 1, 2, 3, 4};
+    for (size_t i = 0; i < kOtherRates; ++i) {
+        Mistake& m = mistakes[slips.size() + i];
+        const double discount = p.discount + 0.25 * kQuarters[i];
+        const long long left = 10000 * year - RoundHalfAway(discount * 100) * count;
+        m.value = discount <= 0 || left <= 0 ? 0.0 : shown(Dollars(RoundRatio(proceeds * 10000 * year, left)));
+        if (!offered(m.value)) m.value = 0;
+        m.weight = 1e-6;
+    }
+    if (!asDrawn) {
         o.keyAnywhere = 20;
         o.keyPlaceWeights = {1, 1, 1, 1};
-        if (IsNotWholeNumber(p.faceValue))
-            o.keyEndings = [&shares = FaceValueCentsShares()](int cents) { return shares[size_t(cents)]; };
-        std::erase_if(mistakes, [&](const Mistake& m) {
-            return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band;
-        });
+        if (!whole) o.keyEndings = [&shares = FaceValueCentsShares()](int cents) { return shares[size_t(cents)]; };
     }
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);
 }

@@ -3,6 +3,7 @@
 // interest is deducted in advance. The face value that gives the proceeds a
 // borrower needs, and the effective rate of interest of such a note.
 #include "lessons/simple_interest/common.h"
+#include "runner/money_choices.h"
 
 class SimpleDiscountNotes : public LessonContent {
 public:
@@ -42,8 +43,8 @@ public:
     // dollars left unrounded.
     double UnroundedEffectiveRate() const;
     // Type 1: this note's face value under each mistake students make on
-    // it.
-    static Mistakes FaceValueMistakes(const Problem& q);
+    // it (into `out`, its room reused).
+    static void FaceValueMistakes(const Problem& q, NamedAmounts& out);
     // Type 2: this note's effective rate under each mistake students make
     // on it (into `out`, its room reused), and the choices drawn from them.
     static void EffectiveRateMistakes(const Problem& q, Mistakes& out);

@@ -3,6 +3,8 @@
 // choices, the worked solution's result, the lesson's worked numbers, and
 // each distractor worked again from the mistake it is named after.
 #include <map>
+#include <string>
+#include <utility>
 
 #include "lessons/simple_interest/simple_discount_notes.h"
 #include "engine/text/helpers.h"
@@ -124,6 +126,23 @@ private slots:
                 mistakes["the time read a month long" + days] = face(rate, n + step, year);
                 mistakes["the discount on the proceeds added to them, the time read a month long"] =
                     shown(amount + DivRound(amount * rate * (n + step), 10000 * year));
+                // The face value, alone or with the time a month off, copied
+                // with its hundreds and tens or its tens and ones swapped.
+                auto copied = [&](std::int64_t num, std::int64_t den, int fromRight) -> std::string {
+                    const std::int64_t cents = DivRound(amount * 10000 * den, 10000 * den - rate * num);
+                    std::string whole = std::to_string(cents / 100);
+                    const size_t at = whole.size() - size_t(fromRight) - 2;
+                    std::swap(whole[at], whole[at + 1]);
+                    return shown(std::stoll(whole) * 100 + cents % 100);
+                };
+                for (int fromRight : {1, 0}) {
+                    const std::string digits = fromRight == 1 ? "hundreds and tens" : "tens and ones";
+                    const std::string copy = "the face value copied with its " + digits + " swapped";
+                    mistakes[copy] = copied(n, year, fromRight);
+                    mistakes["the time read a month short" + days + ", and " + copy] =
+                        copied(n - step, year, fromRight);
+                    mistakes["the time read a month long" + days + ", and " + copy] = copied(n + step, year, fromRight);
+                }
                 if (months) {
                     mistakes["the months as tenths of a year (9 months as 0.9 year)"] = face(rate, n, 10);
                     mistakes["the months as 30-day months over a 365-day year"] = face(rate, 30 * n, 365);
