@@ -387,7 +387,6 @@ private slots:
     // file in a sticky folder before) is kept in the student's own data
     // folder, and the student is told why and where; the program goes on.
     void resultThatCannotBeSavedIsKept() {
-        QStandardPaths::setTestModeEnabled(true);
         const QString kept =
             QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("Unsaved Diag.dat");
         QFile::remove(kept);

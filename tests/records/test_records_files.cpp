@@ -209,7 +209,6 @@ private slots:
     }
 
     void dataFolder() {
-        QStandardPaths::setTestModeEnabled(true);
         const DataFolderChoice single = ChooseDataFolder(Installation::SingleUser, dir.path());
         QCOMPARE(QString::fromStdString(single.path), dir.path() + "/");
         QVERIFY(!single.fallback);
@@ -412,12 +411,10 @@ private slots:
         return driver.messages.value(0);
     }
     static QString keptRecords() {
-        QStandardPaths::setTestModeEnabled(true);
         return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("Unsaved RECORDS.DAT");
     }
 
     void appendWaitsForALockThenKeepsTheRecord() {
-        QStandardPaths::setTestModeEnabled(true);
         QFile::remove(keptRecords());
         writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(recFiles("C9", 99, 7, 1, 1, 1, 1)));
         const int fd = ::open(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), O_RDWR);
@@ -456,7 +453,6 @@ private slots:
         const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = saved;
         limit.rlim_cur = before.size() + 21;  // 21 bytes of the record fit
-        QStandardPaths::setTestModeEnabled(true);
         QFile::remove(keptRecords());
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
         const QString message = unsavedMessage([] { SaveTestRecord(); });

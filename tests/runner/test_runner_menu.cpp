@@ -516,7 +516,6 @@ private slots:
     void viewTables() {
         QTemporaryDir program;
         SetProgramFolder(program.path());
-        QStandardPaths::setTestModeEnabled(true);
         const QString tables = program.filePath("1-MATH-TABLES-COMPLETE.pdf");
         const QString userCopy = UserTablesDocumentPath();
         QFile::remove(userCopy);

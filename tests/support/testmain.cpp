@@ -1,6 +1,8 @@
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -105,6 +107,13 @@ int main(int argc, char** argv) {
         for (const RegisteredTest& t : registeredTests()) std::fprintf(stderr, "  %s\n", t.name.c_str());
         return 2;
     }
+    // The user's data folder (the tables document written when the program
+    // folder cannot take it, records kept when their file cannot) is one of
+    // this run's own: tests running side by side never remove each other's
+    // files, and none touches the data of the user who runs them.
+    QTemporaryDir dataHome;
+    if (!dataHome.isValid()) qFatal("no temporary folder for the user's data: %s", qPrintable(dataHome.errorString()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     QApplication app(argc, argv);
     initTestEnvironment();
     return run(argc, argv);

@@ -54,7 +54,6 @@ private slots:
     void fileAndFolderStayWhole() {
         QFETCH(bool, present);
         QFETCH(QString, folderName);
-        QStandardPaths::setTestModeEnabled(true);
         QFile::remove(UserTablesDocumentPath());
         QTemporaryDir root;
         const QString folder = root.filePath(folderName);
