@@ -11,6 +11,18 @@
 #include "runner/choices.h"
 #include "runner/random.h"
 
+namespace {
+// The name of two slips made together ("<first>, and <second>"), written
+// in one piece.
+std::string BothSlips(std::string_view first, std::string_view second) {
+    constexpr std::string_view kAnd = ", and ";
+    std::string name;
+    name.reserve(first.size() + kAnd.size() + second.size());
+    name.append(first).append(kAnd).append(second);
+    return name;
+}
+}  // namespace
+
 void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     constexpr size_t kMost = 32;
     const size_t rows = std::min(s.rows.size(), kMost), cols = std::min(s.cols.size(), kMost);
@@ -35,7 +47,8 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     // The bounds, and the band about the key, as one range.
     const double lowest = std::max(s.low, key / s.band), highest = std::min(s.high, key * s.band);
     // Each slip's and pair's amount in cents, -1 where it cannot be a
-    // distractor.
+    // distractor. (The range is tested first: an amount within it is
+    // finite.)
     std::array<std::array<long long, kMost>, kMost> cents;
     for (size_t i = 0; i < rows; ++i)
         for (size_t j = 0; j < cols; ++j) {
@@ -43,22 +56,25 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
             c = -1;
             if (i == 0 && j == 0) continue;
             const double x = worked ? s.values[i * s.cols.size() + j] : s.value(int(i), int(j));
-            if (!std::isfinite(x) || x <= 0 || x < lowest || x > highest) continue;
+            if (!(x >= lowest && x <= highest) || x <= 0 || !std::isfinite(x)) continue;
             const long long at = RoundHalfAway(x * 100);
             if (at == keyCents || !alike(at)) continue;
             c = at;
         }
-    // The slips that can be drawn alone are the type's listed mistakes.
-    struct Told {
-        std::string_view name;
-    };
-    std::array<Told, 2 * kMost> told;
-    size_t toldCount = 0;
-    for (size_t i = 1; i < rows; ++i)
-        if (cents[i][0] >= 0) told[toldCount++] = {s.rows[i].name};
-    for (size_t j = 1; j < cols; ++j)
-        if (cents[0][j] >= 0) told[toldCount++] = {s.cols[j].name};
-    TellListedMistakes(std::span(told.data(), toldCount));
+    // The slips that can be drawn alone are the type's listed mistakes
+    // (told only where someone listens).
+    if (choicelisting::current.listener != nullptr) {
+        struct Told {
+            std::string_view name;
+        };
+        std::array<Told, 2 * kMost> told;
+        size_t toldCount = 0;
+        for (size_t i = 1; i < rows; ++i)
+            if (cents[i][0] >= 0) told[toldCount++] = {s.rows[i].name};
+        for (size_t j = 1; j < cols; ++j)
+            if (cents[0][j] >= 0) told[toldCount++] = {s.cols[j].name};
+        TellListedMistakes(std::span(told.data(), toldCount));
+    }
 
     const int rank = s.rankWeights.empty() ? std::min(3, int(NextRandom() * 4))
                                            : int(DrawByWeight(std::span(s.rankWeights.data(), s.rankWeights.size())));
@@ -70,24 +86,49 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
         const double d = std::log(double(c) / double(keyCents)) / s.nearness;
         return 1 / (1 + d * d);
     };
+    // What a square asks of each slip alone, worked once for its row or
+    // column: whether it can be a distractor, whether it lies below the key,
+    // whether it is written like the key, and its nearness.
+    struct Alone {
+        long long cents;
+        int below;
+        bool like;
+        double near;
+    };
+    const auto alone = [&](long long c) {
+        return c < 0 ? Alone{c, 0, false, 0.0} : Alone{c, c < keyCents ? 1 : 0, likeKey(c), near(c)};
+    };
+    std::array<Alone, kMost> ofRow, ofCol;
+    for (size_t i = 1; i < rows; ++i) ofRow[i] = alone(cents[i][0]);
+    for (size_t j = 1; j < cols; ++j) ofCol[j] = alone(cents[0][j]);
     // The squares that give the rank, by weight.
+    const bool weighedByNearness = s.nearness > 0;
     const auto squareWeight = [&](size_t i, size_t j) {
-        const long long a = cents[i][0], b = cents[0][j], c = cents[i][j];
-        if (a < 0 || b < 0 || c < 0 || a == b || a == c || b == c) return 0.0;
-        if ((a < keyCents) + (b < keyCents) + (c < keyCents) != rank) return 0.0;
-        if (!likeKey(a) && !likeKey(b) && !likeKey(c)) return 0.0;
-        return s.rows[i].weight * s.cols[j].weight * near(a) * near(b) * near(c);
+        const Alone &a = ofRow[i], &b = ofCol[j];
+        const long long c = cents[i][j];
+        if (c < 0 || a.cents == b.cents || a.cents == c || b.cents == c) return 0.0;
+        if (a.below + b.below + (c < keyCents) != rank) return 0.0;
+        if (!a.like && !b.like && !likeKey(c)) return 0.0;
+        const double weight = s.rows[i].weight * s.cols[j].weight;
+        return weighedByNearness ? weight * a.near * b.near * near(c) : weight;
     };
     std::array<long long, 4> set{keyCents, -1, -1, -1};
     std::array<std::string, 4> names;
     size_t filled = 1;
     if (rows > 1 && cols > 1) {
-        // (Each square weighed once.)
+        // (Each square weighed once; a row or column whose slip cannot be
+        // a distractor gives none.)
         const size_t squares = (rows - 1) * (cols - 1);
         std::array<double, (kMost - 1) * (kMost - 1)> weights;
         double total = 0;
-        for (size_t i = 1, k = 0; i < rows; ++i)
-            for (size_t j = 1; j < cols; ++j, ++k) total += weights[k] = squareWeight(i, j);
+        for (size_t i = 1, k = 0; i < rows; ++i) {
+            if (ofRow[i].cents < 0) {
+                std::fill_n(weights.begin() + std::ptrdiff_t(k), cols - 1, 0.0);
+                k += cols - 1;
+                continue;
+            }
+            for (size_t j = 1; j < cols; ++j, ++k) total += weights[k] = ofCol[j].cents < 0 ? 0.0 : squareWeight(i, j);
+        }
         if (total > 0) {
             const size_t k = DrawIndexByWeight(
                 squares, [&](size_t at) { return weights[at]; }, total);
@@ -95,7 +136,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
             set = {keyCents, cents[i][0], cents[0][j], cents[i][j]};
             names[1] = s.rows[i].name;
             names[2] = s.cols[j].name;
-            names[3] = std::string(s.rows[i].name) + ", and " + s.cols[j].name;
+            names[3] = BothSlips(s.rows[i].name, s.cols[j].name);
             filled = 4;
         }
     }
@@ -119,8 +160,9 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
         size_t candidateCount = 0;
         for (size_t i = 0; i < rows; ++i)
             for (size_t j = 0; j < cols; ++j) {
+                if (cents[i][j] < 0) continue;
                 const double weight = s.rows[i].weight * s.cols[j].weight * (i > 0 && j > 0 ? 0.5 : 1.0);
-                if (cents[i][j] >= 0 && weight > 0)
+                if (weight > 0)
                     candidates[candidateCount++] = {cents[i][j], weight, (unsigned char)i, (unsigned char)j};
             }
         for (int side : {0, 1})
@@ -144,7 +186,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                     set[filled] = cents[i][j];
                     names[filled++] = i == 0   ? std::string(s.cols[j].name)
                                       : j == 0 ? std::string(s.rows[i].name)
-                                               : std::string(s.rows[i].name) + ", and " + s.cols[j].name;
+                                               : BothSlips(s.rows[i].name, s.cols[j].name);
                     continue;
                 }
                 // A value spread beside the key on that side (at most 50

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/text/grid.h"
@@ -118,32 +119,34 @@ public:
         for (int c = 0; c < 100; ++c) cents_[size_t(c)] = CentsWeight(shapes.centsShare(Dollars(c)));
     }
 
-    // Then, in the same pass, each mistake within `near` of the key
-    // weighed `nearWeight` times as much.
-    void weigh(Mistakes& mistakes, double key, double near, double nearWeight) const {
-        const KeyShapes& shapes = KeysOfNotes();
-        const double atKey = shapes.sizeShare(key);
-        for (Mistake& m : mistakes) {
-            const double value = m.value;
-            long long cents = -1;
-            if (value >= Dollars(kLowCents) && value < Dollars(kHighCents)) {
-                cents = CentsIn(value);
-                if (Dollars(cents) != value) cents = -1;
-            }
-            if (cents < 0) {
-                if (atKey > 0) m.weight *= SizeWeight(shapes.sizeShare(value), atKey);
-                m.weight *= CentsWeight(shapes.centsShare(value));
-            } else {
-                // (Cents from kLowCents up: unsigned, the divisions are
-                // multiplications.)
-                const auto c = static_cast<unsigned long long>(cents);
-                size_t band = bandOfDollar_[size_t((c - kLowCents) / 100)];
-                if (cents >= starts_[band + 1]) ++band;
-                if (atKey > 0) m.weight *= SizeWeight(shares_[band], atKey);
-                m.weight *= cents_[size_t(c % 100)];
-            }
-            if (std::fabs(value - key) < near) m.weight *= nearWeight;
+    // The weight of a mistake of `weight` whose proceeds are `value`
+    // (`cents` of it; below 0: not known), for a note whose proceeds are
+    // `key`; then, in the same step, a mistake within `near` of the key
+    // weighed `nearWeight` times as much. (A note weighs each of its
+    // mistakes as it lists them: the cents are known there, not worked out
+    // again from the amount.)
+    struct ForKey {
+        double key, atKey, near, nearWeight;
+    };
+    ForKey forKey(double key, double near, double nearWeight) const {
+        return {key, KeysOfNotes().sizeShare(key), near, nearWeight};
+    }
+    double weighed(const ForKey& k, double value, long long cents, double weight) const {
+        if (cents < kLowCents || cents >= kHighCents) {
+            const KeyShapes& shapes = KeysOfNotes();
+            if (k.atKey > 0) weight *= SizeWeight(shapes.sizeShare(value), k.atKey);
+            weight *= CentsWeight(shapes.centsShare(value));
+        } else {
+            // (Cents from kLowCents up: unsigned, the divisions are
+            // multiplications.)
+            const auto c = static_cast<unsigned long long>(cents);
+            size_t band = bandOfDollar_[size_t((c - kLowCents) / 100)];
+            if (cents >= starts_[band + 1]) ++band;
+            if (k.atKey > 0) weight *= SizeWeight(shares_[band], k.atKey);
+            weight *= cents_[size_t(c % 100)];
         }
+        if (std::fabs(value - k.key) < k.near) weight *= k.nearWeight;
+        return weight;
     }
 
 private:
@@ -168,7 +171,15 @@ Mistakes DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p) {
     return mistakes;
 }
 
-void DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p, Mistakes& mistakes) {
+namespace {
+// The note's mistakes into `mistakes` (see MistakesOf), each weighed as it
+// is listed: `weigh(value, cents, weight)` gives the weight of a mistake of
+// `weight` whose proceeds are `value`, `cents` of it (below 0: none). (Kept
+// apart from its callers: a list kept per thread is then reached once, not
+// looked up again at each mistake.)
+template <class Weigh>
+[[gnu::noipa]] void ListMistakes(const DiscountingNoteBeforeMaturity::Problem& p, Mistakes& mistakes,
+                                 const Weigh& weigh) {
     const long long face = CentsIn(p.faceValue);
     const long long maturity = CentsIn(p.maturity);
     // The discount on `amount` at `rate` percent for num/den years. (Every
@@ -226,27 +237,30 @@ void DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p, Mistakes& mista
     // The maturity value with the note's interest worked at the discount
     // rate (the same for every period).
     const long long maturityAtDiscount = face + discount(face, d, p.term, 12);
-    auto proceeds = [&](int slip, const Time& t) -> double {
-        if (t.num <= 0) return 0;
+    // (In cents; kNone where the period is none.)
+    constexpr long long kNone = std::numeric_limits<long long>::min();
+    auto proceeds = [&](int slip, const Time& t) -> long long {
+        if (t.num <= 0) return kNone;
         switch (slip) {
-        case OnFace: return Dollars(maturity - discount(face, d, t.num, t.den));
-        case NoteRate: return Dollars(maturity - discount(maturity, p.rate, t.num, t.den));
-        case NoInterest: return Dollars(face - discount(face, d, t.num, t.den));
-        case FaceLess: return Dollars(face - discount(maturity, d, t.num, t.den));
-        case InterestAtDiscount: return Dollars(maturityAtDiscount - discount(maturityAtDiscount, d, t.num, t.den));
-        case RatesSwapped: return Dollars(maturityAtDiscount - discount(maturityAtDiscount, p.rate, t.num, t.den));
-        default: return Dollars(maturity - discount(maturity, d, t.num, t.den));
+        case OnFace: return maturity - discount(face, d, t.num, t.den);
+        case NoteRate: return maturity - discount(maturity, p.rate, t.num, t.den);
+        case NoInterest: return face - discount(face, d, t.num, t.den);
+        case FaceLess: return face - discount(maturity, d, t.num, t.den);
+        case InterestAtDiscount: return maturityAtDiscount - discount(maturityAtDiscount, d, t.num, t.den);
+        case RatesSwapped: return maturityAtDiscount - discount(maturityAtDiscount, p.rate, t.num, t.den);
+        default: return maturity - discount(maturity, d, t.num, t.den);
         }
     };
     // Every note lists its mistakes in one order: a list kept from note to
     // note keeps its names, and only the values are written again.
     size_t at = 0;
-    auto put = [&](auto&& name, double value, double weight, int family) {
+    auto put = [&](auto&& name, long long cents, double weight, int family) {
+        const double value = cents == kNone ? 0.0 : Dollars(cents);
         if (at == mistakes.size()) mistakes.emplace_back(name(), value, weight);
         Mistake& m = mistakes[at++];
         m.value = value;
         m.text.clear();
-        m.weight = weight;
+        m.weight = weigh(value, cents, weight);
         m.family = family;
     };
     // Each slip alone, then a slip in the period made on top of a slip in
@@ -265,13 +279,18 @@ void DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p, Mistakes& mista
             put(name, proceeds(slip, t), weight, t.pair != 0 ? slip * 4 + t.pair : 0);
         }
     put([] { return std::string("the discount added instead of subtracted"); },
-        Dollars(maturity + discount(maturity, d, k, 12)), 1, 0);
+        maturity + discount(maturity, d, k, 12), 1, 0);
     put([] { return std::string("the months of the discount period as days"); },
-        Dollars(maturity - discount(maturity, d, k, 360)), 1, 0);
+        maturity - discount(maturity, d, k, 360), 1, 0);
     const long long shortMaturity = face + discount(face, p.rate, k, 12);
     put([] { return std::string("the interest for the discount period only"); },
-        Dollars(shortMaturity - discount(shortMaturity, d, k, 12)), 1, 0);
+        shortMaturity - discount(shortMaturity, d, k, 12), 1, 0);
     mistakes.resize(at, Mistake("", 0));
+}
+}  // namespace
+
+void DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p, Mistakes& mistakes) {
+    ListMistakes(p, mistakes, [](double, long long, double weight) { return weight; });
 }
 
 void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
@@ -279,13 +298,16 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     // students make: the discount taken on the wrong amount, for the wrong
     // period or at the wrong rate, or a step left out, and a slip in the
     // period made on top of another, so that slips fall on both sides.
-    static thread_local Mistakes listed;
-    MistakesOf(p, listed);
-    Mistakes& mistakes = listed;
     // A day counted more or fewer alone leaves the proceeds a few dollars
     // off: such slips, drawn as often as the others, would stand beside
     // the key in nearly every set.
-    ShapeWeights().weigh(mistakes, p.proceeds, 0.004 * p.proceeds, 0.1);
+    static thread_local Mistakes listed;
+    const NoteShapeWeights& shapes = ShapeWeights();
+    const NoteShapeWeights::ForKey forKey = shapes.forKey(p.proceeds, 0.004 * p.proceeds, 0.1);
+    ListMistakes(p, listed, [&](double value, long long cents, double weight) {
+        return shapes.weighed(forKey, value, cents, weight);
+    });
+    Mistakes& mistakes = listed;
     MistakeOptions o;
     // The proceeds are near the face value: above half of it and below one
     // and a half times it.
