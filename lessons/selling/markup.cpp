@@ -215,9 +215,20 @@ void MarkupLesson::MakeChoices(Visit& v) {
         const auto& [ofFour, ofThree] = found->second;
         const bool slipShown = !slips.empty() && NextRandom() < share;
         EvenPoolChoices(v.Choices, p.percent, slipShown ? ofThree : ofFour, PercentText, slipShown ? 3 : 4);
-        for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k)
-            v.ChoiceMistakes[k] =
-                PercentMistake(std::stoi(v.Choices[k]), otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
+        unsigned unnamed = 0;  // the percents left spread, a bit each
+        for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k) {
+            const int shown = std::stoi(v.Choices[k]);
+            v.ChoiceMistakes[k] = PercentMistake(shown, otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
+            if (v.ChoiceMistakes[k] == kSpreadChoice) unnamed |= 1u << (shown / 5 - 4);
+        }
+        if (unnamed != 0 && base_.percentSlipNames) {
+            std::array<const std::string*, kPercents> slipNames{};
+            base_.percentSlipNames(p, unnamed, slipNames);
+            for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k)
+                if (const std::string* name = slipNames[size_t(std::stoi(v.Choices[k]) / 5 - 4)];
+                    name && v.ChoiceMistakes[k] == kSpreadChoice)
+                    v.ChoiceMistakes[k] = *name;
+        }
         if (slipShown) {
             const Mistake& m =
                 slips[slips.size() == 1 ? 0 : DrawByWeight(slips, [](const Mistake& x) { return x.weight; })];

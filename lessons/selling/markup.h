@@ -190,6 +190,14 @@ struct MarkupBase {
     // among three, so the more sets show one, the more often the others
     // are the key.
     double percentMistakeShare = 0;
+    // Type 1: for each markup percent the lesson draws (20% to 45%, at
+    // (percent - 20) / 5) whose bit is set in `wanted`, the name of the
+    // first slip (or two together) on the amounts the statement gives that
+    // comes to it; nullptr where none does. It names another percent drawn
+    // beside the key that neither conversion above gives: the choices are
+    // drawn as before, this only tells where one came from.
+    void (*percentSlipNames)(const MarkupProblem& p, unsigned wanted,
+                             std::array<const std::string*, 6>& byPercent) = nullptr;
 };
 
 // ---- Copying slips ----
