@@ -1,6 +1,8 @@
 #include "lessons/selling/markup_on_selling_price.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/text/helpers.h"
 
@@ -305,6 +307,130 @@ Mistakes PercentMistakes(const MarkupProblem& p) {
     return {{"the markup divided by the cost", double(RoundRatio(100 * M, C))}};
 }
 
+// Type 1's slips on the amounts the statement gives, in the order a
+// student works: the selling price or the cost copied with two digits
+// swapped, the markup subtracted wrong (the smaller digit taken from the
+// larger in each place, or a borrow not taken off the next digit), the
+// markup copied into the division with two digits swapped.
+enum AmountSlip { kPriceCopied, kCostCopied, kSmallerFromLarger, kBorrowKept, kMarkupCopied, kAmountSlips };
+
+// The markup as a student who takes the smaller digit from the larger in
+// each place gets it (no borrowing at all), in cents.
+long long SmallerFromLarger(long long price, long long cost) {
+    long long out = 0;
+    for (long long place = 1; price > 0 || cost > 0; place *= 10, price /= 10, cost /= 10) {
+        const long long a = price % 10, b = cost % 10;
+        out += (a > b ? a - b : b - a) * place;
+    }
+    return out;
+}
+
+// The places of a whole amount in its digits: SwappedDigits is asked only
+// where there are two.
+size_t Places(long long amount) {
+    size_t places = 1;
+    for (; amount >= 10; amount /= 10) ++places;
+    return places;
+}
+
+// Each amount set (selling price, cost, markup in cents) that `slip` makes
+// of the one given, passed to `put`.
+template <class Put>
+void EachSlip(int slip, long long price, long long cost, long long markup, Put&& put) {
+    switch (slip) {
+        case kPriceCopied:
+            for (size_t at = 0, n = Places(price); at + 1 < n; ++at)
+                if (const long long s = SwappedDigits(price, at); s > cost) put(s, cost, s - cost);
+            return;
+        case kCostCopied:
+            for (size_t at = 0, n = Places(cost); at + 1 < n; ++at)
+                if (const long long c = SwappedDigits(cost, at); c > 0 && c < price) put(price, c, price - c);
+            return;
+        case kSmallerFromLarger:
+            if (const long long m = SmallerFromLarger(price, cost); m != markup && m > 0) put(price, cost, m);
+            return;
+        case kBorrowKept: {
+            // A borrow at a place leaves the next digit up as it was: the
+            // markup one unit of that digit too high.
+            bool borrow = false;
+            for (long long place = 1, a = price, b = cost; a >= 10; place *= 10, a /= 10, b /= 10) {
+                borrow = a % 10 - (borrow ? 1 : 0) < b % 10;
+                if (borrow) put(price, cost, markup + 10 * place);
+            }
+            return;
+        }
+        case kMarkupCopied:
+            for (size_t at = 0, n = Places(markup); at + 1 < n; ++at)
+                if (const long long m = SwappedDigits(markup, at); m > 0) put(price, cost, m);
+            return;
+        default: return;
+    }
+}
+
+// The slips' names: each alone, with the markup divided by the cost, and
+// two together (the earlier first).
+struct SlipNames {
+    SlipNames() {
+        static const std::array<std::string, kAmountSlips> names = {
+            "the selling price copied with two digits swapped", "the cost copied with two digits swapped",
+            "the markup found by taking the smaller digit from the larger in each place",
+            "the markup found with a borrow not taken off the next digit",
+            "the markup copied with two digits swapped"};
+        for (int a = 0; a < kAmountSlips; ++a) {
+            single[a] = names[a];
+            overCost[a] = names[a] + ", and the markup divided by the cost";
+            for (int b = a + 1; b < kAmountSlips; ++b) pair[a][b] = names[a] + ", and " + names[b];
+        }
+    }
+    std::array<std::string, kAmountSlips> single, overCost;
+    std::array<std::array<std::string, kAmountSlips>, kAmountSlips> pair;
+};
+
+// Type 1: each markup percent drawn beside the key (20% to 45%) whose bit
+// is set in `wanted` named by the first slip (or two together) that comes
+// to it with this problem's amounts: one slip over the selling price, one
+// over the cost (the markup divided by the cost as well), then two over
+// the selling price (two subtraction slips at once are none), each rounded
+// to a whole percent as the answers are. The search ends once each wanted
+// percent is named.
+void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const std::string*, 6>& byPercent) {
+    static const SlipNames names;
+    const long long price = CentsIn(p.price), cost = CentsIn(p.cost), markup = price - cost;
+    unsigned left = wanted;
+    auto put = [&](const std::string& name, long long part, long long base) {
+        // (Most slips land outside 19.5% to 45.5%: told apart without
+        // dividing, as this is asked of a hundred slips a problem.)
+        if (part <= 0 || base <= 0 || 200 * part < 39 * base || 200 * part >= 91 * base) return;
+        const long long percent = RoundRatio(100 * part, base);
+        if (percent < 20 || percent > 45 || percent % 5 != 0) return;
+        const size_t at = size_t(percent - 20) / 5;
+        if (!(left & (1u << at))) return;
+        byPercent[at] = &name;
+        left &= ~(1u << at);
+    };
+    // Each single slip's amounts, worked once.
+    struct Slipped {
+        int slip;
+        long long price, cost, markup;
+    };
+    std::array<Slipped, 24> one;
+    size_t count = 0;
+    for (int a = 0; a < kAmountSlips; ++a)
+        EachSlip(a, price, cost, markup, [&](long long s, long long c, long long m) {
+            if (count < one.size()) one[count++] = {a, s, c, m};
+        });
+    for (size_t i = 0; i < count && left; ++i) put(names.single[one[i].slip], one[i].markup, one[i].price);
+    for (size_t i = 0; i < count && left; ++i) put(names.overCost[one[i].slip], one[i].markup, one[i].cost);
+    for (size_t i = 0; i < count && left; ++i) {
+        const Slipped& x = one[i];
+        for (int b = x.slip + 1; b < kAmountSlips && left; ++b) {
+            if (x.slip == kSmallerFromLarger && b == kBorrowKept) continue;
+            EachSlip(b, x.price, x.cost, x.markup,
+                     [&](long long s2, long long, long long m2) { put(names.pair[x.slip][b], m2, s2); });
+        }
+    }
+}
+
 const MarkupBase kSellingPrice{
     .title = "Markup on Selling Price",
     .name = "selling price",
@@ -347,6 +473,7 @@ const MarkupBase kSellingPrice{
     .otherWayAmountName = "the percent converted as if it were of cost, the cost divided by 100% less it",
     .percentMistakes = PercentMistakes,
     .percentMistakeShare = 0.2,
+    .percentSlipNames = PercentSlipNames,
 };
 
 }  // namespace

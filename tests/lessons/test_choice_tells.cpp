@@ -494,12 +494,15 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKUP ON COST", 3, 51.8,
      "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
      "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 1, 11.0,
-     "keys take six percents; the markup over the cost is one only at 20% (25%), the percent converted as if it were "
-     "of cost only at 25% (20%); above 20% it is no key, and a student who crosses it out guesses among the three "
-     "others (shown in more than one set of five, the last digits of keys with their rank beat 1.2 times chance: "
-     "33% and 43% stand among the keys' percents); the cost over the selling price, 100% less the key, ends in the "
-     "key's digits"},
+    {"MARKUP ON SELLING PRICE", 1, 42.8,
+     "keys take six percents, and a student who remembers them crosses out any other: the distractors are other "
+     "such percents, named where a slip or two on this problem's amounts comes to one (the selling price, the cost "
+     "or the markup copied with two digits swapped, the markup subtracted digit by digit or with a borrow kept, the "
+     "markup divided by the cost), which some do; the markup over the cost is one only at 20% (25%), the percent "
+     "converted as if it were of cost only at 25% (20%); above 20% it is no key, and a student who crosses it out "
+     "guesses among the three others (shown in more than one set of five, the last digits of keys with their rank "
+     "beat 1.2 times chance: 33% and 43% stand among the keys' percents); the cost over the selling price, 100% "
+     "less the key, ends in the key's digits"},
     {"MARKUP ON SELLING PRICE", 2, 63.0,
      "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the marked-up "
      "cost's markup added to it, the percent converted the wrong way, the cost over the percent) lie mostly below "

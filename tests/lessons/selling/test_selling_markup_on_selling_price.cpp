@@ -1,9 +1,12 @@
 // Markup on selling price: every seed's problem against an independent
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "lessons/selling/markup_on_selling_price.h"
 #include "support/selling_check.h"
@@ -17,6 +20,87 @@ const std::string kOnCost = "the markup divided by the cost";
 const std::string kAsIfOnCost = "the markup on selling price converted as if it were on cost";
 // The percent converted as if it were of cost.
 double AsIfOnCost(double percent) { return 100 * percent / (100 + percent); }
+
+// The amounts (selling price, cost, markup in cents) a student works with
+// after a slip on those given.
+struct WorkedAmounts {
+    std::int64_t price, cost, markup;
+};
+
+// A whole amount copied with two neighbouring digits swapped, at every
+// place where they differ (no 0 brought to the front).
+std::vector<std::int64_t> CopiesSwapped(std::int64_t amount) {
+    std::vector<std::int64_t> out;
+    const std::string s = std::to_string(amount);
+    for (size_t at = 0; at + 1 < s.size(); ++at)
+        if (s[at] != s[at + 1] && !(at == 0 && s[1] == '0')) {
+            std::string t = s;
+            std::swap(t[at], t[at + 1]);
+            out.push_back(std::stoll(t));
+        }
+    return out;
+}
+
+// What one slip, named as the lesson names it, makes of the amounts.
+std::vector<WorkedAmounts> AmountsAfterSlip(const std::string& slip, const WorkedAmounts& w) {
+    std::vector<WorkedAmounts> out;
+    const std::string swapped = " copied with two digits swapped";
+    if (slip == "the selling price" + swapped)
+        for (std::int64_t s : CopiesSwapped(w.price))
+            if (s > w.cost) out.push_back({s, w.cost, s - w.cost});
+    if (slip == "the cost" + swapped)
+        for (std::int64_t c : CopiesSwapped(w.cost))
+            if (c < w.price) out.push_back({w.price, c, w.price - c});
+    if (slip == "the markup" + swapped)
+        for (std::int64_t m : CopiesSwapped(w.markup)) out.push_back({w.price, w.cost, m});
+    // The subtraction written out column by column, the cost's digits
+    // padded with zeros on the left.
+    const std::string a = std::to_string(w.price);
+    std::string b = std::to_string(w.cost);
+    b.insert(0, a.size() - b.size(), '0');
+    if (slip == "the markup found by taking the smaller digit from the larger in each place") {
+        std::string d = a;
+        for (size_t i = 0; i < a.size(); ++i) d[i] = char('0' + std::abs(a[i] - b[i]));
+        out.push_back({w.price, w.cost, std::stoll(d)});
+    }
+    if (slip == "the markup found with a borrow not taken off the next digit") {
+        // A borrow into a place leaves the place above one higher.
+        int borrow = 0;
+        std::int64_t above = 10;
+        for (size_t i = a.size(); i-- > 1; above *= 10) {
+            borrow = (a[i] - '0') - borrow < (b[i] - '0') ? 1 : 0;
+            if (borrow) out.push_back({w.price, w.cost, w.markup + above});
+        }
+    }
+    return out;
+}
+
+// The whole markup percents that a slip, or two together (", and "
+// between them, the markup divided by the cost last where it is one), come
+// to from the selling price and the cost shown (cents), rounded as the
+// answers are.
+std::set<std::int64_t> MarkupPercentsUnder(const std::string& mistake, std::int64_t S, std::int64_t K) {
+    std::vector<std::string> slips;
+    for (size_t from = 0;;) {
+        const size_t to = mistake.find(", and ", from);
+        slips.push_back(mistake.substr(from, to - from));
+        if (to == std::string::npos) break;
+        from = to + 6;
+    }
+    const bool overCost = slips.back() == kOnCost;
+    if (overCost) slips.pop_back();
+    std::vector<WorkedAmounts> ways{{S, K, S - K}};
+    for (const std::string& slip : slips) {
+        std::vector<WorkedAmounts> next;
+        for (const WorkedAmounts& w : ways)
+            for (const WorkedAmounts& x : AmountsAfterSlip(slip, w)) next.push_back(x);
+        ways = next;
+    }
+    std::set<std::int64_t> out;
+    for (const WorkedAmounts& w : ways)
+        if (w.markup > 0) out.insert(DivRound(100 * w.markup, overCost ? w.cost : w.price));
+    return out;
+}
 }  // namespace
 
 class TestSellingMarkupOnSellingPrice : public QObject {
@@ -31,7 +115,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         MarkupOnSellingPrice lesson;
-        int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0, wrongWaySets = 0;
+        int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0, wrongWaySets = 0, slipNamed = 0;
         std::map<std::string, int> tableMistakes;  // by name
         std::set<int> percents;
         CheckEverySeed(
@@ -62,8 +146,15 @@ private slots:
                             QCOMPARE(v.ChoiceMistakes[k], kOnCost);
                             continue;
                         }
-                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(shown, 100.0 * percent / (100 - percent),
-                                                                         kOnCost, AsIfOnCost(percent), kAsIfOnCost));
+                        const std::string named = PercentMistakeName(shown, 100.0 * percent / (100 - percent),
+                                                                     kOnCost, AsIfOnCost(percent), kAsIfOnCost);
+                        if (v.ChoiceMistakes[k] == named) continue;
+                        // Another percent is named only by a slip that
+                        // comes to it with this problem's amounts.
+                        QCOMPARE(named, kSpreadChoice);
+                        QVERIFY2(MarkupPercentsUnder(v.ChoiceMistakes[k], S, K).count(shown),
+                                 where + " " + v.ChoiceMistakes[k].c_str());
+                        ++slipNamed;
                     }
                     QVERIFY2(wrong <= 1, where);
                     wrongWaySets += wrong;
@@ -210,6 +301,8 @@ private slots:
         // The markup over the cost in some sets, not in most.
         if (type == 1)
             QVERIFY2(wrongWaySets > count / 10 && wrongWaySets < count / 4, QByteArray::number(wrongWaySets));
+        // Slips name a good part of the other percents (a few in ten).
+        if (type == 1) QVERIFY2(slipNamed > count / 2, QByteArray::number(slipNamed));
         if (type != 1) QVERIFY(keptTheDrawnPrice < count);
         // Every mistake drawn; those worked a wrong way below the key as
         // often as above it.
