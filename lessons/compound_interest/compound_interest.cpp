@@ -27,7 +27,7 @@ constexpr double kNamedWeight = 6;
 // it weighs than a slip of the working; the copied deposit worked with one
 // slip of the working, how much it weighs against such a slip alone.
 constexpr double kCopyingWeight = 1.5;
-constexpr double kCopiedSlipWeight = 0.5;
+constexpr double kCopiedSlipWeight = 1;
 // The share of the slips' weight that lies below the key is drawn for each
 // problem between kLeanLeast and 1 - kLeanLeast.
 constexpr double kLeanLeast = 0.1;
