@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -23,8 +24,13 @@ constexpr std::array<int, 2> kPeriods{6, 10};
 constexpr double kWindow = 1.25;
 constexpr double kNamedWeight = 6;
 // A copying slip of the deposit (two of its digits swapped), how much more
-// it weighs than a slip of the working.
+// it weighs than a slip of the working; the copied deposit worked with one
+// slip of the working, how much it weighs against such a slip alone.
 constexpr double kCopyingWeight = 1.5;
+constexpr double kCopiedSlipWeight = 1;
+// The share of the slips' weight that lies below the key is drawn for each
+// problem between kLeanLeast and 1 - kLeanLeast.
+constexpr double kLeanLeast = 0.1;
 constexpr double kBeside = 0.02;
 constexpr double kBesideAbove = 0.15, kBesideBelow = 0.7;
 // Where the window holds fewer choices than kFewInWindow (slips and other
@@ -184,6 +190,26 @@ const std::array<std::string, 2>& SwappedDepositNames() {
     return names;
 }
 
+// A copying slip worked with one slip of the working (12,500 copied as
+// 12,050 and compounded quarterly): every slip of one kind (not two), with
+// its names after each copying slip, as SwappedDepositNames orders them.
+struct CopiedSlip {
+    const Slip* slip;
+    std::array<std::string, 2> names;
+};
+const std::vector<CopiedSlip>& CopiedSlips() {
+    static const std::vector<CopiedSlip> slips = [] {
+        std::vector<CopiedSlip> out;
+        for (const Slip& slip : Slips())
+            if (slip.way == 0 ? std::has_single_bit(unsigned(slip.family - 10)) : slip.times == 2)
+                out.push_back(
+                    {&slip,
+                     {SwappedDepositNames()[0] + ", " + slip.name, SwappedDepositNames()[1] + ", " + slip.name}});
+        return out;
+    }();
+    return slips;
+}
+
 // The interest of problem p under a slip.
 double SlipInterest(const CompoundInterestProblem& p, const RateTable& table, const Slip& slip) {
     // The interest from a number of the table, worked as the key is.
@@ -207,8 +233,9 @@ Mistakes CompoundInterest::InterestMistakes() const {
 // as wide as the statement allows wherever the key stands in it (above
 // the simple interest, below it times one plus the rate times the years;
 // no key is less than 1.078 times the simple interest): the slips that
-// fall in it, as much weight below the key as above it, so that the rate
-// and the years do not place the key; and beside them the interest other
+// fall in it, their weight shared between the two sides of the key by a
+// share drawn for each problem, so that neither the rate and the years nor
+// the count of slips place the key; and beside them the interest other
 // problems of the lesson have for their answer (another deposit, another
 // cell of the six), which ends in cents as keys do: the lesson's keys are
 // few enough for a student to remember, and a slip is seldom any
@@ -294,6 +321,40 @@ const std::array<double, 100>& SlipCentsShares() {
     }();
     return shares;
 }
+
+// As SlipCentsShares, for the slips worked from a copied deposit (alone and
+// with a slip of the working): copied deposits are no whole $500s, so they
+// end in other cents than the slips of the deposit as printed.
+const std::array<double, 100>& CopyCentsShares() {
+    static const std::array<double, 100> shares = [] {
+        const RateTable& table = CompoundInterestTable();
+        std::array<double, 100> s{};
+        CompoundInterestProblem q;
+        for (double deposit = 5000; deposit <= 20000; deposit += 500)
+            for (double rate : {6.0, 8.0, 10.0})
+                for (double years : {3.0, 5.0}) {
+                    const double simple = RoundCents(deposit * rate * years / 100);
+                    const double most = simple * (1 + rate * years / 100);
+                    const double share = deposit == 5000 || deposit == 20000 ? 0.5 : 1;
+                    q.R = rate;
+                    q.Y = years;
+                    for (size_t at = 0; at < 2; ++at) {
+                        q.P = SwappedDeposits(deposit)[at];
+                        if (q.P <= 0) continue;
+                        const double number = table.at(int(2 * years), TableColumn(table, rate / 2));
+                        const double value = RoundCents(RoundCents(number * q.P) - q.P);
+                        if (value > simple && value < most) s[size_t(RoundHalfAway(value * 100) % 100)] += share;
+                        for (const CopiedSlip& c : CopiedSlips())
+                            if (const double x = SlipInterest(q, table, *c.slip); x > simple && x < most)
+                                s[size_t(RoundHalfAway(x * 100) % 100)] += share;
+                    }
+                }
+        const double most = *std::max_element(s.begin(), s.end());
+        for (double& x : s) x = std::max(x / most, 0.02);
+        return s;
+    }();
+    return shares;
+}
 }  // namespace
 
 void CompoundInterest::MakeChoices(Visit& v) {
@@ -313,7 +374,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
     std::array<double, 2> slips{};
     const std::array<double, 100>& endings = KeyCentsShares();
     const std::array<double, 100>& slipEndings = SlipCentsShares();
-    m.reserve(96);
+    m.reserve(160);
     // (Only the slips in the window are named.)
     for (const Slip& slip : Slips())
         if (const double value = SlipInterest(p, table, slip); inWindow(value)) {
@@ -334,20 +395,43 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // 12,500 copied as 12,050 earns less than the key by the interest on
     // $450, 15,000 copied as 10,500 by that on $4,500 (mostly outside the
     // window); the interest on 5,500 copied as 5,050 or 6,500 as 6,050
-    // lies in the narrow windows of small deposits at 6% for 3 years.
+    // lies in the narrow windows of small deposits at 6% for 3 years. And
+    // the copied deposit worked with a slip (compounded quarterly, the next
+    // rate's column, a period or a year off), which lands on either side
+    // of the key where the copy alone lies mostly below it.
+    const std::array<double, 100>& copyEndings = CopyCentsShares();
     for (size_t at = 0; at < 2; ++at) {
         const double deposit = SwappedDeposits(p.P)[at];
         if (deposit <= 0) continue;
-        const double value = RoundCents(RoundCents(p.F * deposit) - deposit);
-        if (!inWindow(value)) continue;
-        const size_t ending = ShownEnding(value, whole);
-        const double weight = kCopyingWeight * kNamedWeight * endings[ending] / slipEndings[ending];
-        slips[value < p.I ? 0 : 1] += weight;
-        m.emplace_back(SwappedDepositNames()[at], value, weight).family = 41 + int(at);
+        if (const double value = RoundCents(RoundCents(p.F * deposit) - deposit); inWindow(value)) {
+            const size_t ending = ShownEnding(value, whole);
+            const double weight = kCopyingWeight * kNamedWeight * endings[ending] / copyEndings[ending];
+            slips[value < p.I ? 0 : 1] += weight;
+            m.emplace_back(SwappedDepositNames()[at], value, weight).family = 41 + int(at);
+        }
+        CompoundInterestProblem copied = p;
+        copied.P = deposit;
+        for (const CopiedSlip& c : CopiedSlips())
+            if (const double value = SlipInterest(copied, table, *c.slip); inWindow(value)) {
+                const size_t ending = ShownEnding(value, whole);
+                double weight = kCopiedSlipWeight * kNamedWeight * endings[ending] / copyEndings[ending];
+                if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
+                slips[value < p.I ? 0 : 1] += weight;
+                m.emplace_back(c.names[at], value, weight).family = 100 * int(at + 1) + c.slip->family;
+            }
     }
-    // As much weight on each side of the key.
-    if (slips[0] > 0 && slips[1] > 0)
-        for (Mistake& x : m) x.weight *= std::min(slips[0], slips[1]) / slips[x.value < p.I ? 0 : 1];
+    // The slips' weight on each side of the key: the share below drawn for
+    // each problem, so that the number of slips below the key comes out
+    // alike for every count (an even share would leave the key most often
+    // in the middle of its set).
+    if (slips[0] > 0 && slips[1] > 0) {
+        const double below = kLeanLeast + (1 - 2 * kLeanLeast) * NextRandom();
+        const std::array<double, 2> share{2 * below, 2 * (1 - below)};
+        for (Mistake& x : m) {
+            const size_t side = x.value < p.I ? 0 : 1;
+            x.weight *= share[side] * std::min(slips[0], slips[1]) / slips[side];
+        }
+    }
     for (const OtherAnswer& a : OtherAnswers())
         if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole) m.emplace_back(kSpreadChoice, a.interest);
     // A key low among the lesson's (a small deposit at 6% for 3 years, where

@@ -46,13 +46,20 @@ std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
 // many, and two of these at once; a year's interest times the years, the
 // interest for half the time doubled, alone or compounded quarterly; the
 // deposit copied with two digits swapped (12,500 as 15,200 or 12,050).
-std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int rate, int years) {
+// The interest under each slip of the working, by its name, and whether it
+// is one slip (not two at once).
+struct Slips {
+    std::map<std::string, std::set<std::int64_t>> values;
+    std::set<std::string> single;
+};
+Slips slipsOf(std::int64_t deposit, int rate, int years) {
     auto interest = [&](int thousandths, int n) {
         return DivRound(ExactCompound(thousandths, n) * deposit, 100000) - deposit;
     };
     // The table's rates per period, in thousandths.
     const std::vector<int> columns{10, 15, 20, 25, 30, 40, 50, 60, 80, 100, 120};
-    std::map<std::string, std::set<std::int64_t>> m;
+    Slips out;
+    auto& m = out.values;
     auto name = [](std::vector<std::string> parts) {
         std::string out;
         for (const std::string& p : parts)
@@ -78,11 +85,24 @@ std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int
                 const int slips = (times != 2) + (dc != 0) + (dn != 0);
                 if (slips == 0 || slips == 3) continue;
                 m[name({way, column, row})].insert(interest(columns.at(size_t(int(at) + dc)), periods + dn));
+                if (slips == 1) out.single.insert(name({way, column, row}));
             }
         if (times == 1) continue;
         m[name({"a year's interest times the years", way})].insert(years * interest(thousandths, times));
         m[name({"the interest for half the time, doubled", way})].insert(2 * interest(thousandths, periods / 2));
+        if (times == 2) {
+            out.single.insert("a year's interest times the years");
+            out.single.insert("the interest for half the time, doubled");
+        }
     }
+    return out;
+}
+
+// Every mistake's interest by its name: the slips of the working, the
+// deposit copied with two digits swapped, and the copied deposit worked
+// with one slip of the working.
+std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int rate, int years) {
+    std::map<std::string, std::set<std::int64_t>> m = slipsOf(deposit, rate, years).values;
     const std::string digits = std::to_string(deposit / 100);
     for (const auto& [at, slip] : std::vector<std::pair<size_t, std::string>>{
              {1, "the deposit's second and third digits swapped"}, {2, "the deposit's third and fourth digits swapped"}}) {
@@ -91,6 +111,8 @@ std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int
         std::swap(copied[at], copied[at + 1]);
         const std::int64_t wrong = std::stoll(copied) * 100;
         m[slip].insert(DivRound(ExactCompound(rate * 5, 2 * years) * wrong, 100000) - wrong);
+        const Slips worked = slipsOf(wrong, rate, years);
+        for (const std::string& one : worked.single) m[slip + ", " + one] = worked.values.at(one);
     }
     return m;
 }
