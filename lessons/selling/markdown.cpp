@@ -33,8 +33,10 @@ constexpr double kOverReducedShare = 0.1;
 // Type 1: the markdown percents a student reaches who copies an amount
 // with two digits swapped (the original price, the reduced price or the
 // markdown found from them), alone or with the markdown divided by the
-// reduced price, each rounded to a whole percent as the answers are; the
-// first slip in this order that gives a percent names it.
+// reduced price, who copies two of them so, or who slips in subtracting
+// the reduced price from the original, each rounded to a whole percent as
+// the answers are; the first slip in this order that gives a percent names
+// it (single slips before two together).
 enum PercentSlip {
     kMarkdownSwapped,
     kReducedSwapped,
@@ -42,6 +44,14 @@ enum PercentSlip {
     kReducedSwappedOverIt,
     kMarkdownSwappedOverReduced,
     kOriginalSwappedOverReduced,
+    kSmallerFromLarger,
+    kBorrowKept,
+    kSmallerFromLargerOverReduced,
+    kBorrowKeptOverReduced,
+    kReducedThenMarkdownSwapped,
+    kOriginalThenMarkdownSwapped,
+    kBothPricesSwapped,
+    kBothPricesSwappedOverReduced,
     kPercentSlips
 };
 const std::array<std::string, kPercentSlips> kPercentSlipNames = {
@@ -50,7 +60,30 @@ const std::array<std::string, kPercentSlips> kPercentSlipNames = {
     "the original price copied with two digits swapped",
     "the reduced price copied with two digits swapped, the markdown divided by it",
     "the markdown copied with two digits swapped and divided by the reduced price",
-    "the original price copied with two digits swapped, the markdown divided by the reduced price"};
+    "the original price copied with two digits swapped, the markdown divided by the reduced price",
+    "the markdown subtracted taking the smaller digit from the larger in each place",
+    "the markdown subtracted without taking the borrowed ten off the next place",
+    "the markdown subtracted taking the smaller digit from the larger in each place, and divided by the reduced "
+    "price",
+    "the markdown subtracted without taking the borrowed ten off the next place, and divided by the reduced price",
+    "the reduced price copied with two digits swapped, and the markdown found from it copied so too",
+    "the original price copied with two digits swapped, and the markdown found from it copied so too",
+    "the original and the reduced price both copied with two digits swapped",
+    "the original and the reduced price both copied with two digits swapped, the markdown divided by the reduced "
+    "price"};
+
+// `top` less `bottom` (cents, top the larger) worked place by place as a
+// student who slips in borrowing does: `keepBorrow` takes ten where the top
+// digit is the smaller but leaves the next place as it is; otherwise the
+// smaller digit of each place is taken from the larger.
+long long SlippedDifference(long long top, long long bottom, bool keepBorrow) {
+    long long out = 0;
+    for (long long place = 1; top > 0 || bottom > 0; place *= 10, top /= 10, bottom /= 10) {
+        const long long a = top % 10, b = bottom % 10;
+        out += place * (a >= b ? a - b : keepBorrow ? a + 10 - b : b - a);
+    }
+    return out;
+}
 
 // The slip that gives each whole percent from 0 to 99 (kPercentSlips where
 // none does), for an original price and a reduced price in cents.
@@ -65,18 +98,43 @@ std::array<int, 100> PercentSlips(long long original, long long reduced) {
     const long long markdown = original - reduced;
     // (Each amount's digits swapped at every place; a slip that swaps two
     // digits alike is none.)
+    std::array<long long, 6> reducedCopies{}, originalCopies{};
     for (size_t at = 0; at < 6; ++at) {
         if (const long long m = SwappedDigits(markdown, at); m > 0) {
             put(kMarkdownSwapped, m, original);
             put(kMarkdownSwappedOverReduced, m, reduced);
         }
         if (const long long r = SwappedDigits(reduced, at); r > 0) {
+            reducedCopies[at] = r;
             put(kReducedSwapped, original - r, original);
             put(kReducedSwappedOverIt, original - r, r);
         }
         if (const long long o = 100 * SwappedDigits(original / 100, at); o > 0) {
+            originalCopies[at] = o;
             put(kOriginalSwapped, o - reduced, o);
             put(kOriginalSwappedOverReduced, o - reduced, reduced);
+        }
+    }
+    for (bool keepBorrow : {false, true}) {
+        const long long m = SlippedDifference(original, reduced, keepBorrow);
+        put(keepBorrow ? kBorrowKept : kSmallerFromLarger, m, original);
+        put(keepBorrow ? kBorrowKeptOverReduced : kSmallerFromLargerOverReduced, m, reduced);
+    }
+    // Two copying slips: a price and the markdown found from it, or both
+    // prices.
+    for (size_t at = 0; at < 6; ++at) {
+        const long long r = reducedCopies[at], o = originalCopies[at];
+        for (size_t second = 0; second < 6; ++second) {
+            if (r > 0 && r < original)
+                if (const long long m = SwappedDigits(original - r, second); m > 0)
+                    put(kReducedThenMarkdownSwapped, m, original);
+            if (o > reduced)
+                if (const long long m = SwappedDigits(o - reduced, second); m > 0)
+                    put(kOriginalThenMarkdownSwapped, m, o);
+            if (o > 0 && reducedCopies[second] > 0) {
+                put(kBothPricesSwapped, o - reducedCopies[second], o);
+                put(kBothPricesSwappedOverReduced, o - reducedCopies[second], reducedCopies[second]);
+            }
         }
     }
     return slipAt;
@@ -267,6 +325,62 @@ struct Candidate {
     const std::string* name;
     double value, weight;
 };
+}  // namespace
+
+namespace {
+
+// Type 2: the ways a student works the original price back wrong (as the
+// draw above names them), each from the reduced price, the markdown
+// percent and the reduced price's percent.
+enum OriginalSlip {
+    kPercentAdded,
+    kRestAdded,
+    kPercentAsDollars,
+    kOverPercent,
+    kRestAsPrice,
+    kOverRestTwice,
+    kWorkedRight,
+    kOriginalSlips
+};
+double OriginalUnder(int slip, double reduced, int percent, int rest) {
+    const double m = percent / 100.0, r = rest / 100.0;
+    switch (slip) {
+        case kPercentAdded: return reduced * (1 + m);
+        case kRestAdded: return reduced * (1 + r);
+        case kPercentAsDollars: return reduced + percent;
+        case kOverPercent: return reduced / m;
+        case kRestAsPrice: return rest;
+        case kOverRestTwice: return reduced / (r * r);
+        default: return reduced / r;
+    }
+}
+// The copying slips such a working starts from: the reduced price, the
+// markdown percent (the reduced price's percent then worked from it) or
+// the reduced price's percent copied with two digits swapped.
+enum CopySlip { kReducedCopied, kPercentCopied, kRestCopied, kCopySlips };
+// The name of each copy alone (kWorkedRight) or with each wrong way.
+using CopyNames = std::array<std::array<std::string, kOriginalSlips>, kCopySlips>;
+const CopyNames& OriginalCopyNames() {
+    static const CopyNames named = [] {
+        const std::array<std::string, kCopySlips> copies = {
+            "the reduced price copied with two digits swapped", "the markdown percent copied with two digits swapped",
+            "the reduced price's percent copied with two digits swapped"};
+        const std::array<std::string, kWorkedRight> ways = {"the markdown percent added to the reduced price",
+                                                            "the reduced price's percent added to it",
+                                                            "the markdown percent added as dollars",
+                                                            "the reduced price divided by the markdown percent",
+                                                            "the reduced price's percent taken as the price",
+                                                            "the reduced price divided by its percent twice"};
+        CopyNames n;
+        for (size_t c = 0; c < n.size(); ++c) {
+            for (size_t w = 0; w < ways.size(); ++w) n[c][w] = copies[c] + ", and " + ways[w];
+            n[c][kWorkedRight] = copies[c];
+        }
+        return n;
+    }();
+    return named;
+}
+
 }  // namespace
 
 void Markdown::OriginalPriceChoices(Visit& v) {
@@ -466,6 +580,60 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         if (!set.shown(price)) set.put(price, kSpreadChoice);
     for (double price = low; !set.full(); ++price)
         if (!set.shown(price)) set.put(price, kSpreadChoice);
+    NameOriginalSlips(v);
+}
+
+void Markdown::NameOriginalSlips(Visit& v) const {
+    // A price drawn for its place (no mistake's) is named where a copying
+    // slip, alone or with one of the wrong ways above, gives it with this
+    // problem's numbers, rounded to whole dollars as the prices are; the
+    // first in this order (the copies alone, then the price found and
+    // copied so, then each copy with each wrong way).
+    static const std::string answerCopied = "the original price found, then copied with two digits swapped";
+    const CopyNames& named = OriginalCopyNames();
+    // The whole dollars of each such price shown (written "$68.00").
+    std::array<long long, 3> shown{};
+    bool any = false;
+    for (size_t k = 2; k <= 4; ++k)
+        if (v.ChoiceMistakes[k] == kSpreadChoice) {
+            long long cents = 0;
+            for (char c : v.Choices[k])
+                if (c >= '0' && c <= '9') cents = 10 * cents + (c - '0');
+            shown[k - 2] = cents / 100;
+            any = true;
+        }
+    if (!any) return;
+    const long long reducedCents = CentsIn(p.reduced), key = std::llround(p.original);
+    auto name = [&](double price, const std::string& mistake) {
+        const long long dollars = std::llround(RoundWhole(price));
+        for (size_t k = 2; k <= 4; ++k)
+            if (shown[k - 2] == dollars && dollars != key && v.ChoiceMistakes[k] == kSpreadChoice) {
+                v.ChoiceMistakes[k] = mistake;
+                shown[k - 2] = 0;
+            }
+    };
+    // (Each copy at every place; one that swaps two digits alike is none,
+    // nor one that brings a 0 to the front.)
+    std::array<double, 6> reducedCopies{};
+    for (size_t at = 0; at < reducedCopies.size(); ++at)
+        reducedCopies[at] = double(SwappedDigits(reducedCents, at)) / 100;
+    const int percentCopy = int(SwappedDigits(p.percent, 0)), restCopy = int(SwappedDigits(100 - p.percent, 0));
+    auto copied = [&](int w) {
+        // (The reduced price's percent taken as the price leaves the reduced
+        // price out.)
+        for (double r : reducedCopies)
+            if (r > 0 && w != kRestAsPrice)
+                name(OriginalUnder(w, r, p.percent, 100 - p.percent), named[kReducedCopied][size_t(w)]);
+        if (percentCopy > 0 && percentCopy < 100)
+            name(OriginalUnder(w, p.reduced, percentCopy, 100 - percentCopy), named[kPercentCopied][size_t(w)]);
+        // (The markdown percent itself is copied right here.)
+        if (restCopy > 0 && w != kPercentAdded && w != kPercentAsDollars && w != kOverPercent)
+            name(OriginalUnder(w, p.reduced, p.percent, restCopy), named[kRestCopied][size_t(w)]);
+    };
+    copied(kWorkedRight);
+    for (size_t at = 0; at < 3; ++at)
+        if (const long long o = SwappedDigits(key, at); o > 0) name(double(o), answerCopied);
+    for (int w = 0; w < kWorkedRight; ++w) copied(w);
 }
 
 namespace {
