@@ -317,6 +317,10 @@ constexpr double kRangeWeight = 0.001;
 // The weight of a mistake or price beyond the item's range, against one
 // within it.
 constexpr double kBeyondRange = 0.25;
+// How often a price of the item's range that no copying slip worked back a
+// wrong way gives is kept, where such a price lies on the side (more
+// often, and fewer are named; less, and the key is the commoner price).
+constexpr double kUnworkedKept = 0.3;
 // How far a copying slip's price lies from the key at least.
 constexpr double kSwappedApart = 3;
 // A mistake before it is drawn: its name (written out only once drawn),
@@ -523,8 +527,9 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // side (kept as often as one), in this order; none beside the key, nor
     // one of which the key is a whole percent change (a student looks for
     // both among the choices). (Copied prices worked on with the slips
-    // above lie where keys seldom do: a student who remembers keys crosses
-    // them out.)
+    // above mostly lie where keys seldom do: a student who remembers keys
+    // crosses them out. They are taken below only among the range's
+    // prices.)
     static const std::string swappedReduced = "the reduced price copied with two digits swapped",
                              swappedRest = "the reduced price's percent copied with two digits swapped";
     std::array<std::pair<double, const std::string*>, 5> standIns{};
@@ -548,6 +553,51 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         return !(usual && price < double(wholeShareAt.size()) &&
                  NextRandom() * std::max(wholeShareAt[size_t(price)], kLeastWholeShare) > kLeastWholeShare);
     };
+    // The same copies (and the markdown percent copied so) worked back one
+    // of the wrong ways: a price of the range that one of them gives is
+    // taken rather than another (kept as often as keys take it, as any),
+    // where it is no commoner a price than the key (commoner ones taken
+    // rather would leave the key the one price keys commonly take less
+    // often than it is shown).
+    // (Worked only where a side comes to the range's prices; a price's
+    // share of keys worked once for the stores' usual ranges.)
+    static std::array<double, 1024> shareAt = [] {
+        std::array<double, 1024> f;
+        f.fill(-1);
+        return f;
+    }();
+    auto shareOf = [&](double price) {
+        if (!usual || price < 0 || price >= double(shareAt.size())) return OriginalShare(price);
+        double& share = shareAt[size_t(price)];
+        if (share < 0) share = OriginalShare(price);
+        return share;
+    };
+    std::array<double, 40> worked{};
+    size_t workedCount = 0;
+    bool workedOut = false;
+    auto workOut = [&] {
+        workedOut = true;
+        const int percentCopy = int(SwappedDigits(p.percent, 0)), restCopy = int(SwappedDigits(100 - p.percent, 0));
+        auto add = [&](double price) {
+            price = RoundWhole(price);
+            if (price >= lo && price <= hi && price != p.original && shareOf(price) <= keyShare)
+                worked[workedCount++] = price;
+        };
+        if (percentCopy > 0 && percentCopy < 100) add(OriginalUnder(kWorkedRight, R, percentCopy, 100 - percentCopy));
+        for (int w = 0; w < kWorkedRight; ++w) {
+            for (size_t at = 0; at < 4 && w != kRestAsPrice; ++at)
+                if (const double r = double(SwappedDigits(reducedCents, at)); r > 0)
+                    add(OriginalUnder(w, r / 100, p.percent, 100 - p.percent));
+            if (percentCopy > 0 && percentCopy < 100) add(OriginalUnder(w, R, percentCopy, 100 - percentCopy));
+            if (restCopy > 0 && w != kPercentAdded && w != kPercentAsDollars && w != kOverPercent)
+                add(OriginalUnder(w, R, p.percent, restCopy));
+        }
+    };
+    auto isWorked = [&](double price) {
+        for (size_t k = 0; k < workedCount; ++k)
+            if (worked[k] == price) return true;
+        return false;
+    };
     auto putSpread = [&](int sign) {
         for (size_t k = 0; k < standInCount; ++k) {
             auto& [price, name] = standIns[k];
@@ -563,10 +613,15 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         // Any price of the item's range on the side.
         const double from = sign < 0 ? lo : std::max(lo, p.original + 1), to = sign < 0 ? p.original - 1 : hi;
         if (to < from) return false;
+        if (!workedOut) workOut();
+        bool workedHere = false;
+        for (size_t k = 0; k < workedCount; ++k)
+            workedHere = workedHere || (worked[k] >= from && worked[k] <= to && !set.shown(worked[k]));
         for (int tries = 0; tries < 20; ++tries) {
             const double price = RoundWhole(from + (to - from) * NextRandom());
             if (price < from || price > to || set.shown(price)) continue;
             if (tries < 19 && !keptAsKeys(price)) continue;
+            if (tries < 19 && workedHere && !isWorked(price) && NextRandom() > kUnworkedKept) continue;
             set.put(price, kSpreadChoice);
             return true;
         }
@@ -593,16 +648,16 @@ void Markdown::NameOriginalSlips(Visit& v) const {
     const CopyNames& named = OriginalCopyNames();
     // The whole dollars of each such price shown (written "$68.00").
     std::array<long long, 3> shown{};
-    bool any = false;
+    int left = 0;  // how many are still to name
     for (size_t k = 2; k <= 4; ++k)
         if (v.ChoiceMistakes[k] == kSpreadChoice) {
             long long cents = 0;
             for (char c : v.Choices[k])
                 if (c >= '0' && c <= '9') cents = 10 * cents + (c - '0');
             shown[k - 2] = cents / 100;
-            any = true;
+            ++left;
         }
-    if (!any) return;
+    if (left == 0) return;
     const long long reducedCents = CentsIn(p.reduced), key = std::llround(p.original);
     auto name = [&](double price, const std::string& mistake) {
         const long long dollars = std::llround(RoundWhole(price));
@@ -610,6 +665,7 @@ void Markdown::NameOriginalSlips(Visit& v) const {
             if (shown[k - 2] == dollars && dollars != key && v.ChoiceMistakes[k] == kSpreadChoice) {
                 v.ChoiceMistakes[k] = mistake;
                 shown[k - 2] = 0;
+                --left;
             }
     };
     // (Each copy at every place; one that swaps two digits alike is none,
@@ -631,9 +687,9 @@ void Markdown::NameOriginalSlips(Visit& v) const {
             name(OriginalUnder(w, p.reduced, p.percent, restCopy), named[kRestCopied][size_t(w)]);
     };
     copied(kWorkedRight);
-    for (size_t at = 0; at < 3; ++at)
+    for (size_t at = 0; at < 3 && left > 0; ++at)
         if (const long long o = SwappedDigits(key, at); o > 0) name(double(o), answerCopied);
-    for (int w = 0; w < kWorkedRight; ++w) copied(w);
+    for (int w = 0; w < kWorkedRight && left > 0; ++w) copied(w);
 }
 
 namespace {
