@@ -415,6 +415,20 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         return f;
     }();
     const bool usual = priceRange == kPriceRanges;
+    // A whole-dollar price's share of keys, worked once for the stores'
+    // usual ranges.
+    static std::array<double, 1024> shareAt = [] {
+        std::array<double, 1024> f;
+        f.fill(-1);
+        return f;
+    }();
+    auto shareOf = [&](double price) {
+        if (!usual || price < 0 || price >= double(shareAt.size()) || price != std::floor(price))
+            return OriginalShare(price);
+        double& share = shareAt[size_t(price)];
+        if (share < 0) share = OriginalShare(price);
+        return share;
+    };
     auto factorOf = [&](double price) {
         const bool kept = usual && price >= 0 && price < double(factorAt.size()) && price == std::floor(price);
         double* factor = kept ? &factorAt[size_t(price)] : nullptr;
@@ -455,7 +469,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     const int rank = int(DrawByWeight(rankWeight));
     std::array<std::vector<SideCandidate>, 2> sides, picked;
     for (Candidate& k : candidates) {
-        if (k.value < low || k.value > highest || k.value == p.original || OriginalShare(k.value) <= 0) continue;
+        if (k.value < low || k.value > highest || k.value == p.original || shareOf(k.value) <= 0) continue;
         bool repeated = false;
         for (const auto& side : sides)
             for (const SideCandidate& c : side) repeated = repeated || c.value == k.value;
@@ -502,7 +516,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     for (long long k = 1; k < 100; ++k) {
         if (reducedCents % k != 0) continue;
         const double price = double(reducedCents / k);
-        if (price < low || price > highest || price == p.original || OriginalShare(price) <= 0) continue;
+        if (price < low || price > highest || price == p.original || shareOf(price) <= 0) continue;
         bool mistake = false;
         for (const auto& side : sides)
             for (const SideCandidate& c : side) mistake = mistake || c.value == price;
@@ -549,7 +563,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // price the reduced price is often a whole percent of: the
     // whole-percent prices show those enough.)
     auto keptAsKeys = [&](double price) {
-        if (NextRandom() * keyShare > OriginalShare(price)) return false;
+        if (NextRandom() * keyShare > shareOf(price)) return false;
         return !(usual && price < double(wholeShareAt.size()) &&
                  NextRandom() * std::max(wholeShareAt[size_t(price)], kLeastWholeShare) > kLeastWholeShare);
     };
@@ -559,19 +573,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // where it is no commoner a price than the key (commoner ones taken
     // rather would leave the key the one price keys commonly take less
     // often than it is shown).
-    // (Worked only where a side comes to the range's prices; a price's
-    // share of keys worked once for the stores' usual ranges.)
-    static std::array<double, 1024> shareAt = [] {
-        std::array<double, 1024> f;
-        f.fill(-1);
-        return f;
-    }();
-    auto shareOf = [&](double price) {
-        if (!usual || price < 0 || price >= double(shareAt.size())) return OriginalShare(price);
-        double& share = shareAt[size_t(price)];
-        if (share < 0) share = OriginalShare(price);
-        return share;
-    };
+    // (Worked only where a side comes to the range's prices.)
     std::array<double, 40> worked{};
     size_t workedCount = 0;
     bool workedOut = false;
