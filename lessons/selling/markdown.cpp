@@ -33,8 +33,10 @@ constexpr double kOverReducedShare = 0.1;
 // Type 1: the markdown percents a student reaches who copies an amount
 // with two digits swapped (the original price, the reduced price or the
 // markdown found from them), alone or with the markdown divided by the
-// reduced price, each rounded to a whole percent as the answers are; the
-// first slip in this order that gives a percent names it.
+// reduced price, who copies two of them so, or who slips in subtracting
+// the reduced price from the original, each rounded to a whole percent as
+// the answers are; the first slip in this order that gives a percent names
+// it (single slips before two together).
 enum PercentSlip {
     kMarkdownSwapped,
     kReducedSwapped,
@@ -42,6 +44,14 @@ enum PercentSlip {
     kReducedSwappedOverIt,
     kMarkdownSwappedOverReduced,
     kOriginalSwappedOverReduced,
+    kSmallerFromLarger,
+    kBorrowKept,
+    kSmallerFromLargerOverReduced,
+    kBorrowKeptOverReduced,
+    kReducedThenMarkdownSwapped,
+    kOriginalThenMarkdownSwapped,
+    kBothPricesSwapped,
+    kBothPricesSwappedOverReduced,
     kPercentSlips
 };
 const std::array<std::string, kPercentSlips> kPercentSlipNames = {
@@ -50,7 +60,30 @@ const std::array<std::string, kPercentSlips> kPercentSlipNames = {
     "the original price copied with two digits swapped",
     "the reduced price copied with two digits swapped, the markdown divided by it",
     "the markdown copied with two digits swapped and divided by the reduced price",
-    "the original price copied with two digits swapped, the markdown divided by the reduced price"};
+    "the original price copied with two digits swapped, the markdown divided by the reduced price",
+    "the markdown subtracted taking the smaller digit from the larger in each place",
+    "the markdown subtracted without taking the borrowed ten off the next place",
+    "the markdown subtracted taking the smaller digit from the larger in each place, and divided by the reduced "
+    "price",
+    "the markdown subtracted without taking the borrowed ten off the next place, and divided by the reduced price",
+    "the reduced price copied with two digits swapped, and the markdown found from it copied so too",
+    "the original price copied with two digits swapped, and the markdown found from it copied so too",
+    "the original and the reduced price both copied with two digits swapped",
+    "the original and the reduced price both copied with two digits swapped, the markdown divided by the reduced "
+    "price"};
+
+// `top` less `bottom` (cents, top the larger) worked place by place as a
+// student who slips in borrowing does: `keepBorrow` takes ten where the top
+// digit is the smaller but leaves the next place as it is; otherwise the
+// smaller digit of each place is taken from the larger.
+long long SlippedDifference(long long top, long long bottom, bool keepBorrow) {
+    long long out = 0;
+    for (long long place = 1; top > 0 || bottom > 0; place *= 10, top /= 10, bottom /= 10) {
+        const long long a = top % 10, b = bottom % 10;
+        out += place * (a >= b ? a - b : keepBorrow ? a + 10 - b : b - a);
+    }
+    return out;
+}
 
 // The slip that gives each whole percent from 0 to 99 (kPercentSlips where
 // none does), for an original price and a reduced price in cents.
@@ -65,18 +98,43 @@ std::array<int, 100> PercentSlips(long long original, long long reduced) {
     const long long markdown = original - reduced;
     // (Each amount's digits swapped at every place; a slip that swaps two
     // digits alike is none.)
+    std::array<long long, 6> reducedCopies{}, originalCopies{};
     for (size_t at = 0; at < 6; ++at) {
         if (const long long m = SwappedDigits(markdown, at); m > 0) {
             put(kMarkdownSwapped, m, original);
             put(kMarkdownSwappedOverReduced, m, reduced);
         }
         if (const long long r = SwappedDigits(reduced, at); r > 0) {
+            reducedCopies[at] = r;
             put(kReducedSwapped, original - r, original);
             put(kReducedSwappedOverIt, original - r, r);
         }
         if (const long long o = 100 * SwappedDigits(original / 100, at); o > 0) {
+            originalCopies[at] = o;
             put(kOriginalSwapped, o - reduced, o);
             put(kOriginalSwappedOverReduced, o - reduced, reduced);
+        }
+    }
+    for (bool keepBorrow : {false, true}) {
+        const long long m = SlippedDifference(original, reduced, keepBorrow);
+        put(keepBorrow ? kBorrowKept : kSmallerFromLarger, m, original);
+        put(keepBorrow ? kBorrowKeptOverReduced : kSmallerFromLargerOverReduced, m, reduced);
+    }
+    // Two copying slips: a price and the markdown found from it, or both
+    // prices.
+    for (size_t at = 0; at < 6; ++at) {
+        const long long r = reducedCopies[at], o = originalCopies[at];
+        for (size_t second = 0; second < 6; ++second) {
+            if (r > 0 && r < original)
+                if (const long long m = SwappedDigits(original - r, second); m > 0)
+                    put(kReducedThenMarkdownSwapped, m, original);
+            if (o > reduced)
+                if (const long long m = SwappedDigits(o - reduced, second); m > 0)
+                    put(kOriginalThenMarkdownSwapped, m, o);
+            if (o > 0 && reducedCopies[second] > 0) {
+                put(kBothPricesSwapped, o - reducedCopies[second], o);
+                put(kBothPricesSwappedOverReduced, o - reducedCopies[second], reducedCopies[second]);
+            }
         }
     }
     return slipAt;
@@ -259,6 +317,10 @@ constexpr double kRangeWeight = 0.001;
 // The weight of a mistake or price beyond the item's range, against one
 // within it.
 constexpr double kBeyondRange = 0.25;
+// How often a price of the item's range that no copying slip worked back a
+// wrong way gives is kept, where such a price lies on the side (more
+// often, and fewer are named; less, and the key is the commoner price).
+constexpr double kUnworkedKept = 0.3;
 // How far a copying slip's price lies from the key at least.
 constexpr double kSwappedApart = 3;
 // A mistake before it is drawn: its name (written out only once drawn),
@@ -267,6 +329,62 @@ struct Candidate {
     const std::string* name;
     double value, weight;
 };
+}  // namespace
+
+namespace {
+
+// Type 2: the ways a student works the original price back wrong (as the
+// draw above names them), each from the reduced price, the markdown
+// percent and the reduced price's percent.
+enum OriginalSlip {
+    kPercentAdded,
+    kRestAdded,
+    kPercentAsDollars,
+    kOverPercent,
+    kRestAsPrice,
+    kOverRestTwice,
+    kWorkedRight,
+    kOriginalSlips
+};
+double OriginalUnder(int slip, double reduced, int percent, int rest) {
+    const double m = percent / 100.0, r = rest / 100.0;
+    switch (slip) {
+        case kPercentAdded: return reduced * (1 + m);
+        case kRestAdded: return reduced * (1 + r);
+        case kPercentAsDollars: return reduced + percent;
+        case kOverPercent: return reduced / m;
+        case kRestAsPrice: return rest;
+        case kOverRestTwice: return reduced / (r * r);
+        default: return reduced / r;
+    }
+}
+// The copying slips such a working starts from: the reduced price, the
+// markdown percent (the reduced price's percent then worked from it) or
+// the reduced price's percent copied with two digits swapped.
+enum CopySlip { kReducedCopied, kPercentCopied, kRestCopied, kCopySlips };
+// The name of each copy alone (kWorkedRight) or with each wrong way.
+using CopyNames = std::array<std::array<std::string, kOriginalSlips>, kCopySlips>;
+const CopyNames& OriginalCopyNames() {
+    static const CopyNames named = [] {
+        const std::array<std::string, kCopySlips> copies = {
+            "the reduced price copied with two digits swapped", "the markdown percent copied with two digits swapped",
+            "the reduced price's percent copied with two digits swapped"};
+        const std::array<std::string, kWorkedRight> ways = {"the markdown percent added to the reduced price",
+                                                            "the reduced price's percent added to it",
+                                                            "the markdown percent added as dollars",
+                                                            "the reduced price divided by the markdown percent",
+                                                            "the reduced price's percent taken as the price",
+                                                            "the reduced price divided by its percent twice"};
+        CopyNames n;
+        for (size_t c = 0; c < n.size(); ++c) {
+            for (size_t w = 0; w < ways.size(); ++w) n[c][w] = copies[c] + ", and " + ways[w];
+            n[c][kWorkedRight] = copies[c];
+        }
+        return n;
+    }();
+    return named;
+}
+
 }  // namespace
 
 void Markdown::OriginalPriceChoices(Visit& v) {
@@ -297,6 +415,20 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         return f;
     }();
     const bool usual = priceRange == kPriceRanges;
+    // A whole-dollar price's share of keys, worked once for the stores'
+    // usual ranges.
+    static std::array<double, 1024> shareAt = [] {
+        std::array<double, 1024> f;
+        f.fill(-1);
+        return f;
+    }();
+    auto shareOf = [&](double price) {
+        if (!usual || price < 0 || price >= double(shareAt.size()) || price != std::floor(price))
+            return OriginalShare(price);
+        double& share = shareAt[size_t(price)];
+        if (share < 0) share = OriginalShare(price);
+        return share;
+    };
     auto factorOf = [&](double price) {
         const bool kept = usual && price >= 0 && price < double(factorAt.size()) && price == std::floor(price);
         double* factor = kept ? &factorAt[size_t(price)] : nullptr;
@@ -337,7 +469,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     const int rank = int(DrawByWeight(rankWeight));
     std::array<std::vector<SideCandidate>, 2> sides, picked;
     for (Candidate& k : candidates) {
-        if (k.value < low || k.value > highest || k.value == p.original || OriginalShare(k.value) <= 0) continue;
+        if (k.value < low || k.value > highest || k.value == p.original || shareOf(k.value) <= 0) continue;
         bool repeated = false;
         for (const auto& side : sides)
             for (const SideCandidate& c : side) repeated = repeated || c.value == k.value;
@@ -384,7 +516,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     for (long long k = 1; k < 100; ++k) {
         if (reducedCents % k != 0) continue;
         const double price = double(reducedCents / k);
-        if (price < low || price > highest || price == p.original || OriginalShare(price) <= 0) continue;
+        if (price < low || price > highest || price == p.original || shareOf(price) <= 0) continue;
         bool mistake = false;
         for (const auto& side : sides)
             for (const SideCandidate& c : side) mistake = mistake || c.value == price;
@@ -409,8 +541,9 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // side (kept as often as one), in this order; none beside the key, nor
     // one of which the key is a whole percent change (a student looks for
     // both among the choices). (Copied prices worked on with the slips
-    // above lie where keys seldom do: a student who remembers keys crosses
-    // them out.)
+    // above mostly lie where keys seldom do: a student who remembers keys
+    // crosses them out. They are taken below only among the range's
+    // prices.)
     static const std::string swappedReduced = "the reduced price copied with two digits swapped",
                              swappedRest = "the reduced price's percent copied with two digits swapped";
     std::array<std::pair<double, const std::string*>, 5> standIns{};
@@ -430,9 +563,42 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // price the reduced price is often a whole percent of: the
     // whole-percent prices show those enough.)
     auto keptAsKeys = [&](double price) {
-        if (NextRandom() * keyShare > OriginalShare(price)) return false;
+        if (NextRandom() * keyShare > shareOf(price)) return false;
         return !(usual && price < double(wholeShareAt.size()) &&
                  NextRandom() * std::max(wholeShareAt[size_t(price)], kLeastWholeShare) > kLeastWholeShare);
+    };
+    // The same copies (and the markdown percent copied so) worked back one
+    // of the wrong ways: a price of the range that one of them gives is
+    // taken rather than another (kept as often as keys take it, as any),
+    // where it is no commoner a price than the key (commoner ones taken
+    // rather would leave the key the one price keys commonly take less
+    // often than it is shown).
+    // (Worked only where a side comes to the range's prices.)
+    std::array<double, 40> worked{};
+    size_t workedCount = 0;
+    bool workedOut = false;
+    auto workOut = [&] {
+        workedOut = true;
+        const int percentCopy = int(SwappedDigits(p.percent, 0)), restCopy = int(SwappedDigits(100 - p.percent, 0));
+        auto add = [&](double price) {
+            price = RoundWhole(price);
+            if (price >= lo && price <= hi && price != p.original && shareOf(price) <= keyShare)
+                worked[workedCount++] = price;
+        };
+        if (percentCopy > 0 && percentCopy < 100) add(OriginalUnder(kWorkedRight, R, percentCopy, 100 - percentCopy));
+        for (int w = 0; w < kWorkedRight; ++w) {
+            for (size_t at = 0; at < 4 && w != kRestAsPrice; ++at)
+                if (const double r = double(SwappedDigits(reducedCents, at)); r > 0)
+                    add(OriginalUnder(w, r / 100, p.percent, 100 - p.percent));
+            if (percentCopy > 0 && percentCopy < 100) add(OriginalUnder(w, R, percentCopy, 100 - percentCopy));
+            if (restCopy > 0 && w != kPercentAdded && w != kPercentAsDollars && w != kOverPercent)
+                add(OriginalUnder(w, R, p.percent, restCopy));
+        }
+    };
+    auto isWorked = [&](double price) {
+        for (size_t k = 0; k < workedCount; ++k)
+            if (worked[k] == price) return true;
+        return false;
     };
     auto putSpread = [&](int sign) {
         for (size_t k = 0; k < standInCount; ++k) {
@@ -449,10 +615,15 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         // Any price of the item's range on the side.
         const double from = sign < 0 ? lo : std::max(lo, p.original + 1), to = sign < 0 ? p.original - 1 : hi;
         if (to < from) return false;
+        if (!workedOut) workOut();
+        bool workedHere = false;
+        for (size_t k = 0; k < workedCount; ++k)
+            workedHere = workedHere || (worked[k] >= from && worked[k] <= to && !set.shown(worked[k]));
         for (int tries = 0; tries < 20; ++tries) {
             const double price = RoundWhole(from + (to - from) * NextRandom());
             if (price < from || price > to || set.shown(price)) continue;
             if (tries < 19 && !keptAsKeys(price)) continue;
+            if (tries < 19 && workedHere && !isWorked(price) && NextRandom() > kUnworkedKept) continue;
             set.put(price, kSpreadChoice);
             return true;
         }
@@ -466,6 +637,61 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         if (!set.shown(price)) set.put(price, kSpreadChoice);
     for (double price = low; !set.full(); ++price)
         if (!set.shown(price)) set.put(price, kSpreadChoice);
+    NameOriginalSlips(v);
+}
+
+void Markdown::NameOriginalSlips(Visit& v) const {
+    // A price drawn for its place (no mistake's) is named where a copying
+    // slip, alone or with one of the wrong ways above, gives it with this
+    // problem's numbers, rounded to whole dollars as the prices are; the
+    // first in this order (the copies alone, then the price found and
+    // copied so, then each copy with each wrong way).
+    static const std::string answerCopied = "the original price found, then copied with two digits swapped";
+    const CopyNames& named = OriginalCopyNames();
+    // The whole dollars of each such price shown (written "$68.00").
+    std::array<long long, 3> shown{};
+    int left = 0;  // how many are still to name
+    for (size_t k = 2; k <= 4; ++k)
+        if (v.ChoiceMistakes[k] == kSpreadChoice) {
+            long long cents = 0;
+            for (char c : v.Choices[k])
+                if (c >= '0' && c <= '9') cents = 10 * cents + (c - '0');
+            shown[k - 2] = cents / 100;
+            ++left;
+        }
+    if (left == 0) return;
+    const long long reducedCents = CentsIn(p.reduced), key = std::llround(p.original);
+    auto name = [&](double price, const std::string& mistake) {
+        const long long dollars = std::llround(RoundWhole(price));
+        for (size_t k = 2; k <= 4; ++k)
+            if (shown[k - 2] == dollars && dollars != key && v.ChoiceMistakes[k] == kSpreadChoice) {
+                v.ChoiceMistakes[k] = mistake;
+                shown[k - 2] = 0;
+                --left;
+            }
+    };
+    // (Each copy at every place; one that swaps two digits alike is none,
+    // nor one that brings a 0 to the front.)
+    std::array<double, 6> reducedCopies{};
+    for (size_t at = 0; at < reducedCopies.size(); ++at)
+        reducedCopies[at] = double(SwappedDigits(reducedCents, at)) / 100;
+    const int percentCopy = int(SwappedDigits(p.percent, 0)), restCopy = int(SwappedDigits(100 - p.percent, 0));
+    auto copied = [&](int w) {
+        // (The reduced price's percent taken as the price leaves the reduced
+        // price out.)
+        for (double r : reducedCopies)
+            if (r > 0 && w != kRestAsPrice)
+                name(OriginalUnder(w, r, p.percent, 100 - p.percent), named[kReducedCopied][size_t(w)]);
+        if (percentCopy > 0 && percentCopy < 100)
+            name(OriginalUnder(w, p.reduced, percentCopy, 100 - percentCopy), named[kPercentCopied][size_t(w)]);
+        // (The markdown percent itself is copied right here.)
+        if (restCopy > 0 && w != kPercentAdded && w != kPercentAsDollars && w != kOverPercent)
+            name(OriginalUnder(w, p.reduced, p.percent, restCopy), named[kRestCopied][size_t(w)]);
+    };
+    copied(kWorkedRight);
+    for (size_t at = 0; at < 3 && left > 0; ++at)
+        if (const long long o = SwappedDigits(key, at); o > 0) name(double(o), answerCopied);
+    for (int w = 0; w < kWorkedRight && left > 0; ++w) copied(w);
 }
 
 namespace {

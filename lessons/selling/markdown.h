@@ -42,11 +42,16 @@ public:
     // reads "None".
     static std::string LossText(double operatingLoss, double absoluteLoss);
     selling::Solution BuildSolution(int type) const;
-    // Type 1: names each percent shown as a distractor by the copying slip
-    // that gives it with this problem's prices, where one does.
+    // Type 1: names each percent shown as a distractor by the slip (a
+    // copying or a subtraction slip, or two) that gives it with this
+    // problem's prices, where one does.
     void NamePercentSlips(Visit& v) const;
     // The choices of type 2, from the mistakes students make on it.
     void OriginalPriceChoices(Visit& v);
+    // Type 2: names each price drawn for its place by the copying slip
+    // (alone or with a wrong way of working back) that gives it with this
+    // problem's numbers, where one does.
+    void NameOriginalSlips(Visit& v) const;
     // How often keys of type 2 show an original price (per dollar).
     double OriginalShare(double price) const;
     // The choices of type 3: three of the mistakes students make on the

@@ -39,7 +39,23 @@ std::vector<std::int64_t> Swaps(std::int64_t amount) {
     return out;
 }
 
-// The whole markdown percents a copying slip named `mistake` gives from the
+// `top` less `bottom` (cents) subtracted digit by digit on their decimal
+// text: the smaller digit from the larger in each place, or (`keepBorrow`)
+// ten borrowed where the top digit is the smaller, the next place left as
+// it is.
+std::int64_t SlippedDifference(std::int64_t top, std::int64_t bottom, bool keepBorrow) {
+    const std::string t = std::to_string(top);
+    std::string b = std::to_string(bottom);
+    b.insert(0, t.size() - b.size(), '0');
+    std::string out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const int x = t[i] - '0', y = b[i] - '0';
+        out += char('0' + (x >= y ? x - y : keepBorrow ? x + 10 - y : y - x));
+    }
+    return std::stoll(out);
+}
+
+// The whole markdown percents a slip named `mistake` gives from the
 // original and the reduced price (cents); empty for another name.
 std::set<std::int64_t> percentsUnder(const std::string& mistake, std::int64_t O, std::int64_t R) {
     std::set<std::int64_t> out;
@@ -54,41 +70,82 @@ std::set<std::int64_t> percentsUnder(const std::string& mistake, std::int64_t O,
     for (std::int64_t r : Swaps(R)) {
         if (mistake == "the reduced price" + swapped) put(O - r, O);
         if (mistake == "the reduced price" + swapped + ", the markdown divided by it") put(O - r, r);
+        if (mistake == "the reduced price" + swapped + ", and the markdown found from it copied so too" && r < O)
+            for (std::int64_t m : Swaps(O - r)) put(m, O);
     }
     for (std::int64_t o : Swaps(O / 100)) {
         if (mistake == "the original price" + swapped) put(100 * o - R, 100 * o);
         if (mistake == "the original price" + swapped + ", the markdown divided by the reduced price")
             put(100 * o - R, R);
+        if (mistake == "the original price" + swapped + ", and the markdown found from it copied so too" && 100 * o > R)
+            for (std::int64_t m : Swaps(100 * o - R)) put(m, 100 * o);
+        for (std::int64_t r : Swaps(R)) {
+            if (mistake == "the original and the reduced price both" + swapped) put(100 * o - r, 100 * o);
+            if (mistake ==
+                "the original and the reduced price both" + swapped + ", the markdown divided by the reduced price")
+                put(100 * o - r, r);
+        }
+    }
+    const std::string subtracted = "the markdown subtracted ", overReduced = ", and divided by the reduced price";
+    for (bool keepBorrow : {false, true}) {
+        const std::string how = subtracted + (keepBorrow ? "without taking the borrowed ten off the next place"
+                                                         : "taking the smaller digit from the larger in each place");
+        const std::int64_t m = SlippedDifference(O, R, keepBorrow);
+        if (mistake == how) put(m, O);
+        if (mistake == how + overReduced) put(m, R);
     }
     return out;
 }
 
-// Whether a type 2 price (cents) is one a copying slip named `mistake`
-// gives from the reduced price (cents) and the markdown percent, to the
-// dollar either way at a half.
-bool CopiedOriginal(const std::string& mistake, std::int64_t shown, std::int64_t reduced, int percent) {
-    std::vector<double> under;
-    if (mistake == "the reduced price copied with two digits swapped")
-        for (std::int64_t r : Swaps(reduced)) under.push_back(100.0 * double(r) / (100 - percent));
-    if (mistake == "the reduced price's percent copied with two digits swapped")
-        for (std::int64_t rest : Swaps(100 - percent)) under.push_back(100.0 * double(reduced) / double(rest));
-    for (double x : under)
-        if (std::fabs(double(shown) - x) <= 50.001) return true;
-    return false;
-}
-
 // The original price from the reduced price (cents) and the markdown
-// percent under a named mistake, in cents, unrounded.
-double originalUnder(const std::string& mistake, std::int64_t reduced, int percent) {
-    const double R = reduced / 100.0, m = percent / 100.0;
+// percent under a named wrong way of working back, in cents, unrounded;
+// `rest` the reduced price's percent the student works with.
+double originalUnder(const std::string& mistake, std::int64_t reduced, int percent, int rest) {
+    const double R = reduced / 100.0, m = percent / 100.0, r = rest / 100.0;
     double x = -1;
     if (mistake == "the markdown percent added to the reduced price") x = R * (1 + m);
-    if (mistake == "the reduced price's percent added to it") x = R * (2 - m);
+    if (mistake == "the reduced price's percent added to it") x = R * (1 + r);
     if (mistake == "the markdown percent added as dollars") x = R + percent;
     if (mistake == "the reduced price divided by the markdown percent") x = R / m;
-    if (mistake == "the reduced price's percent taken as the price") x = 100 - percent;
-    if (mistake == "the reduced price divided by its percent twice") x = R / ((1 - m) * (1 - m));
+    if (mistake == "the reduced price's percent taken as the price") x = rest;
+    if (mistake == "the reduced price divided by its percent twice") x = R / (r * r);
     return 100 * x;
+}
+double originalUnder(const std::string& mistake, std::int64_t reduced, int percent) {
+    return originalUnder(mistake, reduced, percent, 100 - percent);
+}
+
+// Whether a type 2 price (cents) is one a copying slip named `mistake`
+// gives from the reduced price (cents) and the markdown percent, alone or
+// with a wrong way of working back after ", and ", to the dollar either
+// way at a half.
+bool CopiedOriginal(const std::string& mistake, std::int64_t shown, std::int64_t reduced, int percent) {
+    const std::string swapped = " copied with two digits swapped";
+    std::vector<double> under;
+    if (mistake == "the original price found, then" + swapped) {
+        for (std::int64_t o : Swaps(DivRound(100 * reduced, 100 - percent) / 100)) under.push_back(100.0 * double(o));
+    } else {
+        const size_t cut = mistake.find(", and ");
+        const std::string copy = mistake.substr(0, cut), way = cut == std::string::npos ? "" : mistake.substr(cut + 6);
+        struct Worked {
+            std::int64_t reduced;
+            int percent, rest;
+        };
+        std::vector<Worked> from;
+        if (copy == "the reduced price" + swapped)
+            for (std::int64_t r : Swaps(reduced)) from.push_back({r, percent, 100 - percent});
+        if (copy == "the markdown percent" + swapped)
+            for (std::int64_t q : Swaps(percent))
+                if (q < 100) from.push_back({reduced, int(q), 100 - int(q)});
+        if (copy == "the reduced price's percent" + swapped)
+            for (std::int64_t q : Swaps(100 - percent)) from.push_back({reduced, percent, int(q)});
+        for (const Worked& w : from)
+            under.push_back(way.empty() ? 100.0 * double(w.reduced) / w.rest
+                                        : originalUnder(way, w.reduced, w.percent, w.rest));
+    }
+    for (double x : under)
+        if (x > 0 && std::fabs(double(shown) - x) <= 50.001) return true;
+    return false;
 }
 
 // Whether an amount (cents) is an original price some store's item can
@@ -204,10 +261,10 @@ private slots:
                     QCOMPARE(PercentsIn(v.Choices[4]).at(0), overReduced);
                     ++overReducedSets;
                 }
-                // A percent named by a copying slip is one that slip gives.
+                // A percent named by a slip is one that slip gives.
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& mistake = v.ChoiceMistakes[size_t(k)];
-                    if (mistake.find("copied") != std::string::npos)
+                    if (mistake.find("copied") != std::string::npos || mistake.find("subtracted") != std::string::npos)
                         QVERIFY2(percentsUnder(mistake, a[0], a[1]).count(PercentsIn(v.Choices[size_t(k)]).at(0)),
                                  where + " " + mistake.c_str());
                 }
