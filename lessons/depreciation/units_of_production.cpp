@@ -909,19 +909,14 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
         ScheduleChoices(v);
         return;
     }
-    // The rate's slips where a set of them is kept (RateChoices); with no
-    // salvage value to misuse, too few slips are left to fill a set: other
-    // costs' rates, as where no set of slips is kept.
-    int rank = -1;
-    if (p.salvage > 0) {
-        // The key's rank is drawn once, for the sets of slips and the other
-        // costs' rates alike, so that how often a set is kept does not lean
-        // on it.
-        rank = std::min(3, int(NextRandom() * 4));
-        for (int attempt = 0; attempt < kRateSetTries; ++attempt)
-            if (RateChoices(v, rank)) return;
-        for (std::string& name : v.ChoiceMistakes) name.clear();
-    }
+    // The rate's slips where a set of them is kept (RateChoices), else
+    // other costs' rates. The key's rank is drawn once, for the sets of
+    // slips and the other costs' rates alike, so that how often a set is
+    // kept does not lean on it.
+    const int rank = std::min(3, int(NextRandom() * 4));
+    for (int attempt = 0; attempt < kRateSetTries; ++attempt)
+        if (RateChoices(v, rank)) return;
+    for (std::string& name : v.ChoiceMistakes) name.clear();
     // The answer worked as for the key from another cost of the equipment.
     // Each kind of equipment draws its cost from 11 values; half of them
     // around the true cost give the distractors.
@@ -932,11 +927,7 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     if (!IsWholeNumber(p.perUnit)) {
         // Other costs that give a rate written to the thousandth, as the key's.
         const auto written = [&](double c) { return !IsWholeNumber(answerFor(c)); };
-        if (rank >= 0)
-            RankedCostChoices(v, rank, p.cost, costs, p.salvage, 6, answerFor, written, DollarsToThousandths);
-        else
-            CostChoices(v, p.cost, costs, p.salvage, 6, answerFor, ScheduleBounds(0, p.cost), written,
-                        DollarsToThousandths);
+        RankedCostChoices(v, rank, p.cost, costs, p.salvage, 6, answerFor, written, DollarsToThousandths);
         return;
     }
     // Hardly another cost gives a whole-dollar rate: other whole rates near
@@ -961,8 +952,9 @@ constexpr double kCopyWeight = 1.6, kCopyPairWeight = 1.1;
 // How strongly a slip's rate is drawn by how often keys end as it does
 // (SlipEndingWeights): the ratio's power and its most.
 constexpr double kEndingPower = 3, kEndingMost = 8;
-// The names of type 1's slips.
-constexpr size_t kRateSlipNames = 24;
+// The names of type 1's slips; from kBareCopyRounded on, the copying
+// slips of a problem with no salvage value.
+constexpr size_t kRateSlipNames = 29, kBareCopyRounded = 24;
 
 // A rate in whole thousandths of a dollar, rounded as the lesson rounds.
 inline long long RateMills(double r) { return (long long)std::llround(Round3(r) * 1000); }
@@ -996,6 +988,27 @@ void ForEachCopySlip(double C, double S, double L, Each&& each) {
     }
 }
 
+// Type 1's rates with no salvage value: the cost or the life copied with
+// two digits swapped, each also rounded the other way at the thousandth
+// (cut where it rounds up, rounded up where it rounds down), and both
+// copied so: each(mills, name, weight).
+template <class Each>
+void ForEachBareCopySlip(double C, double L, Each&& each) {
+    const double cost = SwappedDigits(C, 1), life = SwappedDigits(L, 1);
+    auto withRounding = [&](double r, size_t name, size_t roundedName, double weight) {
+        const long long m = RateMills(r), cut = (long long)std::floor(r * 1000 + 1e-9),
+                        up = (long long)std::ceil(r * 1000 - 1e-9);
+        each(m, name, weight);
+        if (cut != m)
+            each(cut, roundedName, weight * kOtherRounding);
+        else if (up != m)
+            each(up, roundedName + 1, weight * kOtherRounding);
+    };
+    if (cost > 0) withRounding(cost / L, 13, kBareCopyRounded, kCopyWeight);
+    if (life > 0) withRounding(C / life, 17, kBareCopyRounded + 2, kCopyWeight);
+    if (cost > 0 && life > 0) each(RateMills(cost / life), kBareCopyRounded + 4, kCopyPairWeight);
+}
+
 // Whether a slip's rate lies within the band about the key where type 1
 // draws its slips (a slip far off shows itself by its size).
 inline bool WithinRateBand(long long m, long long key) { return m > 0 && m * 10 <= key * 16 && m * 16 >= key * 10; }
@@ -1007,14 +1020,15 @@ inline bool WithinRateBand(long long m, long long key) { return m > 0 && m * 10 
 // value ($50s) over the life, or a cost over a copied life, leaves the
 // grid the statement's amounts give the keys, and the cost alone over the
 // life lies on a coarser one; so weighed, the slips drawn end as keys do.
-// Over every problem with a salvage value, each as often as it is drawn;
+// Over every problem with a salvage value (`bare`: with none, against its
+// copied amounts, ForEachBareCopySlip), each as often as it is drawn;
 // worked once.
-const std::array<std::array<double, 100>, 2>& SlipEndingWeights() {
-    static const auto weights = [] {
+const std::array<std::array<double, 100>, 2>& SlipEndingWeights(bool bare) {
+    static const auto weigh = [](bool none) {
         std::array<double, 100> keys{};
         std::array<std::array<double, 100>, 2> slips{};
         ForEachAsset([&](double cost, double life, double salvage, double share) {
-            if (salvage == 0) return;
+            if ((salvage == 0) != none) return;
             const long long key = RateMills((cost - salvage) / life);
             keys[size_t(key % 100)] += share;
             std::array<long long, 14> shown{};
@@ -1022,8 +1036,12 @@ const std::array<std::array<double, 100>, 2>& SlipEndingWeights() {
             auto show = [&](long long m) {
                 if (m != key && WithinRateBand(m, key) && n < shown.size()) shown[n++] = m;
             };
-            ForEachCopySlip(cost, salvage, life, [&](long long m, size_t, double) { show(m); });
-            for (const double b : {cost - 2 * salvage, cost, cost + salvage}) show(RateMills(b / life));
+            if (none) {
+                ForEachBareCopySlip(cost, life, [&](long long m, size_t, double) { show(m); });
+            } else {
+                ForEachCopySlip(cost, salvage, life, [&](long long m, size_t, double) { show(m); });
+                for (const double b : {cost - 2 * salvage, cost, cost + salvage}) show(RateMills(b / life));
+            }
             for (size_t i = 0; i < n; ++i) slips[shown[i] > key ? 1 : 0][size_t(shown[i] % 100)] += share / double(n);
         });
         double allKeys = 0;
@@ -1039,8 +1057,9 @@ const std::array<std::array<double, 100>, 2>& SlipEndingWeights() {
                     kEndingMost,
                     std::pow(keys[d] / allKeys / std::max(slips[side][d] / allSlips[side], 1e-12), kEndingPower));
         return w;
-    }();
-    return weights;
+    };
+    static const std::array<std::array<std::array<double, 100>, 2>, 2> weights{weigh(false), weigh(true)};
+    return weights[bare ? 1 : 0];
 }
 
 // Sizes of rates in bins of 5% on a ratio scale (as a student remembers a
@@ -1073,7 +1092,7 @@ const std::array<double, kRateBins>& RateKeptBySize() {
             // The copied amounts' rates, as often as the salvage slips, each
             // as often as it is drawn.
             const long long key = RateMills((cost - salvage) / life);
-            const auto& endings = SlipEndingWeights();
+            const auto& endings = SlipEndingWeights(false);
             std::array<std::pair<long long, double>, 11> copies{};
             size_t n = 0;
             double all = 0;
@@ -1111,8 +1130,9 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     // or by the cost (the fraction upside down); the cost, the life or the
     // salvage value copied with two digits swapped, alone and with a slip
     // of the salvage value (ForEachCopySlip), which land nearer the key on
-    // either side. The slips are drawn as often as keys end as they do
-    // (SlipEndingWeights).
+    // either side. With no salvage value, the cost and the life copied so,
+    // each also rounded the other way, and both (ForEachBareCopySlip). The
+    // slips are drawn as often as keys end as they do (SlipEndingWeights).
     //
     // A slip and the same slip rounded the other way stand together, so
     // that the two closest choices are as often two slips as the key and
@@ -1154,7 +1174,15 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
                                  "the salvage value's second and third digits swapped",
                                  "the salvage value's second and third digits swapped, and the salvage value "
                                  "subtracted twice",
-                                 "the salvage value's second and third digits swapped, and the salvage value added"};
+                                 "the salvage value's second and third digits swapped, and the salvage value added",
+                                 "the cost's second and third digits swapped, and the rate cut to the thousandth",
+                                 "the cost's second and third digits swapped, and the rate rounded up to the "
+                                 "thousandth",
+                                 "the units of life's second and third digits swapped, and the rate cut to the "
+                                 "thousandth",
+                                 "the units of life's second and third digits swapped, and the rate rounded up to "
+                                 "the thousandth",
+                                 "the cost's and the units of life's second and third digits swapped"};
         for (size_t i = 0; i < n.size(); ++i) n[i].name = names[i];
         return n;
     }();
@@ -1186,7 +1214,7 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     if (!known) worked = {C, S, L, {}, 0};
     std::array<Slip, kRateSlipNames>& slips = worked.list;
     size_t& count = worked.count;
-    static const auto& endings = SlipEndingWeights();
+    const auto& endings = SlipEndingWeights(S == 0);
     auto add = [&](long long m, size_t name, double weight, unsigned group, unsigned shuts) {
         // Within a band about the key (a slip far off shows itself by its
         // size), above nothing and below the cost, each value once.
@@ -1210,10 +1238,12 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
         else if (up != m)
             add(up, name + 2, kOtherRounding, group, shuts);
     };
-    if (!known) {
+    if (!known && S > 0) {
         salvageSlip(C - 2 * S, 0, kTwice, kNot);
         salvageSlip(C, 3, kNot, kTwice);
         salvageSlip(C + S, 6, kAdded, 0);
+    }
+    if (!known) {
         const double exact = (C - S) / L;
         if (cutMills(exact) != key)
             add(cutMills(exact), 9, kOwnRounding, kOwn, kOwn);
@@ -1221,8 +1251,13 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
             add(upMills(exact), 10, kOwnRounding, kOwn, kOwn);
         add(mills(L / (C - S)), 11, 0.3, kUpsideDown, kUpsideDown);
         add(mills(L / C), 12, 0.15, kUpsideDown, kUpsideDown);
-        ForEachCopySlip(C, S, L, [&](long long m, size_t name, double weight) { add(m, name, weight, kCopied, 0); });
     }
+    if (!known && S > 0)
+        ForEachCopySlip(C, S, L, [&](long long m, size_t name, double weight) { add(m, name, weight, kCopied, 0); });
+    // With no salvage value to misuse, the cost and the life copied with
+    // two digits swapped.
+    if (!known && S == 0)
+        ForEachBareCopySlip(C, L, [&](long long m, size_t name, double weight) { add(m, name, weight, kCopied, 0); });
 
     // The slips drawn on each side, in order, and the values shown so far
     // with their names (written out only where the set is kept).
@@ -1276,6 +1311,7 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     // A rate spread on a side: the rate of a depreciable amount 4% to 30%
     // from this one, in whole $500 as the amounts drawn (so that it keeps
     // the last digits a life's rates keep), a value no choice shows.
+    bool spreadPut = false;
     auto putSpread = [&](int sign) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             const double f = 1.04 + 0.26 * NextRandom();
@@ -1283,6 +1319,7 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
             if (m <= 0 || double(m) >= 1000 * C || std::find(shown.begin(), shown.begin() + slot, m) != shown.begin() + slot)
                 continue;
             put(m, kSpreadChoice);
+            spreadPut = true;
             return true;
         }
         return false;
@@ -1305,6 +1342,9 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     const long long nearer = std::llabs(2 * sorted[1] - twiceMid) < std::llabs(2 * sorted[2] - twiceMid) ? sorted[1]
                                                                                                         : sorted[2];
     if (nearer == key) chance *= kMiddleKept;
+    // With no salvage value, a set that needs a spread value is given up:
+    // kept, such sets let the key's last digits with its rank tell it.
+    if (S == 0 && spreadPut) return false;
     if (chance < 1 && NextRandom() >= chance) return false;
     for (std::string& name : v.ChoiceMistakes) name.clear();
     v.CorrectChoice = 1;

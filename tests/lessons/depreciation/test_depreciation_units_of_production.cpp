@@ -231,6 +231,16 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
                     named[life + ", and the salvage value not subtracted"] = overLife(C);
                     named[life + ", and the salvage value added"] = overLife(C + S);
                 }
+                // With no salvage value to misuse, a copied amount also
+                // rounded the other way, and both copied wrong.
+                named[cost + ", and the rate cut to the thousandth"] = rateOf(C2 - S, -1);
+                named[cost + ", and the rate rounded up to the thousandth"] = rateOf(C2 - S, 1);
+                if (L2 > 0) {
+                    named[life + ", and the rate cut to the thousandth"] = (C - S) * 1000 / L2;
+                    named[life + ", and the rate rounded up to the thousandth"] = ((C - S) * 1000 + L2 - 1) / L2;
+                    named["the cost's and the units of life's second and third digits swapped"] =
+                        DivRound((C2 - S) * 1000, L2);
+                }
                 named[salvage] = rateOf(C - S2, 0);
                 named[salvage + ", and the salvage value subtracted twice"] = rateOf(C - 2 * S2, 0);
                 named[salvage + ", and the salvage value added"] = rateOf(C + S2, 0);
