@@ -18,6 +18,9 @@ namespace {
 const char* const kPurpose[3] = {"", "remodeling", "renovations"};
 // The share of face value sets that stand as their slips fall.
 constexpr double kFaceValuesAsDrawn = 0.23;
+// The discount rate misread by a whole point (8.5% as 7.5% or 9.5%).
+const std::string kRateReadLow = "the discount rate read a point low";
+const std::string kRateReadHigh = "the discount rate read a point high";
 }  // namespace
 
 std::vector<std::string> SimpleDiscountNotes::conceptParagraphs() const {
@@ -424,7 +427,12 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
             mistakes.emplace_back(std::string(m.name), 0.0);
             mistakes.back().family = m.family;
         }
-        for (size_t i = 0; i < kOtherRates; ++i) mistakes.emplace_back(kSpreadChoice, 0.0);
+        // (The rate read a whole point off, a digit misread, is a slip a
+        // student makes; the rates between are only spread beside the key.)
+        for (size_t i = 0; i < kOtherRates; ++i) {
+            const bool pointOff = i == 0 || i == kOtherRates - 1;
+            mistakes.emplace_back(!pointOff ? kSpreadChoice : i == 0 ? kRateReadLow : kRateReadHigh, 0.0);
+        }
     }
     // Weighed by the value worked (as WeighByShapes weighs), then written
     // like the key.
@@ -444,7 +452,8 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     }
     // Where a side of the key has too few mistakes, the face values at
     // discount rates a quarter to a whole point away stand there: they end
-    // in cents as the lesson's face values do. (Worked as ComputeFaceValue
+    // in cents as the lesson's face values do. Those a whole point away are
+    // the rate read a point low or high. (Worked as ComputeFaceValue
     // works the key, at each of those rates.)
     const long long count = RoundHalfAway(p.count), year = p.yearLength(), proceeds = CentsIn(p.proceeds);
     constexpr std::array<int, kOtherRates> kQuarters = {-4, -3, -2, -1, 1, 2, 3, 4};

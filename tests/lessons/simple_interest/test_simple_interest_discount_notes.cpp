@@ -118,6 +118,9 @@ private slots:
                     {"the discount on the proceeds added to them",
                      shown(amount + DivRound(amount * rate * n, 10000 * year))}};
                 if (rate * year < 10000 * n) mistakes["the time fraction upside down"] = face(rate, year, n);
+                // The printed rate misread by a whole point either way.
+                mistakes["the discount rate read a point low"] = face(rate - 100, n, year);
+                mistakes["the discount rate read a point high"] = face(rate + 100, n, year);
                 // The time read a month off (30 days in a note of days), and
                 // the discount on the proceeds for a month more added.
                 const std::int64_t step = months ? 1 : 30;
