@@ -1,5 +1,6 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 
+#include <array>
 #include <map>
 
 #include "engine/drawing/lines.h"
@@ -116,6 +117,51 @@ Mistakes ReceiptDatingMistakes(int month, int day, int r) {
     return m;
 }
 
+// Receipt of goods dating: the discount date, as days on from the invoice
+// date, under slips on this problem's own printed dates and terms that the
+// list above leaves out, single slips first, then two together: the
+// receipt date copied with the day's two digits swapped (Apr. 21 as Apr.
+// 12), end-of-month dating taken for it (10 days after the end of the month
+// of receipt, or of the invoice month), the discount percent read as the
+// days (2/10 as 2 days); with them the day of receipt counted as the first
+// day or a day too many, the period taken as 20 days, the days counted
+// from the invoice date. Names are written once; only the count a slip
+// gives is worked per problem.
+struct DateSlip {
+    const char* name;
+    int days;
+};
+size_t ReceiptDatingSlips(int month, int day, int r, int percent, std::array<DateSlip, 16>& out) {
+    size_t n = 0;
+    auto add = [&](const char* name, int days) { out[n++] = {name, days}; };
+    const auto [rm, rd] = DayAfter(month, day, r);
+    const long long swapped = SwappedDigits((long long)rd, 0);
+    const bool copied = swapped > 0 && swapped <= DaysInMonth()[size_t(rm)];
+    const int copiedDays = copied ? DaysBetween(month, day, rm, double(swapped)) : 0;
+    if (copied) add("the receipt date copied with the day's two digits swapped", copiedDays + 10);
+    add("end-of-month dating: 10 days after the end of the month of receipt", DaysBetween(month, day, rm + 1, 10));
+    add("end-of-month dating: 10 days after the end of the invoice month", DaysBetween(month, day, month + 1, 10));
+    add("the discount percent taken as the number of days", r + percent);
+    if (copied) {
+        add("the receipt date copied with the day's two digits swapped, and the day of receipt counted as the "
+            "first of the 10 days",
+            copiedDays + 9);
+        add("the receipt date copied with the day's two digits swapped, and 10 days counted from the day after",
+            copiedDays + 11);
+        add("the receipt date copied with the day's two digits swapped, and the discount period taken as 20 days",
+            copiedDays + 20);
+    }
+    add("the discount period taken as 20 days, and the day of receipt counted as the first of them", r + 19);
+    add("the days counted from the invoice date, not the receipt of the goods, and the discount period taken as "
+        "20 days",
+        20);
+    add("the days counted from the day after the invoice date, and the discount period taken as 20 days", 21);
+    add("the discount percent taken as the number of days, and the day of receipt counted as the first of them",
+        r + percent - 1);
+    add("the discount percent taken as the number of days, counted from the day after the receipt", r + percent + 1);
+    return n;
+}
+
 }  // namespace
 
 // End of month (type 1): the discount days of the invoice month, an extra
@@ -126,7 +172,8 @@ Mistakes ReceiptDatingMistakes(int month, int day, int r) {
 // a set with the key as if picked among them, those that this problem's
 // mistakes give preferred (the receipt day counted, or a day too many,
 // months counted as 30 or 31 days, the discount period taken as the
-// receipt day or 20 days). Extra dating (type 3): the extra days alone, or
+// receipt day or 20 days); a count left unnamed is named by a slip on
+// the printed dates and terms where one gives it. Extra dating (type 3): the extra days alone, or
 // the 10 days counted twice. Amounts: at 2% the discount figured on the
 // amount due (above the key), at 3% subtracted twice (below it), or the
 // other percent (spread), alike.
@@ -224,6 +271,22 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             }
             v.Choices[1] = std::to_string(p.receiptDays);
             pool->Choose(size_t(p.receiptDays - 10), v.Choices, v.ChoiceMistakes);
+            // A count the pool's mistakes leave unnamed is named by the
+            // first slip on this problem's dates that gives it (the choices
+            // as drawn; the slips are worked only where one is unnamed).
+            if (v.ChoiceMistakes[2].empty() || v.ChoiceMistakes[3].empty() || v.ChoiceMistakes[4].empty()) {
+                std::array<DateSlip, 16> slips;
+                const size_t n = ReceiptDatingSlips(p.month, p.day, p.receiptDays, p.percent, slips);
+                for (size_t k = 2; k <= 4; ++k) {
+                    if (!v.ChoiceMistakes[k].empty()) continue;
+                    const int days = std::stoi(v.Choices[k]) + 10;
+                    for (size_t i = 0; i < n; ++i)
+                        if (slips[i].days == days) {
+                            v.ChoiceMistakes[k] = slips[i].name;
+                            break;
+                        }
+                }
+            }
             for (size_t k = 1; k <= 4; ++k) {
                 const int q = std::stoi(v.Choices[k]);
                 v.Choices[k] = DateAfterDays(p.month, p.day, q + 10) + ",  " + DateAfterDays(p.month, p.day, q + 30);

@@ -465,9 +465,10 @@ const std::vector<FallBackType> kFallBack = {
     {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 66.7,
      "one side of the amount due has a slip whose cents end as the keys' do (at 2% the discount figured on the amount "
      "due, above it; at 3% the discount subtracted twice, below it): the other side takes the other percent, spread"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 49.4,
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 64.1,
      "the date slips share net dates and leave the key alone, or put it in the middle: the set is drawn among "
-     "the dates of other counts of days to the receipt, named where a slip gives them"},
+     "the dates of other counts of days to the receipt, named where a slip or two on the printed dates and terms "
+     "give them; a count a few days off the key's is mostly one that no such slip gives"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 62.6,
      "the wrong date is named every time, the wrong amount on one side of the amount due only (at 2% the discount "
      "figured on the amount due, above it, and at 3% the discount subtracted twice, below it): the other side takes "

@@ -154,6 +154,39 @@ private slots:
                         wrong[length == 30 ? "every month taken as 30 days" : "every month taken as 31 days"] =
                             QDate(2015, m, d);
                 }
+                // Slips on the printed dates and terms that name a count
+                // otherwise unnamed: the receipt day copied with its two
+                // digits swapped, end-of-month dating from the month of
+                // receipt or of the invoice, the percent read as the days;
+                // and two together.
+                const int rd = receipt.day();
+                const QDate copied = rd >= 12 && rd % 10 != 0 && rd % 11 != 0
+                                         ? QDate(2015, receipt.month(), 10 * (rd % 10) + rd / 10)
+                                         : QDate();
+                const QString copiedName = "the receipt date copied with the day's two digits swapped";
+                if (copied.isValid()) {
+                    wrong[copiedName.toStdString()] = copied.addDays(10);
+                    wrong[(copiedName + ", and the day of receipt counted as the first of the 10 days").toStdString()] =
+                        copied.addDays(9);
+                    wrong[(copiedName + ", and 10 days counted from the day after").toStdString()] = copied.addDays(11);
+                    wrong[(copiedName + ", and the discount period taken as 20 days").toStdString()] =
+                        copied.addDays(20);
+                }
+                wrong["end-of-month dating: 10 days after the end of the month of receipt"] =
+                    QDate(2015, receipt.month(), 10).addMonths(1);
+                wrong["end-of-month dating: 10 days after the end of the invoice month"] =
+                    QDate(2015, invoice.month(), 10).addMonths(1);
+                wrong["the discount percent taken as the number of days"] = receipt.addDays(pct);
+                wrong["the discount percent taken as the number of days, and the day of receipt counted as the first "
+                      "of them"] = receipt.addDays(pct - 1);
+                wrong["the discount percent taken as the number of days, counted from the day after the receipt"] =
+                    receipt.addDays(pct + 1);
+                wrong["the discount period taken as 20 days, and the day of receipt counted as the first of them"] =
+                    receipt.addDays(19);
+                wrong["the days counted from the invoice date, not the receipt of the goods, and the discount period "
+                      "taken as 20 days"] = invoice.addDays(20);
+                wrong["the days counted from the day after the invoice date, and the discount period taken as 20 "
+                      "days"] = invoice.addDays(21);
                 // Every distractor: both dates for another count of days to
                 // the receipt of the goods (10 to 20); a named one, those its
                 // mistake gives.
