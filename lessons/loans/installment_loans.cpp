@@ -178,6 +178,88 @@ std::array<bool, 4> FillableRanks(long long key, const std::array<long long, kCh
     for (int r = 0; r < 4; ++r) out[size_t(r)] = below >= r && above >= 3 - r;
     return out;
 }
+
+// Type 2's copying slips: the price or the finance charge copied with two
+// digits swapped (the charge per $100 worked from the copy), or the charge
+// per $100 itself copied with two digits swapped as it is looked up.
+const std::array<std::string, 10> kAprCopyNames = {
+    "the price's first two digits swapped",
+    "the price's second and third digits swapped",
+    "the price's last two digits swapped",
+    "the finance charge's first two digits swapped",
+    "the finance charge's second and third digits swapped",
+    "the finance charge's third and fourth digits swapped",
+    "the finance charge's fourth and fifth digits swapped",
+    "the finance charge's last two digits swapped",
+    "the charge per $100's second and third digits swapped",
+    "the charge per $100's last two digits swapped",
+};
+// At most three copies of the price, five of the charge, two of the charge
+// per $100.
+constexpr size_t kAprCopies = 10;
+struct AprCopy {
+    long long per100 = 0;  // the charge per $100 the copy gives, in cents
+    size_t name = 0;       // in kAprCopyNames
+};
+
+// The table in cents (rows 36 to 48, columns 1 to 9), and each rate
+// column's choice text, made once.
+struct AprCents {
+    std::array<std::array<long long, 10>, 49> rows{};
+    std::array<std::string, 10> columnText;
+};
+const AprCents& aprCents() {
+    static const AprCents cents = [] {
+        AprCents c;
+        const AprRows& t = aprTable();
+        for (size_t i = 36; i <= 48; ++i)
+            for (size_t j = 1; j <= 9; ++j) c.rows[i][j] = RoundHalfAway(t[i][j] * 100);
+        for (size_t j = 1; j <= 9; ++j) c.columnText[j] = PercentText(t[0][j]);
+        return c;
+    }();
+    return cents;
+}
+
+// The column (1 to 9) whose entry in `row` (in cents, rising) lies nearest
+// `per100` cents, the first of two as near. A number beyond the row's ends
+// gives an end column, which no key here takes.
+int NearestAprColumn(const std::array<long long, 10>& row, long long per100) {
+    int j = 1;
+    while (j <= 9 && row[size_t(j)] < per100) ++j;
+    if (j > 9) return 9;
+    if (j == 1) return 1;
+    return per100 - row[size_t(j - 1)] <= row[size_t(j)] - per100 ? j - 1 : j;
+}
+
+// Whether `per100` cents lies within `row` (from its first entry to its
+// last): a number beyond the row's ends is no entry a student looks for,
+// and a copy that gives one is not taken with another slip.
+bool OnAprRow(const std::array<long long, 10>& row, long long per100) {
+    return per100 >= row[1] && per100 <= row[9];
+}
+
+// The names of a copying slip made together with another misreading: the
+// copy looked up in the row of one payment fewer or more, by the row's
+// payments (36 to 48) and the copy; the copy's column misread by one, to
+// the left and to the right.
+struct AprCopyPairNames {
+    std::array<std::array<std::string, kAprCopies>, 49> inRow;
+    std::array<std::array<std::string, kAprCopies>, 2> beside;
+};
+const AprCopyPairNames& AprCopyPairs() {
+    static const AprCopyPairNames names = [] {
+        AprCopyPairNames n;
+        for (int rows = 36; rows <= 48; ++rows)
+            for (size_t c = 0; c < kAprCopies; ++c)
+                n.inRow[size_t(rows)][c] = "the row of " + NumberText(rows) + " payments, and " + kAprCopyNames[c];
+        for (size_t c = 0; c < kAprCopies; ++c) {
+            n.beside[0][c] = kAprCopyNames[c] + ", and the next column to the left";
+            n.beside[1][c] = kAprCopyNames[c] + ", and the next column to the right";
+        }
+        return n;
+    }();
+    return names;
+}
 }  // namespace
 
 std::vector<plat::RefTable> InstallmentLoans::referenceTables() const {
@@ -377,47 +459,27 @@ void InstallmentLoans::MakeChoices(Visit& v) {
         }
         return names;
     }();
-    // The price or the finance charge copied with two digits swapped: the
-    // charge per $100 worked from it, and the column nearest that in the
-    // key's row (a number beyond the row's ends gives an end column, which
-    // no key here takes). The first slip listed that gives a column names
-    // it.
-    static const std::array<std::string, 8> kCopied = {
-        "the price's first two digits swapped",
-        "the price's second and third digits swapped",
-        "the price's last two digits swapped",
-        "the finance charge's first two digits swapped",
-        "the finance charge's second and third digits swapped",
-        "the finance charge's third and fourth digits swapped",
-        "the finance charge's fourth and fifth digits swapped",
-        "the finance charge's last two digits swapped",
-    };
     // The slip behind each column (none yet: null), each slip worked once.
+    // Each copy's charge per $100 is kept for the pairs below.
     std::array<const std::string*, 10> copiedTo{};
+    std::array<AprCopy, kAprCopies> copies{};
+    size_t copyCount = 0;
+    const AprCents& table = aprCents();
+    const auto& keyRow = table.rows[size_t(p.payments)];
     {
         const long long price = std::llround(p.price), charge = CentsIn(p.charge);
-        const auto& row = AprTable[size_t(p.payments)];
-        auto columnOf = [&](long long priceCopied, long long chargeCopied) {
-            const double per100 = RoundCents(100 * Dollars(chargeCopied) / double(priceCopied));
-            int best = 1;
-            long long bestOff = std::llabs(RoundHalfAway((row[1] - per100) * 100));
-            for (int j = 2; j <= 9; ++j)
-                if (const long long o = std::llabs(RoundHalfAway((row[size_t(j)] - per100) * 100)); o < bestOff) {
-                    best = j;
-                    bestOff = o;
-                }
-            return best;
-        };
-        auto put = [&](int column, const std::string& name) {
-            if (copiedTo[size_t(column)] == nullptr) copiedTo[size_t(column)] = &name;
+        auto put = [&](double per100, size_t name) {
+            copies[copyCount++] = {RoundHalfAway(per100 * 100), name};
+            const int column = NearestAprColumn(keyRow, copies[copyCount - 1].per100);
+            if (copiedTo[size_t(column)] == nullptr) copiedTo[size_t(column)] = &kAprCopyNames[name];
         };
         const size_t priceDigits = std::to_string(price).size(), chargeDigits = std::to_string(charge).size();
         for (size_t at = 0; at + 1 < priceDigits; ++at)
             if (const long long copied = SwappedDigits(price, at); copied != 0)
-                put(columnOf(copied, charge), kCopied[at + 2 == priceDigits ? 2 : at]);
+                put(RoundCents(100 * Dollars(charge) / double(copied)), at + 2 == priceDigits ? 2 : at);
         for (size_t at = 0; at + 1 < chargeDigits; ++at)
             if (const long long copied = SwappedDigits(charge, at); copied != 0)
-                put(columnOf(price, copied), kCopied[3 + (at + 2 == chargeDigits ? 4 : at)]);
+                put(RoundCents(100 * Dollars(copied) / double(price)), 3 + (at + 2 == chargeDigits ? 4 : at));
     }
     auto copied = [&](int column) { return copiedTo[size_t(column)] ? copiedTo[size_t(column)] : &kSpreadChoice; };
     // The misreading that gives a column two or more from the key's: the
@@ -451,6 +513,51 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     o.drawRank = false;
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, PercentText, o);
     v.CorrectChoice = 1;
+    // A column drawn as spread may still be where a slip leads: the charge
+    // per $100 copied with two digits swapped as it is looked up, or any
+    // copy within the table looked up in the row of one payment fewer or
+    // more, or with the column beside the one it leads to. The choices stay as drawn (the
+    // weights above hold spread columns as such): this only names them, the
+    // first slip that leads to each, and runs only where one is left.
+    std::array<size_t, 10> spreadAt{};  // by column, the choice + 1; 0: none
+    bool anySpread = false;
+    for (size_t k = 2; k <= 4; ++k)
+        if (v.ChoiceMistakes[k] == kSpreadChoice)
+            for (size_t column = 1; column <= 9; ++column)
+                if (v.Choices[k] == table.columnText[column]) {
+                    spreadAt[column] = k + 1;
+                    anySpread = true;
+                    break;
+                }
+    if (!anySpread) return;
+    size_t left = size_t(std::count_if(spreadAt.begin(), spreadAt.end(), [](size_t k) { return k != 0; }));
+    auto name = [&](int column, const std::string& slip) {
+        if (column < 1 || column > 9 || spreadAt[size_t(column)] == 0) return;
+        v.ChoiceMistakes[spreadAt[size_t(column)] - 1] = slip;
+        spreadAt[size_t(column)] = 0;
+        --left;
+    };
+    const long long per100 = CentsIn(p.per100);
+    for (size_t at = 1; at <= 2; ++at)
+        if (const long long swapped = SwappedDigits(per100, at); swapped != 0) {
+            copies[copyCount++] = {swapped, 7 + at};
+            if (OnAprRow(keyRow, swapped)) name(NearestAprColumn(keyRow, swapped), kAprCopyNames[7 + at]);
+        }
+    const AprCopyPairNames& pairs = AprCopyPairs();
+    for (int rowOff : {-1, 1}) {
+        const int payments = p.payments + rowOff;
+        if (payments < 36 || payments > 48) continue;
+        const auto& row = table.rows[size_t(payments)];
+        for (size_t c = 0; c < copyCount && left > 0; ++c)
+            if (OnAprRow(row, copies[c].per100))
+                name(NearestAprColumn(row, copies[c].per100), pairs.inRow[size_t(payments)][copies[c].name]);
+    }
+    for (size_t c = 0; c < copyCount && left > 0; ++c) {
+        if (!OnAprRow(keyRow, copies[c].per100)) continue;
+        const int column = NearestAprColumn(keyRow, copies[c].per100);
+        name(column - 1, pairs.beside[0][copies[c].name]);
+        name(column + 1, pairs.beside[1][copies[c].name]);
+    }
 }
 
 std::string InstallmentLoans::StatementText(int problemType) const {

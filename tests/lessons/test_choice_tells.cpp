@@ -554,11 +554,12 @@ const std::vector<FallBackType> kFallBack = {
      "below the key lie only the slips between the discount rate and it (a 365-day year for the discount, the time "
      "a month short, the rate worked on the face value), and the set keeps within as far above it: where the key's "
      "rank asks for more on a side than its slips give, a value is spread there"},
-    {"INSTALLMENT LOANS", 2, 63.5,
+    {"INSTALLMENT LOANS", 2, 77.0,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
      "column beside that row's nearest, or the price or the charge copied with two digits swapped, are misreadings; "
      "a column farther off is spread (drawn less often than a misread one, but drawn: the sets would otherwise hold "
-     "the key in their middle)"},
+     "the key in their middle), and named where a copying slip leads to it (the charge per $100 copied with two "
+     "digits swapped, or a copy looked up in the neighbouring row or with the column beside its own)"},
     {"PROPERTY TAX", 1, 82.7,
      "few slips keep cents of the key's kind (a rate rounded to tenths gives whole nickels, a valuation rounded to "
      "thousands whole dimes; the digits of the market value or the valuation swapped keep them more often): where "

@@ -158,36 +158,49 @@ private slots:
                         if (std::llabs(r[j] - per100) < std::llabs(r[at] - per100)) at = j;
                     return at;
                 };
-                // Each copying slip with the column it leads to: the price's
-                // digits, then the charge's, from the left.
-                auto nearestTo = [n](std::int64_t hundredths) {
-                    const int* r = kTable[n - 36];
+                // Each copying slip with the charge per $100 it gives: the
+                // price's digits, then the charge's, from the left; then the
+                // charge per $100's own (worked as it is looked up), which
+                // only name columns left spread below.
+                auto nearestTo = [](int payments, std::int64_t hundredths) {
+                    const int* r = kTable[payments - 36];
                     int at = 0;
                     for (int j = 1; j < 9; ++j)
                         if (std::llabs(r[j] - hundredths) < std::llabs(r[at] - hundredths)) at = j;
                     return at;
                 };
-                std::vector<std::pair<std::string, int>> copySlips;
+                auto onRow = [](int payments, std::int64_t hundredths) {
+                    return hundredths >= kTable[payments - 36][0] && hundredths <= kTable[payments - 36][8];
+                };
+                struct Copy {
+                    std::string name;
+                    std::int64_t per100;
+                };
+                std::vector<Copy> copySlips;
                 const std::int64_t dollars = price / 100;
-                const std::string priceDigits = std::to_string(dollars), chargeDigits = std::to_string(charge);
                 static const char* const kOrdinal[] = {"first two", "second and third", "third and fourth",
                                                        "fourth and fifth"};
-                // Every copy of `digits` with two neighbouring digits swapped,
-                // named for `what`, and the column its rate comes nearest.
-                const auto addCopies = [&](const std::string& digits, const std::string& what, auto columnOf) {
-                    for (size_t at = 0; at + 1 < digits.size(); ++at) {
+                // Every copy of `digits` with two neighbouring digits swapped
+                // (none with a 0 brought to the front), named for `what`,
+                // with the charge per $100 it gives.
+                const auto addCopies = [&](const std::string& digits, const std::string& what, size_t from,
+                                           auto per100Of) {
+                    for (size_t at = from; at + 1 < digits.size(); ++at) {
                         std::string d = digits;
-                        if (d[at] == d[at + 1]) continue;
+                        if (d[at] == d[at + 1] || (at == 0 && d[1] == '0')) continue;
                         std::swap(d[at], d[at + 1]);
                         const std::string which = at + 2 == digits.size() ? "last two" : kOrdinal[at];
-                        copySlips.push_back({what + "'s " + which + " digits swapped", columnOf(std::stoll(d))});
+                        copySlips.push_back({what + "'s " + which + " digits swapped", per100Of(std::stoll(d))});
                     }
                 };
-                addCopies(priceDigits, "the price", [&](std::int64_t copied) {
-                    return nearestTo(DivRound(10000 * charge, 100 * copied));
-                });
-                addCopies(chargeDigits, "the finance charge",
-                          [&](std::int64_t copied) { return nearestTo(DivRound(10000 * copied, price)); });
+                addCopies(std::to_string(dollars), "the price", 0,
+                          [&](std::int64_t copied) { return DivRound(10000 * charge, 100 * copied); });
+                addCopies(std::to_string(charge), "the finance charge", 0,
+                          [&](std::int64_t copied) { return DivRound(10000 * copied, price); });
+                const size_t statementCopies = copySlips.size();
+                // 20.91 copied as 02.91 or 29.01 is off the table: from the
+                // second digit on.
+                addCopies(std::to_string(per100), "the charge per $100", 1, [](std::int64_t copied) { return copied; });
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     QVERIFY2(c.back() == '%', where);
@@ -214,8 +227,27 @@ private slots:
                     // Else the price or the charge copied with two digits
                     // swapped, the first such slip whose charge per $100
                     // lies nearest this column's entry in the row.
+                    for (size_t s = 0; s < statementCopies && name == kSpreadChoice; ++s)
+                        if (nearestTo(n, copySlips[s].per100) == column) name = copySlips[s].name;
+                    // Else, the choices kept as drawn, the first of: the
+                    // charge per $100 copied with two digits swapped; a copy
+                    // within the table looked up in the row of one payment
+                    // fewer, then more; a copy with the column beside its own,
+                    // left then right.
+                    for (size_t s = statementCopies; s < copySlips.size() && name == kSpreadChoice; ++s)
+                        if (onRow(n, copySlips[s].per100) && nearestTo(n, copySlips[s].per100) == column)
+                            name = copySlips[s].name;
+                    for (int other : {n - 1, n + 1})
+                        for (size_t s = 0; s < copySlips.size() && name == kSpreadChoice; ++s)
+                            if (other >= 36 && other <= 48 && onRow(other, copySlips[s].per100) &&
+                                nearestTo(other, copySlips[s].per100) == column)
+                                name = "the row of " + std::to_string(other) + " payments, and " + copySlips[s].name;
                     for (size_t s = 0; s < copySlips.size() && name == kSpreadChoice; ++s)
-                        if (copySlips[s].second == column) name = copySlips[s].first;
+                        if (onRow(n, copySlips[s].per100))
+                            for (int side : {-1, 1})
+                                if (name == kSpreadChoice && nearestTo(n, copySlips[s].per100) + side == column)
+                                    name = copySlips[s].name + (side < 0 ? ", and the next column to the left"
+                                                                         : ", and the next column to the right");
                     QVERIFY2(v.ChoiceMistakes[size_t(k)] == name, where + ": " + c.c_str() + " " +
                                                                       v.ChoiceMistakes[size_t(k)].c_str() + " vs " +
                                                                       name.c_str());
