@@ -234,10 +234,13 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     int decimals = 0;
     const bool keyMoney = money && readMoney(choices[1], keyCents, decimals);
     if (keyMoney) {
-        NumberToken t;
-        t.value = double(keyCents) / 100;
-        t.decimals = decimals;
-        keyNumbers.assign(1, t);
+        // (Read only for the percent changes.)
+        if (o.noPercentChanges) {
+            NumberToken t;
+            t.value = double(keyCents) / 100;
+            t.decimals = decimals;
+            keyNumbers.assign(1, t);
+        }
     } else if (NumberToken first; FirstNumberIn(choices[1], first)) {
         decimals = first.decimals;
     } else {
@@ -341,11 +344,13 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
             // key's decimals (its ending class keeps it whole where the key
             // is, and not where it is not): only the percent change and the
             // avoided amounts are asked.
-            NumberToken t;
-            t.value = double(units[size_t(k)]) / perUnit;
-            t.decimals = decimals;
-            numbers.assign(1, t);
-            if (o.noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) return false;
+            if (o.noPercentChanges) {
+                NumberToken t;
+                t.value = double(units[size_t(k)]) / perUnit;
+                t.decimals = decimals;
+                numbers.assign(1, t);
+                if (PercentChangeEitherWay(keyNumbers, numbers)) return false;
+            }
             for (const std::string& a : o.avoid)
                 if (RoundHalfAway(shownValue(a) * perUnit) == units[size_t(k)]) return false;
             moved[size_t(k)] = format(values[size_t(k)]);
@@ -373,8 +378,11 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
             movedNames[size_t(k)] = names[size_t(k)];
             continue;
         }
-        const std::string name = nameOf ? nameOf(moved[size_t(k)]) : std::string();
-        movedNames[size_t(k)] = name.empty() ? kSpreadChoice : name;
+        std::string name = nameOf ? nameOf(moved[size_t(k)]) : std::string();
+        if (name.empty())
+            movedNames[size_t(k)] = kSpreadChoice;
+        else
+            movedNames[size_t(k)] = std::move(name);
     }
     for (int k = 2; k <= n; ++k) choices[size_t(k)] = std::move(moved[size_t(k)]);
     names = std::move(movedNames);

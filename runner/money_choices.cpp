@@ -154,6 +154,27 @@ public:
 
     bool usable() const { return usable_; }
 
+    // NamedAmountShowing of `text` among the mistakes: the first of weight
+    // whose amount the text shows. Each mistake's amount in cents (to the
+    // dollar, and as it is) is worked once for all the sets this draw
+    // moves onto its key, not at every text named.
+    std::string nameShowing(const std::string& text) {
+        if (!centsWorked_) {
+            shownCents_.reserve(mistakes_.size());
+            for (size_t i = 0; i < mistakes_.size(); ++i) {
+                const NamedAmount& m = mistakes_[i];
+                if (!(m.weight > 0) || !std::isfinite(m.value)) continue;
+                shownCents_.push_back({RoundHalfAway(RoundWhole(m.value) * 100), RoundHalfAway(m.value * 100), i});
+            }
+            centsWorked_ = true;
+        }
+        const long long cents = RoundHalfAway(AmountShown(text) * 100);
+        const bool whole = text.find('.') == std::string::npos;
+        for (const ShownCents& c : shownCents_)
+            if ((whole ? c.whole : c.exact) == cents) return std::string(mistakes_[c.at].name);
+        return {};
+    }
+
     // One set drawn: the key, then the distractors, each with its mistake
     // (kSpread: a spread value).
     void draw() {
@@ -351,6 +372,15 @@ private:
     int filled_ = 1;
     std::array<double, 4> amounts_{}, distances_{};
     std::array<int, 4> mistakeOf_{};
+    // The mistakes of weight by their amounts in cents, for nameShowing.
+    // (On the heap, and only once a text is named: room kept in place
+    // would be cleared with the draw's other members at every problem.)
+    struct ShownCents {
+        long long whole, exact;
+        size_t at;
+    };
+    std::vector<ShownCents> shownCents_;
+    bool centsWorked_ = false;
 };
 
 }  // namespace
@@ -397,7 +427,7 @@ void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNam
         },
         [&](bool) {
             return PlaceKeyAnywhere(choices, names, key, &FormatMoney, o,
-                                    [&](const std::string& text) { return NamedAmountShowing(text, mistakes); });
+                                    [&](const std::string& text) { return whole.nameShowing(text); });
         });
 }
 
