@@ -415,7 +415,7 @@ void SetUpWholeDollars(std::optional<WholeDollarChoices>& whole, double key, std
 // is drawn, each set is drawn anew while its moved set breaks a rule:
 // MistakeOptions::keyAnywhere.)
 void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNames& names, double key,
-                      std::span<const NamedAmount> mistakes, const MistakeOptions& o) {
+                      const MistakeOptions& o) {
     choice_parts::DrawSetsUntilPlaced(
         o,
         [&](int) {
@@ -453,7 +453,7 @@ void MoneyChoiceDraws::operator()(ChoiceTexts& choices, ChoiceNames& names) {
         return;
     }
     TellListedMistakes(mistakes_);
-    DrawWholeDollars(*whole_->draws, choices, names, key_, mistakes_, o_);
+    DrawWholeDollars(*whole_->draws, choices, names, key_, o_);
 }
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
@@ -462,7 +462,7 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     std::optional<WholeDollarChoices> whole;
     SetUpWholeDollars(whole, key, mistakes, o, form, avoidAmounts);
     if (whole) {
-        DrawWholeDollars(*whole, choices, names, key, mistakes, o);
+        DrawWholeDollars(*whole, choices, names, key, o);
         return;
     }
     // The mistakes named in a list kept from call to call (one thread), so
