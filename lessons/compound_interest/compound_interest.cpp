@@ -291,6 +291,16 @@ const std::array<double, 100>& KeyCentsShares() {
     return shares;
 }
 
+// Every statement the type prints (whole $500s from $5,000 to $20,000, at
+// 6, 8 or 10% for 3 or 5 years), with how often it is drawn: the ends of
+// the deposits' range half as often as the others.
+template <class Visit>
+void ForEachStatement(Visit&& visit) {
+    for (double deposit = 5000; deposit <= 20000; deposit += 500)
+        for (double rate : {6.0, 8.0, 10.0})
+            for (double years : {3.0, 5.0}) visit(deposit, rate, years, deposit == 5000 || deposit == 20000 ? 0.5 : 1.0);
+}
+
 // How often the slips that fall within the statement's bounds end in each
 // number of cents (0..99), over every deposit and cell, as KeyCentsShares
 // counts the keys' (none less than a fiftieth of the commonest): the
@@ -302,19 +312,16 @@ const std::array<double, 100>& SlipCentsShares() {
         const RateTable& table = CompoundInterestTable();
         std::array<double, 100> s{};
         CompoundInterestProblem q;
-        for (double deposit = 5000; deposit <= 20000; deposit += 500)
-            for (double rate : {6.0, 8.0, 10.0})
-                for (double years : {3.0, 5.0}) {
-                    q.P = deposit;
-                    q.R = rate;
-                    q.Y = years;
-                    const double simple = RoundCents(q.P * q.R * q.Y / 100);
-                    const double most = simple * (1 + q.R * q.Y / 100);
-                    for (const Slip& slip : Slips())
-                        if (const double value = SlipInterest(q, table, slip); value > simple && value < most)
-                            s[size_t(RoundHalfAway(value * 100) % 100)] +=
-                                deposit == 5000 || deposit == 20000 ? 0.5 : 1;
-                }
+        ForEachStatement([&](double deposit, double rate, double years, double share) {
+            q.P = deposit;
+            q.R = rate;
+            q.Y = years;
+            const double simple = RoundCents(q.P * q.R * q.Y / 100);
+            const double most = simple * (1 + q.R * q.Y / 100);
+            for (const Slip& slip : Slips())
+                if (const double value = SlipInterest(q, table, slip); value > simple && value < most)
+                    s[size_t(RoundHalfAway(value * 100) % 100)] += share;
+        });
         const double most = *std::max_element(s.begin(), s.end());
         for (double& x : s) x = std::max(x / most, 0.02);
         return s;
@@ -330,25 +337,22 @@ const std::array<double, 100>& CopyCentsShares() {
         const RateTable& table = CompoundInterestTable();
         std::array<double, 100> s{};
         CompoundInterestProblem q;
-        for (double deposit = 5000; deposit <= 20000; deposit += 500)
-            for (double rate : {6.0, 8.0, 10.0})
-                for (double years : {3.0, 5.0}) {
-                    const double simple = RoundCents(deposit * rate * years / 100);
-                    const double most = simple * (1 + rate * years / 100);
-                    const double share = deposit == 5000 || deposit == 20000 ? 0.5 : 1;
-                    q.R = rate;
-                    q.Y = years;
-                    for (size_t at = 0; at < 2; ++at) {
-                        q.P = SwappedDeposits(deposit)[at];
-                        if (q.P <= 0) continue;
-                        const double number = table.at(int(2 * years), TableColumn(table, rate / 2));
-                        const double value = RoundCents(RoundCents(number * q.P) - q.P);
-                        if (value > simple && value < most) s[size_t(RoundHalfAway(value * 100) % 100)] += share;
-                        for (const CopiedSlip& c : CopiedSlips())
-                            if (const double x = SlipInterest(q, table, *c.slip); x > simple && x < most)
-                                s[size_t(RoundHalfAway(x * 100) % 100)] += share;
-                    }
-                }
+        ForEachStatement([&](double deposit, double rate, double years, double share) {
+            const double simple = RoundCents(deposit * rate * years / 100);
+            const double most = simple * (1 + rate * years / 100);
+            q.R = rate;
+            q.Y = years;
+            for (size_t at = 0; at < 2; ++at) {
+                q.P = SwappedDeposits(deposit)[at];
+                if (q.P <= 0) continue;
+                const double number = table.at(int(2 * years), TableColumn(table, rate / 2));
+                const double value = RoundCents(RoundCents(number * q.P) - q.P);
+                if (value > simple && value < most) s[size_t(RoundHalfAway(value * 100) % 100)] += share;
+                for (const CopiedSlip& c : CopiedSlips())
+                    if (const double x = SlipInterest(q, table, *c.slip); x > simple && x < most)
+                        s[size_t(RoundHalfAway(x * 100) % 100)] += share;
+            }
+        });
         const double most = *std::max_element(s.begin(), s.end());
         for (double& x : s) x = std::max(x / most, 0.02);
         return s;
