@@ -72,19 +72,6 @@ const std::array<std::string, kPercentSlips> kPercentSlipNames = {
     "the original and the reduced price both copied with two digits swapped, the markdown divided by the reduced "
     "price"};
 
-// `top` less `bottom` (cents, top the larger) worked place by place as a
-// student who slips in borrowing does: `keepBorrow` takes ten where the top
-// digit is the smaller but leaves the next place as it is; otherwise the
-// smaller digit of each place is taken from the larger.
-long long SlippedDifference(long long top, long long bottom, bool keepBorrow) {
-    long long out = 0;
-    for (long long place = 1; top > 0 || bottom > 0; place *= 10, top /= 10, bottom /= 10) {
-        const long long a = top % 10, b = bottom % 10;
-        out += place * (a >= b ? a - b : keepBorrow ? a + 10 - b : b - a);
-    }
-    return out;
-}
-
 // The slip that gives each whole percent from 0 to 99 (kPercentSlips where
 // none does), for an original price and a reduced price in cents.
 std::array<int, 100> PercentSlips(long long original, long long reduced) {
@@ -116,7 +103,7 @@ std::array<int, 100> PercentSlips(long long original, long long reduced) {
         }
     }
     for (bool keepBorrow : {false, true}) {
-        const long long m = SlippedDifference(original, reduced, keepBorrow);
+        const long long m = SlippedSubtraction(original, reduced, !keepBorrow);
         put(keepBorrow ? kBorrowKept : kSmallerFromLarger, m, original);
         put(keepBorrow ? kBorrowKeptOverReduced : kSmallerFromLargerOverReduced, m, reduced);
     }

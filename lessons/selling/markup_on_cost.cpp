@@ -276,18 +276,6 @@ Mistakes PercentMistakes(const MarkupProblem& p) {
             {"the cost divided by the markup", double(RoundRatio(100 * C, M))}};
 }
 
-// A subtraction of whole cents worked column by column with a slip in
-// every column that borrows: ten borrowed but the next digit left as it
-// is, or the smaller digit taken from the larger.
-long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLarger) {
-    long long result = 0;
-    for (long long place = 1; top > 0 || bottom > 0; place *= 10, top /= 10, bottom /= 10) {
-        const long long a = top % 10, b = bottom % 10;
-        result += place * (smallerFromLarger ? std::llabs(a - b) : (a - b + 10) % 10);
-    }
-    return result;
-}
-
 // The names of type 1's slips, alone and with the markup divided by the
 // selling price as well (written once).
 struct SlipNameSet {

@@ -314,17 +314,6 @@ Mistakes PercentMistakes(const MarkupProblem& p) {
 // markup copied into the division with two digits swapped.
 enum AmountSlip { kPriceCopied, kCostCopied, kSmallerFromLarger, kBorrowKept, kMarkupCopied, kAmountSlips };
 
-// The markup as a student who takes the smaller digit from the larger in
-// each place gets it (no borrowing at all), in cents.
-long long SmallerFromLarger(long long price, long long cost) {
-    long long out = 0;
-    for (long long place = 1; price > 0 || cost > 0; place *= 10, price /= 10, cost /= 10) {
-        const long long a = price % 10, b = cost % 10;
-        out += (a > b ? a - b : b - a) * place;
-    }
-    return out;
-}
-
 // The places of a whole amount in its digits: SwappedDigits is asked only
 // where there are two.
 size_t Places(long long amount) {
@@ -347,7 +336,7 @@ void EachSlip(int slip, long long price, long long cost, long long markup, Put&&
                 if (const long long c = SwappedDigits(cost, at); c > 0 && c < price) put(price, c, price - c);
             return;
         case kSmallerFromLarger:
-            if (const long long m = SmallerFromLarger(price, cost); m != markup && m > 0) put(price, cost, m);
+            if (const long long m = SlippedSubtraction(price, cost, true); m != markup && m > 0) put(price, cost, m);
             return;
         case kBorrowKept: {
             // A borrow at a place leaves the next digit up as it was: the
