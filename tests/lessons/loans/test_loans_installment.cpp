@@ -151,17 +151,6 @@ private slots:
                 // $100 in the row of one payment more or fewer (the one on
                 // the side that leads there first), or the column beside that
                 // one; or else a column counted off (spread).
-                auto nearestIn = [per100](int payments) {
-                    const int* r = kTable[payments - 36];
-                    int at = 0;
-                    for (int j = 1; j < 9; ++j)
-                        if (std::llabs(r[j] - per100) < std::llabs(r[at] - per100)) at = j;
-                    return at;
-                };
-                // Each copying slip with the charge per $100 it gives: the
-                // price's digits, then the charge's, from the left; then the
-                // charge per $100's own (worked as it is looked up), which
-                // only name columns left spread below.
                 auto nearestTo = [](int payments, std::int64_t hundredths) {
                     const int* r = kTable[payments - 36];
                     int at = 0;
@@ -172,6 +161,10 @@ private slots:
                 auto onRow = [](int payments, std::int64_t hundredths) {
                     return hundredths >= kTable[payments - 36][0] && hundredths <= kTable[payments - 36][8];
                 };
+                // Each copying slip with the charge per $100 it gives: the
+                // price's digits, then the charge's, from the left; then the
+                // charge per $100's own (worked as it is looked up), which
+                // only name columns left spread below.
                 struct Copy {
                     std::string name;
                     std::int64_t per100;
@@ -215,7 +208,7 @@ private slots:
                         const int other = n + off;
                         if (std::abs(d) < 2 || other < 36 || other > 48) continue;
                         const std::string row = "the row of " + std::to_string(other) + " payments";
-                        const int there = nearestIn(other);
+                        const int there = nearestTo(other, per100);
                         if (there == column)
                             name = row;
                         else if (there - 1 == column)
