@@ -16,7 +16,8 @@ using namespace simple_interest;
 
 namespace {
 const char* const kPurpose[3] = {"", "remodeling", "renovations"};
-// The share of face value sets that stand as their slips fall.
+// The share of face value sets that no square of slips gives which stand
+// as their slips fall.
 constexpr double kFaceValuesAsDrawn = 0.23;
 // The discount rate misread by a whole point (8.5% as 7.5% or 9.5%).
 const std::string kRateReadLow = "the discount rate read a point low";
@@ -365,6 +366,112 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
         v.Choices, v.ChoiceMistakes, p.effectiveRate, mistakes, [](double x) { return PercentText(x); }, o);
 }
 
+namespace {
+// The slips a face value's set is drawn from as a square: one slip of the
+// time or the rate (a row) and one of the rate or the copying (a column),
+// each alone and both together. Slot 0 of each: no slip.
+constexpr size_t kSquareRows = 5, kSquareCols = 5;
+enum SquareRow { kRowNone, kRowMonthShort, kRowMonthLong, kRowRateLow, kRowRateHigh };
+enum SquareCol { kColNone, kColRateLow, kColRateHigh, kColTensOnes, kColHundredsTens };
+
+// Every slip's and pair's name, for notes in months (0) and in days (1),
+// written once: "<row's>, and <column's>" for two together.
+using SquareNames = std::array<std::array<std::string, kSquareCols>, kSquareRows>;
+const std::array<SquareNames, 2>& FaceValueSquareNames() {
+    static const std::array<SquareNames, 2> names = [] {
+        std::array<SquareNames, 2> out;
+        for (size_t unit = 0; unit < 2; ++unit) {
+            const std::string days = unit == 0 ? "" : " (30 days)";
+            const std::array<std::string, kSquareRows> rows = {"", "the time read a month short" + days,
+                                                               "the time read a month long" + days, kRateReadLow,
+                                                               kRateReadHigh};
+            const std::array<std::string, kSquareCols> cols = {
+                "", kRateReadLow, kRateReadHigh, "the face value copied with its tens and ones swapped",
+                "the face value copied with its hundreds and tens swapped"};
+            for (size_t i = 0; i < kSquareRows; ++i)
+                for (size_t j = 0; j < kSquareCols; ++j)
+                    out[unit][i][j] = i == 0 ? cols[j] : j == 0 ? rows[i] : rows[i] + ", and " + cols[j];
+        }
+        return out;
+    }();
+    return names;
+}
+}  // namespace
+
+bool SimpleDiscountNotes::FaceValueSquare(Visit& v, int rank, double band) const {
+    const long long count = RoundHalfAway(p.count), year = p.yearLength(), rate = RoundHalfAway(p.discount * 100);
+    const long long proceeds = CentsIn(p.proceeds), step = p.timeUnit == 1 ? 1 : 30;
+    const long long keyCents = CentsIn(p.faceValue);
+    // Written like the key: whole dollars where it is whole, else only
+    // amounts with cents.
+    const bool whole = keyCents % 100 == 0;
+    // The face value whose discount at `r` hundredths of a percent for
+    // `num` of the note's units leaves the proceeds, in cents; -1 where
+    // that discount takes the whole face value.
+    auto face = [&](long long r, long long num) {
+        const long long left = 10000 * year - r * num;
+        return left <= 0 || num <= 0 || r <= 0 ? -1 : RoundRatio(proceeds * 10000 * year, left);
+    };
+    // An amount copied with the whole dollars' digits `fromRight` + 1 and
+    // `fromRight` places from the right swapped, its cents kept.
+    auto copied = [](long long cents, size_t fromRight) -> long long {
+        if (cents < 0) return -1;
+        size_t digits = 1;
+        for (long long rest = cents / 100; rest >= 10; rest /= 10) ++digits;
+        if (digits < fromRight + 2) return -1;
+        const long long swapped = SwappedDigits(cents / 100, digits - fromRight - 2);
+        return swapped == 0 ? -1 : swapped * 100 + cents % 100;
+    };
+    // No choice outside the statement's bounds (above the proceeds, below
+    // twice them) nor the band about the key.
+    const double lowest = std::max(double(proceeds + 1), double(keyCents) / band);
+    const double highest = std::min(double(2 * proceeds - 1), double(keyCents) * band);
+    auto shown = [&](long long cents) -> long long {
+        if (cents < 0) return -1;
+        const long long c = whole ? RoundRatio(cents, 100) * 100 : cents;
+        if (double(c) < lowest || double(c) > highest || c == keyCents || (!whole && c % 100 == 0)) return -1;
+        return c;
+    };
+    // Each row's rate and time, worked soundly otherwise.
+    const std::array<std::pair<long long, long long>, kSquareRows> rowTerms = {
+        {{rate, count}, {rate, count - step}, {rate, count + step}, {rate - 100, count}, {rate + 100, count}}};
+    std::array<std::array<long long, kSquareCols>, kSquareRows> cents;
+    for (size_t i = 0; i < kSquareRows; ++i) {
+        const auto [r, n] = rowTerms[i];
+        const long long worked = face(r, n);
+        const bool rateRow = i == kRowRateLow || i == kRowRateHigh;
+        cents[i][kColNone] = i == 0 ? keyCents : shown(worked);
+        cents[i][kColRateLow] = rateRow ? -1 : shown(face(r - 100, n));
+        cents[i][kColRateHigh] = rateRow ? -1 : shown(face(r + 100, n));
+        cents[i][kColTensOnes] = shown(copied(worked, 0));
+        cents[i][kColHundredsTens] = shown(copied(worked, 1));
+    }
+    // The squares that give the key's rank, each alike.
+    std::array<std::pair<size_t, size_t>, (kSquareRows - 1) * (kSquareCols - 1)> fit;
+    size_t fits = 0;
+    for (size_t i = 1; i < kSquareRows; ++i) {
+        const long long a = cents[i][0];
+        if (a < 0) continue;
+        for (size_t j = 1; j < kSquareCols; ++j) {
+            const long long b = cents[0][j], c = cents[i][j];
+            if (b < 0 || c < 0 || a == b || a == c || b == c) continue;
+            if ((a < keyCents) + (b < keyCents) + (c < keyCents) == rank) fit[fits++] = {i, j};
+        }
+    }
+    if (fits == 0) return false;
+    const auto [i, j] = fit[fits == 1 ? 0 : std::min(fits - 1, size_t(NextRandom() * double(fits)))];
+    const SquareNames& names = FaceValueSquareNames()[p.timeUnit == 1 ? 0 : 1];
+    v.CorrectChoice = 1;
+    for (std::string& name : v.ChoiceMistakes) name.clear();
+    v.Choices[1] = FormatMoney(p.faceValue);
+    const std::array<std::pair<size_t, size_t>, 3> at = {{{i, 0}, {0, j}, {i, j}}};
+    for (size_t k = 0; k < 3; ++k) {
+        v.Choices[k + 2] = FormatMoney(Dollars(cents[at[k].first][at[k].second]));
+        v.ChoiceMistakes[k + 2] = names[at[k].first][at[k].second];
+    }
+    return true;
+}
+
 void SimpleDiscountNotes::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     if (v.ProblemType == 2) {
@@ -373,8 +480,9 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     }
     // Each wrong choice is this note's face value worked with one mistake
     // students make (or two): the time left out, read a month off or taken
-    // in the wrong unit or year, the discount on the proceeds added to them,
-    // the face value copied with two digits swapped.
+    // in the wrong unit or year, the rate read a point off, the discount on
+    // the proceeds added to them, the face value copied with two digits
+    // swapped.
     static NamedAmounts slips;
     FaceValueMistakes(p, slips);
     // Every mistake is listed, those this note leaves out of its band too.
@@ -393,15 +501,24 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     // first.
     const double discounted = p.discount / 100 * p.years();
     o.band = std::pow(1 / (1 - discounted), 0.45);
+    // Most sets are a square of slips that err both ways: a month off or
+    // the rate read a point off, with the rate read a point off or the
+    // face value copied with two digits swapped, each alone and both
+    // together, so that the key stands to the others as any corner does.
+    // Where no square gives the key's rank, the set is drawn as below at
+    // that rank.
+    const int rank = std::min(3, int(NextRandom() * 4));
+    if (FaceValueSquare(v, rank, o.band)) return;
     // Slips that fall outside the band (the days as hundredths of a year,
-    // always) are not offered for this note. A share of sets stand as
-    // drawn, without the slips within a fifth of the band of the key (a
-    // 365-day year, the discount on the proceeds added, the rate a quarter
-    // point off), which would leave the key at the top of the closest
-    // pair. The rest are moved onto the key from any place, their moved
-    // values ending in the cents face values end in, as often: sets of the
-    // slips alone leave the key the middle choice nearest the midrange (the
-    // more so beside the face value copied with digits swapped, which
+    // always) are not offered for this note. Of the sets no square gives
+    // (most where the band is narrow: a short note at a low rate), a share
+    // stand as drawn, without the slips within a fifth of the band of the
+    // key (a 365-day year, the discount on the proceeds added, the rate a
+    // quarter point off), which would leave the key at the top of the
+    // closest pair. The rest are moved onto the key from any place, their
+    // moved values ending in the cents face values end in, as often: sets of
+    // the slips alone leave the key the middle choice nearest the midrange
+    // (the more so beside the face value copied with digits swapped, which
     // lies on either side of the key).
     const bool asDrawn = NextRandom() < kFaceValuesAsDrawn;
     const double key = p.faceValue, high = key * o.band, low = key / o.band;
@@ -465,9 +582,13 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
         if (!offered(m.value)) m.value = 0;
         m.weight = 1e-6;
     }
-    if (!asDrawn) {
+    if (asDrawn) {
+        o.rankWeights = {0, 0, 0, 0};
+        o.rankWeights[size_t(rank)] = 1;
+    } else {
         o.keyAnywhere = 20;
-        o.keyPlaceWeights = {1, 1, 1, 1};
+        o.keyPlaceWeights = {0, 0, 0, 0};
+        o.keyPlaceWeights[size_t(rank)] = 1;
         if (!whole) o.keyEndings = [&shares = FaceValueCentsShares()](int cents) { return shares[size_t(cents)]; };
     }
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);

@@ -45,6 +45,10 @@ public:
     // Type 1: this note's face value under each mistake students make on
     // it (into `out`, its room reused).
     static void FaceValueMistakes(const Problem& q, NamedAmounts& out);
+    // Type 1: the choices drawn as a square of slips with the key at
+    // `rank` (0 the lowest), none beyond `band` times the key or one
+    // `band`-th of it; false where no square gives that rank.
+    bool FaceValueSquare(Visit& v, int rank, double band) const;
     // Type 2: this note's effective rate under each mistake students make
     // on it (into `out`, its room reused), and the choices drawn from them.
     static void EffectiveRateMistakes(const Problem& q, Mistakes& out);

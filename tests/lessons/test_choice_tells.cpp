@@ -586,12 +586,6 @@ const std::vector<FallBackType> kFallBack = {
      "keys end in round cents (whole dollars, 50, 25) more often than slips do, and a slip must end in cents of the "
      "key's kind: where no square of a slip on the base and one on the face value or the loss gives the key's rank "
      "and a side has no slip left, values are spread beside the key, a little off it"},
-    {"SIMPLE DISCOUNT NOTES", 1, 39.2,
-     "a face value lies just above the proceeds, and its slips near it (a 365-day year, the discount on the "
-     "proceeds added) fall only below it, the face value copied with two digits swapped on either side of it: a "
-     "set of slips drawn by the key's rank, those left out, leaves the key the middle choice nearest the "
-     "midrange, so only a share of sets stand as drawn (0.23, the most that keeps that rule within 30% beside "
-     "the copying slips), the rest moved onto the key from any place within a band, moved values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 2, 57.6,
      "the rate's slips at the cent and the thousandth lie a few tenths of a percent from the key and its other slips "
      "far on one side: a set drawn by the key's rank leaves it in the closest pair, so only a share of sets stand "

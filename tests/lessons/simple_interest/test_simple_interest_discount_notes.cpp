@@ -131,8 +131,10 @@ private slots:
                     shown(amount + DivRound(amount * rate * (n + step), 10000 * year));
                 // The face value, alone or with the time a month off, copied
                 // with its hundreds and tens or its tens and ones swapped.
-                auto copied = [&](std::int64_t num, std::int64_t den, int fromRight) -> std::string {
-                    const std::int64_t cents = DivRound(amount * 10000 * den, 10000 * den - rate * num);
+                auto copied = [&](std::int64_t num, std::int64_t den, int fromRight,
+                                  std::int64_t r = -1) -> std::string {
+                    if (r < 0) r = rate;
+                    const std::int64_t cents = DivRound(amount * 10000 * den, 10000 * den - r * num);
                     std::string whole = std::to_string(cents / 100);
                     const size_t at = whole.size() - size_t(fromRight) - 2;
                     std::swap(whole[at], whole[at + 1]);
@@ -145,7 +147,17 @@ private slots:
                     mistakes["the time read a month short" + days + ", and " + copy] =
                         copied(n - step, year, fromRight);
                     mistakes["the time read a month long" + days + ", and " + copy] = copied(n + step, year, fromRight);
+                    // The rate read a point off, the face value then copied.
+                    mistakes["the discount rate read a point low, and " + copy] =
+                        copied(n, year, fromRight, rate - 100);
+                    mistakes["the discount rate read a point high, and " + copy] =
+                        copied(n, year, fromRight, rate + 100);
                 }
+                // The time read a month off and the rate a point off.
+                for (const auto& [time, num] : {std::pair{"short", n - step}, std::pair{"long", n + step}})
+                    for (const auto& [misread, r] : {std::pair{"low", rate - 100}, std::pair{"high", rate + 100}})
+                        mistakes[std::string("the time read a month ") + time + days +
+                                 ", and the discount rate read a point " + misread] = face(r, num, year);
                 if (months) {
                     mistakes["the months as tenths of a year (9 months as 0.9 year)"] = face(rate, n, 10);
                     mistakes["the months as 30-day months over a 365-day year"] = face(rate, 30 * n, 365);
