@@ -18,7 +18,7 @@ namespace {
 const char* const kPurpose[3] = {"", "remodeling", "renovations"};
 // The share of face value sets that no square of slips gives which stand
 // as their slips fall.
-constexpr double kFaceValuesAsDrawn = 0.23;
+constexpr double kFaceValuesAsDrawn = 0.8;
 // The discount rate misread by a whole point (8.5% as 7.5% or 9.5%).
 const std::string kRateReadLow = "the discount rate read a point low";
 const std::string kRateReadHigh = "the discount rate read a point high";
