@@ -174,9 +174,10 @@ size_t ReceiptDatingSlips(int month, int day, int r, int percent, std::array<Dat
 // months counted as 30 or 31 days, the discount period taken as the
 // receipt day or 20 days); a count left unnamed is named by a slip on
 // the printed dates and terms where one gives it. Extra dating (type 3): the extra days alone, or
-// the 10 days counted twice. Amounts: at 2% the discount figured on the
-// amount due (above the key), at 3% subtracted twice (below it), or the
-// other percent (spread), alike.
+// the 10 days counted twice. Amounts: the discount figured on the amount
+// due (above the key), subtracted twice or at 2% taken again off the
+// amount due (below it), or the other percent (spread), above and below
+// alike.
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount;
     // The lists are written over for every problem; a wrong date's text is
@@ -185,35 +186,37 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     static Mistakes amounts, dates;
     {
         // One amount above the amount due and one below, alike, each
-        // ending in cents as the other would (at 2% the key ends in even
-        // cents and a wrong amount in any, at 3% both in even cents mostly,
-        // as keys do). At 2% the discount figured on the amount due, not
-        // the invoice amount (a few cents less off), at 3% the discount
-        // subtracted twice, each rounded as the lesson rounds; on the other
-        // side the lessons' other discount percent (no slip a student makes
-        // on these terms, a value beside the key: spread). A slip that ends
-        // alike on the other side (the discount taken again on the amount
-        // due, a whole percent of the key) is none. Extra dating (type 3)
-        // at 2% puts 1% off (spread) in the slip's place one time in four:
-        // with the slip every time, the last digits of an amount with its
-        // rank, measured over every seed, find the key a little more often
-        // than chance.
-        MistakeWriter w(amounts);
+        // rounded as the lesson rounds. Above it: the discount figured on
+        // the amount due, not the invoice amount (a few cents less off).
+        // Below it: the discount subtracted twice, or at 2% taken again off
+        // the amount due. The lessons' other discount percent (no slip a
+        // student makes on these terms, a value beside the key: spread)
+        // takes a slip's place on either side as often as the last digits
+        // of an amount with its rank and the whole percent changes of the
+        // key (the discount taken again is one), measured over every seed,
+        // allow. Extra dating (type 3) at 2% also puts 1% off (spread)
+        // above the key one time in eight.
+        static std::vector<const char*> amountLiterals;
+        MistakeWriter w(amounts, amountLiterals);
         const double discount = RoundCents(A * (p.percent / 100.0));
         const double due = RoundCents(A - discount);
         auto atPercent = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
+        const double onDue = RoundCents(A - RoundCents(due * (p.percent / 100.0)));
+        static constexpr char kOnDue[] = "the discount figured on the amount due, not the invoice amount";
+        static constexpr char kAgain[] = "the discount taken again off the amount due";
         if (p.percent == 2 && v.ProblemType == 3) {
-            w.emplace_back("the discount figured on the amount due, not the invoice amount",
-                           RoundCents(A - RoundCents(due * (p.percent / 100.0))), 3);
-            w.emplace_back(kSpreadChoice, atPercent(1), 1);
-            w.emplace_back(kSpreadChoice, atPercent(3), 4);
+            w.emplace_back(kOnDue, onDue, 6);
+            w.emplace_back(kSpreadChoice, atPercent(1), 2);
+            w.emplace_back(kSpreadChoice, atPercent(3), 3);
+            w.emplace_back(kAgain, RoundCents(due - RoundCents(due * (p.percent / 100.0))), 5);
         } else if (p.percent == 2) {
-            w.emplace_back("the discount figured on the amount due, not the invoice amount",
-                           RoundCents(A - RoundCents(due * (p.percent / 100.0))));
-            w.emplace_back(kSpreadChoice, atPercent(3));
+            w.emplace_back(kOnDue, onDue, 10);
+            w.emplace_back(kSpreadChoice, atPercent(3), 3);
+            w.emplace_back(kAgain, RoundCents(due - RoundCents(due * (p.percent / 100.0))), 7);
         } else {
-            w.emplace_back(kSpreadChoice, atPercent(2));
-            w.emplace_back("the discount subtracted twice", RoundCents(A - 2 * discount));
+            w.emplace_back(kSpreadChoice, atPercent(2), 3);
+            w.emplace_back(kOnDue, onDue, 1);
+            w.emplace_back("the discount subtracted twice", RoundCents(A - 2 * discount), 4);
         }
     }
     auto drawn = [](Mistakes& list) -> Mistake& { return list[size_t(DrawMistake(list) - list.data())]; };

@@ -297,6 +297,10 @@ const std::vector<OpenFigure> kOpenStatement = {
 constexpr const char* kMacrsRateSlips =
     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
     "key is the centre of such slips of typical sizes";
+constexpr const char* kDiscountSlipsOfTheAmountDue =
+    "the relations among the choices: the wrong amount is mostly a slip on the discount, the discount figured on the "
+    "amount due a few cents above the key, subtracted twice as far below it as the discount, or taken again off the "
+    "amount due, a whole percent of the key below it";
 const std::vector<OpenFigure> kOpenLearner = {
     // A series' slips within its bounds are values no key takes.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 91.4,
@@ -354,9 +358,8 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 55.4, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 38.2,
-     "the relations among the choices: at 2% the wrong amount is the discount figured on the amount due, a few cents "
-     "above the key, and at 3% the discount subtracted twice, as far below it as the discount"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 47.4, kDiscountSlipsOfTheAmountDue},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 45.2, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 43.5,
      "the learner over the relations: the wrong amount is mostly a slip of a whole step below the key (the shipping "
      "left out, the invoice amount itself, of which the key is a whole percent change), so the key's amount stands "
@@ -462,18 +465,21 @@ const std::vector<FallBackType> kFallBack = {
      "subtracted or added twice, the discount taken twice, the invoice amount alone), which lie below it but where "
      "the shipping is below the discount; so that the wrong amount is as often above the key and still a whole "
      "percent of the invoice, it is there the discount percent one point lower (no slip on these terms: spread)"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 66.7,
-     "one side of the amount due has a slip whose cents end as the keys' do (at 2% the discount figured on the amount "
-     "due, above it; at 3% the discount subtracted twice, below it): the other side takes the other percent, spread"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 82.5,
+     "the wrong amount is a slip on the discount (figured on the amount due above the key; subtracted twice, or at "
+     "2% taken again off the amount due, below it), but the other percent, spread, stands in three of twenty "
+     "problems at 2% (below the key) and in three of eight at 3% (above it): more slips there tell the key by the "
+     "last digits of an amount with its rank, or as the amount the others are whole percent changes of"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 64.1,
      "the date slips share net dates and leave the key alone, or put it in the middle: the set is drawn among "
      "the dates of other counts of days to the receipt, named where a slip or two on the printed dates and terms "
      "give them; a count a few days off the key's is mostly one that no such slip gives"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 62.6,
-     "the wrong date is named every time, the wrong amount on one side of the amount due only (at 2% the discount "
-     "figured on the amount due, above it, and at 3% the discount subtracted twice, below it): the other side takes "
-     "the other percent, spread, and at 2% so does the slip's side one time in four, or the last digits of an "
-     "amount with its rank find the key"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 77.2,
+     "the wrong date is named every time, the wrong amount where a slip on the discount stands (figured on the "
+     "amount due above the key; subtracted twice, or at 2% taken again off the amount due, below it); the other "
+     "percent, spread, stands in five of sixteen problems at 2% (1% off above the key, 3% off below it) and in "
+     "three of eight at 3% (above it): more slips there tell the key by the last digits of an amount with its "
+     "rank, or as the amount the others are whole percent changes of"},
     {"MARKUP ON COST", 1, 62.7,
      "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
      "if it were of the selling price only at 20% (25%); the percent worked a wrong way (the cost over the selling "

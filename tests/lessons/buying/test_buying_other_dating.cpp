@@ -68,21 +68,22 @@ private slots:
             const int pct = terms[0] - '0';
             QVERIFY2((pct == 2 || pct == 3) && terms[1] == '/', where);
             const std::int64_t due = amount - amount * pct / 100;
-            // The wrong amount, by its mistake: at 2% the discount figured
-            // on the amount due (rounded to the cent) or 3% off, and for
-            // extra dating also 1% off; at 3% 2% off or the discount
-            // subtracted twice. The other percents are values beside the
-            // key (spread).
+            // The wrong amount, by its mistake: the discount figured on the
+            // amount due (rounded to the cent); at 2% the discount taken
+            // again off the amount due, or 3% off, and for extra dating
+            // also 1% off; at 3% the discount subtracted twice, or 2% off.
+            // The other percents are values beside the key (spread).
             const std::int64_t discountCents = amount * pct / 100;
-            std::map<std::string, std::string> wrongDues;
+            const std::int64_t dueCut = (due * pct + 50) / 100;  // the percent of the amount due
+            std::map<std::string, std::string> wrongDues{
+                {MoneyText(amount - dueCut, true), "the discount figured on the amount due, not the invoice amount"}};
             if (pct == 2) {
-                wrongDues = {{MoneyText(amount - (due * pct + 50) / 100, true),
-                              "the discount figured on the amount due, not the invoice amount"},
-                             {MoneyText(amount - amount * 3 / 100, true), kSpreadChoice}};
+                wrongDues.emplace(MoneyText(due - dueCut, true), "the discount taken again off the amount due");
+                wrongDues.emplace(MoneyText(amount - amount * 3 / 100, true), kSpreadChoice);
                 if (type == 3) wrongDues.emplace(MoneyText(amount - amount / 100, true), kSpreadChoice);
             } else {
-                wrongDues = {{MoneyText(amount - amount * 2 / 100, true), kSpreadChoice},
-                             {MoneyText(amount - 2 * discountCents, true), "the discount subtracted twice"}};
+                wrongDues.emplace(MoneyText(amount - amount * 2 / 100, true), kSpreadChoice);
+                wrongDues.emplace(MoneyText(amount - 2 * discountCents, true), "the discount subtracted twice");
             }
             // Choices 2..4 of a date and an amount: the wrong amount, the
             // wrong date (one of `dates`, by its mistake), both.
