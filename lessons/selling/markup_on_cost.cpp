@@ -435,14 +435,19 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
                 const size_t taken = slips + (div != none);
                 if (taken > 2) break;
                 long long markup = m, over = c;
-                if (div < kCostDivided) markup = SwappedDigits(m, div - kMarkupDivided);
+                if (div < kCostDivided)
+                    markup = copy == none && sub == none ? markups[div - kMarkupDivided]
+                                                         : SwappedDigits(m, div - kMarkupDivided);
                 else if (div < none) {
                     // (A cost copied wrong and copied wrong again: none.)
                     if (copy < kPriceCopied) continue;
                     over = costs[div - kCostDivided];
                 }
-                if (markup <= 0 || over <= 0) continue;
-                if (taken == 2) name(RoundRatio(100 * markup, over), pairs[first][div != none ? div : sub]);
+                // (Most land outside 19.5% to 45.5%, and outside 15% to
+                // 50% to tenths: told apart without dividing.)
+                if (markup <= 0 || over <= 0 || 20 * markup < 3 * over || 2 * markup >= over) continue;
+                if (taken == 2 && 200 * markup >= 39 * over && 200 * markup < 91 * over)
+                    name(RoundRatio(100 * markup, over), pairs[first][div != none ? div : sub]);
                 // One slip of the subtraction or the division, then the
                 // markup over the cost rounded or cut to tenths (a copied
                 // amount with them is searched above).
@@ -457,7 +462,8 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
     for (size_t a = 0; a < 5 && wanted; ++a)
         if (markups[a] > 0)
             for (size_t b = 0; b < 5; ++b)
-                if (costs[b] > 0) name(RoundRatio(100 * markups[a], costs[b]), pairs[kMarkupDivided + a][kCostDivided + b]);
+                if (const long long c = costs[b]; 200 * markups[a] >= 39 * c && 200 * markups[a] < 91 * c)
+                    name(RoundRatio(100 * markups[a], c), pairs[kMarkupDivided + a][kCostDivided + b]);
 }
 
 // One column of four wide boxes for the cost and the selling price.

@@ -444,16 +444,25 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
     // Then the last step's slips, alone and after one slip on the amounts
     // (the selling price copied into the division after it was copied
     // wrong once is none).
+    // (The selling price it divides by is the one printed: its copies are
+    // worked once.)
+    std::array<long long, 5> priceCopies{};
+    for (size_t at = 0, n = Places(price); at + 1 < n && at < priceCopies.size(); ++at)
+        priceCopies[at] = SwappedDigits(price, at);
     auto last = [&](const std::string& name, int slip, long long s, long long c, long long m) {
         if (m <= 0) return;
+        // (To tenths, 20% to 40% come only from 15% to 50%.)
+        if (const long long over = slip == kOverCostTenths || slip == kOverCostCut ? c : s;
+            slip != kPriceDivided && (20 * m < 3 * over || 2 * m >= over))
+            return;
         switch (slip) {
             case kTenths: putPercent(name, RoundRatio(10 * m, s) * 10); return;
             case kCutTenths: putPercent(name, 10 * m / s * 10); return;
             case kOverCostTenths: putPercent(name, RoundRatio(10 * m, c) * 10); return;
             case kOverCostCut: putPercent(name, 10 * m / c * 10); return;
             default:
-                for (size_t at = 0, n = Places(s); at + 1 < n && left; ++at)
-                    if (const long long d = SwappedDigits(s, at); d > 0) put(name, m, d);
+                for (const long long d : priceCopies)
+                    if (d > 0) put(name, m, d);
                 return;
         }
     };
