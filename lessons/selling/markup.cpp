@@ -169,6 +169,13 @@ void MarkupLesson::MakeChoices(Visit& v) {
         }
         v.AnswerLines[2] = base_.tableSet(p, wrong);
         v.ChoiceMistakes[2] = PercentMistake(wrong, otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
+        // (Else named by a slip of the division that comes to it, the
+        // markup in dollars kept as the set shows it.)
+        if (v.ChoiceMistakes[2] == kSpreadChoice && base_.percentSlipNames) {
+            std::array<const std::string*, kPercents> slipNames{};
+            base_.percentSlipNames(p, 1u << (wrong / 5 - 4), true, slipNames);
+            if (const std::string* name = slipNames[size_t(wrong / 5 - 4)]) v.ChoiceMistakes[2] = *name;
+        }
         return;
     }
     if (v.ProblemType == 1) {
@@ -223,7 +230,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
         }
         if (unnamed != 0 && base_.percentSlipNames) {
             std::array<const std::string*, kPercents> slipNames{};
-            base_.percentSlipNames(p, unnamed, slipNames);
+            base_.percentSlipNames(p, unnamed, false, slipNames);
             for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k)
                 if (const std::string* name = slipNames[size_t(std::stoi(v.Choices[k]) / 5 - 4)];
                     name && v.ChoiceMistakes[k] == kSpreadChoice)

@@ -195,8 +195,11 @@ struct MarkupBase {
     // first slip (or two together) on the amounts the statement gives that
     // comes to it; nullptr where none does. It names another percent drawn
     // beside the key that neither conversion above gives: the choices are
-    // drawn as before, this only tells where one came from.
-    void (*percentSlipNames)(const MarkupProblem& p, unsigned wanted,
+    // drawn as before, this only tells where one came from. Where
+    // `markupKept`, only slips that leave the markup in dollars as found
+    // (the table's other set shows it beside its percent: type 3 where the
+    // table asks the markup percent itself).
+    void (*percentSlipNames)(const MarkupProblem& p, unsigned wanted, bool markupKept,
                              std::array<const std::string*, 6>& byPercent) = nullptr;
 };
 

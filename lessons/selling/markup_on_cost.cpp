@@ -325,6 +325,34 @@ const CopiedTenthsNames& TenthsNames() {
     return names;
 }
 
+// Type 1's slips by the step of the working they fall in, for two
+// together: an amount copied (the cost or the selling price, by the first
+// digit swapped), the subtraction, the division (the markup or the cost
+// copied into it), the markup over the cost rounded or cut to tenths.
+constexpr size_t kCostCopied = 0, kPriceCopied = 5, kSubtraction = 10, kMarkupDivided = 12, kCostDivided = 17,
+                 kTenthsSlip = 22, kStepSlips = 24;
+// Their names, each pair joined (the earlier step first; written once).
+const std::array<std::array<std::string, kStepSlips>, kStepSlips>& StepSlipPairNames() {
+    static const auto names = [] {
+        std::array<std::string, kStepSlips> one;
+        for (size_t at = 0; at < 5; ++at) {
+            one[kCostCopied + at] = SwappedName("the cost", at);
+            one[kPriceCopied + at] = SwappedName("the selling price", at);
+            one[kMarkupDivided + at] = SwappedName("the markup", at) + " as it was divided";
+            one[kCostDivided + at] = SwappedName("the cost", at) + " as it was divided";
+        }
+        one[kSubtraction] = "a borrow of the subtraction not taken from the next digit";
+        one[kSubtraction + 1] = "the smaller digit taken from the larger in each column of the subtraction";
+        one[kTenthsSlip] = "the markup over the cost rounded to tenths";
+        one[kTenthsSlip + 1] = "the markup over the cost cut to tenths";
+        std::array<std::array<std::string, kStepSlips>, kStepSlips> n;
+        for (size_t a = 0; a < kStepSlips; ++a)
+            for (size_t b = a + 1; b < kStepSlips; ++b) n[a][b] = one[a] + ", and " + one[b];
+        return n;
+    }();
+    return names;
+}
+
 // Type 1's slips on the selling price and the cost printed, each worked
 // through as the lesson works it, to the whole percent: the markup over the
 // cost rounded to tenths before it is written as a percent (0.35 as 0.4),
@@ -332,10 +360,13 @@ const CopiedTenthsNames& TenthsNames() {
 // two digits swapped (the markup then the price less the cost copied), or
 // the markup or the cost as it goes into the division; the subtraction with
 // a slip in each column that borrows. Then each on top of the markup
-// divided by the selling price, and last the copying slips with the markup
-// over the cost rounded or cut to tenths. The first that comes to a percent
-// wanted names it.
-void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const std::string*, 6>& byPercent) {
+// divided by the selling price, then the copying slips with the markup
+// over the cost rounded or cut to tenths, and last two slips at two other
+// steps of the working (StepSlipPairNames). The first that comes to a
+// percent wanted names it. Where `markupKept` (the table's markup in
+// dollars found right), only the slips of the division and of the tenths.
+void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
+                      std::array<const std::string*, 6>& byPercent) {
     const long long C = CentsIn(p.cost), S = CentsIn(p.price), M = S - C;
     auto name = [&](long long percent, const std::string& slip) {
         if (percent < 20 || percent > 45 || percent % 5 != 0 || !(wanted >> (percent / 5 - 4) & 1)) return;
@@ -362,12 +393,12 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const 
         name(10 * M / base * 10, n.cutTenths);
         for (size_t at = 0; at < 5 && wanted; ++at) {
             const long long c = costs[at], s = prices[at], m = markups[at];
-            if (c > 0) name(percent(S - c, c, S), n.cost[at]);
-            if (s > 0) name(percent(s - C, C, s), n.price[at]);
+            if (c > 0 && !markupKept) name(percent(S - c, c, S), n.cost[at]);
+            if (s > 0 && !markupKept) name(percent(s - C, C, s), n.price[at]);
             if (m > 0) name(percent(m, C, S), n.markup[at]);
             if (c > 0 && !onPrice) name(percent(M, c, S), n.costDivided[at]);
         }
-        for (size_t slip = 0; slip < 2; ++slip)
+        for (size_t slip = 0; slip < 2 && !markupKept; ++slip)
             if (const long long m = SlippedSubtraction(S, C, slip == 1); m != M)
                 name(percent(m, C, S), n.subtraction[slip]);
     }
@@ -376,11 +407,63 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const 
         return markup > 0 ? (cut ? 10 * markup / cost : RoundRatio(10 * markup, cost)) * 10 : 0;
     };
     const CopiedTenthsNames& n = TenthsNames();
-    for (size_t cut = 0; cut < 2 && wanted; ++cut)
+    for (size_t cut = 0; cut < 2 && wanted && !markupKept; ++cut)
         for (size_t at = 0; at < 5; ++at) {
             if (costs[at] > 0) name(tenths(S - costs[at], costs[at], cut), n.cost[cut][at]);
             if (prices[at] > 0) name(tenths(prices[at] - C, C, cut), n.price[cut][at]);
         }
+    if (!wanted) return;
+    // Last, two slips at two steps of the working (those above left out):
+    // an amount copied, the subtraction, the division, the tenths; none
+    // (`kStepSlips`) at the others.
+    const auto& pairs = StepSlipPairNames();
+    constexpr size_t none = kStepSlips;
+    for (size_t copy : {none, kCostCopied, kCostCopied + 1, kCostCopied + 2, kCostCopied + 3, kCostCopied + 4,
+                        kPriceCopied, kPriceCopied + 1, kPriceCopied + 2, kPriceCopied + 3, kPriceCopied + 4}) {
+        long long s = S, c = C;
+        if (copy < kPriceCopied) c = costs[copy - kCostCopied];
+        else if (copy < none) s = prices[copy - kPriceCopied];
+        if (c <= 0 || s <= c || (markupKept && copy != none)) continue;
+        for (size_t sub : {none, kSubtraction, kSubtraction + 1}) {
+            if (markupKept && sub != none) continue;
+            const long long m = sub == none ? s - c : SlippedSubtraction(s, c, sub == kSubtraction + 1);
+            if (sub != none && m == s - c) continue;
+            const size_t first = copy != none ? copy : sub;
+            const size_t slips = (copy != none) + (sub != none);
+            for (size_t d = 0; d <= 10 && wanted; ++d) {
+                const size_t div = d == 0 ? none : kMarkupDivided + d - 1;
+                const size_t taken = slips + (div != none);
+                if (taken > 2) break;
+                long long markup = m, over = c;
+                if (div < kCostDivided)
+                    markup = copy == none && sub == none ? markups[div - kMarkupDivided]
+                                                         : SwappedDigits(m, div - kMarkupDivided);
+                else if (div < none) {
+                    // (A cost copied wrong and copied wrong again: none.)
+                    if (copy < kPriceCopied) continue;
+                    over = costs[div - kCostDivided];
+                }
+                // (Most land outside 19.5% to 45.5%, and outside 15% to
+                // 50% to tenths: told apart without dividing.)
+                if (markup <= 0 || over <= 0 || 20 * markup < 3 * over || 2 * markup >= over) continue;
+                if (taken == 2 && 200 * markup >= 39 * over && 200 * markup < 91 * over)
+                    name(RoundRatio(100 * markup, over), pairs[first][div != none ? div : sub]);
+                // One slip of the subtraction or the division, then the
+                // markup over the cost rounded or cut to tenths (a copied
+                // amount with them is searched above).
+                if (taken == 1 && copy == none)
+                    for (size_t cut = 0; cut < 2; ++cut)
+                        name(tenths(markup, over, cut), pairs[div != none ? div : sub][kTenthsSlip + cut]);
+            }
+        }
+    }
+    // The markup and the cost both copied into the division with two
+    // digits swapped.
+    for (size_t a = 0; a < 5 && wanted; ++a)
+        if (markups[a] > 0)
+            for (size_t b = 0; b < 5; ++b)
+                if (const long long c = costs[b]; 200 * markups[a] >= 39 * c && 200 * markups[a] < 91 * c)
+                    name(RoundRatio(100 * markups[a], c), pairs[kMarkupDivided + a][kCostDivided + b]);
 }
 
 // One column of four wide boxes for the cost and the selling price.

@@ -356,8 +356,16 @@ void EachSlip(int slip, long long price, long long cost, long long markup, Put&&
     }
 }
 
+// The last step's slips: the markup over the selling price rounded to
+// tenths before it is written as a percent (0.35 as 0.4), or cut to tenths
+// (0.35 as 0.3); the markup divided by the cost and then rounded or cut so;
+// the selling price copied with two digits swapped as it goes into the
+// division (the markup found from the one printed).
+enum LastSlip { kTenths, kCutTenths, kOverCostTenths, kOverCostCut, kPriceDivided, kLastSlips };
+
 // The slips' names: each alone, with the markup divided by the cost, and
-// two together (the earlier first).
+// two together (the earlier first); each last-step slip alone and after a
+// slip on the amounts.
 struct SlipNames {
     SlipNames() {
         static const std::array<std::string, kAmountSlips> names = {
@@ -365,14 +373,23 @@ struct SlipNames {
             "the markup found by taking the smaller digit from the larger in each place",
             "the markup found with a borrow not taken off the next digit",
             "the markup copied with two digits swapped"};
+        static const std::array<std::string, kLastSlips> lastNames = {
+            "the markup over the selling price rounded to tenths",
+            "the markup over the selling price cut to tenths, not rounded",
+            "the markup divided by the cost, rounded to tenths", "the markup divided by the cost, cut to tenths",
+            "the selling price copied with two digits swapped as it was divided"};
         for (int a = 0; a < kAmountSlips; ++a) {
             single[a] = names[a];
             overCost[a] = names[a] + ", and the markup divided by the cost";
             for (int b = a + 1; b < kAmountSlips; ++b) pair[a][b] = names[a] + ", and " + names[b];
+            for (int l = 0; l < kLastSlips; ++l) thenLast[a][l] = names[a] + ", and " + lastNames[l];
         }
+        last = lastNames;
     }
     std::array<std::string, kAmountSlips> single, overCost;
     std::array<std::array<std::string, kAmountSlips>, kAmountSlips> pair;
+    std::array<std::string, kLastSlips> last;
+    std::array<std::array<std::string, kLastSlips>, kAmountSlips> thenLast;
 };
 
 // Type 1: each markup percent drawn beside the key (20% to 45%) whose bit
@@ -380,22 +397,27 @@ struct SlipNames {
 // to it with this problem's amounts: one slip over the selling price, one
 // over the cost (the markup divided by the cost as well), then two over
 // the selling price (two subtraction slips at once are none), each rounded
-// to a whole percent as the answers are. The search ends once each wanted
-// percent is named.
-void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const std::string*, 6>& byPercent) {
+// to a whole percent as the answers are; last a slip of the last step
+// (LastSlip), alone and after one on the amounts. The search ends once
+// each wanted percent is named. Where `markupKept` (the markup in dollars
+// found right), the slips of the last step alone.
+void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
+                      std::array<const std::string*, 6>& byPercent) {
     static const SlipNames names;
     const long long price = CentsIn(p.price), cost = CentsIn(p.cost), markup = price - cost;
     unsigned left = wanted;
-    auto put = [&](const std::string& name, long long part, long long base) {
-        // (Most slips land outside 19.5% to 45.5%: told apart without
-        // dividing, as this is asked of a hundred slips a problem.)
-        if (part <= 0 || base <= 0 || 200 * part < 39 * base || 200 * part >= 91 * base) return;
-        const long long percent = RoundRatio(100 * part, base);
+    auto putPercent = [&](const std::string& name, long long percent) {
         if (percent < 20 || percent > 45 || percent % 5 != 0) return;
         const size_t at = size_t(percent - 20) / 5;
         if (!(left & (1u << at))) return;
         byPercent[at] = &name;
         left &= ~(1u << at);
+    };
+    auto put = [&](const std::string& name, long long part, long long base) {
+        // (Most slips land outside 19.5% to 45.5%: told apart without
+        // dividing, as this is asked of a hundred slips a problem.)
+        if (part <= 0 || base <= 0 || 200 * part < 39 * base || 200 * part >= 91 * base) return;
+        putPercent(name, RoundRatio(100 * part, base));
     };
     // Each single slip's amounts, worked once.
     struct Slipped {
@@ -404,7 +426,7 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const 
     };
     std::array<Slipped, 24> one;
     size_t count = 0;
-    for (int a = 0; a < kAmountSlips; ++a)
+    for (int a = 0; a < kAmountSlips && !markupKept; ++a)
         EachSlip(a, price, cost, markup, [&](long long s, long long c, long long m) {
             if (count < one.size()) one[count++] = {a, s, c, m};
         });
@@ -418,6 +440,37 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, std::array<const 
                      [&](long long s2, long long, long long m2) { put(names.pair[x.slip][b], m2, s2); });
         }
     }
+    if (!left) return;
+    // Then the last step's slips, alone and after one slip on the amounts
+    // (the selling price copied into the division after it was copied
+    // wrong once is none).
+    // (The selling price it divides by is the one printed: its copies are
+    // worked once.)
+    std::array<long long, 5> priceCopies{};
+    for (size_t at = 0, n = Places(price); at + 1 < n && at < priceCopies.size(); ++at)
+        priceCopies[at] = SwappedDigits(price, at);
+    auto last = [&](const std::string& name, int slip, long long s, long long c, long long m) {
+        if (m <= 0) return;
+        // (To tenths, 20% to 40% come only from 15% to 50%.)
+        if (const long long over = slip == kOverCostTenths || slip == kOverCostCut ? c : s;
+            slip != kPriceDivided && (20 * m < 3 * over || 2 * m >= over))
+            return;
+        switch (slip) {
+            case kTenths: putPercent(name, RoundRatio(10 * m, s) * 10); return;
+            case kCutTenths: putPercent(name, 10 * m / s * 10); return;
+            case kOverCostTenths: putPercent(name, RoundRatio(10 * m, c) * 10); return;
+            case kOverCostCut: putPercent(name, 10 * m / c * 10); return;
+            default:
+                for (const long long d : priceCopies)
+                    if (d > 0) put(name, m, d);
+                return;
+        }
+    };
+    for (int l = 0; l < kLastSlips && left; ++l) last(names.last[size_t(l)], l, price, cost, markup);
+    for (size_t i = 0; i < count && left; ++i)
+        for (int l = 0; l < kLastSlips && left; ++l)
+            if (!(l == kPriceDivided && one[i].slip == kPriceCopied))
+                last(names.thenLast[size_t(one[i].slip)][size_t(l)], l, one[i].price, one[i].cost, one[i].markup);
 }
 
 const MarkupBase kSellingPrice{

@@ -480,14 +480,14 @@ const std::vector<FallBackType> kFallBack = {
      "percent, spread, stands in five of sixteen problems at 2% (1% off above the key, 3% off below it) and in "
      "three of eight at 3% (above it): more slips there tell the key by the last digits of an amount with its "
      "rank, or as the amount the others are whole percent changes of"},
-    {"MARKUP ON COST", 1, 62.7,
+    {"MARKUP ON COST", 1, 75.2,
      "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
      "if it were of the selling price only at 20% (25%); the percent worked a wrong way (the cost over the selling "
      "price or over the markup) is no key, and a student who crosses it out guesses among the three others: shown "
      "in more than two sets of five, that beats 1.2 times chance; the other percents, each as often a distractor as "
      "a key, are named where a slip on the amounts printed comes to one (the quotient rounded or cut to tenths, an "
      "amount copied with two digits swapped, a column slip of the subtraction, alone or with the markup divided by "
-     "the selling price), about half of them"},
+     "the selling price, or two slips at two steps of the working), about two in three of them"},
     {"MARKUP ON COST", 2, 10.5,
      "the slips of the working (the selling price given as the cost, the markup over the rate taken for the "
      "selling price, the percent converted to the other base) are each a whole percent change of the key, which a "
@@ -498,14 +498,18 @@ const std::vector<FallBackType> kFallBack = {
      "percent), named where the percent converted to the other base gives one; the markup copied with its digits "
      "swapped, and leaving out the other percents' answers so that every choice ends in the key's cents, each sent "
      "the whole percent changes of the key over 30%"},
-    {"MARKUP ON COST", 3, 51.8,
+    {"MARKUP ON COST", 3, 74.2,
      "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
-     "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 1, 42.8,
+     "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%); the other set shows "
+     "the markup found right, so only a slip of the division (the markup or the cost copied into it with two digits "
+     "swapped, the quotient rounded or cut to tenths, the markup divided by the selling price, or two of them) names "
+     "its percent, about half of them"},
+    {"MARKUP ON SELLING PRICE", 1, 72.1,
      "keys take six percents, and a student who remembers them crosses out any other: the distractors are other "
      "such percents, named where a slip or two on this problem's amounts comes to one (the selling price, the cost "
      "or the markup copied with two digits swapped, the markup subtracted digit by digit or with a borrow kept, the "
-     "markup divided by the cost), which some do; the markup over the cost is one only at 20% (25%), the percent "
+     "markup divided by the cost, the quotient rounded or cut to tenths, the selling price copied into the division "
+     "with two digits swapped), about seven in ten; the markup over the cost is one only at 20% (25%), the percent "
      "converted as if it were of cost only at 25% (20%); above 20% it is no key, and a student who crosses it out "
      "guesses among the three others (shown in more than one set of five, the last digits of keys with their rank "
      "beat 1.2 times chance: 33% and 43% stand among the keys' percents); the cost over the selling price, 100% "

@@ -76,6 +76,62 @@ std::map<std::string, int> SlipPercents(const std::string& priceText, const std:
         if (std::stoll(smaller) != M)
             put("the smaller digit taken from the larger in each column of the subtraction", std::stoll(smaller), C, S);
     }
+    // Two slips at two steps of the working: an amount copied, the
+    // subtraction, an amount copied into the division, the quotient
+    // rounded or cut to tenths (the cost copied wrong twice is none).
+    struct Worked {
+        std::string name;
+        std::int64_t price, cost, markup, divisor;
+        int slips;
+    };
+    auto subtracted = [](std::int64_t price, std::int64_t cost, bool smallerFromLarger) {
+        const std::string a = std::to_string(price);
+        std::string b = std::to_string(cost), d;
+        b.insert(0, a.size() - b.size(), '0');
+        for (size_t i = 0; i < a.size(); ++i)
+            d += char('0' + (smallerFromLarger ? std::abs(a[i] - b[i]) : (a[i] - b[i] + 10) % 10));
+        return std::stoll(d);
+    };
+    std::vector<Worked> copied{{"", S, C, M, C, 0}};
+    for (const auto& [swapped, c] : copies(costText))
+        if (c < S) copied.push_back({"the cost" + swapped, S, c, S - c, c, 1});
+    for (const auto& [swapped, s] : copies(priceText))
+        if (s > C) copied.push_back({"the selling price" + swapped, s, C, s - C, C, 1});
+    std::vector<Worked> worked;
+    for (const Worked& w : copied) {
+        worked.push_back(w);
+        for (bool smaller : {false, true}) {
+            const std::int64_t m = subtracted(w.price, w.cost, smaller);
+            if (m == w.markup) continue;
+            const std::string name = smaller ? "the smaller digit taken from the larger in each column of the subtraction"
+                                             : "a borrow of the subtraction not taken from the next digit";
+            worked.push_back({w.name.empty() ? name : w.name + ", and " + name, w.price, w.cost, m, w.cost, w.slips + 1});
+        }
+    }
+    // (The markup copied into the division, then the cost.)
+    for (size_t i = 0, n = worked.size(); i < n; ++i) {
+        const Worked w = worked[i];
+        if (w.slips >= 2) continue;
+        for (const auto& [swapped, m] : copies(Money(w.markup)))
+            worked.push_back({(w.name.empty() ? "" : w.name + ", and ") + "the markup" + swapped + " as it was divided",
+                              w.price, w.cost, m, w.cost, w.slips + 1});
+    }
+    for (size_t i = 0, n = worked.size(); i < n; ++i) {
+        const Worked w = worked[i];
+        if (w.slips >= 2 || w.cost != C) continue;
+        for (const auto& [swapped, c] : copies(costText))
+            worked.push_back({(w.name.empty() ? "" : w.name + ", and ") + "the cost" + swapped + " as it was divided",
+                              w.price, w.cost, w.markup, c, w.slips + 1});
+    }
+    for (const Worked& w : worked) {
+        if (w.markup <= 0) continue;
+        if (w.slips == 2) out[w.name] = int(DivRound(100 * w.markup, w.divisor));
+        if (w.slips == 1)
+            for (bool cut : {false, true})
+                out[w.name + (cut ? ", and the markup over the cost cut to tenths"
+                                  : ", and the markup over the cost rounded to tenths")] =
+                    int(cut ? 10 * w.markup / w.divisor : DivRound(10 * w.markup, w.divisor)) * 10;
+    }
     // A copy with two digits swapped, and the markup over the cost then
     // rounded or cut to tenths.
     for (bool cut : {false, true}) {
@@ -86,6 +142,26 @@ std::map<std::string, int> SlipPercents(const std::string& priceText, const std:
         };
         for (const auto& [swapped, c] : copies(costText)) put("the cost" + swapped, S - c, c);
         for (const auto& [swapped, s] : copies(priceText)) put("the selling price" + swapped, s - C, C);
+    }
+    return out;
+}
+
+// Those of SlipPercents that leave the markup in dollars as it was found:
+// every slip one of the division (an amount copied into it, the markup
+// divided by the selling price, the quotient rounded or cut to tenths).
+std::map<std::string, int> DivisionSlipPercents(const std::map<std::string, int>& slips) {
+    std::map<std::string, int> out;
+    for (const auto& [name, percent] : slips) {
+        bool division = true;
+        for (size_t from = 0; division;) {
+            const size_t to = name.find(", and ", from);
+            const std::string slip = name.substr(from, to - from);
+            division = slip.ends_with(" as it was divided") || slip.find("tenths") != std::string::npos ||
+                       slip == kOnPrice;
+            if (to == std::string::npos) break;
+            from = to + 6;
+        }
+        if (division) out[name] = percent;
     }
     return out;
 }
@@ -105,6 +181,7 @@ private slots:
         MarkupOnCost lesson;
         int count = 0, keptTheDrawnCost = 0, wrongWaySets = 0;
         std::map<std::string, int> tableMistakes;  // layout 2's, by name
+        int tableSlipNamed = 0;                    // layout 1's other sets named by a slip of the division
         std::map<std::string, int> slipNames;      // type 1's slips on the amounts printed, by name
         std::set<int> percents;
         CheckEverySeed(
@@ -279,9 +356,26 @@ private slots:
                     c.key = setAt(percent);
                     QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
                     QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
-                    QCOMPARE(v.ChoiceMistakes[2],
-                             PercentMistakeName(otherPercent, 100.0 * percent / (100 + percent), kOnPrice,
-                                                AsIfOnPrice(percent), kAsIfOnPrice));
+                    const std::string converted = PercentMistakeName(otherPercent, 100.0 * percent / (100 + percent),
+                                                                     kOnPrice, AsIfOnPrice(percent), kAsIfOnPrice);
+                    if (converted != kSpreadChoice) {
+                        QCOMPARE(v.ChoiceMistakes[2], converted);
+                        return;
+                    }
+                    // Else named by a slip of the division that comes to
+                    // it (the set shows the markup found right), where one
+                    // does.
+                    const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
+                    const auto slips = DivisionSlipPercents(SlipPercents(Money(S), Money(C)));
+                    const bool reached = std::any_of(slips.begin(), slips.end(),
+                                                     [&](const auto& x) { return x.second == otherPercent; });
+                    if (!reached) {
+                        QCOMPARE(v.ChoiceMistakes[2], kSpreadChoice);
+                        return;
+                    }
+                    QVERIFY2(slips.count(v.ChoiceMistakes[2]), where + " " + v.ChoiceMistakes[2].c_str());
+                    QCOMPARE(slips.at(v.ChoiceMistakes[2]), otherPercent);
+                    ++tableSlipNamed;
                 }
             },
             count);
@@ -306,9 +400,11 @@ private slots:
         if (type != 1) QVERIFY(keptTheDrawnCost < count);
         // Layout 2: every kind comes up; a cost worked a wrong way lies
         // below the key (a base mistaken) as often as above it (the selling
-        // price taken for the cost).
+        // price taken for the cost). Layout 1: slips of the division name
+        // a good share of the other sets.
         if (type == 3) {
             QCOMPARE(int(tableMistakes.size()), 6);
+            QVERIFY2(tableSlipNamed > count / 10, QByteArray::number(tableSlipNamed));
             const int below = tableMistakes["the markup percent taken of the selling price"];
             const int above = tableMistakes["the selling price taken as the cost"];
             QVERIFY2(std::abs(below - above) < (below + above) / 20, qPrintable(QString("%1 %2").arg(below).arg(above)));

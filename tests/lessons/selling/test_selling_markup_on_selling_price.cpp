@@ -76,9 +76,11 @@ std::vector<WorkedAmounts> AmountsAfterSlip(const std::string& slip, const Worke
 }
 
 // The whole markup percents that a slip, or two together (", and "
-// between them, the markup divided by the cost last where it is one), come
-// to from the selling price and the cost shown (cents), rounded as the
-// answers are.
+// between them, a slip of the division last where it is one), come to
+// from the selling price and the cost shown (cents), rounded as the
+// answers are. The division's slips: the markup divided by the cost, the
+// quotient rounded or cut to tenths (over the selling price or over the
+// cost), the selling price copied into it with two digits swapped.
 std::set<std::int64_t> MarkupPercentsUnder(const std::string& mistake, std::int64_t S, std::int64_t K) {
     std::vector<std::string> slips;
     for (size_t from = 0;;) {
@@ -87,8 +89,27 @@ std::set<std::int64_t> MarkupPercentsUnder(const std::string& mistake, std::int6
         if (to == std::string::npos) break;
         from = to + 6;
     }
-    const bool overCost = slips.back() == kOnCost;
-    if (overCost) slips.pop_back();
+    enum class Tenths { No, Rounded, Cut };
+    struct Division {
+        bool overCost;
+        Tenths tenths;
+    };
+    const std::map<std::string, Division> divisions{
+        {kOnCost, {true, Tenths::No}},
+        {"the markup over the selling price rounded to tenths", {false, Tenths::Rounded}},
+        {"the markup over the selling price cut to tenths, not rounded", {false, Tenths::Cut}},
+        {"the markup divided by the cost, rounded to tenths", {true, Tenths::Rounded}},
+        {"the markup divided by the cost, cut to tenths", {true, Tenths::Cut}}};
+    const std::string priceDivided = "the selling price copied with two digits swapped as it was divided";
+    Division division{false, Tenths::No};
+    bool priceCopiedIn = false;
+    if (const auto d = divisions.find(slips.back()); d != divisions.end()) {
+        division = d->second;
+        slips.pop_back();
+    } else if (slips.back() == priceDivided) {
+        priceCopiedIn = true;
+        slips.pop_back();
+    }
     std::vector<WorkedAmounts> ways{{S, K, S - K}};
     for (const std::string& slip : slips) {
         std::vector<WorkedAmounts> next;
@@ -97,8 +118,19 @@ std::set<std::int64_t> MarkupPercentsUnder(const std::string& mistake, std::int6
         ways = next;
     }
     std::set<std::int64_t> out;
-    for (const WorkedAmounts& w : ways)
-        if (w.markup > 0) out.insert(DivRound(100 * w.markup, overCost ? w.cost : w.price));
+    for (const WorkedAmounts& w : ways) {
+        if (w.markup <= 0) continue;
+        if (priceCopiedIn) {
+            for (std::int64_t s : CopiesSwapped(w.price)) out.insert(DivRound(100 * w.markup, s));
+            continue;
+        }
+        const std::int64_t base = division.overCost ? w.cost : w.price;
+        switch (division.tenths) {
+            case Tenths::No: out.insert(DivRound(100 * w.markup, base)); break;
+            case Tenths::Rounded: out.insert(DivRound(10 * w.markup, base) * 10); break;
+            case Tenths::Cut: out.insert(10 * w.markup / base * 10); break;
+        }
+    }
     return out;
 }
 }  // namespace
@@ -117,6 +149,7 @@ private slots:
         MarkupOnSellingPrice lesson;
         int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0, wrongWaySets = 0, slipNamed = 0;
         std::map<std::string, int> tableMistakes;  // by name
+        std::map<std::string, int> lastSteps;      // type 1's slips named, by the last one
         std::set<int> percents;
         CheckEverySeed(
             lesson, type,
@@ -155,6 +188,9 @@ private slots:
                         QVERIFY2(MarkupPercentsUnder(v.ChoiceMistakes[k], S, K).count(shown),
                                  where + " " + v.ChoiceMistakes[k].c_str());
                         ++slipNamed;
+                        const std::string& name = v.ChoiceMistakes[k];
+                        ++lastSteps[name.substr(name.rfind(", and ") == std::string::npos ? 0
+                                                                                         : name.rfind(", and ") + 6)];
                     }
                     QVERIFY2(wrong <= 1, where);
                     wrongWaySets += wrong;
@@ -303,6 +339,15 @@ private slots:
             QVERIFY2(wrongWaySets > count / 10 && wrongWaySets < count / 4, QByteArray::number(wrongWaySets));
         // Slips name a good part of the other percents (a few in ten).
         if (type == 1) QVERIFY2(slipNamed > count / 2, QByteArray::number(slipNamed));
+        // Each slip of the division names some, alone or after a slip on
+        // the amounts.
+        if (type == 1)
+            for (const char* last : {"the markup over the selling price rounded to tenths",
+                                     "the markup over the selling price cut to tenths, not rounded",
+                                     "the markup divided by the cost, rounded to tenths",
+                                     "the markup divided by the cost, cut to tenths",
+                                     "the selling price copied with two digits swapped as it was divided"})
+                QVERIFY2(lastSteps[last] > 0, last);
         if (type != 1) QVERIFY(keptTheDrawnPrice < count);
         // Every mistake drawn; those worked a wrong way below the key as
         // often as above it.
