@@ -180,7 +180,8 @@ const std::vector<SlipPlaces>& SlipOrder(unsigned rateSlips, bool copiedPrincipa
 
 }  // namespace
 
-FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType) {
+FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType,
+                                                                                    Copies* copies) {
     const double I = q.interest, P = q.principal, R = q.rate / 100, T = q.months / 12;
     MistakeAnswers m;
     // The years as a student takes them, by the time's slip.
@@ -205,6 +206,9 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
     // The principal as a student takes it: the interest added or taken off,
     // or (where it is given) copied with two digits swapped.
     const double copiedPrincipals[3] = {SwappedDigits(P, 0), SwappedDigits(P, 1), SwappedDigits(P, 2)};
+    if (copies)
+        *copies = {{interests[1], interests[2], interests[3]},
+                   {copiedPrincipals[0], copiedPrincipals[1], copiedPrincipals[2]}};
     auto principalOf = [&](int p, double interest) {
         return p == 0 ? P : p == 1 ? P + interest : p == 2 ? P - interest : copiedPrincipals[p - 3];
     };
@@ -328,6 +332,139 @@ Shares PrincipalDrawShares(const Shares& keys) {
     return out;
 }
 
+// The rate read a whole point off as the statement is copied (8.5% as 7.5%
+// or 9.5%), a digit misread. The sets are drawn without it (MistakesOf):
+// a distractor of the set that no slip of the list gives is named by it
+// where it gives that value, alone or with one slip of another kind.
+constexpr int kPointSlips = 2;
+const char* const kPointNames[kPointSlips] = {"the rate read a point low (8.5% as 7.5%)",
+                                              "the rate read a point high (8.5% as 9.5%)"};
+
+// The name of the rate read a point off (`point`, an index of kPointNames)
+// with at most one slip of another kind, joined in the order of SlipName's
+// (the interest's, the time's or the years', the rate's, the principal's),
+// written once.
+const std::string& PointSlipName(int point, int time, int principal, int interest, bool years) {
+    static std::array<std::array<std::array<std::array<std::string, kInterestSlips>, kPrincipalSlips>, kTimeSlips>,
+                      2 * kPointSlips>
+        names;
+    std::string& name = names[size_t(2 * point + years)][size_t(time)][size_t(principal)][size_t(interest)];
+    if (name.empty()) {
+        const char* timeName = years ? kYearNames[time] : kTimeShort[time];
+        for (const char* part : {kInterestNames[interest], timeName, kPointNames[point], kPrincipalNames[principal]}) {
+            if (part[0] == 0) continue;
+            if (!name.empty()) name += ", and ";
+            name += part;
+        }
+    }
+    return name;
+}
+
+// The answers of type 1 (a principal) or type 3 (a time in months) that
+// the rate read a point off gives, as the lesson works and rounds them,
+// each with its name, in the order a distractor is named by the first that
+// gives it: the rate a point low, then high, alone; then each with a slip
+// in the time (the years worked out, in type 3), in the principal, then in
+// the interest as it is copied. Only answers of the kind the type's keys
+// are (a principal in whole $500s, 6, 9, 15 or 18 months) are kept. (The
+// rate is asked in type 2: it is never read there.)
+struct PointAnswer {
+    double value;
+    const std::string* name;
+};
+struct PointAnswers {
+    std::array<PointAnswer, 2 * (kTimeSlips + kPrincipalSlips + kInterestSlips)> list;
+    size_t size = 0;
+};
+void PointSlipAnswers(const FindingPrincipalRateAndTime::Problem& q, int problemType,
+                      const FindingPrincipalRateAndTime::Copies& copies, PointAnswers& out) {
+    out.size = 0;
+    if (problemType == 2) return;
+    // Worked with few divisions: each value is the interest over the rate
+    // and the time (or the principal), by reciprocals found once.
+    const double I = q.interest, P = q.principal, m = q.months;
+    const double overRate[kPointSlips] = {100 / (q.rate - 1), 100 / (q.rate + 1)};  // the rate read a point off
+    const bool inYears = problemType == 3;
+    auto keep = [&](double x, int point, int t, int p, int s) {
+        out.list[out.size++] = {x, &PointSlipName(point, t, p, s, inYears)};
+    };
+    if (problemType == 1) {
+        // One over the years, by the time's slip: 12 / m, one year, 10 / m
+        // (as tenths), m / 12 (upside down), 365 / 30m (30-day months).
+        const double overMonths = 1 / m;
+        const double overYears[kTimeSlips] = {12 * overMonths, 1, 10 * overMonths, m / 12, 365 / 30.0 * overMonths};
+        // P = I / RT worked with the slips, rounded to whole dollars (0:
+        // no principal the lesson draws). (Few are whole $500s: that is
+        // asked first.)
+        auto principal = [](double raw) {
+            const auto x = static_cast<long long>(raw + 0.5000001);  // RoundWhole, where it is positive
+            if (x % 500 != 0) return 0.0;
+            return raw > 7999 && raw < 20001 ? double(x) : 0.0;
+        };
+        const double atRate[kPointSlips] = {I * overRate[0] * overYears[0], I * overRate[1] * overYears[0]};
+        for (int point = 0; point < kPointSlips; ++point)
+            if (const double x = principal(atRate[point])) keep(x, point, 0, 0, 0);
+        for (int t = 1; t < kTimeSlips; ++t)
+            for (int point = 0; point < kPointSlips; ++point)
+                if (const double x = principal(I * overRate[point] * overYears[t])) keep(x, point, t, 0, 0);
+        for (int p = 1; p <= 2; ++p)
+            for (int point = 0; point < kPointSlips; ++point)
+                if (const double x = principal(atRate[point] + (p == 1 ? I : -I))) keep(x, point, 0, p, 0);
+        for (int s = 1; s < kInterestSlips; ++s)
+            for (int point = 0; point < kPointSlips; ++point)
+                if (const double interest = copies.interest[size_t(s - 1)]; interest > 0)
+                    if (const double x = principal(interest * overRate[point] * overYears[0])) keep(x, point, 0, 0, s);
+        return;
+    }
+    // T = I / PR in years `y` (and its reciprocal), then in months by the
+    // years' slip `t` (0: none), to the cent (0: no time the lesson's keys
+    // take).
+    auto months = [](double y, double overY, int t) {
+        double raw = 0;
+        switch (t) {
+            case 0: raw = 12 * y; break;
+            case 1: raw = 10 * y; break;
+            case 2: raw = 12 * overY; break;
+            case 3: raw = y; break;
+            default: {
+                // The whole year left out: only the months past it, where
+                // the time is a year or more.
+                const auto whole = static_cast<long long>(y + 1e-9);
+                if (whole < 1) return 0.0;
+                raw = 12 * (y - double(whole));
+            }
+        }
+        // Few come to whole months: that is asked first.
+        if (!(raw > 0 && raw < 100)) return 0.0;
+        const auto r = static_cast<long long>(raw + 0.5);
+        if (!(std::fabs(raw - double(r)) < 0.006)) return 0.0;
+        return (r == 6 || r == 9 || r == 15 || r == 18) && RoundCents(raw) == double(r) ? double(r) : 0.0;
+    };
+    const double overPrincipal = 1 / P, overInterest = 1 / I;
+    double yearsAt[kPointSlips];
+    for (int point = 0; point < kPointSlips; ++point) {
+        yearsAt[point] = I * overPrincipal * overRate[point];
+        if (const double x = months(yearsAt[point], 0, 0)) keep(x, point, 0, 0, 0);
+    }
+    for (int t = 1; t < kYearSlips; ++t)
+        for (int point = 0; point < kPointSlips; ++point)
+            if (const double x = months(yearsAt[point], P * (q.rate + (point ? 1 : -1)) / 100 * overInterest, t))
+                keep(x, point, t, 0, 0);
+    // The principal's slips: the interest added or taken off, or the
+    // principal copied with two digits swapped.
+    for (int p = 1; p < kPrincipalSlips; ++p) {
+        const double base = p == 1 ? P + I : p == 2 ? P - I : copies.principal[size_t(p - 3)];
+        if (base <= 0) continue;
+        const double overBase = 1 / base;
+        for (int point = 0; point < kPointSlips; ++point)
+            if (const double x = months(I * overBase * overRate[point], 0, 0)) keep(x, point, 0, p, 0);
+    }
+    for (int s = 1; s < kInterestSlips; ++s)
+        for (int point = 0; point < kPointSlips; ++point)
+            if (const double interest = copies.interest[size_t(s - 1)]; interest > 0)
+                if (const double x = months(interest * overPrincipal * overRate[point], 0, 0)) keep(x, point, 0, 0, s);
+}
+
 // A type's answer as the choices write it.
 std::string AnswerText(int problemType, double x) {
     if (problemType == 1) return FormatMoney(x);
@@ -369,7 +506,8 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     const double key = type == 1 ? p.principal : type == 2 ? p.rate : p.months;
     auto draw = [&] { return PoolDistractors(key, pool, pool ? pool->shares : kept.months); };
 
-    const MistakeAnswers answers = MistakesOf(p, type);
+    Copies copies;
+    const MistakeAnswers answers = MistakesOf(p, type, &copies);
     const size_t count = answers.size;
     // Each answer, and how near a value must lie to be written alike (the
     // choices write amounts to the cent or more closely): a mistake that
@@ -471,6 +609,19 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
                 break;
             }
     }
+    // A distractor no mistake above gives is named where the rate read a
+    // point off gives it (the list worked at the first such distractor).
+    PointAnswers pointAnswers;
+    bool pointsWorked = false;
+    auto pointName = [&](double x) -> const std::string* {
+        if (!pointsWorked) {
+            PointSlipAnswers(p, type, copies, pointAnswers);
+            pointsWorked = true;
+        }
+        for (size_t i = 0; i < pointAnswers.size; ++i)
+            if (pointAnswers.list[i].value == x) return pointAnswers.list[i].name;
+        return nullptr;
+    };
     if (redrawn) v.Choices[0] = v.Choices[5] = "";
     v.Choices[1] = AnswerText(type, key);
     for (std::string& name : v.ChoiceMistakes) name.clear();
@@ -478,6 +629,8 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         v.Choices[k + 2] = AnswerText(type, best[k]);
         if (bestNames[k] >= 0)
             v.ChoiceMistakes[k + 2] = answers.list[size_t(bestNames[k])].name;
+        else if (const std::string* pointOff = pointName(best[k]))
+            v.ChoiceMistakes[k + 2] = *pointOff;
         else
             v.ChoiceMistakes[k + 2] = kSpreadChoice;
     }

@@ -36,10 +36,16 @@ public:
             if (size < list.size()) list[size++] = {name, value};
         }
     };
+    // The interest and the principal as copied with two neighbouring
+    // digits swapped, from the first two on (0: no such copy).
+    struct Copies {
+        std::array<double, 3> interest, principal;
+    };
     // This problem's answer (of type problemType) under each mistake
     // students make on it, where it is an answer of the type's kind (a
-    // principal, rate or time the lesson's keys take).
-    static MistakeAnswers MistakesOf(const Problem& q, int problemType);
+    // principal, rate or time the lesson's keys take); the copies it works
+    // into `copies` where given.
+    static MistakeAnswers MistakesOf(const Problem& q, int problemType, Copies* copies = nullptr);
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;
 };

@@ -450,7 +450,8 @@ constexpr const char* kFewKeyValues =
     "added or taken off, two digits of the interest, the rate or the principal swapped as it is copied) gives one, "
     "which few do; such a value the draw left out takes the place of an unnamed one "
     "on its side of the key: every one for a principal, the pool drawing the principals slips reach the less for "
-    "it; one for a rate (more would make them distractors far more often than keys)";
+    "it; one for a rate (more would make them distractors far more often than keys); a value none of them gives "
+    "is named where the printed rate read a point off, alone or with one of them, gives it";
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 2, 78.5,
      "between the discounts added and the key lie only the slips that read a discount higher or add two of three: "
@@ -557,9 +558,9 @@ const std::vector<FallBackType> kFallBack = {
      "and is not drawn; the loan's first two digits swapped in the interest lies far below the key, which it would "
      "leave the lower of the closest two, and is not drawn either; a side the rest leave short takes another rate's "
      "repayment as fine as the key's"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 39.4, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 41.4, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 14.3, kFewKeyValues},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 19.2, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 25.4, kFewKeyValues},
     {"SIMPLE DISCOUNT NOTES", 2, 88.2,
      "below the key lie only the slips between the discount rate and it (a 365-day year for the discount, the time "
      "a month short, the rate worked on the face value), and the set keeps within as far above it: where the key's "

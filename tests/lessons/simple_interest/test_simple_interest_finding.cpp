@@ -114,8 +114,8 @@ private slots:
             // One slip or two of different kinds: in the time (its years as
             // num/den; type 3: the years worked out turned into months
             // wrongly), in the rate (a fraction dropped or rounded up; where
-            // the statement gives it, two neighbouring digits swapped as it
-            // is copied), in the principal (the interest added or taken
+            // the statement gives it, read a point off or two neighbouring
+            // digits swapped as it is copied), in the principal (the interest added or taken
             // off; where the statement gives it, two neighbouring digits
             // swapped as it is copied), in the interest as it is copied.
             // Their names joined by ", and ".
@@ -138,6 +138,11 @@ private slots:
             if (rate % 100 != 0 && type != 2) {
                 rates.push_back({"the rate's fraction dropped (7.5% taken as 7%)", double(rate / 100 * 100)});
                 rates.push_back({"the rate rounded up to the next whole percent", double(rate / 100 * 100 + 100)});
+            }
+            // The printed rate read a whole point off, either way.
+            if (type != 2) {
+                rates.push_back({"the rate read a point low (8.5% as 7.5%)", R - 100});
+                rates.push_back({"the rate read a point high (8.5% as 9.5%)", R + 100});
             }
             // An amount as written with its digits at `at` and `at` + 1
             // swapped; 0 where they are alike or a 0 would come first.
