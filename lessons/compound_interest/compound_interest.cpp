@@ -193,6 +193,15 @@ const std::array<std::string, 2>& SwappedDepositNames() {
     return names;
 }
 
+// The names of the table's number copied with two of its decimals swapped:
+// the second and third, the third and fourth, the fourth and fifth.
+const std::array<std::string, 3>& CopiedNumberNames() {
+    static const std::array<std::string, 3> names{"the table number's second and third decimals swapped",
+                                                  "the table number's third and fourth decimals swapped",
+                                                  "the table number's fourth and fifth decimals swapped"};
+    return names;
+}
+
 // A copying slip worked with one slip of the working (12,500 copied as
 // 12,050 and compounded quarterly): every slip of one kind (not two), with
 // its names after each copying slip, as SwappedDepositNames orders them;
@@ -211,7 +220,7 @@ const std::vector<CopiedSlip>& CopiedSlips() {
                 out.push_back(
                     {&slip,
                      {SwappedDepositNames()[0] + ", " + slip.name, SwappedDepositNames()[1] + ", " + slip.name},
-                     slip.way == 0 ? slip.name + ", the table number's second and third decimals swapped" : ""});
+                     slip.way == 0 ? slip.name + ", " + CopiedNumberNames()[0] : ""});
         return out;
     }();
     return slips;
@@ -544,8 +553,19 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // apart than it is wide), or in whole dollars, has few choices in its
     // window: what the draw lacks would be spread on the grid right beside
     // the key, ending in any cents, and a student who remembers how keys
-    // end would tell it. Values of the table's grid drawn evenly in the
-    // window stand there instead, each weighed by how often keys end so.
+    // end would tell it. The key's own table number copied with two
+    // decimals swapped (1.34010 as 1.30410, 1.34100 or 1.34001) stands
+    // there first, a value of the table's grid that a slip gives, and then
+    // values of the grid drawn evenly in the window; each weighed by how
+    // often keys end so.
+    if (m.size() < kFewInWindow)
+        for (size_t at = 2; at <= 4; ++at) {
+            const double copied = SwappedDigits(p.F * 100000, at) / 100000;
+            if (copied <= 0) continue;
+            const double value = RoundCents(RoundCents(copied * p.P) - p.P);
+            if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
+            m.emplace_back(CopiedNumberNames()[at - 2], value, kFilledWeight * endings[ShownEnding(value, whole)]);
+        }
     if (m.size() < kFewInWindow)
         for (int draw = 0; draw < (whole ? 4 : 1) * kFilled; ++draw) {
             const double guess = o.low + (o.high - o.low) * NextRandom();

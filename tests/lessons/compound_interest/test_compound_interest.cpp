@@ -46,7 +46,8 @@ std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
 // many, and two of these at once; a year's interest times the years, the
 // interest for half the time doubled, alone or compounded quarterly; the
 // deposit copied with two digits swapped (12,500 as 15,200 or 12,050);
-// the number of a one-slip cell copied with two decimals swapped.
+// the table's number copied with two decimals swapped, that of the key's
+// cell or of a one-slip cell.
 // The interest under each slip of the working, by its name, and whether it
 // is one slip (not two at once).
 struct Slips {
@@ -122,6 +123,18 @@ std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int
         m[slip].insert(DivRound(ExactCompound(rate * 5, 2 * years) * wrong, 100000) - wrong);
         const Slips worked = slipsOf(wrong, rate, years);
         for (const std::string& one : worked.single) m[slip + ", " + one] = worked.values.at(one);
+    }
+    // The table's number copied with two of its decimals swapped (1.34010
+    // as 1.30410, 1.34100 or 1.34001), the rest worked right.
+    const std::string number = std::to_string(ExactCompound(rate * 5, 2 * years));
+    for (const auto& [at, slip] : std::vector<std::pair<size_t, std::string>>{
+             {2, "the table number's second and third decimals swapped"},
+             {3, "the table number's third and fourth decimals swapped"},
+             {4, "the table number's fourth and fifth decimals swapped"}}) {
+        std::string copied = number;
+        if (copied[at] == copied[at + 1]) continue;
+        std::swap(copied[at], copied[at + 1]);
+        m[slip].insert(DivRound(std::stoll(copied) * deposit, 100000) - deposit);
     }
     return m;
 }
