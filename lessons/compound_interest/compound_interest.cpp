@@ -23,6 +23,9 @@ constexpr std::array<int, 2> kPeriods{6, 10};
 // key and below it.
 constexpr double kWindow = 1.25;
 constexpr double kNamedWeight = 6;
+// How much another problem's answer in the window weighs (against the
+// values of the table's grid spread beside a key, and the slips).
+constexpr double kOtherAnswerWeight = 1.1;
 // A copying slip of the deposit (two of its digits swapped), how much more
 // it weighs than a slip of the working; the copied deposit worked with one
 // slip of the working, how much it weighs against such a slip alone.
@@ -190,12 +193,24 @@ const std::array<std::string, 2>& SwappedDepositNames() {
     return names;
 }
 
+// The names of the table's number copied with two of its decimals swapped:
+// the second and third, the third and fourth, the fourth and fifth.
+const std::array<std::string, 3>& CopiedNumberNames() {
+    static const std::array<std::string, 3> names{"the table number's second and third decimals swapped",
+                                                  "the table number's third and fourth decimals swapped",
+                                                  "the table number's fourth and fifth decimals swapped"};
+    return names;
+}
+
 // A copying slip worked with one slip of the working (12,500 copied as
 // 12,050 and compounded quarterly): every slip of one kind (not two), with
-// its names after each copying slip, as SwappedDepositNames orders them.
+// its names after each copying slip, as SwappedDepositNames orders them;
+// and, for a slip that reads one cell of the table, its name with that
+// cell's number copied with its second and third decimals swapped.
 struct CopiedSlip {
     const Slip* slip;
     std::array<std::string, 2> names;
+    std::string numberCopied;
 };
 const std::vector<CopiedSlip>& CopiedSlips() {
     static const std::vector<CopiedSlip> slips = [] {
@@ -204,21 +219,47 @@ const std::vector<CopiedSlip>& CopiedSlips() {
             if (slip.way == 0 ? std::has_single_bit(unsigned(slip.family - 10)) : slip.times == 2)
                 out.push_back(
                     {&slip,
-                     {SwappedDepositNames()[0] + ", " + slip.name, SwappedDepositNames()[1] + ", " + slip.name}});
+                     {SwappedDepositNames()[0] + ", " + slip.name, SwappedDepositNames()[1] + ", " + slip.name},
+                     slip.way == 0 ? slip.name + ", " + CopiedNumberNames()[0] : ""});
         return out;
     }();
     return slips;
 }
+
+// The column of the table a yearly rate of the lesson's (6, 8 or 10%)
+// compounded `times` a year (1, 2 or 4) reads, looked up once for all.
+const std::array<std::array<int, 5>, 3> kWayColumns = [] {
+    std::array<std::array<int, 5>, 3> c{};
+    for (size_t r = 0; r < 3; ++r)
+        for (int t : {1, 2, 4}) c[r][size_t(t)] = TableColumn(CompoundInterestTable(), (6 + 2 * double(r)) / t);
+    return c;
+}();
+int WayColumn(double rate, int times) { return kWayColumns[size_t(rate) / 2 - 3][size_t(times)]; }
 
 // The interest of problem p under a slip.
 double SlipInterest(const CompoundInterestProblem& p, const RateTable& table, const Slip& slip) {
     // The interest from a number of the table, worked as the key is.
     auto from = [&](double number) { return RoundCents(RoundCents(number * p.P) - p.P); };
     const int y = int(p.Y);
-    const int column = TableColumn(table, p.R / slip.times);
+    const int column = WayColumn(p.R, slip.times);
     if (slip.way == kYearTimesYears) return y * from(table.at(slip.times, column));
     if (slip.way == kHalfDoubled) return 2 * from(table.at(slip.times * y / 2, column));
     return from(table.at(slip.times * y + slip.periods, column + slip.column));
+}
+
+// The number of the table a slip of the working reads (one that reads a
+// single cell: not a year's interest times the years or half the time
+// doubled).
+double SlipNumber(const CompoundInterestProblem& p, const RateTable& table, const Slip& slip) {
+    return table.at(slip.times * int(p.Y) + slip.periods, WayColumn(p.R, slip.times) + slip.column);
+}
+
+// The interest on a deposit from a number of the table copied with its
+// second and third decimals swapped (1.34010 as 1.30410), the rest worked
+// as the key is; 0 where the two decimals are alike.
+double NumberCopiedInterest(double number, double deposit) {
+    const double copied = SwappedDigits(number * 100000, 2) / 100000;
+    return copied > 0 ? RoundCents(RoundCents(copied * deposit) - deposit) : 0;
 }
 }  // namespace
 
@@ -329,6 +370,60 @@ const std::array<double, 100>& SlipCentsShares() {
     return shares;
 }
 
+// The numbers of the slips' cells copied with two decimals swapped, for
+// every statement the type prints, worked once: each that lands farther
+// from the key than its slip alone (nearer, it would close in on the key
+// from both sides and leave it the middle of its set), with its slip; and,
+// as SlipCentsShares counts them, how often those within the statement's
+// bounds end in each number of cents: they end as their slip does or 50
+// cents away from it (the swap moves the number by a multiple of .009, and
+// the deposit is whole $500s), not as the slips do overall.
+struct NumberCopy {
+    const CopiedSlip* slip;
+    double value;
+};
+struct NumberCopies {
+    std::vector<std::vector<NumberCopy>> byStatement;  // as StatementIndex orders them
+    std::array<double, 100> cents{};
+};
+size_t StatementIndex(double deposit, double rate, double years) {
+    return size_t(std::lround((deposit - 5000) / 500)) * 6 + size_t(std::lround((rate - 6) / 2)) * 2 +
+           (years == 5 ? 1 : 0);
+}
+const NumberCopies& NumberCopiesOfStatements() {
+    static const NumberCopies copies = [] {
+        const RateTable& table = CompoundInterestTable();
+        NumberCopies out;
+        std::array<double, 100>& s = out.cents;
+        CompoundInterestProblem q;
+        ForEachStatement([&](double deposit, double rate, double years, double share) {
+            q.P = deposit;
+            q.R = rate;
+            q.Y = years;
+            const double simple = RoundCents(q.P * q.R * q.Y / 100);
+            const double most = simple * (1 + q.R * q.Y / 100);
+            const double key =
+                RoundCents(RoundCents(table.at(int(2 * years), TableColumn(table, rate / 2)) * deposit) - deposit);
+            if (out.byStatement.size() <= StatementIndex(deposit, rate, years))
+                out.byStatement.resize(StatementIndex(deposit, rate, years) + 1);
+            std::vector<NumberCopy>& kept = out.byStatement[StatementIndex(deposit, rate, years)];
+            for (const CopiedSlip& c : CopiedSlips()) {
+                if (c.slip->way != 0) continue;
+                const double number = SlipNumber(q, table, *c.slip);
+                const double value = NumberCopiedInterest(number, deposit);
+                if (value > simple && value < most) s[size_t(RoundHalfAway(value * 100) % 100)] += share;
+                if (value > 0 &&
+                    std::fabs(value - key) > std::fabs(RoundCents(RoundCents(number * deposit) - deposit) - key))
+                    kept.push_back({&c, value});
+            }
+        });
+        const double most = *std::max_element(s.begin(), s.end());
+        for (double& x : s) x = std::max(x / most, 0.02);
+        return out;
+    }();
+    return copies;
+}
+
 // As SlipCentsShares, for the slips worked from a copied deposit (alone and
 // with a slip of the working): copied deposits are no whole $500s, so they
 // end in other cents than the slips of the deposit as printed.
@@ -378,7 +473,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
     std::array<double, 2> slips{};
     const std::array<double, 100>& endings = KeyCentsShares();
     const std::array<double, 100>& slipEndings = SlipCentsShares();
-    m.reserve(160);
+    m.reserve(200);
     // (Only the slips in the window are named.)
     for (const Slip& slip : Slips())
         if (const double value = SlipInterest(p, table, slip); inWindow(value)) {
@@ -424,6 +519,20 @@ void CompoundInterest::MakeChoices(Visit& v) {
                 m.emplace_back(c.names[at], value, weight).family = 100 * int(at + 1) + c.slip->family;
             }
     }
+    // The number of a slip's cell copied with its second and third decimals
+    // swapped (the next higher rate's column read, 1.48024 copied as
+    // 1.40824): a slip on top of a slip, $4.50 a step for every $500 of the
+    // deposit off the slip on either side, where it lies farther from the
+    // key than the slip alone.
+    const NumberCopies& copies = NumberCopiesOfStatements();
+    for (const NumberCopy& c : copies.byStatement[StatementIndex(p.P, p.R, p.Y)]) {
+        if (!inWindow(c.value)) continue;
+        const size_t ending = ShownEnding(c.value, whole);
+        double weight = kNamedWeight * endings[ending] / copies.cents[ending];
+        if (std::fabs(c.value / p.I - 1) < kBeside) weight *= c.value > p.I ? kBesideAbove : kBesideBelow;
+        slips[c.value < p.I ? 0 : 1] += weight;
+        m.emplace_back(c.slip->numberCopied, c.value, weight).family = 300 + c.slip->slip->family;
+    }
     // The slips' weight on each side of the key: the share below drawn for
     // each problem, so that the number of slips below the key comes out
     // alike for every count (an even share would leave the key most often
@@ -437,14 +546,26 @@ void CompoundInterest::MakeChoices(Visit& v) {
         }
     }
     for (const OtherAnswer& a : OtherAnswers())
-        if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole) m.emplace_back(kSpreadChoice, a.interest);
+        if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole)
+            m.emplace_back(kSpreadChoice, a.interest, kOtherAnswerWeight);
     // A key low among the lesson's (a small deposit at 6% for 3 years, where
     // the window is narrowest and the answers of other deposits lie farther
     // apart than it is wide), or in whole dollars, has few choices in its
     // window: what the draw lacks would be spread on the grid right beside
     // the key, ending in any cents, and a student who remembers how keys
-    // end would tell it. Values of the table's grid drawn evenly in the
-    // window stand there instead, each weighed by how often keys end so.
+    // end would tell it. The key's own table number copied with two
+    // decimals swapped (1.34010 as 1.30410, 1.34100 or 1.34001) stands
+    // there first, a value of the table's grid that a slip gives, and then
+    // values of the grid drawn evenly in the window; each weighed by how
+    // often keys end so.
+    if (m.size() < kFewInWindow)
+        for (size_t at = 2; at <= 4; ++at) {
+            const double copied = SwappedDigits(p.F * 100000, at) / 100000;
+            if (copied <= 0) continue;
+            const double value = RoundCents(RoundCents(copied * p.P) - p.P);
+            if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
+            m.emplace_back(CopiedNumberNames()[at - 2], value, kFilledWeight * endings[ShownEnding(value, whole)]);
+        }
     if (m.size() < kFewInWindow)
         for (int draw = 0; draw < (whole ? 4 : 1) * kFilled; ++draw) {
             const double guess = o.low + (o.high - o.low) * NextRandom();

@@ -613,20 +613,22 @@ const std::vector<FallBackType> kFallBack = {
      "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
      "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "
      "prices (unnamed), other keys as the cells are, so that a student who remembers keys learns as little"},
-    {"COMPOUND INTEREST", 1, 42.4,
+    {"COMPOUND INTEREST", 1, 46.2,
      "the statement keeps a choice a little above simple interest, where few slips fall and those near the key; "
      "the 186 keys are few enough to remember and a slip is no problem's key, so most distractors are other "
      "problems' answers in a window around the key (unnamed), and where the window holds few of them values of the "
      "table's grid that end as keys do: more slips (the deposit copied with two digits swapped and worked with a "
-     "slip of the working among them) tell the key by its last digits with its rank, or leave it the one value a "
-     "student remembers as a key (both find it in 30% of problems)"},
-    {"COMPOUND INTEREST", 2, 42.1,
+     "slip of the working, a slip's table number copied with two decimals swapped, among them) tell the key by its "
+     "last digits with its rank, or leave it the one value a student remembers as a key (both find it in 30% of "
+     "problems)"},
+    {"COMPOUND INTEREST", 2, 46.0,
      "the statement keeps a choice a little above simple interest, where few slips fall and those near the key; "
      "the 186 keys are few enough to remember and a slip is no problem's key, so most distractors are other "
      "problems' answers in a window around the key (unnamed), and where the window holds few of them values of the "
      "table's grid that end as keys do: more slips (the deposit copied with two digits swapped and worked with a "
-     "slip of the working among them) tell the key by its last digits with its rank, or leave it the one value a "
-     "student remembers as a key (both find it in 30% of problems)"},
+     "slip of the working, a slip's table number copied with two decimals swapped, among them) tell the key by its "
+     "last digits with its rank, or leave it the one value a student remembers as a key (both find it in 30% of "
+     "problems)"},
 };
 
 const FallBackType* FallBackEntry(const std::string& lesson, int type) {

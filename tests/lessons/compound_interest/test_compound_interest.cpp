@@ -45,7 +45,9 @@ std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
 // the rate column beside that rate's, a period or a year too few or too
 // many, and two of these at once; a year's interest times the years, the
 // interest for half the time doubled, alone or compounded quarterly; the
-// deposit copied with two digits swapped (12,500 as 15,200 or 12,050).
+// deposit copied with two digits swapped (12,500 as 15,200 or 12,050);
+// the table's number copied with two decimals swapped, that of the key's
+// cell or of a one-slip cell.
 // The interest under each slip of the working, by its name, and whether it
 // is one slip (not two at once).
 struct Slips {
@@ -85,7 +87,15 @@ Slips slipsOf(std::int64_t deposit, int rate, int years) {
                 const int slips = (times != 2) + (dc != 0) + (dn != 0);
                 if (slips == 0 || slips == 3) continue;
                 m[name({way, column, row})].insert(interest(columns.at(size_t(int(at) + dc)), periods + dn));
-                if (slips == 1) out.single.insert(name({way, column, row}));
+                if (slips != 1) continue;
+                out.single.insert(name({way, column, row}));
+                // That cell's number copied with its second and third
+                // decimals swapped (1.48024 as 1.40824).
+                std::string number = std::to_string(ExactCompound(columns.at(size_t(int(at) + dc)), periods + dn));
+                if (number[2] == number[3]) continue;
+                std::swap(number[2], number[3]);
+                m[name({way, column, row, "the table number's second and third decimals swapped"})].insert(
+                    DivRound(std::stoll(number) * deposit, 100000) - deposit);
             }
         if (times == 1) continue;
         m[name({"a year's interest times the years", way})].insert(years * interest(thousandths, times));
@@ -113,6 +123,18 @@ std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int
         m[slip].insert(DivRound(ExactCompound(rate * 5, 2 * years) * wrong, 100000) - wrong);
         const Slips worked = slipsOf(wrong, rate, years);
         for (const std::string& one : worked.single) m[slip + ", " + one] = worked.values.at(one);
+    }
+    // The table's number copied with two of its decimals swapped (1.34010
+    // as 1.30410, 1.34100 or 1.34001), the rest worked right.
+    const std::string number = std::to_string(ExactCompound(rate * 5, 2 * years));
+    for (const auto& [at, slip] : std::vector<std::pair<size_t, std::string>>{
+             {2, "the table number's second and third decimals swapped"},
+             {3, "the table number's third and fourth decimals swapped"},
+             {4, "the table number's fourth and fifth decimals swapped"}}) {
+        std::string copied = number;
+        if (copied[at] == copied[at + 1]) continue;
+        std::swap(copied[at], copied[at + 1]);
+        m[slip].insert(DivRound(std::stoll(copied) * deposit, 100000) - deposit);
     }
     return m;
 }
