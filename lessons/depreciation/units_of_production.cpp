@@ -731,8 +731,8 @@ SlippedDifferences SlippedSubtraction(long long top, long long bottom) {
 }
 
 // How the rate is rounded: to the thousandth (as it should be), cut or
-// rounded up at the thousandth, or rounded to the cent.
-enum Rounding : std::uint8_t { kToThousandth, kCutThousandth, kUpThousandth, kToCent, kRoundings };
+// rounded up at the thousandth, or rounded, cut or rounded up at the cent.
+enum Rounding : std::uint8_t { kToThousandth, kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent, kRoundings };
 
 // `num` over `den` in thousandths of a dollar, rounded so (worked on
 // whole numbers).
@@ -741,7 +741,9 @@ inline long long Mills(long long num, long long den, int rounding) {
         case kToThousandth: return (2000 * num + den) / (2 * den);
         case kCutThousandth: return 1000 * num / den;
         case kUpThousandth: return (1000 * num + den - 1) / den;
-        default: return 10 * ((200 * num + den) / (2 * den));
+        case kToCent: return 10 * ((200 * num + den) / (2 * den));
+        case kCutCent: return 10 * (100 * num / den);
+        default: return 10 * ((100 * num + den - 1) / den);
     }
 }
 
@@ -771,11 +773,18 @@ const RateWays& RateWaysInOrder() {
                 {std::uint8_t(top), std::uint8_t(life), std::uint8_t(rounding), std::uint16_t(w.names.size())});
             w.names.push_back(std::move(name));
         };
-        const char* const roundingAlone[] = {"", "the rate cut to the thousandth, not rounded",
-                                             "the rate rounded up to the thousandth", "the rate rounded to the cent"};
-        const char* const roundingAlso[] = {"", ", and the rate cut to the thousandth",
+        const char* const roundingAlone[] = {"",
+                                             "the rate cut to the thousandth, not rounded",
+                                             "the rate rounded up to the thousandth",
+                                             "the rate rounded to the cent",
+                                             "the rate cut to the cent",
+                                             "the rate rounded up to the cent"};
+        const char* const roundingAlso[] = {"",
+                                            ", and the rate cut to the thousandth",
                                             ", and the rate rounded up to the thousandth",
-                                            ", and the rate rounded to the cent"};
+                                            ", and the rate rounded to the cent",
+                                            ", and the rate cut to the cent",
+                                            ", and the rate rounded up to the cent"};
         auto lifeName = [](int life) { return SwappedDigitsName("the units of life", life - 1); };
         auto topsWith = [&](int slips, auto&& each) {
             for (size_t t = 0; t < tops.size(); ++t)
@@ -783,8 +792,8 @@ const RateWays& RateWaysInOrder() {
         };
         // One slip: the salvage value misused, the rate cut or rounded up,
         // an amount copied wrong, the fraction upside down, a slip of the
-        // subtraction, the rate rounded to the cent, the depreciable
-        // amount copied wrong.
+        // subtraction, the rate rounded, cut or rounded up at the cent, the
+        // depreciable amount copied wrong.
         for (size_t t = 1; t <= 3; ++t) put(tops[t].name, t);
         for (int k : {kCutThousandth, kUpThousandth}) put(roundingAlone[k], 0, 0, k);
         topsWith(1, [&](size_t t, const TopSlip& s) {
@@ -801,7 +810,7 @@ const RateWays& RateWaysInOrder() {
         topsWith(1, [&](size_t t, const TopSlip& s) {
             if (s.minus == Minus::kBorrowKept || s.minus == Minus::kSmallerFromLarger) put(s.name, t);
         });
-        put(roundingAlone[kToCent], 0, 0, kToCent);
+        for (int k : {kToCent, kCutCent, kUpCent}) put(roundingAlone[k], 0, 0, k);
         topsWith(1, [&](size_t t, const TopSlip& s) {
             if (s.depreciable >= 0) put(s.name, t);
         });
@@ -819,10 +828,12 @@ const RateWays& RateWaysInOrder() {
         });
         // ... or the rate then rounded the wrong way.
         topsWith(1, [&](size_t t, const TopSlip& s) {
-            for (int k : {kCutThousandth, kUpThousandth, kToCent}) put(s.name + roundingAlso[k], t, 0, k);
+            for (int k : {kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent})
+                put(s.name + roundingAlso[k], t, 0, k);
         });
         for (int l = 1; l <= kSwapPlaces; ++l)
-            for (int k : {kCutThousandth, kUpThousandth, kToCent}) put(lifeName(l) + roundingAlso[k], 0, l, k);
+            for (int k : {kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent})
+                put(lifeName(l) + roundingAlso[k], 0, l, k);
         std::sort(w.ways.begin(), w.ways.end(), [](const RateWays::Way& a, const RateWays::Way& b) {
             return a.top != b.top ? a.top < b.top : a.life != b.life ? a.life < b.life : a.rounding < b.rounding;
         });

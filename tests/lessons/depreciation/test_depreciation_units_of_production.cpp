@@ -93,11 +93,12 @@ std::string HardBlanks(std::string s) {
 // salvage value and the units of life printed with a slip, or two
 // together, each by its name: the salvage value not subtracted, added or
 // subtracted twice; the rate cut or rounded up at the thousandth, or
-// rounded to the cent; an amount copied with two neighbouring digits
-// swapped (the cost, the salvage value, the units of life, the depreciable
-// amount as it was divided); the fraction upside down; the subtraction
-// worked column by column with the borrow kept in its column, or the
-// smaller digit taken from the larger. Worked on the digits as written.
+// rounded, cut or rounded up at the cent; an amount copied with two
+// neighbouring digits swapped (the cost, the salvage value, the units of
+// life, the depreciable amount as it was divided); the fraction upside
+// down; the subtraction worked column by column with the borrow kept in
+// its column, or the smaller digit taken from the larger. Worked on the
+// digits as written.
 std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, std::int64_t L) {
     static const char* const kPlaces[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
     // The copies of an amount with two neighbouring digits swapped, by the
@@ -163,33 +164,41 @@ std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, st
                 amounts.push_back({smaller ? kSmaller : kBorrow, d});
     for (const auto& [swap, d] : copies(C - S))
         amounts.push_back({"the depreciable amount" + swap + " as it was divided", d});
-    // amount / life in thousandths: rounded, cut, rounded up, to the cent.
+    // amount / life in thousandths: rounded, cut, rounded up; to the cent
+    // rounded, cut, rounded up.
     auto rate = [](std::int64_t amount, std::int64_t life, int way) {
         switch (way) {
             case 0: return DivRound(amount * 1000, life);
             case 1: return amount * 1000 / life;
             case 2: return (amount * 1000 + life - 1) / life;
-            default: return 10 * DivRound(amount * 100, life);
+            case 3: return 10 * DivRound(amount * 100, life);
+            case 4: return 10 * (amount * 100 / life);
+            default: return 10 * ((amount * 100 + life - 1) / life);
         }
     };
-    const char* const roundedAlso[] = {"", ", and the rate cut to the thousandth",
+    const char* const roundedAlso[] = {"",
+                                       ", and the rate cut to the thousandth",
                                        ", and the rate rounded up to the thousandth",
-                                       ", and the rate rounded to the cent"};
+                                       ", and the rate rounded to the cent",
+                                       ", and the rate cut to the cent",
+                                       ", and the rate rounded up to the cent"};
     std::map<std::string, std::int64_t> out{{"the rate cut to the thousandth, not rounded", rate(C - S, L, 1)},
                                             {"the rate rounded up to the thousandth", rate(C - S, L, 2)},
                                             {"the rate rounded to the cent", rate(C - S, L, 3)},
+                                            {"the rate cut to the cent", rate(C - S, L, 4)},
+                                            {"the rate rounded up to the cent", rate(C - S, L, 5)},
                                             {"the units of life divided by the depreciable amount",
                                              DivRound(L * 1000, C - S)},
                                             {"the units of life divided by the cost", DivRound(L * 1000, C)}};
     for (const auto& [name, a] : amounts) {
         out[name] = rate(a, L, 0);
-        for (int way = 1; way <= 3; ++way) out[name + roundedAlso[way]] = rate(a, L, way);
+        for (int way = 1; way <= 5; ++way) out[name + roundedAlso[way]] = rate(a, L, way);
     }
     for (const auto& [name, a] : amountPairs) out[name] = rate(a, L, 0);
     for (const auto& [swap, life] : copies(L)) {
         const std::string lifeName = "the units of life" + swap;
         out[lifeName] = rate(C - S, life, 0);
-        for (int way = 1; way <= 3; ++way) out[lifeName + roundedAlso[way]] = rate(C - S, life, way);
+        for (int way = 1; way <= 5; ++way) out[lifeName + roundedAlso[way]] = rate(C - S, life, way);
         for (const auto& [name, a] : amounts) {
             const bool misused = name == kNot || name == kAdded || name == kTwice;
             // The cost and the life copied wrong at one place, named as one.
@@ -477,10 +486,10 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
     QVERIFY2(mirroredSets * 1000 < rateSets, QByteArray::number(mirroredSets) + " of " + QByteArray::number(rateSets));
     // Every kind of slip names some of other costs' rates: the salvage
     // value misused, a copied amount, a slip of the subtraction, the rate
-    // rounded to the cent, and two together.
+    // rounded or cut to the cent, and two together.
     for (const char* kind :
          {"the salvage value not subtracted", "the cost's", "the units of life's", "the salvage value's",
-          "as it was divided", "a borrow", "the smaller digit", "rounded to the cent", ", and "}) {
+          "as it was divided", "a borrow", "the smaller digit", "rounded to the cent", "cut to the cent", ", and "}) {
         const bool named = std::any_of(otherCostNames.begin(), otherCostNames.end(),
                                        [kind](const std::string& n) { return n.find(kind) != std::string::npos; });
         QVERIFY2(named, kind);
