@@ -736,7 +736,8 @@ enum Rounding : std::uint8_t { kToThousandth, kCutThousandth, kUpThousandth, kTo
 
 // `num` over `den` in thousandths of a dollar, rounded so (worked on
 // whole numbers).
-inline long long Mills(long long num, long long den, int rounding) {
+template <class Whole>
+Whole MillsOf(Whole num, Whole den, int rounding) {
     switch (rounding) {
         case kToThousandth: return (2000 * num + den) / (2 * den);
         case kCutThousandth: return 1000 * num / den;
@@ -745,6 +746,12 @@ inline long long Mills(long long num, long long den, int rounding) {
         case kCutCent: return 10 * (100 * num / den);
         default: return 10 * ((100 * num + den - 1) / den);
     }
+}
+// The lesson's amounts and lives have six digits at most, so the work fits
+// in 32 bits, whose division is the quicker.
+inline long long Mills(long long num, long long den, int rounding) {
+    return num < 2000000 && den < 2000000 ? MillsOf<std::uint32_t>(std::uint32_t(num), std::uint32_t(den), rounding)
+                                          : MillsOf<long long>(num, den, rounding);
 }
 
 // Every way to the rate with one slip or two, with its name, in the order
@@ -881,38 +888,76 @@ std::array<long long, kTopSlips> AmountsBySlip(long long C, long long S) {
     return a;
 }
 
-// A rate in thousandths with a way (RateWaysInOrder) that gives it, as one
-// number (the rate above the way's place), so that such numbers sort by
-// rate, then by way.
-using WayRate = std::uint64_t;
-constexpr WayRate OfWay(long long mills, std::uint16_t way) { return WayRate(mills) << 16 | way; }
-constexpr long long RateOf(WayRate r) { return (long long)(r >> 16); }
-constexpr std::uint16_t WayOf(WayRate r) { return std::uint16_t(r & 0xFFFF); }
+// The first way (RateWaysInOrder) that gives each rate of `rates` (in
+// thousandths) on the cost `C`, the salvage value `S` and the units of
+// life `L` (whole dollars and units), or kNoWay.
+template <size_t N>
+std::array<std::uint16_t, N> FirstWays(long long C, long long S, long long L, const std::array<long long, N>& rates) {
+    const RateWays& ways = RateWaysInOrder();
+    const std::array<long long, kTopSlips> amounts = AmountsBySlip(C, S);
+    std::array<long long, kSwapPlaces + 1> lives{L};
+    for (size_t at = 0; at < kSwapPlaces; ++at) lives[at + 1] = SwappedDigits(L, at);
+    std::array<std::uint16_t, N> first;
+    first.fill(kNoWay);
+    auto gives = [&](long long mills, std::uint16_t way) {
+        for (size_t i = 0; i < N; ++i)
+            if (rates[i] == mills && way < first[i]) first[i] = way;
+    };
+    // Most ways give a rate beyond all of them: for each life, the amounts
+    // that may give one (a cent either way, for the roundings at the cent)
+    // pass on to the division.
+    const auto [least, most] = std::minmax_element(rates.begin(), rates.end());
+    std::array<long long, kSwapPlaces + 1> fewest{}, greatest{};
+    for (size_t l = 0; l <= kSwapPlaces; ++l) {
+        fewest[l] = (*least - 10) * lives[l] / 1000 - 1;
+        greatest[l] = (*most + 10) * lives[l] / 1000 + 1;
+    }
+    for (const RateWays::Way& w : ways.ways) {
+        const long long amount = amounts[w.top];
+        if (amount > 0 && lives[w.life] > 0 && amount >= fewest[w.life] && amount <= greatest[w.life])
+            gives(Mills(amount, lives[w.life], w.rounding), w.place);
+    }
+    gives(Mills(L, C - S, kToThousandth), ways.lifeOverAmount);
+    if (S > 0) gives(Mills(L, C, kToThousandth), ways.lifeOverCost);
+    return first;
+}
 
-// The rates the ways give, worked once for each cost, salvage value and
-// life (a few thousand of them): each its rates in one stretch of a pool,
-// by rate, each rate once with the first way that gives it, found by a
-// table open at every eighth place or more (refilled from empty should it
-// ever fill further).
+// How many costs of the equipment's grid ($2,000 apart) on each side of
+// the true one give the rates whose first ways are kept (other costs'
+// rates are drawn from within five).
+constexpr long long kNearCosts = 6;
+
+// For each cost, salvage value and life (a few thousand of them), worked
+// once: the rates of the nearby costs of the grid, and for each the first
+// way that gives it; found by a table open at every eighth place or more
+// (refilled from empty should it ever fill further).
 class KnownRates {
 public:
-    // The rates on the cost `C`, the salvage value `S` and the units of
-    // life `L` (whole dollars and units), each with the first way that
-    // gives it, by rate.
-    std::span<const WayRate> of(long long C, long long S, long long L) {
+    struct Near {
+        std::array<long long, 2 * kNearCosts> rates;
+        std::array<std::uint16_t, 2 * kNearCosts> first;
+    };
+
+    const Near& of(long long C, long long S, long long L) {
         const std::uint64_t key = std::uint64_t(C) << 42 | std::uint64_t(S) << 21 | std::uint64_t(L);
         for (size_t at = size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));; at = (at + 1) & (kSlots - 1)) {
             Slot& slot = slots_[at];
-            if (slot.key == key) return {pool_.data() + slot.from, slot.count};
+            if (slot.key == key) return near_[slot.index];
             if (slot.key != 0) continue;
-            if (++filled_ > kSlots / 8 * 7) {
+            if (near_.size() >= kSlots / 8 * 7) {
                 *this = KnownRates();
                 return of(C, S, L);
             }
-            const size_t from = pool_.size();
-            work(C, S, L);
-            slot = {key, std::uint32_t(from), std::uint32_t(pool_.size() - from)};
-            return {pool_.data() + from, slot.count};
+            Near n;
+            for (long long j = 1; j <= kNearCosts; ++j) {
+                const long long below = C - 2000 * j - S;
+                n.rates[size_t(2 * j - 2)] = below > 0 ? Mills(below, L, kToThousandth) : -1;
+                n.rates[size_t(2 * j - 1)] = Mills(C + 2000 * j - S, L, kToThousandth);
+            }
+            n.first = FirstWays(C, S, L, n.rates);
+            slot = {key, std::uint32_t(near_.size())};
+            near_.push_back(n);
+            return near_.back();
         }
     }
 
@@ -921,65 +966,33 @@ private:
     static constexpr size_t kSlots = size_t(1) << kSlotBits;
     struct Slot {
         std::uint64_t key = 0;
-        std::uint32_t from = 0, count = 0;
+        std::uint32_t index = 0;
     };
-
-    // Appends the rates on these amounts to the pool.
-    void work(long long C, long long S, long long L) {
-        const RateWays& ways = RateWaysInOrder();
-        const std::array<long long, kTopSlips> amounts = AmountsBySlip(C, S);
-        std::array<long long, kSwapPlaces + 1> lives{L};
-        for (size_t at = 0; at < kSwapPlaces; ++at) lives[at + 1] = SwappedDigits(L, at);
-        std::array<WayRate, kTopSlips*(kSwapPlaces + 1) * kRoundings + 2> rates;
-        size_t n = 0;
-        auto put = [&](long long mills, std::uint16_t way) {
-            if (mills > 0 && mills <= 0xFFFFFFFF) rates[n++] = OfWay(mills, way);
-        };
-        for (const RateWays::Way& w : ways.ways)
-            if (amounts[w.top] > 0 && lives[w.life] > 0) put(Mills(amounts[w.top], lives[w.life], w.rounding), w.place);
-        put(Mills(L, C - S, kToThousandth), ways.lifeOverAmount);
-        if (S > 0) put(Mills(L, C, kToThousandth), ways.lifeOverCost);
-        const auto end = rates.begin() + std::ptrdiff_t(n);
-        std::sort(rates.begin(), end);
-        // Each rate once, with its first way.
-        WayRate last = 0;
-        for (auto r = rates.begin(); r != end; ++r)
-            if (RateOf(*r) != RateOf(last)) pool_.push_back(last = *r);
-    }
-
-    std::vector<WayRate> pool_;
+    std::vector<Near> near_;
     std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
-    size_t filled_ = 0;
 };
 
 // Names the distractors of type 1 left unnamed (or spread) by the first
 // way of RateWaysInOrder that gives their rate on this problem's cost `C`,
-// salvage value `S` and units of life `L` (whole dollars and units).
+// salvage value `S` and units of life `L` (whole dollars and units):
+// looked up where it is a nearby cost's rate (as other costs' rates are),
+// else worked out.
 void NameRatesBySlips(Visit& v, long long C, long long S, long long L) {
-    // The choices to name by their rates, and the first way found for each.
-    std::array<size_t, 3> choices{};
-    std::array<long long, 3> mills{};
-    std::array<std::uint16_t, 3> first{kNoWay, kNoWay, kNoWay};
-    size_t n = 0;
-    for (size_t c = 2; c <= 4; ++c) {
-        const std::string& name = v.ChoiceMistakes[c];
-        if (!name.empty() && name != kSpreadChoice) continue;
-        long long m = 0;
-        for (char ch : v.Choices[c])
-            if (ch >= '0' && ch <= '9') m = 10 * m + (ch - '0');
-        choices[n] = c;
-        mills[n++] = m;
-    }
-    if (n == 0) return;
     static thread_local KnownRates known;
-    const std::span<const WayRate> rates = known.of(C, S, L);
-    for (size_t i = 0; i < n; ++i) {
-        const auto found = std::lower_bound(rates.begin(), rates.end(), OfWay(mills[i], 0));
-        if (found != rates.end() && RateOf(*found) == mills[i]) first[i] = WayOf(*found);
-    }
     const RateWays& ways = RateWaysInOrder();
-    for (size_t i = 0; i < n; ++i)
-        if (first[i] != kNoWay) v.ChoiceMistakes[choices[i]] = ways.names[first[i]];
+    const KnownRates::Near* near = nullptr;
+    for (size_t c = 2; c <= 4; ++c) {
+        std::string& name = v.ChoiceMistakes[c];
+        if (!name.empty() && name != kSpreadChoice) continue;
+        long long mills = 0;
+        for (char ch : v.Choices[c])
+            if (ch >= '0' && ch <= '9') mills = 10 * mills + (ch - '0');
+        if (!near) near = &known.of(C, S, L);
+        const auto at = std::find(near->rates.begin(), near->rates.end(), mills);
+        const std::uint16_t first = at != near->rates.end() ? near->first[size_t(at - near->rates.begin())]
+                                                            : FirstWays(C, S, L, std::array<long long, 1>{mills})[0];
+        if (first != kNoWay) name = ways.names[first];
+    }
 }
 }  // namespace
 
