@@ -617,6 +617,383 @@ void RankedCostChoices(Visit& v, int rank, double cost, const CostRange& costs, 
     CostChoices(v, cost, costs, salvage, window, answerFor, ScheduleBounds(0, 1e300), costCanBe, format);
 }
 
+// ---- Naming type 1's other rates by the slips that give them ----
+//
+// A rate shown beside the key that no slip was drawn for (another cost's
+// rate, a rate spread beside the key) is often what a slip on this
+// problem's own cost, salvage value and units of life gives, worked to the
+// thousandth as the lesson rounds: such a rate is named by the first slip,
+// or two together, that gives exactly it. The choices are drawn as before;
+// this only tells where a choice comes from.
+
+// The places where the lesson's amounts may have two digits swapped: the
+// first three. Costs, salvage values and depreciable amounts are whole
+// $500s of five digits (or $100,000), lives of six digits whole 5,000s, so
+// only 0s stand after the third digit.
+constexpr int kSwapPlaces = 3;
+
+// The digits at `at` and `at` + 1 (from the left, from 0) swapped, as a
+// name says it ("second and third digits swapped"), and with the amount's
+// name ("the cost's second and third digits swapped").
+std::string SwappedPlaces(int at) {
+    static const char* const kOrdinals[] = {"first", "second", "third", "fourth"};
+    return std::string(kOrdinals[at]) + " and " + kOrdinals[at + 1] + " digits swapped";
+}
+std::string SwappedDigitsName(const char* what, int at) { return std::string(what) + "'s " + SwappedPlaces(at); }
+
+// A slip on the depreciable amount, the amount divided: the salvage value
+// misused, an amount copied with two digits swapped, a slip of the
+// subtraction, or two of those.
+enum class Minus : std::uint8_t { kRight, kNot, kAdded, kTwice, kBorrowKept, kSmallerFromLarger };
+struct TopSlip {
+    Minus minus = Minus::kRight;
+    // The place of the first of the two digits swapped as the cost, the
+    // salvage value or the depreciable amount was copied (-1: copied as
+    // printed).
+    std::int8_t cost = -1, salvage = -1, depreciable = -1;
+    int slips = 0;
+    std::string name;
+};
+
+const char* MinusName(Minus m) {
+    switch (m) {
+        case Minus::kNot: return "the salvage value not subtracted";
+        case Minus::kAdded: return "the salvage value added";
+        case Minus::kTwice: return "the salvage value subtracted twice";
+        case Minus::kBorrowKept: return "a borrow in the cost less the salvage value not taken from the next digit";
+        case Minus::kSmallerFromLarger:
+            return "the smaller digit taken from the larger in each column of the cost less the salvage value";
+        default: return "";
+    }
+}
+
+// Every slip on the depreciable amount, alone and then two together: none;
+// the salvage value misused; the cost, the salvage value copied wrong; the
+// subtraction's two slips; the depreciable amount copied wrong; then a
+// copied cost with a misused salvage value, a copied salvage value with
+// one, both copied, and either with a slip of the subtraction. (AmountsBySlip
+// works their amounts in this order.)
+constexpr size_t kTopSlips = 1 + 3 + 2 * kSwapPlaces + 2 + kSwapPlaces + kSwapPlaces * (3 + 2 + kSwapPlaces + 4);
+const std::array<TopSlip, kTopSlips>& TopSlips() {
+    static const auto tops = [] {
+        std::array<TopSlip, kTopSlips> t;
+        size_t n = 0;
+        auto add = [&](int slips, std::string name, Minus minus, int cost = -1, int salvage = -1,
+                       int depreciable = -1) {
+            t[n++] = {minus, std::int8_t(cost), std::int8_t(salvage), std::int8_t(depreciable), slips, std::move(name)};
+        };
+        add(0, "", Minus::kRight);
+        for (Minus m : {Minus::kNot, Minus::kAdded, Minus::kTwice}) add(1, MinusName(m), m);
+        for (int at = 0; at < kSwapPlaces; ++at) add(1, SwappedDigitsName("the cost", at), Minus::kRight, at);
+        for (int at = 0; at < kSwapPlaces; ++at)
+            add(1, SwappedDigitsName("the salvage value", at), Minus::kRight, -1, at);
+        for (Minus m : {Minus::kBorrowKept, Minus::kSmallerFromLarger}) add(1, MinusName(m), m);
+        for (int at = 0; at < kSwapPlaces; ++at)
+            add(1, SwappedDigitsName("the depreciable amount", at) + " as it was divided", Minus::kRight, -1, -1, at);
+        for (int at = 0; at < kSwapPlaces; ++at)
+            for (Minus m : {Minus::kTwice, Minus::kNot, Minus::kAdded})
+                add(2, SwappedDigitsName("the cost", at) + ", and " + MinusName(m), m, at);
+        for (int at = 0; at < kSwapPlaces; ++at)
+            for (Minus m : {Minus::kTwice, Minus::kAdded})
+                add(2, SwappedDigitsName("the salvage value", at) + ", and " + MinusName(m), m, -1, at);
+        for (int at = 0; at < kSwapPlaces; ++at)
+            for (int s = 0; s < kSwapPlaces; ++s)
+                add(2, SwappedDigitsName("the cost", at) + ", and " + SwappedDigitsName("the salvage value", s),
+                    Minus::kRight, at, s);
+        for (int at = 0; at < kSwapPlaces; ++at)
+            for (Minus m : {Minus::kBorrowKept, Minus::kSmallerFromLarger}) {
+                add(2, SwappedDigitsName("the cost", at) + ", and " + MinusName(m), m, at);
+                add(2, SwappedDigitsName("the salvage value", at) + ", and " + MinusName(m), m, -1, at);
+            }
+        return t;
+    }();
+    return tops;
+}
+
+// `top` less `bottom` worked column by column with a slip in every column
+// whose top digit is the smaller: ten borrowed but the next digit left as
+// it is (`kept`), or the smaller digit taken from the larger (`smaller`).
+struct SlippedDifferences {
+    long long kept = 0, smaller = 0;
+};
+SlippedDifferences SlippedSubtraction(long long top, long long bottom) {
+    SlippedDifferences d;
+    long long place = 1;
+    for (; bottom > 0; place *= 10, top /= 10, bottom /= 10) {
+        const long long a = top % 10, b = bottom % 10;
+        d.kept += place * (a >= b ? a - b : a + 10 - b);
+        d.smaller += place * (a >= b ? a - b : b - a);
+    }
+    // Past the bottom's digits the top's are written down as they are.
+    d.kept += place * top;
+    d.smaller += place * top;
+    return d;
+}
+
+// How the rate is rounded: to the thousandth (as it should be), cut or
+// rounded up at the thousandth, or rounded, cut or rounded up at the cent.
+enum Rounding : std::uint8_t { kToThousandth, kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent, kRoundings };
+
+// `num` over `den` in thousandths of a dollar, rounded so (worked on
+// whole numbers).
+template <class Whole>
+Whole MillsOf(Whole num, Whole den, int rounding) {
+    switch (rounding) {
+        case kToThousandth: return (2000 * num + den) / (2 * den);
+        case kCutThousandth: return 1000 * num / den;
+        case kUpThousandth: return (1000 * num + den - 1) / den;
+        case kToCent: return 10 * ((200 * num + den) / (2 * den));
+        case kCutCent: return 10 * (100 * num / den);
+        default: return 10 * ((100 * num + den - 1) / den);
+    }
+}
+// The lesson's amounts and lives have six digits at most, so the work fits
+// in 32 bits, whose division is the quicker.
+inline long long Mills(long long num, long long den, int rounding) {
+    return num < 2000000 && den < 2000000 ? MillsOf<std::uint32_t>(std::uint32_t(num), std::uint32_t(den), rounding)
+                                          : MillsOf<long long>(num, den, rounding);
+}
+
+// Every way to the rate with one slip or two, with its name, in the order
+// they are tried (each slip alone, those the type draws first, then two
+// together): a slip on the depreciable amount (TopSlips), the units of
+// life as copied (0 as printed, else 1 + the place of the first of two
+// digits swapped) and the rounding; and the fraction upside down, the
+// units of life over the depreciable amount or over the cost.
+constexpr std::uint16_t kNoWay = 0xFFFF;
+struct RateWays {
+    std::vector<std::string> names;  // by place in that order
+    struct Way {
+        std::uint8_t top, life, rounding;
+        std::uint16_t place;
+    };
+    std::vector<Way> ways;  // by slip on the amount
+    std::uint16_t lifeOverAmount = kNoWay, lifeOverCost = kNoWay;
+};
+
+const RateWays& RateWaysInOrder() {
+    static const auto ways = [] {
+        const auto& tops = TopSlips();
+        RateWays w;
+        auto put = [&w](std::string name, size_t top, int life = 0, int rounding = kToThousandth) {
+            w.ways.push_back(
+                {std::uint8_t(top), std::uint8_t(life), std::uint8_t(rounding), std::uint16_t(w.names.size())});
+            w.names.push_back(std::move(name));
+        };
+        const char* const roundingAlone[] = {"",
+                                             "the rate cut to the thousandth, not rounded",
+                                             "the rate rounded up to the thousandth",
+                                             "the rate rounded to the cent",
+                                             "the rate cut to the cent",
+                                             "the rate rounded up to the cent"};
+        const char* const roundingAlso[] = {"",
+                                            ", and the rate cut to the thousandth",
+                                            ", and the rate rounded up to the thousandth",
+                                            ", and the rate rounded to the cent",
+                                            ", and the rate cut to the cent",
+                                            ", and the rate rounded up to the cent"};
+        auto lifeName = [](int life) { return SwappedDigitsName("the units of life", life - 1); };
+        auto topsWith = [&](int slips, auto&& each) {
+            for (size_t t = 0; t < tops.size(); ++t)
+                if (tops[t].slips == slips) each(t, tops[t]);
+        };
+        // One slip: the salvage value misused, the rate cut or rounded up,
+        // an amount copied wrong, the fraction upside down, a slip of the
+        // subtraction, the rate rounded, cut or rounded up at the cent, the
+        // depreciable amount copied wrong.
+        for (size_t t = 1; t <= 3; ++t) put(tops[t].name, t);
+        for (int k : {kCutThousandth, kUpThousandth}) put(roundingAlone[k], 0, 0, k);
+        topsWith(1, [&](size_t t, const TopSlip& s) {
+            if (s.cost >= 0) put(s.name, t);
+        });
+        for (int l = 1; l <= kSwapPlaces; ++l) put(lifeName(l), 0, l);
+        topsWith(1, [&](size_t t, const TopSlip& s) {
+            if (s.salvage >= 0) put(s.name, t);
+        });
+        w.lifeOverAmount = std::uint16_t(w.names.size());
+        w.names.push_back("the units of life divided by the depreciable amount");
+        w.lifeOverCost = std::uint16_t(w.names.size());
+        w.names.push_back("the units of life divided by the cost");
+        topsWith(1, [&](size_t t, const TopSlip& s) {
+            if (s.minus == Minus::kBorrowKept || s.minus == Minus::kSmallerFromLarger) put(s.name, t);
+        });
+        for (int k : {kToCent, kCutCent, kUpCent}) put(roundingAlone[k], 0, 0, k);
+        topsWith(1, [&](size_t t, const TopSlip& s) {
+            if (s.depreciable >= 0) put(s.name, t);
+        });
+        // Two slips: on the amount divided, ...
+        topsWith(2, [&](size_t t, const TopSlip& s) { put(s.name, t); });
+        // ... one there and the units of life copied wrong (the cost and the
+        // life copied wrong at the same place named as one) ...
+        topsWith(1, [&](size_t t, const TopSlip& s) {
+            const bool misused = s.minus == Minus::kNot || s.minus == Minus::kAdded || s.minus == Minus::kTwice;
+            for (int l = 1; l <= kSwapPlaces; ++l)
+                put(misused           ? lifeName(l) + ", and " + s.name
+                    : s.cost == l - 1 ? "the cost's and the units of life's " + SwappedPlaces(l - 1)
+                                      : s.name + ", and " + lifeName(l),
+                    t, l);
+        });
+        // ... or the rate then rounded the wrong way.
+        topsWith(1, [&](size_t t, const TopSlip& s) {
+            for (int k : {kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent})
+                put(s.name + roundingAlso[k], t, 0, k);
+        });
+        for (int l = 1; l <= kSwapPlaces; ++l)
+            for (int k : {kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent})
+                put(lifeName(l) + roundingAlso[k], 0, l, k);
+        std::sort(w.ways.begin(), w.ways.end(), [](const RateWays::Way& a, const RateWays::Way& b) {
+            return a.top != b.top ? a.top < b.top : a.life != b.life ? a.life < b.life : a.rounding < b.rounding;
+        });
+        return w;
+    }();
+    return ways;
+}
+
+// The amount divided under each slip of TopSlips, in its order, on the
+// cost `C` and the salvage value `S` (0: no such slip on these amounts).
+std::array<long long, kTopSlips> AmountsBySlip(long long C, long long S) {
+    std::array<long long, kTopSlips> a{};
+    // The cost and the salvage value copied with two digits swapped.
+    std::array<long long, kSwapPlaces> costs{}, salvages{};
+    for (size_t at = 0; at < kSwapPlaces; ++at) {
+        const long long cost = SwappedDigits(C, at), salvage = S > 0 ? SwappedDigits(S, at) : 0;
+        costs[at] = cost > S ? cost : 0;
+        salvages[at] = salvage > 0 && 2 * salvage < C ? salvage : 0;
+    }
+    size_t n = 0;
+    auto put = [&](long long amount) { a[n++] = amount > 0 ? amount : 0; };
+    const bool salvage = S > 0;
+    put(C - S);
+    for (const long long x : {C, C + S, C - 2 * S}) put(salvage ? x : 0);
+    for (const long long c : costs) put(c > 0 ? c - S : 0);
+    for (const long long s : salvages) put(s > 0 ? C - s : 0);
+    const SlippedDifferences slipped = salvage ? SlippedSubtraction(C, S) : SlippedDifferences{};
+    for (const long long d : {slipped.kept, slipped.smaller}) put(d != C - S ? d : 0);
+    for (size_t at = 0; at < kSwapPlaces; ++at) put(SwappedDigits(C - S, at));
+    for (const long long c : costs)
+        for (const long long x : {c - 2 * S, c, c + S}) put(salvage && c > 0 ? x : 0);
+    for (const long long s : salvages)
+        for (const long long x : {C - 2 * s, C + s}) put(s > 0 ? x : 0);
+    for (const long long c : costs)
+        for (const long long s : salvages) put(c > 0 && s > 0 ? c - s : 0);
+    for (size_t at = 0; at < kSwapPlaces; ++at) {
+        const long long c = costs[at], s = salvages[at];
+        const SlippedDifferences ofCost = salvage && c > 0 ? SlippedSubtraction(c, S) : SlippedDifferences{},
+                                 ofSalvage = s > 0 ? SlippedSubtraction(C, s) : SlippedDifferences{};
+        put(ofCost.kept != c - S ? ofCost.kept : 0);
+        put(ofSalvage.kept != C - s ? ofSalvage.kept : 0);
+        put(ofCost.smaller != c - S ? ofCost.smaller : 0);
+        put(ofSalvage.smaller != C - s ? ofSalvage.smaller : 0);
+    }
+    return a;
+}
+
+// The first way (RateWaysInOrder) that gives each rate of `rates` (in
+// thousandths) on the cost `C`, the salvage value `S` and the units of
+// life `L` (whole dollars and units), or kNoWay.
+template <size_t N>
+std::array<std::uint16_t, N> FirstWays(long long C, long long S, long long L, const std::array<long long, N>& rates) {
+    const RateWays& ways = RateWaysInOrder();
+    const std::array<long long, kTopSlips> amounts = AmountsBySlip(C, S);
+    std::array<long long, kSwapPlaces + 1> lives{L};
+    for (size_t at = 0; at < kSwapPlaces; ++at) lives[at + 1] = SwappedDigits(L, at);
+    std::array<std::uint16_t, N> first;
+    first.fill(kNoWay);
+    auto gives = [&](long long mills, std::uint16_t way) {
+        for (size_t i = 0; i < N; ++i)
+            if (rates[i] == mills && way < first[i]) first[i] = way;
+    };
+    // Most ways give a rate beyond all of them: for each life, the amounts
+    // that may give one (a cent either way, for the roundings at the cent)
+    // pass on to the division.
+    const auto [least, most] = std::minmax_element(rates.begin(), rates.end());
+    std::array<long long, kSwapPlaces + 1> fewest{}, greatest{};
+    for (size_t l = 0; l <= kSwapPlaces; ++l) {
+        fewest[l] = (*least - 10) * lives[l] / 1000 - 1;
+        greatest[l] = (*most + 10) * lives[l] / 1000 + 1;
+    }
+    for (const RateWays::Way& w : ways.ways) {
+        const long long amount = amounts[w.top];
+        if (amount > 0 && lives[w.life] > 0 && amount >= fewest[w.life] && amount <= greatest[w.life])
+            gives(Mills(amount, lives[w.life], w.rounding), w.place);
+    }
+    gives(Mills(L, C - S, kToThousandth), ways.lifeOverAmount);
+    if (S > 0) gives(Mills(L, C, kToThousandth), ways.lifeOverCost);
+    return first;
+}
+
+// How many costs of the equipment's grid ($2,000 apart) on each side of
+// the true one give the rates whose first ways are kept (other costs'
+// rates are drawn from within five).
+constexpr long long kNearCosts = 6;
+
+// For each cost, salvage value and life (a few thousand of them), worked
+// once: the rates of the nearby costs of the grid, and for each the first
+// way that gives it; found by a table open at every eighth place or more
+// (refilled from empty should it ever fill further).
+class KnownRates {
+public:
+    struct Near {
+        std::array<long long, 2 * kNearCosts> rates;
+        std::array<std::uint16_t, 2 * kNearCosts> first;
+    };
+
+    const Near& of(long long C, long long S, long long L) {
+        const std::uint64_t key = std::uint64_t(C) << 42 | std::uint64_t(S) << 21 | std::uint64_t(L);
+        for (size_t at = size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));; at = (at + 1) & (kSlots - 1)) {
+            Slot& slot = slots_[at];
+            if (slot.key == key) return near_[slot.index];
+            if (slot.key != 0) continue;
+            if (near_.size() >= kSlots / 8 * 7) {
+                *this = KnownRates();
+                return of(C, S, L);
+            }
+            Near n;
+            for (long long j = 1; j <= kNearCosts; ++j) {
+                const long long below = C - 2000 * j - S;
+                n.rates[size_t(2 * j - 2)] = below > 0 ? Mills(below, L, kToThousandth) : -1;
+                n.rates[size_t(2 * j - 1)] = Mills(C + 2000 * j - S, L, kToThousandth);
+            }
+            n.first = FirstWays(C, S, L, n.rates);
+            slot = {key, std::uint32_t(near_.size())};
+            near_.push_back(n);
+            return near_.back();
+        }
+    }
+
+private:
+    static constexpr int kSlotBits = 13;
+    static constexpr size_t kSlots = size_t(1) << kSlotBits;
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t index = 0;
+    };
+    std::vector<Near> near_;
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+};
+
+// Names the distractors of type 1 left unnamed (or spread) by the first
+// way of RateWaysInOrder that gives their rate on this problem's cost `C`,
+// salvage value `S` and units of life `L` (whole dollars and units):
+// looked up where it is a nearby cost's rate (as other costs' rates are),
+// else worked out.
+void NameRatesBySlips(Visit& v, long long C, long long S, long long L) {
+    static thread_local KnownRates known;
+    const RateWays& ways = RateWaysInOrder();
+    const KnownRates::Near* near = nullptr;
+    for (size_t c = 2; c <= 4; ++c) {
+        std::string& name = v.ChoiceMistakes[c];
+        if (!name.empty() && name != kSpreadChoice) continue;
+        long long mills = 0;
+        for (char ch : v.Choices[c])
+            if (ch >= '0' && ch <= '9') mills = 10 * mills + (ch - '0');
+        if (!near) near = &known.of(C, S, L);
+        const auto at = std::find(near->rates.begin(), near->rates.end(), mills);
+        const std::uint16_t first = at != near->rates.end() ? near->first[size_t(at - near->rates.begin())]
+                                                            : FirstWays(C, S, L, std::array<long long, 1>{mills})[0];
+        if (first != kNoWay) name = ways.names[first];
+    }
+}
 }  // namespace
 
 std::string UnitsOfProductionDepreciation::CountWithUnit(double n, const std::string& unitWord) {
@@ -914,8 +1291,11 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     // slips and the other costs' rates alike, so that how often a set is
     // kept does not lean on it.
     const int rank = std::min(3, int(NextRandom() * 4));
+    // Whatever the draw, a rate a slip on the printed amounts gives is
+    // named by it.
+    const auto nameBySlips = [&] { NameRatesBySlips(v, (long long)p.cost, (long long)p.salvage, (long long)p.life); };
     for (int attempt = 0; attempt < kRateSetTries; ++attempt)
-        if (RateChoices(v, rank)) return;
+        if (RateChoices(v, rank)) return nameBySlips();
     for (std::string& name : v.ChoiceMistakes) name.clear();
     // The answer worked as for the key from another cost of the equipment.
     // Each kind of equipment draws its cost from 11 values; half of them
@@ -928,7 +1308,7 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
         // Other costs that give a rate written to the thousandth, as the key's.
         const auto written = [&](double c) { return !IsWholeNumber(answerFor(c)); };
         RankedCostChoices(v, rank, p.cost, costs, p.salvage, 6, answerFor, written, DollarsToThousandths);
-        return;
+        return nameBySlips();
     }
     // Hardly another cost gives a whole-dollar rate: other whole rates near
     // the key's.
@@ -938,6 +1318,7 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     spread.width = 5;
     spread.step = 1;
     SpreadChoices(v.Choices, p.perUnit, spread, DollarsToThousandths);
+    nameBySlips();
 }
 
 namespace {
@@ -957,7 +1338,7 @@ constexpr double kEndingPower = 3, kEndingMost = 8;
 constexpr size_t kRateSlipNames = 29, kBareCopyRounded = 24;
 
 // A rate in whole thousandths of a dollar, rounded as the lesson rounds.
-inline long long RateMills(double r) { return (long long)std::llround(Round3(r) * 1000); }
+inline long long RateMills(double r) { return RoundHalfAway(Round3(r) * 1000); }
 
 // Type 1's rates from an amount of the statement copied with two digits
 // swapped (the cost 84,000 as 80,400, the life 65,000 as 60,500, the
@@ -1189,7 +1570,7 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     TellListedMistakes(kNames);
     const double C = p.cost, S = p.salvage, L = p.life;
     // Every rate in whole thousandths of a dollar.
-    auto mills = [](double r) { return (long long)std::llround(Round3(r) * 1000); };
+    auto mills = [](double r) { return RoundHalfAway(Round3(r) * 1000); };
     auto cutMills = [](double r) { return (long long)std::floor(r * 1000 + 1e-9); };
     auto upMills = [](double r) { return (long long)std::ceil(r * 1000 - 1e-9); };
     const long long key = mills(p.perUnit);

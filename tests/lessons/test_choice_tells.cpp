@@ -583,13 +583,16 @@ const std::vector<FallBackType> kFallBack = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.3,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
-    {"UNITS-OF-PRODUCTION METHOD", 1, 41.9,
+    {"UNITS-OF-PRODUCTION METHOD", 1, 50.1,
      "the rate's slips are the salvage value misused (a fifth or more of the key either way, two fifths up), each "
      "also rounded the other way, the key's own rate a thousandth off, the fraction upside down, and the cost, the "
      "life or the salvage value copied with two digits swapped, alone and with a salvage slip: the salvage slips "
      "lie where keys seldom do (below the cheapest truck's, between the packers' and the fryers') and the copied "
      "amounts end otherwise than keys, so a set of them is kept only as often as keys come to its sizes and "
-     "endings (kept more often, their sizes tell the key), the rest other costs' rates at the same rank, unnamed; "
+     "endings (kept more often, their sizes tell the key), the rest other costs' rates at the same rank, named "
+     "where a slip on the printed amounts or two together give one exactly (an amount copied with two digits "
+     "swapped, the salvage value misused, a column slip of the subtraction, the rate rounded another way: about "
+     "one in seven), the others unnamed; "
      "with no salvage value only the cost and the life copied wrong are left (either may have no two digits to "
      "swap), and a set that needs a spread value is given up for other costs' rates (over a round life a spread "
      "rate ends as the key does and the slips do not: kept, the last digits with the rank go over)"},

@@ -11,6 +11,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -87,6 +89,128 @@ std::string HardBlanks(std::string s) {
     return s;
 }
 
+// The rates per unit (in thousandths) a student reaches from the cost, the
+// salvage value and the units of life printed with a slip, or two
+// together, each by its name: the salvage value not subtracted, added or
+// subtracted twice; the rate cut or rounded up at the thousandth, or
+// rounded, cut or rounded up at the cent; an amount copied with two
+// neighbouring digits swapped (the cost, the salvage value, the units of
+// life, the depreciable amount as it was divided); the fraction upside
+// down; the subtraction worked column by column with the borrow kept in
+// its column, or the smaller digit taken from the larger. Worked on the
+// digits as written.
+std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, std::int64_t L) {
+    static const char* const kPlaces[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+    // The copies of an amount with two neighbouring digits swapped, by the
+    // name of the swap ("'s second and third digits swapped").
+    auto copies = [](std::int64_t amount) {
+        std::vector<std::pair<std::string, std::int64_t>> out;
+        const std::string d = std::to_string(amount);
+        for (size_t at = 0; amount > 0 && at + 1 < d.size(); ++at) {
+            std::string t = d;
+            std::swap(t[at], t[at + 1]);
+            if (t == d || t[0] == '0') continue;
+            out.push_back(
+                {std::string("'s ") + kPlaces[at] + " and " + kPlaces[at + 1] + " digits swapped", std::stoll(t)});
+        }
+        return out;
+    };
+    // `top` less `bottom` column by column: the borrow kept in its column,
+    // or the smaller digit taken from the larger.
+    auto slipped = [](std::int64_t top, std::int64_t bottom, bool smaller) {
+        std::string a = std::to_string(top), b = std::to_string(bottom), r;
+        b = std::string(a.size() - b.size(), '0') + b;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const int x = a[i] - '0', y = b[i] - '0';
+            r += char('0' + (x >= y ? x - y : smaller ? y - x : x + 10 - y));
+        }
+        return std::int64_t(std::stoll(r));
+    };
+    const std::string kBorrow = "a borrow in the cost less the salvage value not taken from the next digit",
+                      kSmaller =
+                          "the smaller digit taken from the larger in each column of the cost less the salvage value",
+                      kNot = "the salvage value not subtracted", kAdded = "the salvage value added",
+                      kTwice = "the salvage value subtracted twice";
+    // A slip on the amount divided, by name, alone and two together.
+    std::vector<std::pair<std::string, std::int64_t>> amounts, amountPairs;
+    if (S > 0) amounts = {{kNot, C}, {kAdded, C + S}, {kTwice, C - 2 * S}};
+    for (const auto& [swap, c] : copies(C)) {
+        if (c <= S) continue;
+        amounts.push_back({"the cost" + swap, c - S});
+        if (S == 0) continue;
+        for (const auto& [name, a] :
+             std::vector<std::pair<std::string, std::int64_t>>{{kTwice, c - 2 * S}, {kNot, c}, {kAdded, c + S}})
+            if (a > 0) amountPairs.push_back({"the cost" + swap + ", and " + name, a});
+        for (const auto& [swap2, s] : copies(S))
+            if (2 * s < C && c > s)
+                amountPairs.push_back({"the cost" + swap + ", and the salvage value" + swap2, c - s});
+        for (bool smaller : {false, true})
+            if (const std::int64_t d = slipped(c, S, smaller); d != c - S)
+                amountPairs.push_back({"the cost" + swap + ", and " + (smaller ? kSmaller : kBorrow), d});
+    }
+    if (S > 0)
+        for (const auto& [swap, s] : copies(S)) {
+            if (2 * s >= C) continue;
+            amounts.push_back({"the salvage value" + swap, C - s});
+            amountPairs.push_back({"the salvage value" + swap + ", and " + kTwice, C - 2 * s});
+            amountPairs.push_back({"the salvage value" + swap + ", and " + kAdded, C + s});
+            for (bool smaller : {false, true})
+                if (const std::int64_t d = slipped(C, s, smaller); d != C - s)
+                    amountPairs.push_back({"the salvage value" + swap + ", and " + (smaller ? kSmaller : kBorrow), d});
+        }
+    if (S > 0)
+        for (bool smaller : {false, true})
+            if (const std::int64_t d = slipped(C, S, smaller); d != C - S)
+                amounts.push_back({smaller ? kSmaller : kBorrow, d});
+    for (const auto& [swap, d] : copies(C - S))
+        amounts.push_back({"the depreciable amount" + swap + " as it was divided", d});
+    // amount / life in thousandths: rounded, cut, rounded up; to the cent
+    // rounded, cut, rounded up.
+    auto rate = [](std::int64_t amount, std::int64_t life, int way) {
+        switch (way) {
+            case 0: return DivRound(amount * 1000, life);
+            case 1: return amount * 1000 / life;
+            case 2: return (amount * 1000 + life - 1) / life;
+            case 3: return 10 * DivRound(amount * 100, life);
+            case 4: return 10 * (amount * 100 / life);
+            default: return 10 * ((amount * 100 + life - 1) / life);
+        }
+    };
+    const char* const roundedAlso[] = {"",
+                                       ", and the rate cut to the thousandth",
+                                       ", and the rate rounded up to the thousandth",
+                                       ", and the rate rounded to the cent",
+                                       ", and the rate cut to the cent",
+                                       ", and the rate rounded up to the cent"};
+    std::map<std::string, std::int64_t> out{{"the rate cut to the thousandth, not rounded", rate(C - S, L, 1)},
+                                            {"the rate rounded up to the thousandth", rate(C - S, L, 2)},
+                                            {"the rate rounded to the cent", rate(C - S, L, 3)},
+                                            {"the rate cut to the cent", rate(C - S, L, 4)},
+                                            {"the rate rounded up to the cent", rate(C - S, L, 5)},
+                                            {"the units of life divided by the depreciable amount",
+                                             DivRound(L * 1000, C - S)},
+                                            {"the units of life divided by the cost", DivRound(L * 1000, C)}};
+    for (const auto& [name, a] : amounts) {
+        out[name] = rate(a, L, 0);
+        for (int way = 1; way <= 5; ++way) out[name + roundedAlso[way]] = rate(a, L, way);
+    }
+    for (const auto& [name, a] : amountPairs) out[name] = rate(a, L, 0);
+    for (const auto& [swap, life] : copies(L)) {
+        const std::string lifeName = "the units of life" + swap;
+        out[lifeName] = rate(C - S, life, 0);
+        for (int way = 1; way <= 5; ++way) out[lifeName + roundedAlso[way]] = rate(C - S, life, way);
+        for (const auto& [name, a] : amounts) {
+            const bool misused = name == kNot || name == kAdded || name == kTwice;
+            // The cost and the life copied wrong at one place, named as one.
+            const std::string costSwap = "the cost" + swap;
+            out[misused            ? lifeName + ", and " + name
+                : name == costSwap ? "the cost's and the units of life" + swap
+                                   : name + ", and " + lifeName] = rate(a, life, 0);
+        }
+    }
+    return out;
+}
+
 bool ReadStatementUnitsOfProduction(const std::string& markup, int type, ShownUnitsOfProduction& out,
                                     std::string& why) {
     const std::string s = HardBlanks(markup);
@@ -133,6 +257,10 @@ bool ReadStatementUnitsOfProduction(const std::string& markup, int type, ShownUn
 void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
     UnitsOfProductionDepreciation lesson;
     testsupport::SessionCountOf("Units-of-Production Method") = sessionCount;
+    // The names other costs' rates take from the slips that give them.
+    std::set<std::string> otherCostNames;
+    // Type 1's sets, and those of slips that show both mirrored slips.
+    int rateSets = 0, mirroredSets = 0;
     for (int seed = 0; seed <= 32766; ++seed) {
         Visit v;
         MakeProblem(lesson, seed, v);
@@ -185,85 +313,43 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
             QVERIFY2(values.size() == 4, shown);
             // A set of this problem's mistakes, each the rate worked the
             // wrong way to the thousandth (or a rate spread beside the key
-            // where a side has too few) ...
-            const bool ofMistakes = std::any_of(v.ChoiceMistakes.begin() + 2, v.ChoiceMistakes.begin() + 5,
-                                                [](const std::string& n) { return !n.empty(); });
-            if (ofMistakes) {
-                const std::int64_t C = s.cost, S = s.salvage, L = s.life;
-                // amount / L to the thousandth: rounded, cut or rounded up.
-                auto rateOf = [&](std::int64_t amount, int mode) {
-                    return mode == 0 ? DivRound(amount * 1000, L) : mode < 0 ? amount * 1000 / L
-                                                                              : (amount * 1000 + L - 1) / L;
-                };
-                std::map<std::string, std::int64_t> named{
-                    {"the rate cut to the thousandth, not rounded", rateOf(C - S, -1)},
-                    {"the rate rounded up to the thousandth", rateOf(C - S, 1)},
-                    {"the units of life divided by the depreciable amount", DivRound(L * 1000, C - S)},
-                    {"the units of life divided by the cost", DivRound(L * 1000, C)}};
-                for (const auto& [base, name] : std::map<std::int64_t, std::string>{
-                         {C, "the salvage value not subtracted"},
-                         {C + S, "the salvage value added"},
-                         {C - 2 * S, "the salvage value subtracted twice"}}) {
-                    named[name] = rateOf(base, 0);
-                    named[name + ", and the rate cut to the thousandth"] = rateOf(base, -1);
-                    named[name + ", and the rate rounded up to the thousandth"] = rateOf(base, 1);
+            // where a side has too few), or else the rates of other costs of
+            // the equipment; either way every rate a slip on the amounts
+            // printed gives is named by one that gives it, and no other.
+            const std::map<std::string, std::int64_t> named = SlipRates(s.cost, s.salvage, s.life);
+            bool everyNamed = true;
+            std::array<bool, 2> mirror{};
+            for (size_t c = 2; c <= 4; ++c) {
+                const std::string& name = v.ChoiceMistakes[c];
+                const QByteArray one = shown + " \"" + name.c_str() + "\"";
+                if (name.empty() || name == kSpreadChoice) {
+                    everyNamed = everyNamed && !name.empty();
+                    const std::int64_t d = ParseScaled(v.Choices[c].substr(1), 3);
+                    QVERIFY2(std::none_of(named.begin(), named.end(), [d](const auto& n) { return n.second == d; }),
+                             one);
+                    continue;
                 }
-                // An amount copied with its second and third digits swapped,
-                // alone and with a slip of the salvage value.
-                const auto swapped = [](std::int64_t amount) {
-                    std::string d = std::to_string(amount);
-                    if (d.size() < 3 || d[1] == d[2]) return std::int64_t(0);
-                    std::swap(d[1], d[2]);
-                    return std::int64_t(std::stoll(d));
-                };
-                const std::int64_t C2 = swapped(C), L2 = swapped(L), S2 = swapped(S);
-                const std::string cost = "the cost's second and third digits swapped",
-                                  life = "the units of life's second and third digits swapped",
-                                  salvage = "the salvage value's second and third digits swapped";
-                named[cost] = rateOf(C2 - S, 0);
-                named[cost + ", and the salvage value subtracted twice"] = rateOf(C2 - 2 * S, 0);
-                named[cost + ", and the salvage value not subtracted"] = rateOf(C2, 0);
-                named[cost + ", and the salvage value added"] = rateOf(C2 + S, 0);
-                if (L2 > 0) {
-                    const auto overLife = [L2](std::int64_t amount) { return DivRound(amount * 1000, L2); };
-                    named[life] = overLife(C - S);
-                    named[life + ", and the salvage value subtracted twice"] = overLife(C - 2 * S);
-                    named[life + ", and the salvage value not subtracted"] = overLife(C);
-                    named[life + ", and the salvage value added"] = overLife(C + S);
-                }
-                // With no salvage value to misuse, a copied amount also
-                // rounded the other way, and both copied wrong.
-                named[cost + ", and the rate cut to the thousandth"] = rateOf(C2 - S, -1);
-                named[cost + ", and the rate rounded up to the thousandth"] = rateOf(C2 - S, 1);
-                if (L2 > 0) {
-                    named[life + ", and the rate cut to the thousandth"] = (C - S) * 1000 / L2;
-                    named[life + ", and the rate rounded up to the thousandth"] = ((C - S) * 1000 + L2 - 1) / L2;
-                    named["the cost's and the units of life's second and third digits swapped"] =
-                        DivRound((C2 - S) * 1000, L2);
-                }
-                named[salvage] = rateOf(C - S2, 0);
-                named[salvage + ", and the salvage value subtracted twice"] = rateOf(C - 2 * S2, 0);
-                named[salvage + ", and the salvage value added"] = rateOf(C + S2, 0);
-                // The salvage value not subtracted and subtracted twice
-                // stand as far above and below the key: never together, or
-                // the key would be their middle.
-                std::array<bool, 2> mirror{};
-                for (size_t c = 2; c <= 4; ++c) {
-                    const std::string& name = v.ChoiceMistakes[c];
-                    const QByteArray one = shown + " \"" + name.c_str() + "\"";
-                    if (name == kSpreadChoice) continue;
-                    QVERIFY2(named.count(name), one);
-                    QVERIFY2(v.Choices[c] == rateText(named.at(name)), one);
-                    if (name.starts_with("the salvage value not subtracted")) mirror[0] = true;
-                    if (name.starts_with("the salvage value subtracted twice")) mirror[1] = true;
-                }
-                QVERIFY2(!(mirror[0] && mirror[1]), shown);
+                QVERIFY2(named.count(name), one);
+                QVERIFY2(v.Choices[c] == rateText(named.at(name)), one);
+                if (name.starts_with("the salvage value not subtracted")) mirror[0] = true;
+                if (name.starts_with("the salvage value subtracted twice")) mirror[1] = true;
             }
-            // ... otherwise the rates of other costs of the equipment.
-            else if (rate % 1000 != 0)
-                QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
-                                              [&](std::int64_t cost) { return rateText(rateFor(cost)); }),
-                         shown);
+            const bool otherCosts =
+                rate % 1000 != 0 && WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
+                                                         [&](std::int64_t cost) { return rateText(rateFor(cost)); });
+            if (otherCosts)
+                for (size_t c = 2; c <= 4; ++c)
+                    if (!v.ChoiceMistakes[c].empty()) otherCostNames.insert(v.ChoiceMistakes[c]);
+            QVERIFY2(everyNamed || otherCosts || rate % 1000 == 0, shown);
+            // The salvage value not subtracted and subtracted twice stand as
+            // far above and below the key: a set of slips never draws both,
+            // or the key would be their middle; only a rate spread beside the
+            // key that one of them gives is named so beside the other (other
+            // whole-dollar rates beside a whole-dollar key may be both).
+            const bool wholeRates = rate % 1000 == 0 && std::all_of(values.begin(), values.end(),
+                                                                    [](std::int64_t d) { return d % 1000 == 0; });
+            ++rateSets;
+            if (!otherCosts && !wholeRates && mirror[0] && mirror[1]) ++mirroredSets;
             QCOMPARE(lesson.AnswerSentence(),
                      "The depreciation per unit is " + v.Choices[1] + " per " + kind.units.substr(0, 4) + ".");
             continue;
@@ -396,6 +482,17 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
         }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
+    }
+    QVERIFY2(mirroredSets * 1000 < rateSets, QByteArray::number(mirroredSets) + " of " + QByteArray::number(rateSets));
+    // Every kind of slip names some of other costs' rates: the salvage
+    // value misused, a copied amount, a slip of the subtraction, the rate
+    // rounded or cut to the cent, and two together.
+    for (const char* kind :
+         {"the salvage value not subtracted", "the cost's", "the units of life's", "the salvage value's",
+          "as it was divided", "a borrow", "the smaller digit", "rounded to the cent", "cut to the cent", ", and "}) {
+        const bool named = std::any_of(otherCostNames.begin(), otherCostNames.end(),
+                                       [kind](const std::string& n) { return n.find(kind) != std::string::npos; });
+        QVERIFY2(named, kind);
     }
 }
 
