@@ -33,10 +33,12 @@ constexpr double kOverReducedShare = 0.1;
 // Type 1: the markdown percents a student reaches who copies an amount
 // with two digits swapped (the original price, the reduced price or the
 // markdown found from them), alone or with the markdown divided by the
-// reduced price, who copies two of them so, or who slips in subtracting
-// the reduced price from the original, each rounded to a whole percent as
-// the answers are; the first slip in this order that gives a percent names
-// it (single slips before two together).
+// reduced price, who copies two of them so, who slips in subtracting the
+// reduced price from the original (alone, after copying a price so, or
+// before copying the markdown so), or who drops the percent's decimals
+// after one slip, each rounded to a whole percent as the answers are
+// (unless its decimals are dropped); the first slip in this order that
+// gives a percent names it (single slips before two together).
 enum PercentSlip {
     kMarkdownSwapped,
     kReducedSwapped,
@@ -46,12 +48,28 @@ enum PercentSlip {
     kOriginalSwappedOverReduced,
     kSmallerFromLarger,
     kBorrowKept,
+    kMarkdownOverOriginalSwapped,
     kSmallerFromLargerOverReduced,
     kBorrowKeptOverReduced,
     kReducedThenMarkdownSwapped,
     kOriginalThenMarkdownSwapped,
     kBothPricesSwapped,
     kBothPricesSwappedOverReduced,
+    kReducedSwappedSmallerFromLarger,
+    kReducedSwappedBorrowKept,
+    kOriginalSwappedSmallerFromLarger,
+    kOriginalSwappedBorrowKept,
+    kSmallerFromLargerThenSwapped,
+    kBorrowKeptThenSwapped,
+    kMarkdownSwappedCut,
+    kReducedSwappedCut,
+    kOriginalSwappedCut,
+    kSmallerFromLargerCut,
+    kBorrowKeptCut,
+    kMarkdownOverOriginalSwappedCut,
+    kSmallerFromLargerOverOriginalSwapped,
+    kBorrowKeptOverOriginalSwapped,
+    kMarkdownSwappedOverOriginalSwapped,
     kPercentSlips
 };
 const std::array<std::string, kPercentSlips> kPercentSlipNames = {
@@ -63,6 +81,7 @@ const std::array<std::string, kPercentSlips> kPercentSlipNames = {
     "the original price copied with two digits swapped, the markdown divided by the reduced price",
     "the markdown subtracted taking the smaller digit from the larger in each place",
     "the markdown subtracted without taking the borrowed ten off the next place",
+    "the markdown divided by the original price copied with two digits swapped",
     "the markdown subtracted taking the smaller digit from the larger in each place, and divided by the reduced "
     "price",
     "the markdown subtracted without taking the borrowed ten off the next place, and divided by the reduced price",
@@ -70,61 +89,166 @@ const std::array<std::string, kPercentSlips> kPercentSlipNames = {
     "the original price copied with two digits swapped, and the markdown found from it copied so too",
     "the original and the reduced price both copied with two digits swapped",
     "the original and the reduced price both copied with two digits swapped, the markdown divided by the reduced "
-    "price"};
+    "price",
+    "the reduced price copied with two digits swapped, and the markdown subtracted taking the smaller digit from "
+    "the larger in each place",
+    "the reduced price copied with two digits swapped, and the markdown subtracted without taking the borrowed ten "
+    "off the next place",
+    "the original price copied with two digits swapped, and the markdown subtracted taking the smaller digit from "
+    "the larger in each place",
+    "the original price copied with two digits swapped, and the markdown subtracted without taking the borrowed "
+    "ten off the next place",
+    "the markdown subtracted taking the smaller digit from the larger in each place, then copied with two digits "
+    "swapped",
+    "the markdown subtracted without taking the borrowed ten off the next place, then copied with two digits "
+    "swapped",
+    "the markdown copied with two digits swapped, and the percent's decimals dropped",
+    "the reduced price copied with two digits swapped, and the percent's decimals dropped",
+    "the original price copied with two digits swapped, and the percent's decimals dropped",
+    "the markdown subtracted taking the smaller digit from the larger in each place, and the percent's decimals "
+    "dropped",
+    "the markdown subtracted without taking the borrowed ten off the next place, and the percent's decimals "
+    "dropped",
+    "the markdown divided by the original price copied with two digits swapped, and the percent's decimals "
+    "dropped",
+    "the markdown subtracted taking the smaller digit from the larger in each place, and divided by the original "
+    "price copied with two digits swapped",
+    "the markdown subtracted without taking the borrowed ten off the next place, and divided by the original "
+    "price copied with two digits swapped",
+    "the markdown copied with two digits swapped and divided by the original price copied so too"};
 
-// The slip that gives each whole percent from 0 to 99 (kPercentSlips where
-// none does), for an original price and a reduced price in cents.
-std::array<int, 100> PercentSlips(long long original, long long reduced) {
-    std::array<int, 100> slipAt;
-    slipAt.fill(kPercentSlips);
-    auto put = [&slipAt](int slip, long long part, long long base) {
-        if (part <= 0 || part >= base) return;
-        const long long percent = RoundRatio(100 * part, base);
-        if (percent > 0 && percent < 100 && slipAt[size_t(percent)] > slip) slipAt[size_t(percent)] = slip;
+// The percents a type 1 set shows for their place (at most three), and
+// the slip found so far that gives each (kPercentSlips while none does).
+struct WantedPercents {
+    std::array<long long, 3> percent{};
+    std::array<int, 3> slip{kPercentSlips, kPercentSlips, kPercentSlips};
+    size_t count = 0, open = 0;
+};
+
+// Names each wanted percent by the first slip in PercentSlip's order that
+// gives it, for an original price and a reduced price in cents. The slips
+// are worked in stages, each stage's slips after the last one's, so the
+// work stops at the first stage that leaves no wanted percent unnamed.
+void PercentSlips(long long original, long long reduced, WantedPercents& wanted) {
+    // (A percent is compared with the wanted ones without dividing: part
+    // over base rounds to w where 2w base <= 200 part + base < (2w + 2)
+    // base, and is cut to w where w base <= 100 part < (w + 1) base.)
+    long long least = 100, most = 0;  // the wanted percents' bounds
+    for (size_t i = 0; i < wanted.count; ++i) {
+        least = std::min(least, wanted.percent[i]);
+        most = std::max(most, wanted.percent[i]);
+    }
+    auto mark = [&wanted, least, most](int slip, long long part, long long base, bool cut) {
+        if (part <= 0 || part >= base || 100 * part < (least - 1) * base || 100 * part >= (most + 1) * base) return;
+        const long long scaled = cut ? 100 * part : 200 * part + base, step = cut ? base : 2 * base;
+        for (size_t i = 0; i < wanted.count; ++i) {
+            if (wanted.slip[i] <= slip) continue;
+            const long long from = (cut ? 1 : 2) * wanted.percent[i] * base;
+            if (scaled >= from && scaled < from + step) {
+                wanted.open -= wanted.slip[i] == kPercentSlips;
+                wanted.slip[i] = slip;
+            }
+        }
     };
+    auto put = [&mark](int slip, long long part, long long base) { mark(slip, part, base, false); };
+    // (The percent's decimals dropped rather than rounded.)
+    auto putCut = [&mark](int slip, long long part, long long base) { mark(slip, part, base, true); };
     const long long markdown = original - reduced;
-    // (Each amount's digits swapped at every place; a slip that swaps two
-    // digits alike is none.)
-    std::array<long long, 6> reducedCopies{}, originalCopies{};
-    for (size_t at = 0; at < 6; ++at) {
-        if (const long long m = SwappedDigits(markdown, at); m > 0) {
+    // The places at which an amount's digits can be swapped (one fewer than
+    // its digits).
+    auto places = [](long long amount) {
+        size_t digits = 0;
+        for (; amount > 0; amount /= 10) ++digits;
+        return std::min<size_t>(digits > 0 ? digits - 1 : 0, 6);
+    };
+    // (Each amount's digits swapped at every place, the original price's as
+    // printed, with its cents; a slip that swaps two digits alike is none.)
+    std::array<long long, 6> reducedCopies{}, originalCopies{}, markdownCopies{};
+    for (size_t at = 0, n = places(original); at < n; ++at) {
+        if (const long long m = markdownCopies[at] = SwappedDigits(markdown, at); m > 0) {
             put(kMarkdownSwapped, m, original);
             put(kMarkdownSwappedOverReduced, m, reduced);
         }
-        if (const long long r = SwappedDigits(reduced, at); r > 0) {
-            reducedCopies[at] = r;
+        if (const long long r = reducedCopies[at] = SwappedDigits(reduced, at); r > 0) {
             put(kReducedSwapped, original - r, original);
             put(kReducedSwappedOverIt, original - r, r);
         }
-        if (const long long o = 100 * SwappedDigits(original / 100, at); o > 0) {
-            originalCopies[at] = o;
+        if (const long long o = originalCopies[at] = SwappedDigits(original, at); o > 0) {
             put(kOriginalSwapped, o - reduced, o);
             put(kOriginalSwappedOverReduced, o - reduced, reduced);
+            // (Or the markdown found right, the price copied so as it is
+            // divided by.)
+            put(kMarkdownOverOriginalSwapped, markdown, o);
         }
     }
+    std::array<long long, 2> slipped{};  // smaller from larger, borrow kept
     for (bool keepBorrow : {false, true}) {
-        const long long m = SlippedSubtraction(original, reduced, !keepBorrow);
+        const long long m = slipped[size_t(keepBorrow)] = SlippedSubtraction(original, reduced, !keepBorrow);
         put(keepBorrow ? kBorrowKept : kSmallerFromLarger, m, original);
         put(keepBorrow ? kBorrowKeptOverReduced : kSmallerFromLargerOverReduced, m, reduced);
     }
+    if (wanted.open == 0) return;
     // Two copying slips: a price and the markdown found from it, or both
     // prices.
     for (size_t at = 0; at < 6; ++at) {
         const long long r = reducedCopies[at], o = originalCopies[at];
-        for (size_t second = 0; second < 6; ++second) {
-            if (r > 0 && r < original)
+        if (r > 0 && r < original)
+            for (size_t second = 0, n = places(original - r); second < n; ++second)
                 if (const long long m = SwappedDigits(original - r, second); m > 0)
                     put(kReducedThenMarkdownSwapped, m, original);
-            if (o > reduced)
+        if (o > reduced)
+            for (size_t second = 0, n = places(o - reduced); second < n; ++second)
                 if (const long long m = SwappedDigits(o - reduced, second); m > 0)
                     put(kOriginalThenMarkdownSwapped, m, o);
-            if (o > 0 && reducedCopies[second] > 0) {
+        for (size_t second = 0; second < 6 && o > 0; ++second) {
+            if (reducedCopies[second] > 0) {
                 put(kBothPricesSwapped, o - reducedCopies[second], o);
-                put(kBothPricesSwappedOverReduced, o - reducedCopies[second], reducedCopies[second]);
+                // (Over the copied reduced price only where the original's
+                // dollars were copied so.)
+                if (o % 100 == 0)
+                    put(kBothPricesSwappedOverReduced, o - reducedCopies[second], reducedCopies[second]);
             }
         }
     }
-    return slipAt;
+    if (wanted.open == 0) return;
+    // A copying slip and a subtraction slip: a price copied so, then the
+    // markdown subtracted from it with a slip, or the markdown subtracted
+    // with a slip, then copied so.
+    for (bool keepBorrow : {false, true}) {
+        for (size_t at = 0; at < 6; ++at) {
+            if (const long long r = reducedCopies[at]; r > 0 && r < original)
+                put(keepBorrow ? kReducedSwappedBorrowKept : kReducedSwappedSmallerFromLarger,
+                    SlippedSubtraction(original, r, !keepBorrow), original);
+            if (const long long o = originalCopies[at]; o > reduced)
+                put(keepBorrow ? kOriginalSwappedBorrowKept : kOriginalSwappedSmallerFromLarger,
+                    SlippedSubtraction(o, reduced, !keepBorrow), o);
+        }
+    }
+    for (bool keepBorrow : {false, true})
+        for (size_t at = 0, n = places(slipped[size_t(keepBorrow)]); at < n; ++at)
+            if (const long long m = SwappedDigits(slipped[size_t(keepBorrow)], at); m > 0)
+                put(keepBorrow ? kBorrowKeptThenSwapped : kSmallerFromLargerThenSwapped, m, original);
+    if (wanted.open == 0) return;
+    // One slip, and the percent's decimals dropped.
+    for (size_t at = 0; at < 6; ++at) {
+        if (const long long m = markdownCopies[at]; m > 0) putCut(kMarkdownSwappedCut, m, original);
+        if (const long long r = reducedCopies[at]; r > 0) putCut(kReducedSwappedCut, original - r, original);
+        if (const long long o = originalCopies[at]; o > 0) putCut(kOriginalSwappedCut, o - reduced, o);
+    }
+    putCut(kSmallerFromLargerCut, slipped[0], original);
+    putCut(kBorrowKeptCut, slipped[1], original);
+    if (wanted.open == 0) return;
+    // The original price copied so as the markdown is divided by it, after
+    // another slip (or with the percent's decimals dropped).
+    for (size_t at = 0; at < 6; ++at) {
+        const long long o = originalCopies[at];
+        if (o <= 0) continue;
+        putCut(kMarkdownOverOriginalSwappedCut, markdown, o);
+        put(kSmallerFromLargerOverOriginalSwapped, slipped[0], o);
+        put(kBorrowKeptOverOriginalSwapped, slipped[1], o);
+        for (long long m : markdownCopies)
+            if (m > 0) put(kMarkdownSwappedOverOriginalSwapped, m, o);
+    }
 }
 
 }  // namespace
@@ -244,24 +368,29 @@ void Markdown::MakeChoices(Visit& v) {
 }
 
 void Markdown::NamePercentSlips(Visit& v) const {
-    // The other percents shown are those keys take: each one a copying
-    // slip gives with this problem's prices is named by it.
+    // The other percents shown are those keys take: each one a slip gives
+    // with this problem's prices is named by it.
     static const auto percents = RoundedDrawShares(25, 40, 5);
     static const auto texts = [] {
         std::array<std::string, 4> t;
         for (size_t i = 0; i < t.size() && i < percents.size(); ++i) t[i] = PercentText(percents[i].first);
         return t;
     }();
-    const std::array<int, 100> slipAt = PercentSlips(CentsIn(p.original), CentsIn(p.reduced));
+    WantedPercents wanted;
+    std::array<size_t, 3> choiceOf{};
     for (size_t k = 2; k <= 4; ++k) {
         if (v.ChoiceMistakes[k] != kSpreadChoice) continue;
-        for (size_t i = 0; i < texts.size() && i < percents.size(); ++i) {
-            const int percent = int(percents[i].first);
-            if (v.Choices[k] != texts[i] || percent < 0 || percent >= 100) continue;
-            if (const int slip = slipAt[size_t(percent)]; slip < kPercentSlips)
-                v.ChoiceMistakes[k] = kPercentSlipNames[size_t(slip)];
-        }
+        for (size_t i = 0; i < texts.size() && i < percents.size(); ++i)
+            if (v.Choices[k] == texts[i]) {
+                choiceOf[wanted.count] = k;
+                wanted.percent[wanted.count++] = (long long)(percents[i].first);
+            }
     }
+    if (wanted.count == 0) return;
+    wanted.open = wanted.count;
+    PercentSlips(CentsIn(p.original), CentsIn(p.reduced), wanted);
+    for (size_t i = 0; i < wanted.count; ++i)
+        if (wanted.slip[i] < kPercentSlips) v.ChoiceMistakes[choiceOf[i]] = kPercentSlipNames[size_t(wanted.slip[i])];
 }
 
 double Markdown::OriginalShare(double price) const {

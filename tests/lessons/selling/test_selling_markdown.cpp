@@ -57,12 +57,35 @@ std::int64_t SlippedDifference(std::int64_t top, std::int64_t bottom, bool keepB
 
 // The whole markdown percents a slip named `mistake` gives from the
 // original and the reduced price (cents); empty for another name.
-std::set<std::int64_t> percentsUnder(const std::string& mistake, std::int64_t O, std::int64_t R) {
+std::set<std::int64_t> percentsUnder(std::string mistake, std::int64_t O, std::int64_t R) {
     std::set<std::int64_t> out;
-    auto put = [&out](std::int64_t part, std::int64_t base) {
-        if (part > 0 && part < base) out.insert(DivRound(100 * part, base));
+    const std::string dropped = ", and the percent's decimals dropped";
+    const bool cut = mistake.size() > dropped.size() &&
+                     mistake.compare(mistake.size() - dropped.size(), dropped.size(), dropped) == 0;
+    if (cut) mistake.resize(mistake.size() - dropped.size());
+    auto put = [&out, cut](std::int64_t part, std::int64_t base) {
+        if (part > 0 && part < base) out.insert(cut ? 100 * part / base : DivRound(100 * part, base));
     };
     const std::string swapped = " copied with two digits swapped";
+    const std::string subtracted = "the markdown subtracted ", overReduced = ", and divided by the reduced price";
+    for (bool keepBorrow : {false, true}) {
+        const std::string how = subtracted + (keepBorrow ? "without taking the borrowed ten off the next place"
+                                                         : "taking the smaller digit from the larger in each place");
+        const std::int64_t m = SlippedDifference(O, R, keepBorrow);
+        if (mistake == how) put(m, O);
+        if (mistake == how + overReduced) put(m, R);
+        if (mistake == how + ", then" + swapped)
+            for (std::int64_t x : Swaps(m)) put(x, O);
+        // A price copied so, the markdown then subtracted from it so.
+        for (std::int64_t r : Swaps(R))
+            if (mistake == "the reduced price" + swapped + ", and " + how && r < O)
+                put(SlippedDifference(O, r, keepBorrow), O);
+        for (std::int64_t o : Swaps(O)) {
+            if (mistake == "the original price" + swapped + ", and " + how && o > R)
+                put(SlippedDifference(o, R, keepBorrow), o);
+            if (mistake == how + ", and divided by the original price" + swapped) put(m, o);
+        }
+    }
     for (std::int64_t m : Swaps(O - R)) {
         if (mistake == "the markdown" + swapped) put(m, O);
         if (mistake == "the markdown" + swapped + " and divided by the reduced price") put(m, R);
@@ -73,26 +96,22 @@ std::set<std::int64_t> percentsUnder(const std::string& mistake, std::int64_t O,
         if (mistake == "the reduced price" + swapped + ", and the markdown found from it copied so too" && r < O)
             for (std::int64_t m : Swaps(O - r)) put(m, O);
     }
-    for (std::int64_t o : Swaps(O / 100)) {
-        if (mistake == "the original price" + swapped) put(100 * o - R, 100 * o);
-        if (mistake == "the original price" + swapped + ", the markdown divided by the reduced price")
-            put(100 * o - R, R);
-        if (mistake == "the original price" + swapped + ", and the markdown found from it copied so too" && 100 * o > R)
-            for (std::int64_t m : Swaps(100 * o - R)) put(m, 100 * o);
+    // (The original price as printed, with its cents.)
+    for (std::int64_t o : Swaps(O)) {
+        if (mistake == "the original price" + swapped) put(o - R, o);
+        if (mistake == "the markdown divided by the original price" + swapped) put(O - R, o);
+        for (std::int64_t m : Swaps(O - R))
+            if (mistake == "the markdown" + swapped + " and divided by the original price copied so too") put(m, o);
+        if (mistake == "the original price" + swapped + ", the markdown divided by the reduced price") put(o - R, R);
+        if (mistake == "the original price" + swapped + ", and the markdown found from it copied so too" && o > R)
+            for (std::int64_t m : Swaps(o - R)) put(m, o);
         for (std::int64_t r : Swaps(R)) {
-            if (mistake == "the original and the reduced price both" + swapped) put(100 * o - r, 100 * o);
+            if (mistake == "the original and the reduced price both" + swapped) put(o - r, o);
             if (mistake ==
-                "the original and the reduced price both" + swapped + ", the markdown divided by the reduced price")
-                put(100 * o - r, r);
+                    "the original and the reduced price both" + swapped + ", the markdown divided by the reduced price" &&
+                o % 100 == 0)
+                put(o - r, r);
         }
-    }
-    const std::string subtracted = "the markdown subtracted ", overReduced = ", and divided by the reduced price";
-    for (bool keepBorrow : {false, true}) {
-        const std::string how = subtracted + (keepBorrow ? "without taking the borrowed ten off the next place"
-                                                         : "taking the smaller digit from the larger in each place");
-        const std::int64_t m = SlippedDifference(O, R, keepBorrow);
-        if (mistake == how) put(m, O);
-        if (mistake == how + overReduced) put(m, R);
     }
     return out;
 }
