@@ -480,22 +480,47 @@ double OriginalUnder(int slip, double reduced, int percent, int rest) {
 enum CopySlip { kReducedCopied, kPercentCopied, kRestCopied, kCopySlips };
 // The name of each copy alone (kWorkedRight) or with each wrong way.
 using CopyNames = std::array<std::array<std::string, kOriginalSlips>, kCopySlips>;
+const std::array<std::string, kCopySlips> kCopyNames = {"the reduced price copied with two digits swapped",
+                                                         "the markdown percent copied with two digits swapped",
+                                                         "the reduced price's percent copied with two digits swapped"};
+const std::array<std::string, kWorkedRight> kWayNames = {"the markdown percent added to the reduced price",
+                                                         "the reduced price's percent added to it",
+                                                         "the markdown percent added as dollars",
+                                                         "the reduced price divided by the markdown percent",
+                                                         "the reduced price's percent taken as the price",
+                                                         "the reduced price divided by its percent twice"};
 const CopyNames& OriginalCopyNames() {
     static const CopyNames named = [] {
-        const std::array<std::string, kCopySlips> copies = {
-            "the reduced price copied with two digits swapped", "the markdown percent copied with two digits swapped",
-            "the reduced price's percent copied with two digits swapped"};
-        const std::array<std::string, kWorkedRight> ways = {"the markdown percent added to the reduced price",
-                                                            "the reduced price's percent added to it",
-                                                            "the markdown percent added as dollars",
-                                                            "the reduced price divided by the markdown percent",
-                                                            "the reduced price's percent taken as the price",
-                                                            "the reduced price divided by its percent twice"};
         CopyNames n;
         for (size_t c = 0; c < n.size(); ++c) {
-            for (size_t w = 0; w < ways.size(); ++w) n[c][w] = copies[c] + ", and " + ways[w];
-            n[c][kWorkedRight] = copies[c];
+            for (size_t w = 0; w < kWayNames.size(); ++w) n[c][w] = kCopyNames[c] + ", and " + kWayNames[w];
+            n[c][kWorkedRight] = kCopyNames[c];
         }
+        return n;
+    }();
+    return named;
+}
+// The names of the slips NameOriginalSlips tries after those: one slip
+// (a wrong way, or a copy worked back the right way) with the price's
+// cents dropped rather than rounded, a wrong way with the price then
+// copied with two digits swapped, and the reduced price copied so with
+// the markdown percent or its rest.
+struct MoreOriginalNames {
+    std::array<std::string, kWorkedRight> wayCentsDropped, wayThenCopied;
+    std::array<std::string, kCopySlips> copyCentsDropped;
+    std::string reducedAndPercent, reducedAndRest;
+};
+const MoreOriginalNames& MoreOriginalSlipNames() {
+    static const MoreOriginalNames named = [] {
+        static const std::string dropped = ", and the price's cents dropped";
+        MoreOriginalNames n;
+        for (size_t w = 0; w < kWayNames.size(); ++w) {
+            n.wayCentsDropped[w] = kWayNames[w] + dropped;
+            n.wayThenCopied[w] = kWayNames[w] + ", then the price copied with two digits swapped";
+        }
+        for (size_t c = 0; c < kCopyNames.size(); ++c) n.copyCentsDropped[c] = kCopyNames[c] + dropped;
+        n.reducedAndPercent = "the reduced price and the markdown percent both copied with two digits swapped";
+        n.reducedAndRest = "the reduced price and its percent both copied with two digits swapped";
         return n;
     }();
     return named;
@@ -778,7 +803,8 @@ void Markdown::NameOriginalSlips(Visit& v) const {
     if (left == 0) return;
     const long long reducedCents = CentsIn(p.reduced), key = std::llround(p.original);
     auto name = [&](double price, const std::string& mistake) {
-        const long long dollars = std::llround(RoundWhole(price));
+        // (A whole number of dollars, which the cast keeps.)
+        const auto dollars = (long long)(RoundWhole(price));
         for (size_t k = 2; k <= 4; ++k)
             if (shown[k - 2] == dollars && dollars != key && v.ChoiceMistakes[k] == kSpreadChoice) {
                 v.ChoiceMistakes[k] = mistake;
@@ -808,6 +834,40 @@ void Markdown::NameOriginalSlips(Visit& v) const {
     for (size_t at = 0; at < 3 && left > 0; ++at)
         if (const long long o = SwappedDigits(key, at); o > 0) name(double(o), answerCopied);
     for (int w = 0; w < kWorkedRight && left > 0; ++w) copied(w);
+    if (left == 0) return;
+    // Then one slip with the price's cents dropped rather than rounded
+    // (a price worked back that is not whole lies at least a 10,000th of
+    // a dollar above the whole dollar below it: a millionth's allowance
+    // keeps a whole price whole).
+    const MoreOriginalNames& more = MoreOriginalSlipNames();
+    auto nameCut = [&](double price, const std::string& mistake) { name(std::floor(price + 1e-6), mistake); };
+    for (int w = 0; w < kWorkedRight; ++w)
+        if (w != kRestAsPrice)
+            nameCut(OriginalUnder(w, p.reduced, p.percent, 100 - p.percent), more.wayCentsDropped[size_t(w)]);
+    for (double r : reducedCopies)
+        if (r > 0)
+            nameCut(OriginalUnder(kWorkedRight, r, p.percent, 100 - p.percent), more.copyCentsDropped[kReducedCopied]);
+    if (percentCopy > 0 && percentCopy < 100)
+        nameCut(OriginalUnder(kWorkedRight, p.reduced, percentCopy, 100 - percentCopy),
+                more.copyCentsDropped[kPercentCopied]);
+    if (restCopy > 0)
+        nameCut(OriginalUnder(kWorkedRight, p.reduced, p.percent, restCopy), more.copyCentsDropped[kRestCopied]);
+    if (left == 0) return;
+    // A wrong way, then the price found copied with two digits swapped.
+    for (int w = 0; w < kWorkedRight; ++w) {
+        if (w == kRestAsPrice) continue;
+        const auto dollars = (long long)(RoundWhole(OriginalUnder(w, p.reduced, p.percent, 100 - p.percent)));
+        for (size_t at = 0, places = dollars >= 1000 ? 3 : dollars >= 100 ? 2 : 1; at < places; ++at)
+            if (const long long o = SwappedDigits(dollars, at); o > 0) name(double(o), more.wayThenCopied[size_t(w)]);
+    }
+    // The reduced price and a percent both copied so, worked back the
+    // right way.
+    for (double r : reducedCopies) {
+        if (r <= 0) continue;
+        if (percentCopy > 0 && percentCopy < 100)
+            name(OriginalUnder(kWorkedRight, r, percentCopy, 100 - percentCopy), more.reducedAndPercent);
+        if (restCopy > 0) name(OriginalUnder(kWorkedRight, r, p.percent, restCopy), more.reducedAndRest);
+    }
 }
 
 namespace {
