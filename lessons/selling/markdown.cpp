@@ -138,16 +138,17 @@ void PercentSlips(long long original, long long reduced, WantedPercents& wanted)
         least = std::min(least, wanted.percent[i]);
         most = std::max(most, wanted.percent[i]);
     }
+    // (Past one test of the bounds, which also keeps the part above 0 and
+    // below the base, worked without a branch on the values: which slips
+    // land on a wanted percent follows no pattern a branch could learn.)
     auto mark = [&wanted, least, most](int slip, long long part, long long base, bool cut) {
-        if (part <= 0 || part >= base || 100 * part < (least - 1) * base || 100 * part >= (most + 1) * base) return;
+        if ((100 * part < std::max(least - 1, 1LL) * base) | (100 * part >= std::min(most + 1, 100LL) * base)) return;
         const long long scaled = cut ? 100 * part : 200 * part + base, step = cut ? base : 2 * base;
         for (size_t i = 0; i < wanted.count; ++i) {
-            if (wanted.slip[i] <= slip) continue;
             const long long from = (cut ? 1 : 2) * wanted.percent[i] * base;
-            if (scaled >= from && scaled < from + step) {
-                wanted.open -= wanted.slip[i] == kPercentSlips;
-                wanted.slip[i] = slip;
-            }
+            const bool hit = (wanted.slip[i] > slip) & (scaled >= from) & (scaled < from + step);
+            wanted.open -= size_t(hit & (wanted.slip[i] == kPercentSlips));
+            wanted.slip[i] = hit ? slip : wanted.slip[i];
         }
     };
     auto put = [&mark](int slip, long long part, long long base) { mark(slip, part, base, false); };
@@ -213,15 +214,47 @@ void PercentSlips(long long original, long long reduced, WantedPercents& wanted)
     if (wanted.open == 0) return;
     // A copying slip and a subtraction slip: a price copied so, then the
     // markdown subtracted from it with a slip, or the markdown subtracted
-    // with a slip, then copied so.
+    // with a slip, then copied so. (A slipped subtraction works each column
+    // alone, so a copy with two digits swapped changes only their two
+    // columns of the slipped markdown.)
+    std::array<long long, 8> originalDigits{}, reducedDigits{};  // by place, units first
+    size_t originalLength = 0, reducedLength = 0;
+    for (long long a = original; a > 0 && originalLength < originalDigits.size(); a /= 10)
+        originalDigits[originalLength++] = a % 10;
+    for (long long a = reduced; a > 0 && reducedLength < reducedDigits.size(); a /= 10)
+        reducedDigits[reducedLength++] = a % 10;
+    static constexpr std::array<long long, 8> kPlace = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    auto column = [](long long top, long long bottom, bool keepBorrow) {
+        return top >= bottom ? top - bottom : keepBorrow ? top + 10 - bottom : bottom - top;
+    };
+    // The slipped markdown with the two columns at places `high` and
+    // `high` - 1 taken from these digits instead.
+    auto withColumns = [&](bool keepBorrow, size_t high, long long topHigh, long long topLow, long long bottomHigh,
+                           long long bottomLow) {
+        const size_t low = high - 1;
+        return slipped[size_t(keepBorrow)] -
+               kPlace[high] * column(originalDigits[high], reducedDigits[high], keepBorrow) -
+               kPlace[low] * column(originalDigits[low], reducedDigits[low], keepBorrow) +
+               kPlace[high] * column(topHigh, bottomHigh, keepBorrow) + kPlace[low] * column(topLow, bottomLow, keepBorrow);
+    };
     for (bool keepBorrow : {false, true}) {
         for (size_t at = 0; at < 6; ++at) {
-            if (const long long r = reducedCopies[at]; r > 0 && r < original)
+            // (The digits swapped at `at` from the left stand at places
+            // length - 1 - at and the one below.)
+            if (const long long r = reducedCopies[at]; r > 0 && r < original) {
+                const size_t high = reducedLength - 1 - at;
                 put(keepBorrow ? kReducedSwappedBorrowKept : kReducedSwappedSmallerFromLarger,
-                    SlippedSubtraction(original, r, !keepBorrow), original);
-            if (const long long o = originalCopies[at]; o > reduced)
+                    withColumns(keepBorrow, high, originalDigits[high], originalDigits[high - 1],
+                                reducedDigits[high - 1], reducedDigits[high]),
+                    original);
+            }
+            if (const long long o = originalCopies[at]; o > reduced) {
+                const size_t high = originalLength - 1 - at;
                 put(keepBorrow ? kOriginalSwappedBorrowKept : kOriginalSwappedSmallerFromLarger,
-                    SlippedSubtraction(o, reduced, !keepBorrow), o);
+                    withColumns(keepBorrow, high, originalDigits[high - 1], originalDigits[high], reducedDigits[high],
+                                reducedDigits[high - 1]),
+                    o);
+            }
         }
     }
     for (bool keepBorrow : {false, true})
