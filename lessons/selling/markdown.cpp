@@ -409,21 +409,42 @@ void Markdown::NamePercentSlips(Visit& v) const {
         for (size_t i = 0; i < t.size() && i < percents.size(); ++i) t[i] = PercentText(percents[i].first);
         return t;
     }();
-    WantedPercents wanted;
-    std::array<size_t, 3> choiceOf{};
+    size_t keyAt = texts.size();
+    for (size_t i = 0; i < texts.size() && i < percents.size(); ++i)
+        if (percents[i].first == p.percent) keyAt = i;
+    const long long original = CentsIn(p.original), reduced = CentsIn(p.reduced);
+    // The slips that name the percents keys take, other than the key: the
+    // same for every problem of these prices, and keys take few prices,
+    // so they are worked once for each and kept (checked against both
+    // prices, worked again where another pair took the place).
+    struct Kept {
+        long long original = -1, reduced = -1;
+        std::array<int, 4> slip{};
+    };
+    static std::array<Kept, 4096> kept;
+    Kept fresh;
+    Kept& named = keyAt < texts.size() ? kept[size_t(original / 100 % 1024) * 4 + keyAt] : fresh;
+    if (named.original != original || named.reduced != reduced) {
+        WantedPercents wanted;
+        std::array<size_t, 3> percentOf{};
+        for (size_t i = 0; i < texts.size() && i < percents.size(); ++i)
+            if (i != keyAt && wanted.count < wanted.percent.size()) {
+                percentOf[wanted.count] = i;
+                wanted.percent[wanted.count++] = (long long)(percents[i].first);
+            }
+        wanted.open = wanted.count;
+        PercentSlips(original, reduced, wanted);
+        named.slip.fill(kPercentSlips);
+        for (size_t i = 0; i < wanted.count; ++i) named.slip[percentOf[i]] = wanted.slip[i];
+        named.original = original;
+        named.reduced = reduced;
+    }
     for (size_t k = 2; k <= 4; ++k) {
         if (v.ChoiceMistakes[k] != kSpreadChoice) continue;
         for (size_t i = 0; i < texts.size() && i < percents.size(); ++i)
-            if (v.Choices[k] == texts[i]) {
-                choiceOf[wanted.count] = k;
-                wanted.percent[wanted.count++] = (long long)(percents[i].first);
-            }
+            if (v.Choices[k] == texts[i] && i != keyAt && named.slip[i] < kPercentSlips)
+                v.ChoiceMistakes[k] = kPercentSlipNames[size_t(named.slip[i])];
     }
-    if (wanted.count == 0) return;
-    wanted.open = wanted.count;
-    PercentSlips(CentsIn(p.original), CentsIn(p.reduced), wanted);
-    for (size_t i = 0; i < wanted.count; ++i)
-        if (wanted.slip[i] < kPercentSlips) v.ChoiceMistakes[choiceOf[i]] = kPercentSlipNames[size_t(wanted.slip[i])];
 }
 
 double Markdown::OriginalShare(double price) const {
