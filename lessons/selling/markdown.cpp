@@ -70,6 +70,7 @@ enum PercentSlip {
     kSmallerFromLargerOverOriginalSwapped,
     kBorrowKeptOverOriginalSwapped,
     kMarkdownSwappedOverOriginalSwapped,
+    kMarkdownOverReducedSwapped,
     kPercentSlips
 };
 const std::array<std::string, kPercentSlips> kPercentSlipNames = {
@@ -115,7 +116,8 @@ const std::array<std::string, kPercentSlips> kPercentSlipNames = {
     "price copied with two digits swapped",
     "the markdown subtracted without taking the borrowed ten off the next place, and divided by the original "
     "price copied with two digits swapped",
-    "the markdown copied with two digits swapped and divided by the original price copied so too"};
+    "the markdown copied with two digits swapped and divided by the original price copied so too",
+    "the markdown divided by the reduced price copied with two digits swapped"};
 
 // The percents a type 1 set shows for their place (at most three), and
 // the slip found so far that gives each (kPercentSlips while none does).
@@ -272,7 +274,8 @@ void PercentSlips(long long original, long long reduced, WantedPercents& wanted)
     putCut(kBorrowKeptCut, slipped[1], original);
     if (wanted.open == 0) return;
     // The original price copied so as the markdown is divided by it, after
-    // another slip (or with the percent's decimals dropped).
+    // another slip (or with the percent's decimals dropped), or the
+    // reduced price copied so as the markdown is divided by it.
     for (size_t at = 0; at < 6; ++at) {
         const long long o = originalCopies[at];
         if (o <= 0) continue;
@@ -282,6 +285,9 @@ void PercentSlips(long long original, long long reduced, WantedPercents& wanted)
         for (long long m : markdownCopies)
             if (m > 0) put(kMarkdownSwappedOverOriginalSwapped, m, o);
     }
+    // The markdown found right, divided by the reduced price copied so.
+    for (long long r : reducedCopies)
+        if (r > 0) put(kMarkdownOverReducedSwapped, markdown, r);
 }
 
 }  // namespace

@@ -511,12 +511,12 @@ const std::vector<FallBackType> kFallBack = {
      "keys take their amounts and they are no whole or half percent change of the key; the rest are other "
      "percents' answers and amounts of the item's range, which keep the key where its value in the range puts it "
      "(its digits swapped at other places leave the key the choice sharing the most digits with the others)"},
-    {"MARKDOWN", 1, 54.4,
+    {"MARKDOWN", 1, 55.8,
      "keys take four percents, all shown, the commonest 31.25% of keys; the other three are named where a slip or "
      "two (the original price, the reduced price or the markdown copied with two digits swapped, a price and the "
-     "markdown found from it or both prices copied so, the markdown subtracted with a slip in borrowing, the "
-     "original price copied so as the markdown is divided by it, the markdown over the reduced price, the "
-     "percent's decimals dropped) give one with this problem's prices, which about half do; the markdown over the "
+     "markdown found from it or both prices copied so, the markdown subtracted with a slip in borrowing, a price "
+     "copied so as the markdown is divided by it, the markdown over the reduced price, the percent's decimals "
+     "dropped) give one with this problem's prices, which about half do; the markdown over the "
      "reduced price is none of them, and a student who crosses it out guesses among three: shown in more than one "
      "set of ten, the key's rank among them beats what the commonest percent gives (the reduced price over the "
      "original, 100% less the key, ends in the key's digits)"},

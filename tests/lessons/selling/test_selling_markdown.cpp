@@ -92,6 +92,7 @@ std::set<std::int64_t> percentsUnder(std::string mistake, std::int64_t O, std::i
     }
     for (std::int64_t r : Swaps(R)) {
         if (mistake == "the reduced price" + swapped) put(O - r, O);
+        if (mistake == "the markdown divided by the reduced price" + swapped) put(O - R, r);
         if (mistake == "the reduced price" + swapped + ", the markdown divided by it") put(O - r, r);
         if (mistake == "the reduced price" + swapped + ", and the markdown found from it copied so too" && r < O)
             for (std::int64_t m : Swaps(O - r)) put(m, O);
