@@ -862,15 +862,32 @@ void Markdown::NameOriginalSlips(Visit& v) const {
         }
     if (left == 0) return;
     const long long reducedCents = CentsIn(p.reduced), key = std::llround(p.original);
+    // The first slip that gives each whole-dollar price depends on the
+    // reduced price and the markdown percent alone, and keys take few such
+    // pairs: it is worked once for each pair and kept (checked against
+    // both, worked again where another pair took the place).
+    struct Kept {
+        long long reduced = -1, key = -1;
+        int percent = -1;
+        std::array<const std::string*, 256> at{};  // by the price's dollars
+    };
+    static std::array<Kept, 1024> kept;
+    Kept& first = kept[size_t(key % 256) * 4 + size_t(p.percent / 5 % 4)];
+    auto nameShown = [&] {
+        for (size_t k = 2; k <= 4; ++k)
+            if (v.ChoiceMistakes[k] == kSpreadChoice && shown[k - 2] > 0 && shown[k - 2] < 256)
+                if (const std::string* mistake = first.at[size_t(shown[k - 2])]) v.ChoiceMistakes[k] = *mistake;
+    };
+    if (first.reduced == reducedCents && first.key == key && first.percent == p.percent) {
+        nameShown();
+        return;
+    }
+    first = Kept{reducedCents, key, p.percent, {}};
     auto name = [&](double price, const std::string& mistake) {
         // (A whole number of dollars, which the cast keeps.)
         const auto dollars = (long long)(RoundWhole(price));
-        for (size_t k = 2; k <= 4; ++k)
-            if (shown[k - 2] == dollars && dollars != key && v.ChoiceMistakes[k] == kSpreadChoice) {
-                v.ChoiceMistakes[k] = mistake;
-                shown[k - 2] = 0;
-                --left;
-            }
+        if (dollars > 0 && dollars < 256 && dollars != key && !first.at[size_t(dollars)])
+            first.at[size_t(dollars)] = &mistake;
     };
     // (Each copy at every place; one that swaps two digits alike is none,
     // nor one that brings a 0 to the front.)
@@ -891,10 +908,9 @@ void Markdown::NameOriginalSlips(Visit& v) const {
             name(OriginalUnder(w, p.reduced, p.percent, restCopy), named[kRestCopied][size_t(w)]);
     };
     copied(kWorkedRight);
-    for (size_t at = 0; at < 3 && left > 0; ++at)
+    for (size_t at = 0; at < 3; ++at)
         if (const long long o = SwappedDigits(key, at); o > 0) name(double(o), answerCopied);
-    for (int w = 0; w < kWorkedRight && left > 0; ++w) copied(w);
-    if (left == 0) return;
+    for (int w = 0; w < kWorkedRight; ++w) copied(w);
     // Then one slip with the price's cents dropped rather than rounded
     // (a price worked back that is not whole lies at least a 10,000th of
     // a dollar above the whole dollar below it: a millionth's allowance
@@ -912,7 +928,6 @@ void Markdown::NameOriginalSlips(Visit& v) const {
                 more.copyCentsDropped[kPercentCopied]);
     if (restCopy > 0)
         nameCut(OriginalUnder(kWorkedRight, p.reduced, p.percent, restCopy), more.copyCentsDropped[kRestCopied]);
-    if (left == 0) return;
     // A wrong way, then the price found copied with two digits swapped.
     for (int w = 0; w < kWorkedRight; ++w) {
         if (w == kRestAsPrice) continue;
@@ -928,6 +943,7 @@ void Markdown::NameOriginalSlips(Visit& v) const {
             name(OriginalUnder(kWorkedRight, r, percentCopy, 100 - percentCopy), more.reducedAndPercent);
         if (restCopy > 0) name(OriginalUnder(kWorkedRight, r, p.percent, restCopy), more.reducedAndRest);
     }
+    nameShown();
 }
 
 namespace {
