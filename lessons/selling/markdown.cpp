@@ -33,10 +33,12 @@ constexpr double kOverReducedShare = 0.1;
 // Type 1: the markdown percents a student reaches who copies an amount
 // with two digits swapped (the original price, the reduced price or the
 // markdown found from them), alone or with the markdown divided by the
-// reduced price, who copies two of them so, or who slips in subtracting
-// the reduced price from the original, each rounded to a whole percent as
-// the answers are; the first slip in this order that gives a percent names
-// it (single slips before two together).
+// reduced price, who copies two of them so, who slips in subtracting the
+// reduced price from the original (alone, after copying a price so, or
+// before copying the markdown so), or who drops the percent's decimals
+// after one slip, each rounded to a whole percent as the answers are
+// (unless its decimals are dropped); the first slip in this order that
+// gives a percent names it (single slips before two together).
 enum PercentSlip {
     kMarkdownSwapped,
     kReducedSwapped,
@@ -46,12 +48,29 @@ enum PercentSlip {
     kOriginalSwappedOverReduced,
     kSmallerFromLarger,
     kBorrowKept,
+    kMarkdownOverOriginalSwapped,
     kSmallerFromLargerOverReduced,
     kBorrowKeptOverReduced,
     kReducedThenMarkdownSwapped,
     kOriginalThenMarkdownSwapped,
     kBothPricesSwapped,
     kBothPricesSwappedOverReduced,
+    kReducedSwappedSmallerFromLarger,
+    kReducedSwappedBorrowKept,
+    kOriginalSwappedSmallerFromLarger,
+    kOriginalSwappedBorrowKept,
+    kSmallerFromLargerThenSwapped,
+    kBorrowKeptThenSwapped,
+    kMarkdownSwappedCut,
+    kReducedSwappedCut,
+    kOriginalSwappedCut,
+    kSmallerFromLargerCut,
+    kBorrowKeptCut,
+    kMarkdownOverOriginalSwappedCut,
+    kSmallerFromLargerOverOriginalSwapped,
+    kBorrowKeptOverOriginalSwapped,
+    kMarkdownSwappedOverOriginalSwapped,
+    kMarkdownOverReducedSwapped,
     kPercentSlips
 };
 const std::array<std::string, kPercentSlips> kPercentSlipNames = {
@@ -63,6 +82,7 @@ const std::array<std::string, kPercentSlips> kPercentSlipNames = {
     "the original price copied with two digits swapped, the markdown divided by the reduced price",
     "the markdown subtracted taking the smaller digit from the larger in each place",
     "the markdown subtracted without taking the borrowed ten off the next place",
+    "the markdown divided by the original price copied with two digits swapped",
     "the markdown subtracted taking the smaller digit from the larger in each place, and divided by the reduced "
     "price",
     "the markdown subtracted without taking the borrowed ten off the next place, and divided by the reduced price",
@@ -70,61 +90,204 @@ const std::array<std::string, kPercentSlips> kPercentSlipNames = {
     "the original price copied with two digits swapped, and the markdown found from it copied so too",
     "the original and the reduced price both copied with two digits swapped",
     "the original and the reduced price both copied with two digits swapped, the markdown divided by the reduced "
-    "price"};
+    "price",
+    "the reduced price copied with two digits swapped, and the markdown subtracted taking the smaller digit from "
+    "the larger in each place",
+    "the reduced price copied with two digits swapped, and the markdown subtracted without taking the borrowed ten "
+    "off the next place",
+    "the original price copied with two digits swapped, and the markdown subtracted taking the smaller digit from "
+    "the larger in each place",
+    "the original price copied with two digits swapped, and the markdown subtracted without taking the borrowed "
+    "ten off the next place",
+    "the markdown subtracted taking the smaller digit from the larger in each place, then copied with two digits "
+    "swapped",
+    "the markdown subtracted without taking the borrowed ten off the next place, then copied with two digits "
+    "swapped",
+    "the markdown copied with two digits swapped, and the percent's decimals dropped",
+    "the reduced price copied with two digits swapped, and the percent's decimals dropped",
+    "the original price copied with two digits swapped, and the percent's decimals dropped",
+    "the markdown subtracted taking the smaller digit from the larger in each place, and the percent's decimals "
+    "dropped",
+    "the markdown subtracted without taking the borrowed ten off the next place, and the percent's decimals "
+    "dropped",
+    "the markdown divided by the original price copied with two digits swapped, and the percent's decimals "
+    "dropped",
+    "the markdown subtracted taking the smaller digit from the larger in each place, and divided by the original "
+    "price copied with two digits swapped",
+    "the markdown subtracted without taking the borrowed ten off the next place, and divided by the original "
+    "price copied with two digits swapped",
+    "the markdown copied with two digits swapped and divided by the original price copied so too",
+    "the markdown divided by the reduced price copied with two digits swapped"};
 
-// The slip that gives each whole percent from 0 to 99 (kPercentSlips where
-// none does), for an original price and a reduced price in cents.
-std::array<int, 100> PercentSlips(long long original, long long reduced) {
-    std::array<int, 100> slipAt;
-    slipAt.fill(kPercentSlips);
-    auto put = [&slipAt](int slip, long long part, long long base) {
-        if (part <= 0 || part >= base) return;
-        const long long percent = RoundRatio(100 * part, base);
-        if (percent > 0 && percent < 100 && slipAt[size_t(percent)] > slip) slipAt[size_t(percent)] = slip;
+// The percents a type 1 set shows for their place (at most three), and
+// the slip found so far that gives each (kPercentSlips while none does).
+struct WantedPercents {
+    std::array<long long, 3> percent{};
+    std::array<int, 3> slip{kPercentSlips, kPercentSlips, kPercentSlips};
+    size_t count = 0, open = 0;
+};
+
+// Names each wanted percent by the first slip in PercentSlip's order that
+// gives it, for an original price and a reduced price in cents. The slips
+// are worked in stages, each stage's slips after the last one's, so the
+// work stops at the first stage that leaves no wanted percent unnamed.
+void PercentSlips(long long original, long long reduced, WantedPercents& wanted) {
+    // (A percent is compared with the wanted ones without dividing: part
+    // over base rounds to w where 2w base <= 200 part + base < (2w + 2)
+    // base, and is cut to w where w base <= 100 part < (w + 1) base.)
+    long long least = 100, most = 0;  // the wanted percents' bounds
+    for (size_t i = 0; i < wanted.count; ++i) {
+        least = std::min(least, wanted.percent[i]);
+        most = std::max(most, wanted.percent[i]);
+    }
+    // (Past one test of the bounds, which also keeps the part above 0 and
+    // below the base, worked without a branch on the values: which slips
+    // land on a wanted percent follows no pattern a branch could learn.)
+    auto mark = [&wanted, least, most](int slip, long long part, long long base, bool cut) {
+        if ((100 * part < std::max(least - 1, 1LL) * base) | (100 * part >= std::min(most + 1, 100LL) * base)) return;
+        const long long scaled = cut ? 100 * part : 200 * part + base, step = cut ? base : 2 * base;
+        for (size_t i = 0; i < wanted.count; ++i) {
+            const long long from = (cut ? 1 : 2) * wanted.percent[i] * base;
+            const bool hit = (wanted.slip[i] > slip) & (scaled >= from) & (scaled < from + step);
+            wanted.open -= size_t(hit & (wanted.slip[i] == kPercentSlips));
+            wanted.slip[i] = hit ? slip : wanted.slip[i];
+        }
     };
+    auto put = [&mark](int slip, long long part, long long base) { mark(slip, part, base, false); };
+    // (The percent's decimals dropped rather than rounded.)
+    auto putCut = [&mark](int slip, long long part, long long base) { mark(slip, part, base, true); };
     const long long markdown = original - reduced;
-    // (Each amount's digits swapped at every place; a slip that swaps two
-    // digits alike is none.)
-    std::array<long long, 6> reducedCopies{}, originalCopies{};
-    for (size_t at = 0; at < 6; ++at) {
-        if (const long long m = SwappedDigits(markdown, at); m > 0) {
+    // The places at which an amount's digits can be swapped (one fewer than
+    // its digits).
+    auto places = [](long long amount) {
+        size_t digits = 0;
+        for (; amount > 0; amount /= 10) ++digits;
+        return std::min<size_t>(digits > 0 ? digits - 1 : 0, 6);
+    };
+    // (Each amount's digits swapped at every place, the original price's as
+    // printed, with its cents; a slip that swaps two digits alike is none.)
+    std::array<long long, 6> reducedCopies{}, originalCopies{}, markdownCopies{};
+    for (size_t at = 0, n = places(original); at < n; ++at) {
+        if (const long long m = markdownCopies[at] = SwappedDigits(markdown, at); m > 0) {
             put(kMarkdownSwapped, m, original);
             put(kMarkdownSwappedOverReduced, m, reduced);
         }
-        if (const long long r = SwappedDigits(reduced, at); r > 0) {
-            reducedCopies[at] = r;
+        if (const long long r = reducedCopies[at] = SwappedDigits(reduced, at); r > 0) {
             put(kReducedSwapped, original - r, original);
             put(kReducedSwappedOverIt, original - r, r);
         }
-        if (const long long o = 100 * SwappedDigits(original / 100, at); o > 0) {
-            originalCopies[at] = o;
+        if (const long long o = originalCopies[at] = SwappedDigits(original, at); o > 0) {
             put(kOriginalSwapped, o - reduced, o);
             put(kOriginalSwappedOverReduced, o - reduced, reduced);
+            // (Or the markdown found right, the price copied so as it is
+            // divided by.)
+            put(kMarkdownOverOriginalSwapped, markdown, o);
         }
     }
+    std::array<long long, 2> slipped{};  // smaller from larger, borrow kept
     for (bool keepBorrow : {false, true}) {
-        const long long m = SlippedSubtraction(original, reduced, !keepBorrow);
+        const long long m = slipped[size_t(keepBorrow)] = SlippedSubtraction(original, reduced, !keepBorrow);
         put(keepBorrow ? kBorrowKept : kSmallerFromLarger, m, original);
         put(keepBorrow ? kBorrowKeptOverReduced : kSmallerFromLargerOverReduced, m, reduced);
     }
+    if (wanted.open == 0) return;
     // Two copying slips: a price and the markdown found from it, or both
     // prices.
     for (size_t at = 0; at < 6; ++at) {
         const long long r = reducedCopies[at], o = originalCopies[at];
-        for (size_t second = 0; second < 6; ++second) {
-            if (r > 0 && r < original)
+        if (r > 0 && r < original)
+            for (size_t second = 0, n = places(original - r); second < n; ++second)
                 if (const long long m = SwappedDigits(original - r, second); m > 0)
                     put(kReducedThenMarkdownSwapped, m, original);
-            if (o > reduced)
+        if (o > reduced)
+            for (size_t second = 0, n = places(o - reduced); second < n; ++second)
                 if (const long long m = SwappedDigits(o - reduced, second); m > 0)
                     put(kOriginalThenMarkdownSwapped, m, o);
-            if (o > 0 && reducedCopies[second] > 0) {
+        for (size_t second = 0; second < 6 && o > 0; ++second) {
+            if (reducedCopies[second] > 0) {
                 put(kBothPricesSwapped, o - reducedCopies[second], o);
-                put(kBothPricesSwappedOverReduced, o - reducedCopies[second], reducedCopies[second]);
+                // (Over the copied reduced price only where the original's
+                // dollars were copied so.)
+                if (o % 100 == 0)
+                    put(kBothPricesSwappedOverReduced, o - reducedCopies[second], reducedCopies[second]);
             }
         }
     }
-    return slipAt;
+    if (wanted.open == 0) return;
+    // A copying slip and a subtraction slip: a price copied so, then the
+    // markdown subtracted from it with a slip, or the markdown subtracted
+    // with a slip, then copied so. (A slipped subtraction works each column
+    // alone, so a copy with two digits swapped changes only their two
+    // columns of the slipped markdown.)
+    std::array<long long, 8> originalDigits{}, reducedDigits{};  // by place, units first
+    size_t originalLength = 0, reducedLength = 0;
+    for (long long a = original; a > 0 && originalLength < originalDigits.size(); a /= 10)
+        originalDigits[originalLength++] = a % 10;
+    for (long long a = reduced; a > 0 && reducedLength < reducedDigits.size(); a /= 10)
+        reducedDigits[reducedLength++] = a % 10;
+    static constexpr std::array<long long, 8> kPlace = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    auto column = [](long long top, long long bottom, bool keepBorrow) {
+        return top >= bottom ? top - bottom : keepBorrow ? top + 10 - bottom : bottom - top;
+    };
+    // The slipped markdown with the two columns at places `high` and
+    // `high` - 1 taken from these digits instead.
+    auto withColumns = [&](bool keepBorrow, size_t high, long long topHigh, long long topLow, long long bottomHigh,
+                           long long bottomLow) {
+        const size_t low = high - 1;
+        return slipped[size_t(keepBorrow)] -
+               kPlace[high] * column(originalDigits[high], reducedDigits[high], keepBorrow) -
+               kPlace[low] * column(originalDigits[low], reducedDigits[low], keepBorrow) +
+               kPlace[high] * column(topHigh, bottomHigh, keepBorrow) + kPlace[low] * column(topLow, bottomLow, keepBorrow);
+    };
+    for (bool keepBorrow : {false, true}) {
+        for (size_t at = 0; at < 6; ++at) {
+            // (The digits swapped at `at` from the left stand at places
+            // length - 1 - at and the one below.)
+            if (const long long r = reducedCopies[at]; r > 0 && r < original) {
+                const size_t high = reducedLength - 1 - at;
+                put(keepBorrow ? kReducedSwappedBorrowKept : kReducedSwappedSmallerFromLarger,
+                    withColumns(keepBorrow, high, originalDigits[high], originalDigits[high - 1],
+                                reducedDigits[high - 1], reducedDigits[high]),
+                    original);
+            }
+            if (const long long o = originalCopies[at]; o > reduced) {
+                const size_t high = originalLength - 1 - at;
+                put(keepBorrow ? kOriginalSwappedBorrowKept : kOriginalSwappedSmallerFromLarger,
+                    withColumns(keepBorrow, high, originalDigits[high - 1], originalDigits[high], reducedDigits[high],
+                                reducedDigits[high - 1]),
+                    o);
+            }
+        }
+    }
+    for (bool keepBorrow : {false, true})
+        for (size_t at = 0, n = places(slipped[size_t(keepBorrow)]); at < n; ++at)
+            if (const long long m = SwappedDigits(slipped[size_t(keepBorrow)], at); m > 0)
+                put(keepBorrow ? kBorrowKeptThenSwapped : kSmallerFromLargerThenSwapped, m, original);
+    if (wanted.open == 0) return;
+    // One slip, and the percent's decimals dropped.
+    for (size_t at = 0; at < 6; ++at) {
+        if (const long long m = markdownCopies[at]; m > 0) putCut(kMarkdownSwappedCut, m, original);
+        if (const long long r = reducedCopies[at]; r > 0) putCut(kReducedSwappedCut, original - r, original);
+        if (const long long o = originalCopies[at]; o > 0) putCut(kOriginalSwappedCut, o - reduced, o);
+    }
+    putCut(kSmallerFromLargerCut, slipped[0], original);
+    putCut(kBorrowKeptCut, slipped[1], original);
+    if (wanted.open == 0) return;
+    // The original price copied so as the markdown is divided by it, after
+    // another slip (or with the percent's decimals dropped), or the
+    // reduced price copied so as the markdown is divided by it.
+    for (size_t at = 0; at < 6; ++at) {
+        const long long o = originalCopies[at];
+        if (o <= 0) continue;
+        putCut(kMarkdownOverOriginalSwappedCut, markdown, o);
+        put(kSmallerFromLargerOverOriginalSwapped, slipped[0], o);
+        put(kBorrowKeptOverOriginalSwapped, slipped[1], o);
+        for (long long m : markdownCopies)
+            if (m > 0) put(kMarkdownSwappedOverOriginalSwapped, m, o);
+    }
+    // The markdown found right, divided by the reduced price copied so.
+    for (long long r : reducedCopies)
+        if (r > 0) put(kMarkdownOverReducedSwapped, markdown, r);
 }
 
 }  // namespace
@@ -244,23 +407,49 @@ void Markdown::MakeChoices(Visit& v) {
 }
 
 void Markdown::NamePercentSlips(Visit& v) const {
-    // The other percents shown are those keys take: each one a copying
-    // slip gives with this problem's prices is named by it.
+    // The other percents shown are those keys take: each one a slip gives
+    // with this problem's prices is named by it.
     static const auto percents = RoundedDrawShares(25, 40, 5);
     static const auto texts = [] {
         std::array<std::string, 4> t;
         for (size_t i = 0; i < t.size() && i < percents.size(); ++i) t[i] = PercentText(percents[i].first);
         return t;
     }();
-    const std::array<int, 100> slipAt = PercentSlips(CentsIn(p.original), CentsIn(p.reduced));
+    size_t keyAt = texts.size();
+    for (size_t i = 0; i < texts.size() && i < percents.size(); ++i)
+        if (percents[i].first == p.percent) keyAt = i;
+    const long long original = CentsIn(p.original), reduced = CentsIn(p.reduced);
+    // The slips that name the percents keys take, other than the key: the
+    // same for every problem of these prices, and keys take few prices,
+    // so they are worked once for each and kept (checked against both
+    // prices, worked again where another pair took the place).
+    struct Kept {
+        long long original = -1, reduced = -1;
+        std::array<int, 4> slip{};
+    };
+    static std::array<Kept, 4096> kept;
+    Kept fresh;
+    Kept& named = keyAt < texts.size() ? kept[size_t(original / 100 % 1024) * 4 + keyAt] : fresh;
+    if (named.original != original || named.reduced != reduced) {
+        WantedPercents wanted;
+        std::array<size_t, 3> percentOf{};
+        for (size_t i = 0; i < texts.size() && i < percents.size(); ++i)
+            if (i != keyAt && wanted.count < wanted.percent.size()) {
+                percentOf[wanted.count] = i;
+                wanted.percent[wanted.count++] = (long long)(percents[i].first);
+            }
+        wanted.open = wanted.count;
+        PercentSlips(original, reduced, wanted);
+        named.slip.fill(kPercentSlips);
+        for (size_t i = 0; i < wanted.count; ++i) named.slip[percentOf[i]] = wanted.slip[i];
+        named.original = original;
+        named.reduced = reduced;
+    }
     for (size_t k = 2; k <= 4; ++k) {
         if (v.ChoiceMistakes[k] != kSpreadChoice) continue;
-        for (size_t i = 0; i < texts.size() && i < percents.size(); ++i) {
-            const int percent = int(percents[i].first);
-            if (v.Choices[k] != texts[i] || percent < 0 || percent >= 100) continue;
-            if (const int slip = slipAt[size_t(percent)]; slip < kPercentSlips)
-                v.ChoiceMistakes[k] = kPercentSlipNames[size_t(slip)];
-        }
+        for (size_t i = 0; i < texts.size() && i < percents.size(); ++i)
+            if (v.Choices[k] == texts[i] && i != keyAt && named.slip[i] < kPercentSlips)
+                v.ChoiceMistakes[k] = kPercentSlipNames[size_t(named.slip[i])];
     }
 }
 
@@ -351,22 +540,47 @@ double OriginalUnder(int slip, double reduced, int percent, int rest) {
 enum CopySlip { kReducedCopied, kPercentCopied, kRestCopied, kCopySlips };
 // The name of each copy alone (kWorkedRight) or with each wrong way.
 using CopyNames = std::array<std::array<std::string, kOriginalSlips>, kCopySlips>;
+const std::array<std::string, kCopySlips> kCopyNames = {"the reduced price copied with two digits swapped",
+                                                         "the markdown percent copied with two digits swapped",
+                                                         "the reduced price's percent copied with two digits swapped"};
+const std::array<std::string, kWorkedRight> kWayNames = {"the markdown percent added to the reduced price",
+                                                         "the reduced price's percent added to it",
+                                                         "the markdown percent added as dollars",
+                                                         "the reduced price divided by the markdown percent",
+                                                         "the reduced price's percent taken as the price",
+                                                         "the reduced price divided by its percent twice"};
 const CopyNames& OriginalCopyNames() {
     static const CopyNames named = [] {
-        const std::array<std::string, kCopySlips> copies = {
-            "the reduced price copied with two digits swapped", "the markdown percent copied with two digits swapped",
-            "the reduced price's percent copied with two digits swapped"};
-        const std::array<std::string, kWorkedRight> ways = {"the markdown percent added to the reduced price",
-                                                            "the reduced price's percent added to it",
-                                                            "the markdown percent added as dollars",
-                                                            "the reduced price divided by the markdown percent",
-                                                            "the reduced price's percent taken as the price",
-                                                            "the reduced price divided by its percent twice"};
         CopyNames n;
         for (size_t c = 0; c < n.size(); ++c) {
-            for (size_t w = 0; w < ways.size(); ++w) n[c][w] = copies[c] + ", and " + ways[w];
-            n[c][kWorkedRight] = copies[c];
+            for (size_t w = 0; w < kWayNames.size(); ++w) n[c][w] = kCopyNames[c] + ", and " + kWayNames[w];
+            n[c][kWorkedRight] = kCopyNames[c];
         }
+        return n;
+    }();
+    return named;
+}
+// The names of the slips NameOriginalSlips tries after those: one slip
+// (a wrong way, or a copy worked back the right way) with the price's
+// cents dropped rather than rounded, a wrong way with the price then
+// copied with two digits swapped, and the reduced price copied so with
+// the markdown percent or its rest.
+struct MoreOriginalNames {
+    std::array<std::string, kWorkedRight> wayCentsDropped, wayThenCopied;
+    std::array<std::string, kCopySlips> copyCentsDropped;
+    std::string reducedAndPercent, reducedAndRest;
+};
+const MoreOriginalNames& MoreOriginalSlipNames() {
+    static const MoreOriginalNames named = [] {
+        static const std::string dropped = ", and the price's cents dropped";
+        MoreOriginalNames n;
+        for (size_t w = 0; w < kWayNames.size(); ++w) {
+            n.wayCentsDropped[w] = kWayNames[w] + dropped;
+            n.wayThenCopied[w] = kWayNames[w] + ", then the price copied with two digits swapped";
+        }
+        for (size_t c = 0; c < kCopyNames.size(); ++c) n.copyCentsDropped[c] = kCopyNames[c] + dropped;
+        n.reducedAndPercent = "the reduced price and the markdown percent both copied with two digits swapped";
+        n.reducedAndRest = "the reduced price and its percent both copied with two digits swapped";
         return n;
     }();
     return named;
@@ -648,14 +862,32 @@ void Markdown::NameOriginalSlips(Visit& v) const {
         }
     if (left == 0) return;
     const long long reducedCents = CentsIn(p.reduced), key = std::llround(p.original);
-    auto name = [&](double price, const std::string& mistake) {
-        const long long dollars = std::llround(RoundWhole(price));
+    // The first slip that gives each whole-dollar price depends on the
+    // reduced price and the markdown percent alone, and keys take few such
+    // pairs: it is worked once for each pair and kept (checked against
+    // both, worked again where another pair took the place).
+    struct Kept {
+        long long reduced = -1, key = -1;
+        int percent = -1;
+        std::array<const std::string*, 256> at{};  // by the price's dollars
+    };
+    static std::array<Kept, 1024> kept;
+    Kept& first = kept[size_t(key % 256) * 4 + size_t(p.percent / 5 % 4)];
+    auto nameShown = [&] {
         for (size_t k = 2; k <= 4; ++k)
-            if (shown[k - 2] == dollars && dollars != key && v.ChoiceMistakes[k] == kSpreadChoice) {
-                v.ChoiceMistakes[k] = mistake;
-                shown[k - 2] = 0;
-                --left;
-            }
+            if (v.ChoiceMistakes[k] == kSpreadChoice && shown[k - 2] > 0 && shown[k - 2] < 256)
+                if (const std::string* mistake = first.at[size_t(shown[k - 2])]) v.ChoiceMistakes[k] = *mistake;
+    };
+    if (first.reduced == reducedCents && first.key == key && first.percent == p.percent) {
+        nameShown();
+        return;
+    }
+    first = Kept{reducedCents, key, p.percent, {}};
+    auto name = [&](double price, const std::string& mistake) {
+        // (A whole number of dollars, which the cast keeps.)
+        const auto dollars = (long long)(RoundWhole(price));
+        if (dollars > 0 && dollars < 256 && dollars != key && !first.at[size_t(dollars)])
+            first.at[size_t(dollars)] = &mistake;
     };
     // (Each copy at every place; one that swaps two digits alike is none,
     // nor one that brings a 0 to the front.)
@@ -676,9 +908,42 @@ void Markdown::NameOriginalSlips(Visit& v) const {
             name(OriginalUnder(w, p.reduced, p.percent, restCopy), named[kRestCopied][size_t(w)]);
     };
     copied(kWorkedRight);
-    for (size_t at = 0; at < 3 && left > 0; ++at)
+    for (size_t at = 0; at < 3; ++at)
         if (const long long o = SwappedDigits(key, at); o > 0) name(double(o), answerCopied);
-    for (int w = 0; w < kWorkedRight && left > 0; ++w) copied(w);
+    for (int w = 0; w < kWorkedRight; ++w) copied(w);
+    // Then one slip with the price's cents dropped rather than rounded
+    // (a price worked back that is not whole lies at least a 10,000th of
+    // a dollar above the whole dollar below it: a millionth's allowance
+    // keeps a whole price whole).
+    const MoreOriginalNames& more = MoreOriginalSlipNames();
+    auto nameCut = [&](double price, const std::string& mistake) { name(std::floor(price + 1e-6), mistake); };
+    for (int w = 0; w < kWorkedRight; ++w)
+        if (w != kRestAsPrice)
+            nameCut(OriginalUnder(w, p.reduced, p.percent, 100 - p.percent), more.wayCentsDropped[size_t(w)]);
+    for (double r : reducedCopies)
+        if (r > 0)
+            nameCut(OriginalUnder(kWorkedRight, r, p.percent, 100 - p.percent), more.copyCentsDropped[kReducedCopied]);
+    if (percentCopy > 0 && percentCopy < 100)
+        nameCut(OriginalUnder(kWorkedRight, p.reduced, percentCopy, 100 - percentCopy),
+                more.copyCentsDropped[kPercentCopied]);
+    if (restCopy > 0)
+        nameCut(OriginalUnder(kWorkedRight, p.reduced, p.percent, restCopy), more.copyCentsDropped[kRestCopied]);
+    // A wrong way, then the price found copied with two digits swapped.
+    for (int w = 0; w < kWorkedRight; ++w) {
+        if (w == kRestAsPrice) continue;
+        const auto dollars = (long long)(RoundWhole(OriginalUnder(w, p.reduced, p.percent, 100 - p.percent)));
+        for (size_t at = 0, places = dollars >= 1000 ? 3 : dollars >= 100 ? 2 : 1; at < places; ++at)
+            if (const long long o = SwappedDigits(dollars, at); o > 0) name(double(o), more.wayThenCopied[size_t(w)]);
+    }
+    // The reduced price and a percent both copied so, worked back the
+    // right way.
+    for (double r : reducedCopies) {
+        if (r <= 0) continue;
+        if (percentCopy > 0 && percentCopy < 100)
+            name(OriginalUnder(kWorkedRight, r, percentCopy, 100 - percentCopy), more.reducedAndPercent);
+        if (restCopy > 0) name(OriginalUnder(kWorkedRight, r, p.percent, restCopy), more.reducedAndRest);
+    }
+    nameShown();
 }
 
 namespace {

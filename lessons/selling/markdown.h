@@ -43,8 +43,8 @@ public:
     static std::string LossText(double operatingLoss, double absoluteLoss);
     selling::Solution BuildSolution(int type) const;
     // Type 1: names each percent shown as a distractor by the slip (a
-    // copying or a subtraction slip, or two) that gives it with this
-    // problem's prices, where one does.
+    // copying or a subtraction slip, the percent's decimals dropped, or two
+    // of them) that gives it with this problem's prices, where one does.
     void NamePercentSlips(Visit& v) const;
     // The choices of type 2, from the mistakes students make on it.
     void OriginalPriceChoices(Visit& v);

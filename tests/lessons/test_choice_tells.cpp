@@ -522,16 +522,16 @@ const std::vector<FallBackType> kFallBack = {
      "keys take their amounts and they are no whole or half percent change of the key; the rest are other "
      "percents' answers and amounts of the item's range, which keep the key where its value in the range puts it "
      "(its digits swapped at other places leave the key the choice sharing the most digits with the others)"},
-    {"MARKDOWN", 1, 26.7,
-     "keys take four percents, all shown, the commonest 31.25% of keys; the other three are named where a slip "
-     "(the original price, the reduced price or the markdown copied with two digits swapped, a price and the "
-     "markdown found from it or both prices copied so, the markdown subtracted with a slip in borrowing, alone or "
-     "with the markdown over the reduced price) gives one with this problem's prices, which few do; the markdown "
-     "over the "
+    {"MARKDOWN", 1, 55.8,
+     "keys take four percents, all shown, the commonest 31.25% of keys; the other three are named where a slip or "
+     "two (the original price, the reduced price or the markdown copied with two digits swapped, a price and the "
+     "markdown found from it or both prices copied so, the markdown subtracted with a slip in borrowing, a price "
+     "copied so as the markdown is divided by it, the markdown over the reduced price, the percent's decimals "
+     "dropped) give one with this problem's prices, which about half do; the markdown over the "
      "reduced price is none of them, and a student who crosses it out guesses among three: shown in more than one "
      "set of ten, the key's rank among them beats what the commonest percent gives (the reduced price over the "
      "original, 100% less the key, ends in the key's digits)"},
-    {"MARKDOWN", 2, 61.8,
+    {"MARKDOWN", 2, 64.9,
      "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as "
      "the price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) "
      "seldom give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices "
@@ -539,8 +539,10 @@ const std::vector<FallBackType> kFallBack = {
      "two digits swapped, or other prices of the item's range, among which one that such a copy (or the markdown "
      "percent copied so) worked back a wrong way gives is taken rather where it is no commoner a price than the "
      "key; those prices are named where a copying slip, alone or worked back a wrong way, or the price found and "
-     "copied so, gives one with this problem's numbers, which about a third do (taken more often, or commoner "
-     "prices, and the key is told by being one of the prices keys commonly take)"},
+     "copied so, a wrong way or a copy with the price's cents dropped, a wrong way with the price then copied so, "
+     "or the reduced price and a percent both copied so, gives one with this problem's numbers, which about two "
+     "in five do (taken more often, or commoner prices, and the key is told by being one of the prices keys "
+     "commonly take)"},
     {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},

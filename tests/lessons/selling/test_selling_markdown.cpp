@@ -57,35 +57,16 @@ std::int64_t SlippedDifference(std::int64_t top, std::int64_t bottom, bool keepB
 
 // The whole markdown percents a slip named `mistake` gives from the
 // original and the reduced price (cents); empty for another name.
-std::set<std::int64_t> percentsUnder(const std::string& mistake, std::int64_t O, std::int64_t R) {
+std::set<std::int64_t> percentsUnder(std::string mistake, std::int64_t O, std::int64_t R) {
     std::set<std::int64_t> out;
-    auto put = [&out](std::int64_t part, std::int64_t base) {
-        if (part > 0 && part < base) out.insert(DivRound(100 * part, base));
+    const std::string dropped = ", and the percent's decimals dropped";
+    const bool cut = mistake.size() > dropped.size() &&
+                     mistake.compare(mistake.size() - dropped.size(), dropped.size(), dropped) == 0;
+    if (cut) mistake.resize(mistake.size() - dropped.size());
+    auto put = [&out, cut](std::int64_t part, std::int64_t base) {
+        if (part > 0 && part < base) out.insert(cut ? 100 * part / base : DivRound(100 * part, base));
     };
     const std::string swapped = " copied with two digits swapped";
-    for (std::int64_t m : Swaps(O - R)) {
-        if (mistake == "the markdown" + swapped) put(m, O);
-        if (mistake == "the markdown" + swapped + " and divided by the reduced price") put(m, R);
-    }
-    for (std::int64_t r : Swaps(R)) {
-        if (mistake == "the reduced price" + swapped) put(O - r, O);
-        if (mistake == "the reduced price" + swapped + ", the markdown divided by it") put(O - r, r);
-        if (mistake == "the reduced price" + swapped + ", and the markdown found from it copied so too" && r < O)
-            for (std::int64_t m : Swaps(O - r)) put(m, O);
-    }
-    for (std::int64_t o : Swaps(O / 100)) {
-        if (mistake == "the original price" + swapped) put(100 * o - R, 100 * o);
-        if (mistake == "the original price" + swapped + ", the markdown divided by the reduced price")
-            put(100 * o - R, R);
-        if (mistake == "the original price" + swapped + ", and the markdown found from it copied so too" && 100 * o > R)
-            for (std::int64_t m : Swaps(100 * o - R)) put(m, 100 * o);
-        for (std::int64_t r : Swaps(R)) {
-            if (mistake == "the original and the reduced price both" + swapped) put(100 * o - r, 100 * o);
-            if (mistake ==
-                "the original and the reduced price both" + swapped + ", the markdown divided by the reduced price")
-                put(100 * o - r, r);
-        }
-    }
     const std::string subtracted = "the markdown subtracted ", overReduced = ", and divided by the reduced price";
     for (bool keepBorrow : {false, true}) {
         const std::string how = subtracted + (keepBorrow ? "without taking the borrowed ten off the next place"
@@ -93,6 +74,45 @@ std::set<std::int64_t> percentsUnder(const std::string& mistake, std::int64_t O,
         const std::int64_t m = SlippedDifference(O, R, keepBorrow);
         if (mistake == how) put(m, O);
         if (mistake == how + overReduced) put(m, R);
+        if (mistake == how + ", then" + swapped)
+            for (std::int64_t x : Swaps(m)) put(x, O);
+        // A price copied so, the markdown then subtracted from it so.
+        for (std::int64_t r : Swaps(R))
+            if (mistake == "the reduced price" + swapped + ", and " + how && r < O)
+                put(SlippedDifference(O, r, keepBorrow), O);
+        for (std::int64_t o : Swaps(O)) {
+            if (mistake == "the original price" + swapped + ", and " + how && o > R)
+                put(SlippedDifference(o, R, keepBorrow), o);
+            if (mistake == how + ", and divided by the original price" + swapped) put(m, o);
+        }
+    }
+    for (std::int64_t m : Swaps(O - R)) {
+        if (mistake == "the markdown" + swapped) put(m, O);
+        if (mistake == "the markdown" + swapped + " and divided by the reduced price") put(m, R);
+    }
+    for (std::int64_t r : Swaps(R)) {
+        if (mistake == "the reduced price" + swapped) put(O - r, O);
+        if (mistake == "the markdown divided by the reduced price" + swapped) put(O - R, r);
+        if (mistake == "the reduced price" + swapped + ", the markdown divided by it") put(O - r, r);
+        if (mistake == "the reduced price" + swapped + ", and the markdown found from it copied so too" && r < O)
+            for (std::int64_t m : Swaps(O - r)) put(m, O);
+    }
+    // (The original price as printed, with its cents.)
+    for (std::int64_t o : Swaps(O)) {
+        if (mistake == "the original price" + swapped) put(o - R, o);
+        if (mistake == "the markdown divided by the original price" + swapped) put(O - R, o);
+        for (std::int64_t m : Swaps(O - R))
+            if (mistake == "the markdown" + swapped + " and divided by the original price copied so too") put(m, o);
+        if (mistake == "the original price" + swapped + ", the markdown divided by the reduced price") put(o - R, R);
+        if (mistake == "the original price" + swapped + ", and the markdown found from it copied so too" && o > R)
+            for (std::int64_t m : Swaps(o - R)) put(m, o);
+        for (std::int64_t r : Swaps(R)) {
+            if (mistake == "the original and the reduced price both" + swapped) put(o - r, o);
+            if (mistake ==
+                    "the original and the reduced price both" + swapped + ", the markdown divided by the reduced price" &&
+                o % 100 == 0)
+                put(o - r, r);
+        }
     }
     return out;
 }
@@ -115,35 +135,69 @@ double originalUnder(const std::string& mistake, std::int64_t reduced, int perce
     return originalUnder(mistake, reduced, percent, 100 - percent);
 }
 
-// Whether a type 2 price (cents) is one a copying slip named `mistake`
-// gives from the reduced price (cents) and the markdown percent, alone or
-// with a wrong way of working back after ", and ", to the dollar either
-// way at a half.
-bool CopiedOriginal(const std::string& mistake, std::int64_t shown, std::int64_t reduced, int percent) {
+// The type 2 prices (cents, unrounded) a slip named `mistake` gives from
+// the reduced price (cents) and the markdown percent: a wrong way of
+// working back alone, or a copying slip alone or with a wrong way after
+// ", and "; empty for another name.
+std::vector<double> OriginalsUnder(const std::string& mistake, std::int64_t reduced, int percent) {
     const std::string swapped = " copied with two digits swapped";
     std::vector<double> under;
+    if (const double x = originalUnder(mistake, reduced, percent); x > 0) under.push_back(x);
     if (mistake == "the original price found, then" + swapped) {
         for (std::int64_t o : Swaps(DivRound(100 * reduced, 100 - percent) / 100)) under.push_back(100.0 * double(o));
-    } else {
-        const size_t cut = mistake.find(", and ");
-        const std::string copy = mistake.substr(0, cut), way = cut == std::string::npos ? "" : mistake.substr(cut + 6);
-        struct Worked {
-            std::int64_t reduced;
-            int percent, rest;
-        };
-        std::vector<Worked> from;
-        if (copy == "the reduced price" + swapped)
-            for (std::int64_t r : Swaps(reduced)) from.push_back({r, percent, 100 - percent});
-        if (copy == "the markdown percent" + swapped)
-            for (std::int64_t q : Swaps(percent))
-                if (q < 100) from.push_back({reduced, int(q), 100 - int(q)});
-        if (copy == "the reduced price's percent" + swapped)
-            for (std::int64_t q : Swaps(100 - percent)) from.push_back({reduced, percent, int(q)});
-        for (const Worked& w : from)
-            under.push_back(way.empty() ? 100.0 * double(w.reduced) / w.rest
-                                        : originalUnder(way, w.reduced, w.percent, w.rest));
+        return under;
     }
-    for (double x : under)
+    if (mistake == "the reduced price and the markdown percent both" + swapped)
+        for (std::int64_t r : Swaps(reduced))
+            for (std::int64_t q : Swaps(percent))
+                if (q < 100) under.push_back(100.0 * double(r) / double(100 - q));
+    if (mistake == "the reduced price and its percent both" + swapped)
+        for (std::int64_t r : Swaps(reduced))
+            for (std::int64_t q : Swaps(100 - percent)) under.push_back(100.0 * double(r) / double(q));
+    const size_t cut = mistake.find(", and ");
+    const std::string copy = mistake.substr(0, cut), way = cut == std::string::npos ? "" : mistake.substr(cut + 6);
+    struct Worked {
+        std::int64_t reduced;
+        int percent, rest;
+    };
+    std::vector<Worked> from;
+    if (copy == "the reduced price" + swapped)
+        for (std::int64_t r : Swaps(reduced)) from.push_back({r, percent, 100 - percent});
+    if (copy == "the markdown percent" + swapped)
+        for (std::int64_t q : Swaps(percent))
+            if (q < 100) from.push_back({reduced, int(q), 100 - int(q)});
+    if (copy == "the reduced price's percent" + swapped)
+        for (std::int64_t q : Swaps(100 - percent)) from.push_back({reduced, percent, int(q)});
+    for (const Worked& w : from)
+        under.push_back(way.empty() ? 100.0 * double(w.reduced) / w.rest
+                                    : originalUnder(way, w.reduced, w.percent, w.rest));
+    return under;
+}
+
+// Whether a type 2 price (cents) is one the slip named `mistake` gives
+// from the reduced price (cents) and the markdown percent: rounded to the
+// dollar (either way at a half), or with the price's cents dropped, or
+// found and then copied with two digits swapped.
+bool NamedOriginal(std::string mistake, std::int64_t shown, std::int64_t reduced, int percent) {
+    auto endsWith = [&mistake](const std::string& tail) {
+        return mistake.size() > tail.size() && mistake.compare(mistake.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    const std::string dropped = ", and the price's cents dropped",
+                      thenCopied = ", then the price copied with two digits swapped";
+    if (endsWith(dropped)) {
+        mistake.resize(mistake.size() - dropped.size());
+        for (double x : OriginalsUnder(mistake, reduced, percent))
+            if (x > 0 && shown == 100 * std::int64_t(std::floor(x / 100 + 1e-9))) return true;
+        return false;
+    }
+    if (endsWith(thenCopied)) {
+        mistake.resize(mistake.size() - thenCopied.size());
+        for (double x : OriginalsUnder(mistake, reduced, percent))
+            for (std::int64_t o : Swaps(std::llround(x / 100)))
+                if (x > 0 && shown == 100 * o) return true;
+        return false;
+    }
+    for (double x : OriginalsUnder(mistake, reduced, percent))
         if (x > 0 && std::fabs(double(shown) - x) <= 50.001) return true;
     return false;
 }
@@ -283,10 +337,7 @@ private slots:
                     const std::string& mistake = v.ChoiceMistakes[size_t(k)];
                     QVERIFY2(x % 100 == 0 && x > a[0] && x <= 15000, where);
                     // (Rounded to the dollar either way at a half.)
-                    QVERIFY2(mistake == kSpreadChoice ? StorePrice(x)
-                             : mistake.find("copied") != std::string::npos
-                                 ? CopiedOriginal(mistake, x, a[0], pc[0])
-                                 : std::fabs(x - originalUnder(mistake, a[0], pc[0])) <= 50.001,
+                    QVERIFY2(mistake == kSpreadChoice ? StorePrice(x) : NamedOriginal(mistake, x, a[0], pc[0]),
                              where + " " + mistake.c_str());
                 }
                 QCOMPARE(wiper.back(), "The original price is " + Money(original) + ".");
