@@ -1,5 +1,5 @@
 // Choices compared by the values they show; an amount copied with two
-// digits swapped.
+// digits swapped; a subtraction with a borrowing slip.
 #include "runner/choices.h"
 
 bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceCompare how) {
@@ -21,4 +21,13 @@ long long SwappedDigits(long long amount, size_t at) {
     const long long a = amount / first % 10, b = amount / second % 10;
     if (a == b || (at == 0 && b == 0)) return 0;
     return amount + (b - a) * (first - second);
+}
+
+long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLarger) {
+    long long result = 0;
+    for (long long place = 1; top > 0 || bottom > 0; place *= 10, top /= 10, bottom /= 10) {
+        const long long a = top % 10, b = bottom % 10;
+        result += place * (a >= b ? a - b : smallerFromLarger ? b - a : a + 10 - b);
+    }
+    return result;
 }

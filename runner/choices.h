@@ -350,6 +350,12 @@ inline double SwappedDigits(double wholeAmount, size_t at) {
     return double(SwappedDigits(std::llround(wholeAmount), at));
 }
 
+// `top` less `bottom` (whole amounts, top the larger) worked column by
+// column as a student who slips in borrowing does, in every column whose
+// top digit is the smaller: ten borrowed but the next digit left as it is,
+// or (`smallerFromLarger`) the smaller digit taken from the larger.
+long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLarger);
+
 // The class of a number's ending in units of its last place, by which a
 // moved value ends as the key does: 0 ending in 00, 1 in 50, 2 in 25 or 75,
 // 3 in another 0, 4 in any other digit (its last two digits').

@@ -716,18 +716,8 @@ const std::array<TopSlip, kTopSlips>& TopSlips() {
 struct SlippedDifferences {
     long long kept = 0, smaller = 0;
 };
-SlippedDifferences SlippedSubtraction(long long top, long long bottom) {
-    SlippedDifferences d;
-    long long place = 1;
-    for (; bottom > 0; place *= 10, top /= 10, bottom /= 10) {
-        const long long a = top % 10, b = bottom % 10;
-        d.kept += place * (a >= b ? a - b : a + 10 - b);
-        d.smaller += place * (a >= b ? a - b : b - a);
-    }
-    // Past the bottom's digits the top's are written down as they are.
-    d.kept += place * top;
-    d.smaller += place * top;
-    return d;
+SlippedDifferences SlippedSubtractions(long long top, long long bottom) {
+    return {SlippedSubtraction(top, bottom, false), SlippedSubtraction(top, bottom, true)};
 }
 
 // How the rate is rounded: to the thousandth (as it should be), cut or
@@ -867,7 +857,7 @@ std::array<long long, kTopSlips> AmountsBySlip(long long C, long long S) {
     for (const long long x : {C, C + S, C - 2 * S}) put(salvage ? x : 0);
     for (const long long c : costs) put(c > 0 ? c - S : 0);
     for (const long long s : salvages) put(s > 0 ? C - s : 0);
-    const SlippedDifferences slipped = salvage ? SlippedSubtraction(C, S) : SlippedDifferences{};
+    const SlippedDifferences slipped = salvage ? SlippedSubtractions(C, S) : SlippedDifferences{};
     for (const long long d : {slipped.kept, slipped.smaller}) put(d != C - S ? d : 0);
     for (size_t at = 0; at < kSwapPlaces; ++at) put(SwappedDigits(C - S, at));
     for (const long long c : costs)
@@ -878,8 +868,8 @@ std::array<long long, kTopSlips> AmountsBySlip(long long C, long long S) {
         for (const long long s : salvages) put(c > 0 && s > 0 ? c - s : 0);
     for (size_t at = 0; at < kSwapPlaces; ++at) {
         const long long c = costs[at], s = salvages[at];
-        const SlippedDifferences ofCost = salvage && c > 0 ? SlippedSubtraction(c, S) : SlippedDifferences{},
-                                 ofSalvage = s > 0 ? SlippedSubtraction(C, s) : SlippedDifferences{};
+        const SlippedDifferences ofCost = salvage && c > 0 ? SlippedSubtractions(c, S) : SlippedDifferences{},
+                                 ofSalvage = s > 0 ? SlippedSubtractions(C, s) : SlippedDifferences{};
         put(ofCost.kept != c - S ? ofCost.kept : 0);
         put(ofSalvage.kept != C - s ? ofSalvage.kept : 0);
         put(ofCost.smaller != c - S ? ofCost.smaller : 0);

@@ -60,15 +60,6 @@ void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pa
     PoolChoices(choices, key, shares, format, n);
 }
 
-long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLarger) {
-    long long result = 0;
-    for (long long place = 1; top > 0 || bottom > 0; place *= 10, top /= 10, bottom /= 10) {
-        const long long a = top % 10, b = bottom % 10;
-        result += place * (a >= b ? a - b : smallerFromLarger ? b - a : a + 10 - b);
-    }
-    return result;
-}
-
 std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit) {
     std::vector<std::pair<double, double>> shares;
     const double each = 1.0 / (hi - lo + 1);

@@ -55,12 +55,6 @@ void ConceptFormula(double row);
 // the draws (the values a choice pool draws from with the keys' weights).
 std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit);
 
-// `top` less `bottom` (whole cents, top the larger) worked column by column
-// as a student who slips in borrowing does, in every column whose top digit
-// is the smaller: ten borrowed but the next digit left as it is, or
-// (`smallerFromLarger`) the smaller digit taken from the larger.
-long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLarger);
-
 // ---- Worked solutions ----
 
 // The unit's worked solutions open the wiper box at row 20 unless a lesson
