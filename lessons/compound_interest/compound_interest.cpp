@@ -332,6 +332,17 @@ const std::array<double, 100>& KeyCentsShares() {
     return shares;
 }
 
+// What the interest on a deposit lies between: above simple interest, and
+// below it with simple interest earned on it again at the rate for the
+// time (interest on interest adds less than that).
+struct InterestBounds {
+    double simple, most;
+};
+InterestBounds BoundsOf(double deposit, double rate, double years) {
+    const double simple = RoundCents(deposit * rate * years / 100);
+    return {simple, simple * (1 + rate * years / 100)};
+}
+
 // Every statement the type prints (whole $500s from $5,000 to $20,000, at
 // 6, 8 or 10% for 3 or 5 years), with how often it is drawn: the ends of
 // the deposits' range half as often as the others.
@@ -357,8 +368,7 @@ const std::array<double, 100>& SlipCentsShares() {
             q.P = deposit;
             q.R = rate;
             q.Y = years;
-            const double simple = RoundCents(q.P * q.R * q.Y / 100);
-            const double most = simple * (1 + q.R * q.Y / 100);
+            const auto [simple, most] = BoundsOf(deposit, rate, years);
             for (const Slip& slip : Slips())
                 if (const double value = SlipInterest(q, table, slip); value > simple && value < most)
                     s[size_t(RoundHalfAway(value * 100) % 100)] += share;
@@ -400,8 +410,7 @@ const NumberCopies& NumberCopiesOfStatements() {
             q.P = deposit;
             q.R = rate;
             q.Y = years;
-            const double simple = RoundCents(q.P * q.R * q.Y / 100);
-            const double most = simple * (1 + q.R * q.Y / 100);
+            const auto [simple, most] = BoundsOf(deposit, rate, years);
             const double key =
                 RoundCents(RoundCents(table.at(int(2 * years), TableColumn(table, rate / 2)) * deposit) - deposit);
             if (out.byStatement.size() <= StatementIndex(deposit, rate, years))
@@ -433,8 +442,7 @@ const std::array<double, 100>& CopyCentsShares() {
         std::array<double, 100> s{};
         CompoundInterestProblem q;
         ForEachStatement([&](double deposit, double rate, double years, double share) {
-            const double simple = RoundCents(deposit * rate * years / 100);
-            const double most = simple * (1 + rate * years / 100);
+            const auto [simple, most] = BoundsOf(deposit, rate, years);
             q.R = rate;
             q.Y = years;
             for (size_t at = 0; at < 2; ++at) {
@@ -458,10 +466,7 @@ const std::array<double, 100>& CopyCentsShares() {
 
 void CompoundInterest::MakeChoices(Visit& v) {
     const double place = NextRandom();
-    const double simple = RoundCents(p.P * p.R * p.Y / 100);
-    // Interest on interest adds less than the simple interest earns again
-    // at the rate for the time: below that, a little above simple interest.
-    const double most = simple * (1 + p.R * p.Y / 100);
+    const auto [simple, most] = BoundsOf(p.P, p.R, p.Y);
     const double window = std::min({p.I / simple, most / p.I, kWindow}) * 0.9985;
     MistakeOptions o;
     o.low = RoundCents(p.I / std::pow(window, place));
