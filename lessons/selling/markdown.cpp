@@ -422,9 +422,11 @@ void Markdown::NamePercentSlips(Visit& v) const {
     // The slips that name the percents keys take, other than the key: the
     // same for every problem of these prices, and keys take few prices,
     // so they are worked once for each and kept (checked against both
-    // prices, worked again where another pair took the place).
+    // prices, worked again where another pair took the place). A place
+    // not yet taken holds no prices (zeros, so the table costs the
+    // program file nothing).
     struct Kept {
-        long long original = -1, reduced = -1;
+        long long original = 0, reduced = 0;
         std::array<int, 4> slip{};
     };
     static std::array<Kept, 4096> kept;
@@ -865,10 +867,11 @@ void Markdown::NameOriginalSlips(Visit& v) const {
     // The first slip that gives each whole-dollar price depends on the
     // reduced price and the markdown percent alone, and keys take few such
     // pairs: it is worked once for each pair and kept (checked against
-    // both, worked again where another pair took the place).
+    // both, worked again where another pair took the place; a place not
+    // yet taken holds zeros, which no pair is).
     struct Kept {
-        long long reduced = -1, key = -1;
-        int percent = -1;
+        long long reduced = 0, key = 0;
+        int percent = 0;
         std::array<const std::string*, 256> at{};  // by the price's dollars
     };
     static std::array<Kept, 1024> kept;
