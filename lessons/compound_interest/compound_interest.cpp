@@ -353,6 +353,18 @@ void ForEachStatement(Visit&& visit) {
             for (double years : {3.0, 5.0}) visit(deposit, rate, years, deposit == 5000 || deposit == 20000 ? 0.5 : 1.0);
 }
 
+// ForEachStatement with the statement as a problem, and its bounds.
+template <class Visit>
+void ForEachProblem(Visit&& visit) {
+    CompoundInterestProblem q;
+    ForEachStatement([&](double deposit, double rate, double years, double share) {
+        q.P = deposit;
+        q.R = rate;
+        q.Y = years;
+        visit(q, BoundsOf(deposit, rate, years), share);
+    });
+}
+
 // How often the slips that fall within the statement's bounds end in each
 // number of cents (0..99), over every deposit and cell, as KeyCentsShares
 // counts the keys' (none less than a fiftieth of the commonest): the
@@ -363,12 +375,8 @@ const std::array<double, 100>& SlipCentsShares() {
     static const std::array<double, 100> shares = [] {
         const RateTable& table = CompoundInterestTable();
         std::array<double, 100> s{};
-        CompoundInterestProblem q;
-        ForEachStatement([&](double deposit, double rate, double years, double share) {
-            q.P = deposit;
-            q.R = rate;
-            q.Y = years;
-            const auto [simple, most] = BoundsOf(deposit, rate, years);
+        ForEachProblem([&](const CompoundInterestProblem& q, InterestBounds bounds, double share) {
+            const auto [simple, most] = bounds;
             for (const Slip& slip : Slips())
                 if (const double value = SlipInterest(q, table, slip); value > simple && value < most)
                     s[size_t(RoundHalfAway(value * 100) % 100)] += share;
@@ -405,12 +413,9 @@ const NumberCopies& NumberCopiesOfStatements() {
         const RateTable& table = CompoundInterestTable();
         NumberCopies out;
         std::array<double, 100>& s = out.cents;
-        CompoundInterestProblem q;
-        ForEachStatement([&](double deposit, double rate, double years, double share) {
-            q.P = deposit;
-            q.R = rate;
-            q.Y = years;
-            const auto [simple, most] = BoundsOf(deposit, rate, years);
+        ForEachProblem([&](const CompoundInterestProblem& q, InterestBounds bounds, double share) {
+            const double deposit = q.P, rate = q.R, years = q.Y;
+            const auto [simple, most] = bounds;
             const double key =
                 RoundCents(RoundCents(table.at(int(2 * years), TableColumn(table, rate / 2)) * deposit) - deposit);
             if (out.byStatement.size() <= StatementIndex(deposit, rate, years))
