@@ -28,6 +28,7 @@
 #include "support/course_place.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/copy_slips.h"
 #include "support/depreciation_check.h"
 #include "support/testmain.h"
 
@@ -100,20 +101,11 @@ std::string HardBlanks(std::string s) {
 // its column, or the smaller digit taken from the larger. Worked on the
 // digits as written.
 std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, std::int64_t L) {
-    static const char* const kPlaces[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
     // The copies of an amount with two neighbouring digits swapped, by the
-    // name of the swap ("'s second and third digits swapped").
+    // name of the swap.
     auto copies = [](std::int64_t amount) {
-        std::vector<std::pair<std::string, std::int64_t>> out;
-        const std::string d = std::to_string(amount);
-        for (size_t at = 0; amount > 0 && at + 1 < d.size(); ++at) {
-            std::string t = d;
-            std::swap(t[at], t[at + 1]);
-            if (t == d || t[0] == '0') continue;
-            out.push_back(
-                {std::string("'s ") + kPlaces[at] + " and " + kPlaces[at + 1] + " digits swapped", std::stoll(t)});
-        }
-        return out;
+        return amount > 0 ? NamedSwappedCopies(std::to_string(amount))
+                          : std::vector<std::pair<std::string, std::int64_t>>{};
     };
     // `top` less `bottom` column by column: the borrow kept in its column,
     // or the smaller digit taken from the larger.

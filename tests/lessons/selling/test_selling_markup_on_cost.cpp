@@ -7,6 +7,7 @@
 #include <set>
 
 #include "lessons/selling/markup_on_cost.h"
+#include "support/copy_slips.h"
 #include "support/selling_check.h"
 #include "support/testmain.h"
 
@@ -32,19 +33,7 @@ std::map<std::string, int> SlipPercents(const std::string& priceText, const std:
     };
     // The copies of an amount with two neighbouring digits swapped, by the
     // first digit's place ("second and third").
-    auto copies = [&](const std::string& amount) {
-        static const char* const places[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
-        std::vector<std::pair<std::string, std::int64_t>> out;
-        const std::string d = digits(amount);
-        for (size_t at = 0; at + 1 < d.size(); ++at) {
-            std::string t = d;
-            std::swap(t[at], t[at + 1]);
-            if (t == d || t[0] == '0') continue;
-            out.push_back(
-                {std::string("'s ") + places[at] + " and " + places[at + 1] + " digits swapped", std::stoll(t)});
-        }
-        return out;
-    };
+    auto copies = [&](const std::string& amount) { return NamedSwappedCopies(digits(amount)); };
     const std::string priceDigits = digits(priceText);
     const std::int64_t S = std::stoll(priceDigits), C = std::stoll(digits(costText)), M = S - C;
     // The subtraction worked column by column with the borrow kept in its
