@@ -22,15 +22,17 @@
 // One type's mistakes, worked, as lessons/loans/open_end_credit.cpp builds
 // them (the finance charge on a card's average daily balance b at a
 // monthly rate r, key b x r to the cent; MoneyOptions, RankWeightsAt and
-// kCentsForm are the loans unit's), shortened:
+// kCentsForm are the loans unit's; the days of the two years, 360 and
+// 365, are the year slip's below), shortened:
 //
+//     const double year360 = r * 12 / kOrdinaryYearDays, year365 = r * 12 / kExactYearDays;
 //     Mistakes mistakes{
-//         {"a 365-day year: ...", charge(r * 12 / 365 * 30)},         // family: the year
+//         {"a 365-day year: ...", charge(year365 * 30)},               // family: the year
 //         {"the yearly rate over 360 days, times a twelfth of 365 days",
-//          charge(r * 12 / 360 * 365 / 12)},                           // family: the year
-//         {"a 31-day month: ...", charge(r * 12 / 360 * 31)},          // family: 31 days
+//          charge(year360 * kExactYearDays / 12)},                     // family: the year
+//         {"a 31-day month: ...", charge(year360 * 31)},               // family: 31 days
 //         {"the monthly rate taken over 31 days, times 30 days", charge(r / 31 * 30)},  // 31 days
-//         {"a 365-day year and a 31-day month", charge(r * 12 / 365 * 31)},
+//         {"a 365-day year and a 31-day month", charge(year365 * 31)},
 //         {"the percent's tenths taken as hundredths", charge(tenthsAsHundredths)},
 //         ...
 //     };
@@ -355,6 +357,19 @@ inline double SwappedDigits(double wholeAmount, size_t at) {
 // top digit is the smaller: ten borrowed but the next digit left as it is,
 // or (`smallerFromLarger`) the smaller digit taken from the larger.
 long long SlippedSubtraction(long long top, long long bottom, bool smallerFromLarger);
+
+// The days of a year as interest for days is worked: 360 for ordinary
+// interest, 365 for exact interest (366 in a leap year). Taking the one
+// for the other is a slip of every type that counts days: its answer
+// stands to the right one as 365 to 360, or 360 to 365. Lessons work it
+// with these lengths and name it YearName(the year taken), joined to what
+// their own names tell more ("a 365-day year for ordinary interest").
+inline constexpr int kOrdinaryYearDays = 360, kExactYearDays = 365, kLeapYearDays = 366;
+// The year a student takes where `days` (ordinary or exact) belong: 365
+// for 360, 360 for 365.
+constexpr int SlippedYear(int days) { return days == kOrdinaryYearDays ? kExactYearDays : kOrdinaryYearDays; }
+// A year of `days` days as a mistake's name gives it: "a 365-day year".
+inline std::string YearName(int days) { return "a " + std::to_string(days) + "-day year"; }
 
 // The class of a number's ending in units of its last place, by which a
 // moved value ends as the key does: 0 ending in 00, 1 in 50, 2 in 25 or 75,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/text/helpers.h"
+#include "runner/choices.h"
 
 // ---- Percent changes ----
 
@@ -91,7 +92,8 @@ inline bool CentsChangedBy(long long y, long long x, int decimals) {
 // where 360 days belong (or 366 days where 365 do), months or weeks taken
 // for years, half or quarter years taken for whole ones, a decimal point
 // moved.
-inline constexpr double kUnitSlipRatios[] = {365.0 / 360, 366.0 / 365, 12.0, 2.0, 4.0, 10.0, 100.0, 52.0};
+inline constexpr double kUnitSlipRatios[] = {double(kExactYearDays) / kOrdinaryYearDays,
+                                             double(kLeapYearDays) / kExactYearDays, 12.0, 2.0, 4.0, 10.0, 100.0, 52.0};
 // `a` and `b` stand in one of those ratios as a student reads them: b
 // times it within `withinA` of a, or a times it within `withinB` of b.
 inline bool InUnitSlipRatio(double a, double b, double withinA, double withinB) {

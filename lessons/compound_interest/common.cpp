@@ -57,7 +57,7 @@ int TableColumn(const RateTable& t, double ratePercent) {
 const DailyTable& DailyCompoundInterestTable() {
     static const DailyTable table = [] {
         DailyTable x;
-        for (int n = 1; n <= 90; ++n) x.v[size_t(n)] = RoundTo(std::pow(1 + 0.0525 / 365, n), 9);
+        for (int n = 1; n <= 90; ++n) x.v[size_t(n)] = RoundTo(std::pow(1 + 0.0525 / kExactYearDays, n), 9);
         return x;
     }();
     return table;

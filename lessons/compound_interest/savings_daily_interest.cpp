@@ -144,11 +144,12 @@ void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
         auto family = [shift](int way) { return shift == 0 ? 0 : way; };
         const int days = p.days + shift;
         if (shift != 0) put(names[name++], InterestAfter(days), 1, 1);
-        put(names[name++], interest(AmountWorked(p.P, days, rate, 360)), shift < 0 ? 0.5 : 1, family(2));
-        put(names[name++], RoundCents(p.P * rate * days / 365), shift != 0 ? 1 : 0.05, family(3));
-        put(names[name++], RoundCents(p.P * rate * days / 360), 1, family(4));
+        put(names[name++], interest(AmountWorked(p.P, days, rate, kOrdinaryYearDays)), shift < 0 ? 0.5 : 1, family(2));
+        put(names[name++], RoundCents(p.P * rate * days / kExactYearDays), shift != 0 ? 1 : 0.05, family(3));
+        put(names[name++], RoundCents(p.P * rate * days / kOrdinaryYearDays), 1, family(4));
         if (shift != 0)
-            put(names[name++], interest(AmountWorked(p.P, days, 0.05, 365)), shift < 0 ? 2.5 : 1, family(5));
+            put(names[name++], interest(AmountWorked(p.P, days, 0.05, kExactYearDays)), shift < 0 ? 2.5 : 1,
+                family(5));
     }
     m.resize(count, Mistake("", 0));
 }
@@ -192,7 +193,8 @@ void SavingsDailyInterest::BalanceMistakes(Mistakes& m) const {
         return RoundCents(p.P1 + p.P2 + RoundCents(p.P1 * rate * (p.days1 + shift) / year) +
                           RoundCents(p.P2 * rate * (p.days2 + shift) / year));
     };
-    const std::array<double, 3> year360 = worked(rate, 360), atFive = worked(0.05, 365);
+    const std::array<double, 3> year360 = worked(rate, kOrdinaryYearDays),
+                                atFive = worked(0.05, kExactYearDays);
     size_t name = 0;
     for (size_t d = 0; d < 3; ++d) {
         const int shift = kShifts[d];
@@ -202,8 +204,8 @@ void SavingsDailyInterest::BalanceMistakes(Mistakes& m) const {
         // With two deposits a 360-day year with a day short comes within
         // cents of the key.
         put(names[name++], year360[d], shift < 0 ? 0.15 : 1, family(2));
-        put(names[name++], simple(365, shift), shift ? 1 : 0.05, family(3));
-        put(names[name++], simple(360, shift), shift < 0 ? 0.5 : 1, family(4));
+        put(names[name++], simple(kExactYearDays, shift), shift ? 1 : 0.05, family(3));
+        put(names[name++], simple(kOrdinaryYearDays, shift), shift < 0 ? 0.5 : 1, family(4));
         put(names[name++], atFive[d], 1, family(5));
     }
     static const std::string kMonths = "months of 30 days", kNoSecond = "no interest on the second deposit",

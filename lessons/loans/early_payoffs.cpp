@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/text/helpers.h"
@@ -76,10 +77,10 @@ void EarlyPayoffs::GenerateProblem(Visit& v) {
 
 void EarlyPayoffs::ComputeNote() {
     p.t2 = p.term - p.t1;
-    p.I1 = RoundCents((p.P * (p.rate / 100)) * (p.t1 / 360.0));
+    p.I1 = RoundCents((p.P * (p.rate / 100)) * (p.t1 / double(kOrdinaryYearDays)));
     p.red = RoundCents(p.pay - p.I1);
     p.P2 = RoundCents(p.P - p.red);
-    p.I2 = RoundCents((p.P2 * (p.rate / 100)) * (p.t2 / 360.0));
+    p.I2 = RoundCents((p.P2 * (p.rate / 100)) * (p.t2 / double(kOrdinaryYearDays)));
     p.due = RoundCents(p.P2 + p.I2);
 }
 
@@ -492,7 +493,7 @@ const RefundTable& Refunds(const std::array<std::array<double, 3>, 5>& itemPrice
 void EarlyPayoffs::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
         const double r = p.rate / 100;
-        auto interest = [r](double principal, int days, double year = 360) {
+        auto interest = [r](double principal, int days, double year = kOrdinaryYearDays) {
             return RoundCents((principal * r) * (days / year));
         };
         // The note worked through with other days or another year.
@@ -514,20 +515,30 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
             PutMistake(mistakes, at, name, value, weight);
             mistakes[at++].family = family;
         };
+        // The year the note's days are worked over, and the one a student
+        // takes for it (with the days' slips, named once).
+        constexpr int kYear = kOrdinaryYearDays, kOtherYear = SlippedYear(kYear);
+        static const std::array<std::string, 5> kOtherYearNames = [] {
+            const std::string year = YearName(kOtherYear), with = year + ", and the days ";
+            return std::array<std::string, 5>{year, with + "to the payment one too many",
+                                              with + "to the payment one too few",
+                                              with + "after the payment one too many",
+                                              with + "after the payment one too few"};
+        }();
         const int t1 = p.t1, t2 = p.t2;
-        put("the days to the payment counted one too many", worked(t1 + 1, t2 - 1, 360), 1, kBefore);
-        put("the days to the payment counted one too few", worked(t1 - 1, t2 + 1, 360), 1, kBefore);
-        put("the days after the payment counted one too many", worked(t1, t2 + 1, 360), 1, kAfter);
-        put("the days after the payment counted one too few", worked(t1, t2 - 1, 360), 1, kAfter);
-        put("the days to the payment and after it each counted one too many", worked(t1 + 1, t2, 360), 1);
-        put("the days to the payment and after it each counted one too few", worked(t1 - 1, t2, 360), 1);
-        put("the days to the payment one too many, the days after it one too few", worked(t1 + 1, t2 - 2, 360), 2);
-        put("the days to the payment one too few, the days after it one too many", worked(t1 - 1, t2 + 2, 360), 2);
-        put("a 365-day year", worked(t1, t2, 365), 0.7);
-        put("a 365-day year, and the days to the payment one too many", worked(t1 + 1, t2 - 1, 365), 0.7);
-        put("a 365-day year, and the days to the payment one too few", worked(t1 - 1, t2 + 1, 365), 0.7);
-        put("a 365-day year, and the days after the payment one too many", worked(t1, t2 + 1, 365), 1);
-        put("a 365-day year, and the days after the payment one too few", worked(t1, t2 - 1, 365), 1);
+        put("the days to the payment counted one too many", worked(t1 + 1, t2 - 1, kYear), 1, kBefore);
+        put("the days to the payment counted one too few", worked(t1 - 1, t2 + 1, kYear), 1, kBefore);
+        put("the days after the payment counted one too many", worked(t1, t2 + 1, kYear), 1, kAfter);
+        put("the days after the payment counted one too few", worked(t1, t2 - 1, kYear), 1, kAfter);
+        put("the days to the payment and after it each counted one too many", worked(t1 + 1, t2, kYear), 1);
+        put("the days to the payment and after it each counted one too few", worked(t1 - 1, t2, kYear), 1);
+        put("the days to the payment one too many, the days after it one too few", worked(t1 + 1, t2 - 2, kYear), 2);
+        put("the days to the payment one too few, the days after it one too many", worked(t1 - 1, t2 + 2, kYear), 2);
+        put(kOtherYearNames[0], worked(t1, t2, kOtherYear), 0.7);
+        put(kOtherYearNames[1], worked(t1 + 1, t2 - 1, kOtherYear), 0.7);
+        put(kOtherYearNames[2], worked(t1 - 1, t2 + 1, kOtherYear), 0.7);
+        put(kOtherYearNames[3], worked(t1, t2 + 1, kOtherYear), 1);
+        put(kOtherYearNames[4], worked(t1, t2 - 1, kOtherYear), 1);
         put("the face value and the payment each with interest to maturity",
             RoundCents(p.P + interest(p.P, p.term) - p.pay - interest(p.pay, t2)), 1);
         mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());

@@ -51,7 +51,8 @@ void OpenEndCredit::MakeChoices(Visit& v) {
     // opposite are one family: a pair around the key would put it in their
     // middle. Two slips at once lie on either side of the key as they add
     // up, so that its rank is drawn from mistakes alone.
-    const double year360 = r * 12 / 360, year365 = r * 12 / 365, year366 = r * 12 / 366;
+    const double year360 = r * 12 / kOrdinaryYearDays, year365 = r * 12 / kExactYearDays,
+                 year366 = r * 12 / kLeapYearDays;
     const double tenthsAsHundredths = (1 + (p.rate - 1) / 10) / 100;  // 1.3% read as 1.03%
     // At 1.2% and 1.5% that alone gives 85% and 70% of the key, a whole
     // percent of it that the other choices seldom are: not drawn there.
@@ -67,7 +68,7 @@ void OpenEndCredit::MakeChoices(Visit& v) {
     const Slip slips[] = {
         {"a 365-day year: the yearly rate over 365 days, times 30 days", year365 * 30, 1, kYear},
         {"a 366-day year: the yearly rate over 366 days, times 30 days", year366 * 30, 0.5, kNone},
-        {"the yearly rate over 360 days, times a twelfth of 365 days", year360 * 365 / 12, 1, kYear},
+        {"the yearly rate over 360 days, times a twelfth of 365 days", year360 * kExactYearDays / 12, 1, kYear},
         {"a 31-day month: the yearly rate over 360 days, times 31 days", year360 * 31, 1, kMonth31},
         {"the monthly rate taken over 31 days, times 30 days", r / 31 * 30, 1, kMonth31},
         {"a 28-day month: the yearly rate over 360 days, times 28 days", year360 * 28, 1, kMonth28},
@@ -78,7 +79,8 @@ void OpenEndCredit::MakeChoices(Visit& v) {
         {"the monthly rate taken over 28 days, times 31 days", r / 28 * 31, 1, kNone},
         {"the percent's tenths taken as hundredths", tenthsAsHundredths, tenthsAlone, kNone},
         {"the percent's tenths taken as hundredths, and a 31-day month", tenthsAsHundredths / 30 * 31, 1, kNone},
-        {"the percent's tenths taken as hundredths, and a 365-day year", tenthsAsHundredths * 360 / 365, 1, kNone},
+        {"the percent's tenths taken as hundredths, and a 365-day year",
+         tenthsAsHundredths * kOrdinaryYearDays / kExactYearDays, 1, kNone},
     };
     static Mistakes mistakes;
     mistakes.clear();

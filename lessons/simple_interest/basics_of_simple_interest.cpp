@@ -49,7 +49,7 @@ void BasicsOfSimpleInterest::GenerateProblem(Visit& v) {
             p.time = DrawDays();
             p.timeUnit = "days";
             p.basis = int(Rand(1, 2));
-            p.yearLength = p.basis == 1 ? 365 : 360;
+            p.yearLength = p.basis == 1 ? kExactYearDays : kOrdinaryYearDays;
         }
         p.principal = DrawAmount(5000, 20000);
         p.rate = DrawRate();
@@ -90,10 +90,12 @@ void BasicsOfSimpleInterest::DayChoices(Visit& v) {
     // key's: the other year then marks no choice by its cents.
     const long long rate = RoundHalfAway(p.rate * 100), principal = CentsIn(p.principal);
     const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
-    const long long otherYear = p.basis == 1 ? 360 : 365;
+    const long long otherYear = SlippedYear(int(year));
     auto at = [&](long long r, long long y, long long days) { return Dollars(InterestCents(principal, r, days, y)); };
-    const std::string yearName =
-        p.basis == 1 ? "a 360-day year for exact interest" : "a 365-day year for ordinary interest";
+    // The other year's name under each kind of interest, written once.
+    static const std::string exactSlip = YearName(SlippedYear(kExactYearDays)) + " for exact interest",
+                             ordinarySlip = YearName(SlippedYear(kOrdinaryYearDays)) + " for ordinary interest";
+    const std::string& yearName = p.basis == 1 ? exactSlip : ordinarySlip;
     Mistakes mistakes{{yearName, at(rate, otherYear, time)}};
     // The days counted a month off, either way, alone and with the other
     // year.

@@ -189,8 +189,8 @@ template <class Weigh>
         const long long product = amount * rate * num;
         switch (den) {
         case 12: return RoundRatio(product, 1200);
-        case 360: return RoundRatio(product, 36000);
-        case 365: return RoundRatio(product, 36500);
+        case kOrdinaryYearDays: return RoundRatio(product, 100 * kOrdinaryYearDays);
+        case kExactYearDays: return RoundRatio(product, 100 * kExactYearDays);
         default: return RoundRatio(product, 100 * den);
         }
     };
@@ -211,12 +211,12 @@ template <class Weigh>
     };
     const Time times[] = {
         {"", k, 12, 0},
-        {"the discount period in days over a 360-day year", days, 360, 0},
-        {"the discount period in days over a 365-day year", days, 365, 0},
-        {"the days counted with the first day too, over a 360-day year", days + 1, 360, 1},
-        {"the days counted without the last day, over a 360-day year", days - 1, 360, 1},
-        {"the days counted with the first day too, over a 365-day year", days + 1, 365, 2},
-        {"the days counted without the last day, over a 365-day year", days - 1, 365, 2},
+        {"the discount period in days over a 360-day year", days, kOrdinaryYearDays, 0},
+        {"the discount period in days over a 365-day year", days, kExactYearDays, 0},
+        {"the days counted with the first day too, over a 360-day year", days + 1, kOrdinaryYearDays, 1},
+        {"the days counted without the last day, over a 360-day year", days - 1, kOrdinaryYearDays, 1},
+        {"the days counted with the first day too, over a 365-day year", days + 1, kExactYearDays, 2},
+        {"the days counted without the last day, over a 365-day year", days - 1, kExactYearDays, 2},
         {"the discount period counted from the note's date", p.term - k, 12, 0},
         {"a month more in the discount period", k + 1, 12, 3},
         {"a month fewer in the discount period", k - 1, 12, 3},
@@ -281,7 +281,7 @@ template <class Weigh>
     put([] { return std::string("the discount added instead of subtracted"); },
         maturity + discount(maturity, d, k, 12), 1, 0);
     put([] { return std::string("the months of the discount period as days"); },
-        maturity - discount(maturity, d, k, 360), 1, 0);
+        maturity - discount(maturity, d, k, kOrdinaryYearDays), 1, 0);
     const long long shortMaturity = face + discount(face, p.rate, k, 12);
     put([] { return std::string("the interest for the discount period only"); },
         shortMaturity - discount(shortMaturity, d, k, 12), 1, 0);

@@ -185,7 +185,7 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
     const double I = q.interest, P = q.principal, R = q.rate / 100, T = q.months / 12;
     MistakeAnswers m;
     // The years as a student takes them, by the time's slip.
-    const double years[kTimeSlips] = {T, 1, q.months / 10, 1 / T, 30 * q.months / 365};
+    const double years[kTimeSlips] = {T, 1, q.months / 10, 1 / T, 30 * q.months / kExactYearDays};
     // The rate as a student takes it, by the rate's slip: at a rate with a
     // fraction, the fraction dropped or the rate rounded up; the rate copied
     // with two digits swapped as it is printed (0: no such slip).
@@ -392,7 +392,8 @@ void PointSlipAnswers(const FindingPrincipalRateAndTime::Problem& q, int problem
         // One over the years, by the time's slip: 12 / m, one year, 10 / m
         // (as tenths), m / 12 (upside down), 365 / 30m (30-day months).
         const double overMonths = 1 / m;
-        const double overYears[kTimeSlips] = {12 * overMonths, 1, 10 * overMonths, m / 12, 365 / 30.0 * overMonths};
+        const double overYears[kTimeSlips] = {12 * overMonths, 1, 10 * overMonths, m / 12,
+                                              kExactYearDays / 30.0 * overMonths};
         // P = I / RT worked with the slips, rounded to whole dollars (0:
         // no principal the lesson draws). (Few are whole $500s: that is
         // asked first.)

@@ -128,13 +128,14 @@ void SimpleDiscountNotes::FaceValueMistakes(const Problem& q, NamedAmounts& m) {
         months ? std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
                                       {"the time fraction upside down", year, count, 0.5},
                                       {"the months as tenths of a year (9 months as 0.9 year)", count, 10},
-                                      {"the months as 30-day months over a 365-day year", 30 * count, 365, 0.05},
+                                      {"the months as 30-day months over a 365-day year", 30 * count, kExactYearDays,
+                                       0.05},
                                       {"the time read a month short", shorter, year, 1, kMonth},
                                       {"the time read a month long", longer, year, 1, kMonth}}}
                : std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
                                       {"the time fraction upside down", year, count, 0.5},
-                                      {"a 365-day year for the discount", count, 365, 0.05},
-                                      {"a 366-day year for the discount", count, 366, 0.03},
+                                      {"a 365-day year for the discount", count, kExactYearDays, 0.05},
+                                      {"a 366-day year for the discount", count, kLeapYearDays, 0.03},
                                       {"the time read a month short (30 days)", shorter, year, 1, kMonth},
                                       {"the time read a month long (30 days)", longer, year, 1, kMonth}}};
     m.clear();
@@ -152,7 +153,8 @@ void SimpleDiscountNotes::FaceValueMistakes(const Problem& q, NamedAmounts& m) {
     for (const Time& t : times) m.push_back({t.name, face(t.num, t.den), t.weight, t.family});
     m.push_back({"the discount on the proceeds added to them", added(count, year), 0.15});
     if (!months)
-        m.push_back({"the discount on the proceeds over a 365-day year added to them", added(count, 365), 0.1});
+        m.push_back({"the discount on the proceeds over a 365-day year added to them", added(count, kExactYearDays),
+                     0.1});
     // Two slips at once: the discount on the proceeds for a month more.
     m.push_back({"the discount on the proceeds added to them, the time read a month long", added(longer, year)});
     // The face value worked soundly, or with the time a month off, then
@@ -257,7 +259,7 @@ struct RateSlip {
 constexpr size_t kRateSlips = 10;
 const std::array<RateSlip, kRateSlips>& RateSlips() {
     static const std::array<RateSlip, kRateSlips> slips = [] {
-        const std::string m365 = "30-day months over a 365-day year", d365 = "a 365-day year";
+        const std::string d365 = YearName(kExactYearDays), m365 = "30-day months over " + d365;
         auto both = [](const std::string& name, double weight, int family = kNoFamily) {
             return RateSlip{name, name, weight, family};
         };
@@ -295,7 +297,7 @@ void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
     const Years right{count, year}, oneYear{1, 1}, upsideDown{year, count};
     // A 365-day year: the days over 365, or the months as 30-day months
     // over it.
-    const Years long365{months ? 30 * count : count, 365};
+    const Years long365{months ? 30 * count : count, kExactYearDays};
     // The time read a month short or long (30 days in a note of days).
     const Years shorter{months ? count - 1 : count - 30, year}, longer{months ? count + 1 : count + 30, year};
     // The effective rate in percent, to the hundredth, with the discount

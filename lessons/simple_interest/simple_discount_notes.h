@@ -20,7 +20,7 @@ public:
         double effectiveRate = 0;   // type 2: percent, hundredths
         double effectiveRate4 = 0;  // type 2: decimal, four places
         // The count in a year, and the time in years.
-        int yearLength() const { return timeUnit == 1 ? 12 : 360; }
+        int yearLength() const { return timeUnit == 1 ? 12 : kOrdinaryYearDays; }
         double years() const { return count / yearLength(); }
     };
     Problem p;
