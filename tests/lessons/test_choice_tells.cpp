@@ -276,7 +276,11 @@ const std::vector<OpenFigure> kOpenStatement = {
      "terms give three totals, so among four choices the key is one of three at best"},
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
-     "of its fourth year is its cost, the largest amount the statement allows"},
+     "of its fourth year is its cost, the largest amount the statement allows, so those problems (5.7% of the type) "
+     "keep the key at the top; every other period and year draws the key's rank first, each alike (even over 100,000 "
+     "problems of 400,000 seeds), which leaves 5.7% + 94.3% x 25% = 29.2% on average, and the rank drawn for these "
+     "seeds' problems (the first draw of the choices, whatever mistakes are listed) puts them at 30.4%, as high as "
+     "one draw in fifty of every rank alike"},
     {"MARKDOWN", 3, 2, 64.7,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the "
