@@ -95,11 +95,14 @@ const std::vector<OpenType> kOpen = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 92.5, 0},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 32.3, 0},
     // The distractors are the other periods' totals and real slips on
-    // them, all within the bill's range: the first period's key is the
-    // lowest total or next to it, the last period's the bill, so the key's
-    // rank leans on where the others lie in that range; a whole key (the
-    // invoice amount itself) sits at an end of its set, so a student who
-    // remembers keys' last digits with their rank finds it there.
+    // them, all within the bill's range. The second period's key shown
+    // with both other totals (as the mark of a total some listed rate
+    // gives asks, see kOpenStatement) lies between the first period's
+    // total and the bill, at their midpoint where the terms are 2/10, 1/20:
+    // the middle choice nearest the midrange. The totals end in cents the
+    // invoice amount sets (whole dollars, even cents) and the slips in any,
+    // so the last digits with the rank, the key's first two ranks most
+    // often, find it a little more often than the rank alone.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 32.0, 0},
     // A rate's set is this life's rate under real slips on both sides of
     // it, drawn by the key's rank (so that the life does not place it):
