@@ -83,7 +83,7 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
 // largest discount taken on the whole bill and the bill without a
 // discount; the key's rank drawn by the payment's period (the first
 // period's key sits at the low end of that range, the last period's at the
-// top, the second period's anywhere).
+// top, the second period's anywhere) and by whether it is whole dollars.
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount, S = p.shipping;
     auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
@@ -161,6 +161,11 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     static const std::string onAmountDue[3] = {
         "", std::string(period[1]) + ", the discount figured on the amount due",
         std::string(period[2]) + ", the discount figured on the amount due"};
+    static const std::string offShippingAlone[3] = {
+        "", std::string(period[1]) + ", the discount taken off the shipping alone",
+        std::string(period[2]) + ", the discount taken off the shipping alone"};
+    static const std::string readAsTenths[3] = {"", std::string(period[1]) + ", the discount percent read as tenths",
+                                                std::string(period[2]) + ", the discount percent read as tenths"};
     // One list for every problem, written over.
     static Mistakes mistakes;
     {
@@ -171,11 +176,11 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         // period's total too (the key itself where that period is the
         // payment's). It is drawn as often as the range allows, so that the
         // printed amount is a distractor about as often as it is the key.
-        // The other periods' totals come first on their side of the key,
-        // so that the key is one of three totals the terms' rates give
+        // The other periods' totals are taken first on their side of the
+        // key, so that the key is one of three totals the terms' rates give
         // wherever its rank leaves room for them.
         for (int w = 1; w <= 3; ++w)
-            if (w != window) list.emplace_back(period[w], total(p.discountPercent[size_t(w)]), 40);
+            if (w != window) list.emplace_back(period[w], total(p.discountPercent[size_t(w)]), 1000);
         // The discount figured on the amount due (the invoice less the
         // discount) lies a little above a period's total, the discount
         // taken on the shipping too a little below it: the key's own are
@@ -198,6 +203,16 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             if (w != window) {
                 list.emplace_back(shippingToo[w], onWholeBill(p.discountPercent[size_t(w)]), 1.5);
                 list.emplace_back(onAmountDue[w], figuredOnDue(p.discountPercent[size_t(w)]), 1);
+                // Past the discount periods the key is the bill, the other
+                // totals a point or two of the invoice below it and their
+                // slips beside them: an earlier period's discount taken off
+                // the shipping alone, or read as tenths, lies just below
+                // the bill, so that the bill does not stand apart.
+                if (window == 3) {
+                    const int rate = p.discountPercent[size_t(w)];
+                    list.emplace_back(offShippingAlone[w], RoundCents(A + S * (1 - rate / 100.0)), 3);
+                    list.emplace_back(readAsTenths[w], total(rate / 10.0), 3);
+                }
             }
     }
     MistakeOptions o;
@@ -212,25 +227,39 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     // other periods' total where the shipping equals their discount).
     // Only the mistakes that give a total of their own within the range
     // are listed (one rounded onto the key or onto an earlier one is none).
+    // Against the first period's whole key a slip that rounds onto it is
+    // left out too: its whole-dollar choice is then a slip rounded, not an
+    // other period's total losing its cents.
     {
-        std::vector<long long> seen{std::llround(p.totalDue * 100)};
+        const long long key = std::llround(p.totalDue * 100);
+        const bool wholeKey = key % 100 == 0 && window == 1;
+        std::vector<long long> seen{key};
         std::erase_if(mistakes, [&](const Mistake& m) {
             const long long cents = std::llround(m.value * 100);
             if (m.value < o.low - 0.005 || m.value > o.high + 0.005 ||
                 std::find(seen.begin(), seen.end(), cents) != seen.end())
                 return true;
+            const bool isTotal = m.name == period[1] || m.name == period[2] || m.name == period[3];
+            if (wholeKey && !isTotal && std::llround(std::round(m.value)) * 100 == key) return true;
             seen.push_back(cents);
             return false;
         });
     }
-    // The first period's key is the lowest total or next to it, the last
+    // The first period's key is the lowest total, below one slip on it or
+    // two (the shipping discounted too, the discount rounded), the last
     // period's the highest (the bill): a student who finds the period from
     // the payment's day knows that much. The second period's key, with
-    // slips on both sides of it, takes any rank, the higher ones a little
-    // more often, so that over all periods no rank is the key's more often
-    // than another by much.
-    static const std::vector<double> ranks[4] = {{}, {1, 1, 0, 0}, {4, 4, 5, 5}, {0, 0, 0, 1}};
-    o.rankWeights = ranks[window];
+    // slips on both sides of it, takes any rank alike. Where the key is at
+    // an end of its set only one other total has room beside it, and where
+    // it is between two slips both do: ranks spread more evenly let the
+    // choice that is a total some listed rate gives find the key more
+    // often, so these weights hold the two about alike. A whole key is put
+    // where its whole-dollar companion, a slip rounded, leaves both other
+    // totals their cents (lowest in the first period, at an end in the
+    // second); the others make up its share of each rank.
+    static const std::vector<double> ranks[4] = {{}, {0.22, 1, 1.5, 0}, {0.64, 1, 1, 0.64}, {0, 0, 0, 1}};
+    static const std::vector<double> wholeRanks[4] = {{}, {1, 0, 0, 0}, {1, 0, 0, 1}, {0, 0, 0, 1}};
+    o.rankWeights = CentsShape(p.totalDue) == 2 ? wholeRanks[window] : ranks[window];
     o.spreadBeside = GridSpreadBeside(p.totalDue, o.low, o.high, 1.4, 0.01, FormatMoney);
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.totalDue, mistakes, FormatMoney, o);
     v.CorrectChoice = 1;

@@ -95,12 +95,15 @@ const std::vector<OpenType> kOpen = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 92.5, 0},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 32.3, 0},
     // The distractors are the other periods' totals and real slips on
-    // them, all within the bill's range: the first period's key is the
-    // lowest total or next to it, the last period's the bill, so the key's
-    // rank leans on where the others lie in that range, and the bill, with
-    // only the other periods' slips beside their totals below it, stands
-    // farthest from its nearest neighbour.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 33.8, 0},
+    // them, all within the bill's range. The second period's key shown
+    // with both other totals (as the mark of a total some listed rate
+    // gives asks, see kOpenStatement) lies between the first period's
+    // total and the bill, at their midpoint where the terms are 2/10, 1/20:
+    // the middle choice nearest the midrange. The totals end in cents the
+    // invoice amount sets (whole dollars, even cents) and the slips in any,
+    // so the last digits with the rank, the key's first two ranks most
+    // often, find it a little more often than the rank alone.
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 32.0, 0},
     // A rate's set is this life's rate under real slips on both sides of
     // it, drawn by the key's rank (so that the life does not place it):
     // keys take six rates, each with its last digits, and the slips
@@ -228,7 +231,7 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The key's usual rank given the payment's day (type 2; see
     // kOpenStatement).
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 21.3},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 19.4},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 28.9},
     // The choice whose payment a number of the printed term's row or rate's
@@ -269,11 +272,15 @@ constexpr const char* kRateSlips =
     "it, count the life a year off, or two of these at once, so the key is the centre of such ratios; the sets are "
     "drawn so that no single rule on the relations finds it, which a model weighing them all together still does";
 const std::vector<OpenFigure> kOpenStatement = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 41.6,
-     "the key's usual rank given the payment's day, and the choice marked \"a total some listed rate gives\": past "
-     "the discount periods the key is the bill, the largest total the statement allows, and in the first period only "
-     "the slips on that period's own total (the shipping discounted too, the discount rounded) lie below it; the "
-     "terms give three totals, so among four choices the key is one of three at best"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.3,
+     "the choice marked \"a total some listed rate gives\" and the key's usual rank given the payment's day, which "
+     "trade against each other: the key is always one of the terms' three totals, so the mark finds it in a third "
+     "of sets at best, where both other totals are shown; past the discount periods (a tenth of problems) the key "
+     "is the bill, the largest total the statement allows, in the first period the lowest total, below at most the "
+     "slips on it (the shipping discounted too, the discount rounded), and a key at an end of its set leaves room "
+     "for one other total only. With s the first period's keys above two slips and t the second period's at an "
+     "end, the rank finds 0.1 + 0.3 (1 - s) / 2 + 0.6 (1 - t) / 2 and the mark 1/3 + 0.05 s + 0.1 t, so one of "
+     "the two finds at least a quarter of the first plus three quarters of the second, 38.75%"},
     {"MACRS METHOD", 3, 4, 30.4,
      "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
      "of its fourth year is its cost, the largest amount the statement allows, so those problems (5.7% of the type) "
@@ -368,7 +375,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the learner over the relations: the wrong amount is mostly a slip of a whole step below the key (the shipping "
      "left out, the invoice amount itself, of which the key is a whole percent change), so the key's amount stands "
      "to the other in a few fixed ways"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.8,
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 51.5,
      "the learner over the relations: the slips on a period's total (the shipping discounted too, the discount "
      "figured on the amount due) sit just beside it, and the three totals the terms give stand a point and a point "
      "or two of the invoice apart"},

@@ -172,6 +172,10 @@ private slots:
                     if (w < 3) {
                         mistakes[std::string(period[w]) + ", the shipping discounted too"] = wholeBill(pcts[w]);
                         mistakes[std::string(period[w]) + ", the discount figured on the amount due"] = onDue(pcts[w]);
+                        mistakes[std::string(period[w]) + ", the discount taken off the shipping alone"] =
+                            amount + DivRound(shipping * (100 - pcts[w]), 100);
+                        mistakes[std::string(period[w]) + ", the discount percent read as tenths"] =
+                            DivRound(amount * (1000 - pcts[w]), 1000) + shipping;
                     }
                 }
                 if (pct > 0) {
