@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
-#include <numeric>
 #include <span>
 
 #include "engine/text/grid.h"
@@ -345,17 +345,62 @@ std::string sharesText(const Shares& share) {
 // and where Company A's coverage is the two others' together it pays half
 // the loss (Company B's and C's sharing the other half). So each choice is
 // set by Company B's share. The mistakes: a percent of the coverage figured
-// the wrong way (Company A given the others' percent together, Company A's
-// coverage over the others', a share figured against 80% of the whole
-// coverage as under a coinsurance clause, Company C's percent taken of the
-// half Company A leaves), which mostly give other round splits as the
-// keys are; the 80% of the clause taken of the loss in place of the
-// coverage; and a share by a wrong ratio (the loss added to or taken from
-// the whole coverage, the ratio or the coverage rounded), to the nearest
-// $100. The key's rank by Company A's share (by Company B's where A pays
-// half) is drawn first, then on each side the round splits before the
-// percents taken wrongly before the wrong ratios; a side short of all
-// takes shares spread beside the key.
+// the wrong way (Company A given the others' percent together, a share
+// figured against 80% of the whole coverage as under a coinsurance clause,
+// Company C's percent taken of the half Company A leaves), which give
+// other round splits as the keys are;
+// the 80% of the clause taken of the loss in place of the coverage, on
+// Company A's share or on top of Company C's percent taken of the half;
+// and a share by a wrong ratio (the loss added to or taken from the whole
+// coverage, the ratio or the coverage rounded), to the nearest $100.
+//
+// A set is drawn whole, by weight, from its split's sets (kSharedSets).
+// The keys' shares are whole percents of the loss, and so are the round
+// splits': a key beside round splits alone is the choice the others change
+// into by whole percents where the key's share is a whole percent of each
+// of theirs (40/30/30 and 50/30/20: 30% is 150%, 120%, 240%, 80% and 75%
+// of their Company B's 20%, 25%, 12.5%, 37.5% and 40%), but not at
+// 60/20/20, where the round split giving Company B 30% is the one they all
+// change into. The round splits
+// also lie on one side of the key (below 40/30/30's Company B, above
+// 50/30/20's), which a student who reads the coverages places. So each
+// split's sets mix round splits with the mistakes that break these: a
+// wrong ratio on the side the round splits leave free, the 80% taken of
+// the loss (shares no whole percent change of the key's); the weights keep
+// the choice in a simple ratio, the key's rank given the coverages and the
+// choice the others change into as low together as these sets allow.
+namespace {
+enum SharedSlip : std::uint8_t {
+    kAGivenOthers,
+    kAAgainst80,
+    kAGivenOthersAgainst80,
+    kAOf80Loss,
+    kBAgainst80,
+    kCOfHalf,
+    kCOfHalfOf80Loss,
+    kNamedSlips,
+    // A share by a wrong ratio, Company B's below or above the key's.
+    kRatioBelow = kNamedSlips,
+    kRatioAbove,
+};
+struct SharedSet {
+    double weight;
+    std::array<SharedSlip, 3> slips;
+};
+// By split row (FireInsurance::CoverageSplits).
+const std::array<std::vector<SharedSet>, 4> kSharedSets = {{
+    {},
+    {{0.48, {kAGivenOthers, kAAgainst80, kAGivenOthersAgainst80}},
+     {0.52, {kAGivenOthers, kAAgainst80, kRatioAbove}}},
+    {{0.36, {kBAgainst80, kCOfHalf, kCOfHalfOf80Loss}},
+     {0.36, {kBAgainst80, kCOfHalf, kRatioBelow}},
+     {0.28, {kBAgainst80, kRatioBelow, kRatioBelow}}},
+    {{0.5, {kAGivenOthers, kAAgainst80, kAGivenOthersAgainst80}},
+     {0.3, {kAGivenOthers, kAGivenOthersAgainst80, kRatioAbove}},
+     {0.2, {kAGivenOthers, kAGivenOthersAgainst80, kAOf80Loss}}},
+}};
+}  // namespace
+
 void FireInsurance::SharedLossChoices(Visit& v) {
     const double loss = p.insurableLoss, total = p.totalFaceValue;
     const long long lossDollars = std::llround(loss);
@@ -365,7 +410,6 @@ void FireInsurance::SharedLossChoices(Visit& v) {
     const auto sharesOf = [&](long long b) {
         return evenBC ? Shares{0, lossDollars - 2 * b, b, b} : Shares{0, lossDollars / 2, b, lossDollars / 2 - b};
     };
-    constexpr double kBand = 1.35;
     // A share of B that the statement allows: whole dollars, the companies
     // in the order of their coverages, none paying nothing.
     const auto allowed = [&](long long b) {
@@ -373,77 +417,55 @@ void FireInsurance::SharedLossChoices(Visit& v) {
         if (evenBC) return 3 * b < lossDollars;
         return 4 * b > lossDollars && 2 * b < lossDollars;
     };
-    // A share spread beside the key: whole hundreds within the band about
-    // it; where B and C pay alike, not a quarter of the loss each.
-    const auto spreadAllowed = [&](long long b) {
-        if (b % 100 != 0 || !allowed(b)) return false;
-        if (double(b) > double(keyB) * kBand || double(b) < double(keyB) / kBand) return false;
-        return !evenBC || 4 * b != lossDollars;
-    };
 
-    // What a choice is, in the order a side draws them: a round split, a
-    // percent figured wrongly that gives no round split, a wrong ratio.
-    enum Tier { kRound, kSlip, kRatio };
     struct Wrong {
         long long b;
         const char* name;
-        Tier tier;
     };
-    std::array<Wrong, 28> wrong{};
-    size_t wrongCount = 0;
-    const auto add = [&](long long b, const char* name, Tier tier) {
-        if (b == keyB || !allowed(b)) return;
-        for (size_t i = 0; i < wrongCount; ++i)
-            if (wrong[i].b == b) return;
-        wrong[wrongCount++] = {b, name, tier};
+    // The named mistakes (b 0 where this problem's is no choice), then the
+    // wrong ratios on each side of the key.
+    std::array<Wrong, kNamedSlips> named{};
+    std::array<std::array<Wrong, 12>, 2> ratios{};
+    std::array<size_t, 2> ratioCount{};
+    const auto taken = [&](long long b) {
+        if (b == keyB || !allowed(b)) return true;
+        for (const Wrong& w : named)
+            if (w.b == b) return true;
+        for (size_t side : {size_t(0), size_t(1)})
+            for (size_t i = 0; i < ratioCount[side]; ++i)
+                if (ratios[side][i].b == b) return true;
+        return false;
     };
-    const auto nearest100 = [](double x) { return std::llround(RoundToMultiple(x, 100)); };
+    const auto add = [&](SharedSlip slip, long long b, const char* name) {
+        if (!taken(b)) named[slip] = {b, name};
+    };
     // Percents of the loss to whole dollars (the loss is whole thousands,
     // so eighths of it are whole dollars).
     const auto ofLoss = [&](double percent) { return std::llround(loss * percent / 100); };
-    const double pA = CompanyPercent[1], pB = CompanyPercent[2];
+    const double pA = CompanyPercent[1], pB = CompanyPercent[2], pC = CompanyPercent[3];
     if (evenBC) {
         // Company A's percent wrong, B and C sharing the rest alike.
         const auto forA = [&](double percent) { return (lossDollars - ofLoss(percent)) / 2; };
-        add(forA(100 - pA), "Company A given the percent of Company B's and C's coverages together", kRound);
+        add(kAGivenOthers, forA(100 - pA), "Company A given the percent of Company B's and C's coverages together");
         if (pA / 0.8 < 100)
-            add(forA(pA / 0.8), "Company A's share figured against 80% of the whole coverage", kRound);
-        add(forA((100 - pA) / 0.8),
-            "Company A given Company B's and C's percent together, figured against 80% of the whole coverage", kRound);
-        add(ofLoss(pB / 0.8),
-            "Company B's and C's shares figured against 80% of the whole coverage, Company A paying the rest", kRound);
-        add(forA(100 * pA / (100 - pA)),
-            "Company A's percent figured against Company B's and C's coverages together", kRound);
+            add(kAAgainst80, forA(pA / 0.8), "Company A's share figured against 80% of the whole coverage");
+        add(kAGivenOthersAgainst80, forA((100 - pA) / 0.8),
+            "Company A given Company B's and C's percent together, figured against 80% of the whole coverage");
         // The 80% of the clause applied to the loss in place of the
         // coverage.
-        add(ofLoss(pB * 0.8), "Company B's and C's shares taken of 80% of the loss, Company A paying the rest", kSlip);
-        add(forA(pA * 0.8), "Company A's share taken of 80% of the loss, Company B and C sharing the rest", kSlip);
+        add(kAOf80Loss, forA(pA * 0.8), "Company A's share taken of 80% of the loss, Company B and C sharing the rest");
     } else {
-        const double pC = CompanyPercent[3];
-        add(ofLoss(pB / 0.8),
-            "Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half",
-            kRound);
-        add(ofLoss(100 * pB / (pA + pB)), "Company B's percent taken with Company C's coverage left out of the total",
-            kRound);
-        add(lossDollars / 2 - ofLoss(pC / 0.8),
-            "Company C's share figured against 80% of the whole coverage, Company B paying the rest of the half",
-            kRound);
-        add(lossDollars / 2 - ofLoss(pC / 2),
-            "Company C's percent taken of the half Company A leaves, Company B paying the rest", kRound);
-        add(lossDollars / 2 - ofLoss(pC * 0.8),
-            "Company C's share taken of 80% of the loss, Company B paying the rest of the half", kSlip);
-    }
-    // A split is round where its shares stand in whole numbers adding up
-    // to 10 or less (the keys' 4:3:3, 5:3:2 and 3:1:1); a percent figured
-    // wrongly gives one only for some losses.
-    for (size_t i = 0; i < wrongCount; ++i) {
-        const Shares s = sharesOf(wrong[i].b);
-        const long long g = std::gcd(s[1], std::gcd(s[2], s[3]));
-        const bool round = g > 0 && (s[1] + s[2] + s[3]) / g <= 10;
-        if (wrong[i].tier == kRound && !round) wrong[i].tier = kSlip;
+        add(kBAgainst80, ofLoss(pB / 0.8),
+            "Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half");
+        add(kCOfHalf, lossDollars / 2 - ofLoss(pC / 2),
+            "Company C's percent taken of the half Company A leaves, Company B paying the rest");
+        add(kCOfHalfOf80Loss, lossDollars / 2 - ofLoss(pC / 2 * 0.8),
+            "Company C's percent taken of the half Company A leaves and of 80% of the loss, Company B paying the "
+            "rest");
     }
 
-    const double ratios[] = {
+    const auto nearest100 = [](double x) { return std::llround(RoundToMultiple(x, 100)); };
+    const double wrongRatios[] = {
         loss / (total + loss),
         loss / (total - loss),
         RoundToMultiple(loss / total, 0.01),
@@ -451,7 +473,7 @@ void FireInsurance::SharedLossChoices(Visit& v) {
         loss / RoundToMultiple(total, 100000),
         loss / RoundToMultiple(total, 50000),
     };
-    static const char* const kRatioNames[4][std::size(ratios)] = {
+    static const char* const kRatioNames[4][std::size(wrongRatios)] = {
         {"Company B's share with the loss added to the whole coverage",
          "Company B's share with the loss taken from the whole coverage",
          "Company B's share by the ratio rounded to hundredths",
@@ -476,114 +498,74 @@ void FireInsurance::SharedLossChoices(Visit& v) {
          "Company A's share by the ratio rounded to thousandths",
          "Company A's share by the coverage rounded to $100,000",
          "Company A's share by the coverage rounded to $50,000"}};
-    for (size_t i = 0; i < std::size(ratios); ++i) {
-        const long long forB = nearest100(CompanyFaceValue[2] * ratios[i]);
+    const auto addRatio = [&](long long b, const char* name) {
+        if (taken(b)) return;
+        const size_t side = b < keyB ? 0 : 1;
+        ratios[side][ratioCount[side]++] = {b, name};
+    };
+    for (size_t i = 0; i < std::size(wrongRatios); ++i) {
+        const long long forB = nearest100(CompanyFaceValue[2] * wrongRatios[i]);
         if (evenBC) {
             // Company B's and C's shares alike, or Company A's and the
             // rest shared by B and C (to the nearest $100 each).
-            const long long a = nearest100(CompanyFaceValue[1] * ratios[i]);
-            add(forB, kRatioNames[2][i], kRatio);
-            add(nearest100(double(lossDollars - a) / 2), kRatioNames[3][i], kRatio);
+            const long long a = nearest100(CompanyFaceValue[1] * wrongRatios[i]);
+            addRatio(forB, kRatioNames[2][i]);
+            addRatio(nearest100(double(lossDollars - a) / 2), kRatioNames[3][i]);
         } else {
-            add(forB, kRatioNames[0][i], kRatio);
-            add(lossDollars / 2 - nearest100(CompanyFaceValue[3] * ratios[i]), kRatioNames[1][i], kRatio);
+            addRatio(forB, kRatioNames[0][i]);
+            addRatio(lossDollars / 2 - nearest100(CompanyFaceValue[3] * wrongRatios[i]), kRatioNames[1][i]);
         }
     }
 
-    // The key's rank by the share that tells the choices apart: Company
-    // A's where B and C pay alike (a share of B above the key's lies
-    // below it), else Company B's. Round splits give Company A no less
-    // than 40% beside two alike and Company B no less than 30% beside A's
-    // half: against such keys they all lie on one side. The weights keep
-    // the key's rank given the coverages near chance (A's 40% and 60%
-    // beside two alike look alike, so their ranks make up one another's)
-    // while as many of its sets as that allows are all round splits.
-    const auto below = [&](long long b) { return evenBC ? b > keyB : b < keyB; };
-    std::array<std::array<Wrong, 28>, 2> sides{};
-    std::array<size_t, 2> sideCount{};
-    for (size_t i = 0; i < wrongCount; ++i) {
-        const size_t side = below(wrong[i].b) ? 0 : 1;
-        sides[side][sideCount[side]++] = wrong[i];
-    }
-    static constexpr std::array<std::array<double, 4>, 4> kRankWeights{
-        {{}, {0.5, 0.5, 0, 0}, {0.38, 0.38, 0.24, 0}, {0, 0.05, 0.53, 0.42}}};
-    const int rank = DrawWeightedRank(kRankWeights[size_t(p.splitRow)], int(sideCount[0]), int(sideCount[1]));
-    const std::array<int, 2> need{rank, 3 - rank};
-    std::array<long long, 4> set{keyB, 0, 0, 0};
-    std::array<const char*, 4> names{};
-    size_t filled = 1;
-    const auto distinct = [&](long long b) {
-        return std::find(set.begin(), set.begin() + std::ptrdiff_t(filled), b) == set.begin() + std::ptrdiff_t(filled);
+    // The split's sets this problem gives in full, drawn by weight.
+    const std::vector<SharedSet>& sets = kSharedSets[size_t(p.splitRow)];
+    const auto fits = [&](const SharedSet& s) {
+        std::array<size_t, 2> need{};
+        for (SharedSlip slip : s.slips) {
+            if (slip >= kNamedSlips)
+                ++need[slip == kRatioBelow ? 0 : 1];
+            else if (named[slip].b == 0)
+                return false;
+        }
+        return need[0] <= ratioCount[0] && need[1] <= ratioCount[1];
     };
-    // A key below every other choice where B and C pay 30% (Company A's
-    // 40% the least any round split gives it) is the one choice whose
-    // shares are whole percent changes of all the others': half such sets
-    // take a percent figured wrongly first (the 80% taken of the loss
-    // gives shares that are such changes of the key's and the splits').
-    const bool slipFirst = p.splitRow == 1 && rank == 0 && NextRandom() < 0.5;
-    // The tiers each side drew from: the mistakes listed are theirs (a
-    // tier below those is never looked at).
-    std::array<int, 2> reached{-1, -1};
-    for (size_t side : {size_t(0), size_t(1)}) {
-        int took = 0;
-        if (slipFirst && side == 1) {
-            reached[side] = kSlip;
-            const size_t pick = DrawIndexByWeight(
-                sideCount[side], [&](size_t i) { return sides[side][i].tier == kSlip ? 1.0 : 0.0; });
-            if (pick < sideCount[side] && sides[side][pick].tier == kSlip) {
-                set[filled] = sides[side][pick].b;
-                names[filled++] = sides[side][pick].name;
-                ++took;
-            }
-        }
-        // The round splits of the side first, then the other percents
-        // figured wrongly, then the wrong ratios, each drawn alike among
-        // those left.
-        for (Tier tier : {kRound, kSlip, kRatio}) {
-            if (took < need[side]) reached[side] = std::max(reached[side], int(tier));
-            while (took < need[side]) {
-                const size_t pick = DrawIndexByWeight(sideCount[side], [&](size_t i) {
-                    return sides[side][i].tier == tier && distinct(sides[side][i].b) ? 1.0 : 0.0;
-                });
-                if (pick >= sideCount[side] || sides[side][pick].tier != tier || !distinct(sides[side][pick].b))
-                    break;
-                set[filled] = sides[side][pick].b;
-                names[filled++] = sides[side][pick].name;
-                ++took;
-            }
-        }
-        // What the side lacks: shares spread beside the key on that side
-        // (at most 50 draws each; then the nearest allowed share there).
-        const double sign = evenBC == (side == 0) ? 1 : -1;
-        while (took < need[side]) {
-            bool drawn = false;
-            for (int draws = 0; draws < 50 && !drawn; ++draws) {
-                const long long b = nearest100(double(keyB) * std::exp(sign * NextRandom() * std::log(kBand)));
-                drawn = b != keyB && spreadAllowed(b) && distinct(b);
-                if (drawn) set[filled] = b;
-            }
-            for (long long step = 100; !drawn && step < keyB; step += 100)
-                for (const long long b : {keyB + std::llround(sign) * step, keyB - std::llround(sign) * step}) {
-                    if ((drawn = spreadAllowed(b) && distinct(b))) {
-                        set[filled] = b;
-                        break;
-                    }
-                }
-            names[filled++] = nullptr;
-            ++took;
-        }
-    }
-    std::array<Wrong, 28> looked{};
+    const SharedSet& set = sets[DrawByWeight(sets, [&](const SharedSet& s) { return fits(s) ? s.weight : 0.0; })];
+    if (!fits(set)) plat::authoringError("no set of the split fits", "FireInsurance::SharedLossChoices");
+    // The mistakes the set draws from: its named ones, and the wrong ratios
+    // of a side it takes one from.
+    std::array<Wrong, kNamedSlips + 24> looked{};
     size_t lookedCount = 0;
+    std::array<bool, 2> drawsRatio{};
+    for (SharedSlip slip : set.slips) {
+        if (slip >= kNamedSlips)
+            drawsRatio[slip == kRatioBelow ? 0 : 1] = true;
+        else
+            looked[lookedCount++] = named[slip];
+    }
     for (size_t side : {size_t(0), size_t(1)})
-        for (size_t i = 0; i < sideCount[side]; ++i)
-            if (int(sides[side][i].tier) <= reached[side]) looked[lookedCount++] = sides[side][i];
+        if (drawsRatio[side])
+            for (size_t i = 0; i < ratioCount[side]; ++i) looked[lookedCount++] = ratios[side][i];
     TellListedMistakes(std::span(looked.data(), lookedCount));
     v.ChoiceMistakes = {};
     v.Choices[1] = sharesText(sharesOf(keyB));
-    for (size_t k = 1; k < 4; ++k) {
-        v.Choices[k + 1] = sharesText(sharesOf(set[k]));
-        v.ChoiceMistakes[k + 1] = names[k] ? names[k] : kSpreadChoice;
+    std::array<std::array<bool, 12>, 2> used{};
+    for (size_t k = 0; k < 3; ++k) {
+        const SharedSlip slip = set.slips[k];
+        Wrong w{};
+        if (slip < kNamedSlips) {
+            w = named[slip];
+        } else {
+            // A wrong ratio of that side, drawn alike among those left (a
+            // side's are ordered, so a set with two takes them apart).
+            const size_t side = slip == kRatioBelow ? 0 : 1;
+            const size_t pick = DrawIndexByWeight(ratioCount[side], [&](size_t i) {
+                return used[side][i] ? 0.0 : 1.0;
+            });
+            used[side][pick] = true;
+            w = ratios[side][pick];
+        }
+        v.Choices[k + 2] = sharesText(sharesOf(w.b));
+        v.ChoiceMistakes[k + 2] = w.name;
     }
 }
 

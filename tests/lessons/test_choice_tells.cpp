@@ -74,12 +74,15 @@ struct OpenType {
 const std::vector<OpenType> kOpen = {
     // The keys are three splits in whole tens of percents; the round
     // splits the mistakes give beside them (a share figured against 80% of
-    // the coverage: 12.5%, 25%, 37.5%, 75%) are no key's, and the keys'
-    // shares are whole percent changes of theirs where theirs seldom are of
-    // the keys': the choice the others change into by whole percents is the
-    // key in a set of round splits, which most sets are so that the shares
-    // in a simple ratio do not single it out (see kOpenStatement).
-    {"FIRE INSURANCE", 3, 3, 61.6, 0},
+    // the coverage: 12.5%, 25%, 37.5%, 75%) are no key's, and at 40/30/30
+    // and 50/30/20 the keys' shares are whole percent changes of theirs
+    // where theirs are not of the keys': the choice the others change into
+    // by whole percents is the key in a set of round splits, which most
+    // sets are so that the shares in a simple ratio do not single it out
+    // (see kOpenStatement). The round splits' Company C also lies below
+    // every key's at 50/30/20 (12.5%, 10%, 8% of the loss), so a student
+    // who remembers the sizes of earlier keys' Company C rules them out.
+    {"FIRE INSURANCE", 3, 3, 54.7, 0},
     // An equivalent's set is this series' own slips within its bounds,
     // values no key takes: the keys take a score of equivalents, so a
     // student who remembers earlier keys (their last digits with their
@@ -240,7 +243,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"PERSONAL PROPERTY LOANS", 3, 38.8},
     {"REAL ESTATE LOANS", 3, 39.1},
     // A whole percent change of the others (type 3; see kOpen).
-    {"FIRE INSURANCE", 3, 26.9},
+    {"FIRE INSURANCE", 3, 21.8},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -298,12 +301,17 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 2, 43.3, kRowOrColumn},
-    {"FIRE INSURANCE", 3, 3, 32.2,
+    {"FIRE INSURANCE", 3, 3, 31.8,
      "the choice marked \"shares in a simple ratio\", and the key's usual rank given the coverages: the round splits "
      "the mistakes give stand on one side of keys that give Company A 40% beside two alike or Company B 30% beside "
-     "A's half (none rounder lies beyond them), so those keys stand away from that side only beside a choice in no "
-     "simple ratio; their rank is drawn so that the coverages do not place them, which leaves such a choice in about "
-     "one set of three"},
+     "A's half (no simple ratio lies beyond them: at 50/30/20 the only ones are 37.5% and 40%), so those keys stand "
+     "away from that side only beside a choice in no simple ratio. At 50/30/20 a set holds at most two choices in a "
+     "simple ratio, and the key stands below Company B's 37.5% and 40% unless wrong ratios below it replace them: "
+     "with its rank no more than 40% alike over the sets, the simple ratios find it in at least 0.8/3 + 0.2/2 = 36.7% "
+     "of its sets, and the two other splits, each a third of the problems, must then come to 26.7%, which needs four "
+     "of five of their sets all round splits: at 40/30/30 those leave the key's Company B the highest (every round "
+     "split there gives A more), at 60/20/20 second lowest, so that the key's rank beside two alike comes to 40% at "
+     "one rank; the two rules cannot both stay within 30% with these mistakes (about 31% each at best)"},
 };
 constexpr const char* kMacrsRateSlips =
     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
@@ -406,7 +414,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "out, the loss taken off the value first) and one on the face value or the loss, each a factor of a few "
      "typical sizes (the 80% left out exactly four fifths), so the ratios among the choices show which corner is "
      "the one no slip moved"},
-    {"FIRE INSURANCE", 3, 3, 92.0,
+    {"FIRE INSURANCE", 3, 3, 81.9,
      "the relations among the choices: a set is mostly round splits, which stand to the key's shares in the few "
      "ratios the splits' percents give, and the keys' shares are whole percent changes of theirs"},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 71.6,

@@ -385,14 +385,13 @@ private slots:
                 // B's and C's are equal they pay alike, else Company A pays
                 // half the loss. Each is the set its mistake names: a
                 // percent of the coverage figured the wrong way (mostly a
-                // round split), the 80% of the clause taken of the loss, or
-                // a share by a wrong ratio (its coverage times that ratio,
-                // to the nearest $100), the others as the order leaves
-                // them; or it is spread, Company B's share in whole
-                // hundreds within 1.35 times the key's.
+                // round split), the 80% of the clause taken of the loss
+                // (alone or on top of such a percent), or a share by a
+                // wrong ratio (its coverage times that ratio, to the
+                // nearest $100), the others as the order leaves them;
+                // none is spread.
                 const std::int64_t* pct = kSplits[row];
                 const bool evenBC = pct[1] == pct[2];
-                const std::int64_t keyB = share[1];
                 const auto byB = [&](std::int64_t b) {
                     return evenBC ? sharesText(loss - 2 * b, b, b) : sharesText(loss / 2, b, loss / 2 - b);
                 };
@@ -440,6 +439,8 @@ private slots:
                         byB(loss / 2 - loss * pct[2] / 200);
                     named["Company C's share taken of 80% of the loss, Company B paying the rest of the half"] =
                         byB(loss / 2 - loss * pct[2] * 4 / 500);
+                    named["Company C's percent taken of the half Company A leaves and of 80% of the loss, Company B "
+                          "paying the rest"] = byB(loss / 2 - loss * pct[2] * 4 / 1000);
                 }
                 for (const auto& [how, ratio] : ratios) {
                     const std::string h = how;
@@ -462,11 +463,6 @@ private slots:
                     const std::int64_t b = amounts[1] / 100;
                     QVERIFY2(v.Choices[k] == byB(b), where + ": " + v.Choices[k].c_str());
                     QVERIFY2(evenBC ? 3 * b < loss : 4 * b > loss && 2 * b < loss, where + ": " + v.Choices[k].c_str());
-                    if (v.ChoiceMistakes[k] == kSpreadChoice) {
-                        QVERIFY2(b % 100 == 0 && b * 100 <= keyB * 135 && b * 135 >= keyB * 100,
-                                 where + ": " + v.Choices[k].c_str());
-                        continue;
-                    }
                     const auto m = named.find(v.ChoiceMistakes[k]);
                     QVERIFY2(m != named.end() && v.Choices[k] == m->second,
                              where + ": " + v.ChoiceMistakes[k].c_str() + " " + v.Choices[k].c_str());
@@ -589,21 +585,24 @@ private slots:
                              "the amount of the loss paid by each of the companies."));
         // The mistakes this loss gives ($150,000 of $600,000): Company B's
         // 30% figured against 80% of the coverage (37.5%, C taking the rest
-        // of the half), C's 20% taken of the half A leaves (10%) or of 80%
-        // of the loss (16%), B taking the rest (B at $150,000/$450,000 of
-        // its coverage and C at $150,000/$750,000 give those two again; C's
-        // 20% against 80%, B at $150,000/$750,000, or C at
-        // $150,000/$450,000, would pay C as much as B or more). The rounded
-        // ratios and coverages are exact here and give the key. All three
-        // lie above the key's Company B: whatever is drawn, they are the
-        // set, Company A paying half and B more than C.
+        // of the half), C's 20% taken of the half A leaves (10%), and that
+        // taken of 80% of the loss too (8%), B taking the rest. The rounded
+        // ratios and coverages are exact here and give the key; B at
+        // $150,000/$450,000 of its coverage gives 40% again, and C at
+        // $150,000/$750,000 (16%) is the one wrong ratio left, above the
+        // key's Company B (B at $150,000/$750,000 or C at $150,000/$450,000
+        // would pay C as much as B or more). No wrong ratio lies below the
+        // key, so of this split's sets only the three named mistakes fit:
+        // whatever is drawn, they are the set, Company A paying half and B
+        // more than C.
         const std::map<std::string, std::string> wrong = {
             {"Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half",
              "Company A: $75,000, Company B: $56,250, Company C: $18,750"},
             {"Company C's percent taken of the half Company A leaves, Company B paying the rest",
              "Company A: $75,000, Company B: $60,000, Company C: $15,000"},
-            {"Company C's share taken of 80% of the loss, Company B paying the rest of the half",
-             "Company A: $75,000, Company B: $51,000, Company C: $24,000"}};
+            {"Company C's percent taken of the half Company A leaves and of 80% of the loss, Company B paying the "
+             "rest",
+             "Company A: $75,000, Company B: $63,000, Company C: $12,000"}};
         for (double draw : {0.0, 0.3, 0.6, 0.9}) {
             plat::ScriptedRandom src;
             for (int i = 0; i < 5000; ++i) src.push(float(draw));
