@@ -477,7 +477,15 @@ namespace {
 // weight is the balance of the two that was measured best: a mistake whose
 // price the reduced price is a whole percent of weighs kWholeMistake times
 // its weight, one whose price it is not kNotWholePercent times.
-constexpr double kNotWholePercent = 0.15, kWholeMistake = 3;
+constexpr double kNotWholePercent = 0.15, kWholeMistake = 4.5;
+// Such a mistake weighs the more where the problem offers few prices the
+// reduced price is a whole percent of: 1 + kFewWhole / (n + 1) times its
+// weight, n those beside the reduced price's percent taken as the price
+// (a set without one is found by the student who divides; a second one
+// in a set hides the key less than a first one in another). Where that is
+// the only one (a key such as $61 or $67, which the reduced price's
+// percent divides alone), it weighs kOnlyWhole times as much again.
+constexpr double kFewWhole = 1, kOnlyWhole = 30;
 // A price the reduced price is a whole percent of, no mistake's, beside
 // the mistakes: against a mistake's at the same price (kWholePriceWeight),
 // or, for the stores' usual ranges, kWholeBalance times its share of keys
@@ -486,19 +494,19 @@ constexpr double kNotWholePercent = 0.15, kWholeMistake = 3;
 // problems than another, and would otherwise be shown far more often than
 // keys take it.
 constexpr double kWholePriceWeight = 0.2;
-constexpr double kWholeBalance = 0.015, kLeastWholeShare = 0.02;
+constexpr double kWholeBalance = 0.017, kLeastWholeShare = 0.03;
 // Any other price of the item's range beside the mistakes (three on each
 // side may be taken), the prices that are seldom whole percents kept
 // rather (they are otherwise shown as distractors less often than keys
 // take them).
-constexpr double kRangeWeight = 0.001;
+constexpr double kRangeWeight = 0.00085;
 // The weight of a mistake or price beyond the item's range, against one
 // within it.
 constexpr double kBeyondRange = 0.25;
 // How often a price of the item's range that no copying slip worked back a
 // wrong way gives is kept, where such a price lies on the side (more
 // often, and fewer are named; less, and the key is the commoner price).
-constexpr double kUnworkedKept = 0.3;
+constexpr double kUnworkedKept = 0.15;
 // How far a copying slip's price lies from the key at least.
 constexpr double kSwappedApart = 3;
 // A mistake before it is drawn: its name (written out only once drawn),
@@ -670,7 +678,9 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     const std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at),
                                            std::pow(at, 3)};
     const int rank = int(DrawByWeight(rankWeight));
-    std::array<std::vector<SideCandidate>, 2> sides, picked;
+    // (Kept from one set to the next, so that their room is taken once.)
+    static thread_local std::array<std::vector<SideCandidate>, 2> sides, picked;
+    for (auto& side : sides) side.clear();
     for (Candidate& k : candidates) {
         if (k.value < low || k.value > highest || k.value == p.original || shareOf(k.value) <= 0) continue;
         bool repeated = false;
@@ -726,6 +736,16 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         const size_t side = price > p.original ? 1 : 0;
         if (!mistake) whole[side][wholeCount[side]++] = price;
     }
+    // The mistakes whose price the reduced price is a whole percent of, the
+    // fewer such prices the problem offers.
+    size_t wholeOthers = wholeCount[0] + wholeCount[1];
+    for (const auto& side : sides)
+        for (const SideCandidate& c : side) wholeOthers += c.name != &named[4] && wholePercent(c.value) ? 1 : 0;
+    for (auto& side : sides)
+        for (SideCandidate& c : side)
+            if (wholePercent(c.value))
+                c.weight *= (1 + kFewWhole / double(wholeOthers + 1)) *
+                            (c.name == &named[4] && wholeOthers == 0 ? kOnlyWhole : 1);
     // (A value below 0 stands for a price of the item's range on its side,
     // drawn once taken; none where the key is at that end of the range.)
     for (size_t side : {0, 1}) {

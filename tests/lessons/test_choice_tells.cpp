@@ -236,7 +236,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     // kOpenStatement).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 19.4},
     // Its type 2: the choice marked "a whole percent of the printed price".
-    {"MARKDOWN", 3, 28.9},
+    {"MARKDOWN", 3, 25.5},
     // The choice whose payment a number of the printed term's row or rate's
     // column gives on this loan (every type): each misreading keeps one of
     // the two, the key both.
@@ -291,12 +291,16 @@ const std::vector<OpenFigure> kOpenStatement = {
      "problems of 400,000 seeds), which leaves 5.7% + 94.3% x 25% = 29.2% on average, and the rank drawn for these "
      "seeds' problems (the first draw of the choices, whatever mistakes are listed) puts them at 30.4%, as high as "
      "one draw in fifty of every rank alike"},
-    {"MARKDOWN", 3, 2, 64.7,
+    {"MARKDOWN", 3, 2, 58.6,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the "
-     "reduced price, which the slips seldom do and a price such as $61 or $67 never does but as the key; the "
-     "prices that are such are shown as often as keys take them, the others only beside them: shown more, a "
-     "student who remembers keys' prices finds the key among the prices shown less often than keys take them"},
+     "reduced price, which the slips seldom do and a price such as $61 or $67 never does but as the key (there "
+     "the reduced price's percent taken as the price is the one such slip); the prices that are such are shown "
+     "as often as keys take them, the others only beside them: shown more, a student who remembers keys' prices "
+     "finds the key among the prices shown less often than keys take them. Floors: with up to three such prices "
+     "of the stores' ranges in every set, 35.5% (in 5.6% of problems there is none, in 19% one, in 18% two); "
+     "with no price shown as a distractor more than three times as often as keys take it, 51.2% (the best "
+     "assignment of such prices to problems, a flow whose gain is a set's first, second and third such price)"},
     {"PERSONAL PROPERTY LOANS", 3, 1, 46.3, kRowOrColumn},
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
@@ -550,7 +554,7 @@ const std::vector<FallBackType> kFallBack = {
      "reduced price is none of them, and a student who crosses it out guesses among three: shown in more than one "
      "set of ten, the key's rank among them beats what the commonest percent gives (the reduced price over the "
      "original, 100% less the key, ends in the key's digits)"},
-    {"MARKDOWN", 2, 64.9,
+    {"MARKDOWN", 2, 70.8,
      "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as "
      "the price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) "
      "seldom give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices "
