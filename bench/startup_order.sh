@@ -64,5 +64,12 @@ touch "$list"
     }' "$work/profile" "$work/profile.new"
   } | awk '!seen[$0]++'
 } >"$work/list"
+# The split-off parts of the listed functions (NAME.cold: their unlikely
+# branches and exception landing pads) follow them, together: a lesson
+# leaves a path by an exception, which runs the landing pads of the
+# functions it leaves, and parts the profile did not see would lie
+# scattered through the library.
+nm "$build/libtessivar_core.so" | awk '$NF ~ /\.cold$/ { print $NF }' | sort -u >"$work/cold"
+grep -v '^#' "$work/list" | sed 's/$/.cold/' | grep -Fxf "$work/cold" | grep -Fxvf "$work/list" >>"$work/list" || true
 mv "$work/list" "$list"
 echo "bench/startup_order.txt: $(grep -vc '^#' "$list") functions"

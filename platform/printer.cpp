@@ -172,11 +172,13 @@ void removeOwnPart(const QString& part, int lockFd) {
 std::string partWriteFailure(int fd) {
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) return {};
-    static const char block[64 * 1024] = {};
-    const ssize_t n = ::pwrite(fd, block, sizeof block, st.st_size);
+    // (Made here: a constant block of zeros would lie in the library's
+    // read-only data, resident beside the strings every start reads.)
+    const std::string block(64 * 1024, '\0');
+    const ssize_t n = ::pwrite(fd, block.data(), block.size(), st.st_size);
     const int err = n < 0 ? errno : ENOSPC;  // a short write: the disk filled
     if (::ftruncate(fd, st.st_size) != 0) return {};
-    if (n == ssize_t(sizeof block)) return {};
+    if (n == ssize_t(block.size())) return {};
     switch (err) {
         case ENOSPC: return ": the disk is full.";
         case EDQUOT: return ": the disk quota is used up.";

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QThreadPool>
 #include <QWidget>
 
 #include "platform/fonts.h"
@@ -15,6 +16,12 @@ std::function<void()> gEndHandler;
 
 std::string InitToolkit() {
     plat::setApplicationTitle("Tessivar");
+    // The toolkit splits the larger image conversions of its widget style
+    // among the threads of its global pool, which grows to one thread a
+    // core, each keeping its stack and its own heap arena for the rest of
+    // the run (about 30 KiB resident each). The program's images are a
+    // window's size at most, where one helper thread does as well.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     return plat::installFontSubstitutes();
 }
 
