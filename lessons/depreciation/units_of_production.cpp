@@ -1441,6 +1441,18 @@ inline int RateBin(double rate) {
     return std::clamp(b, 0, kRateBins - 1);
 }
 
+// RateBin of a rate in whole thousandths of a dollar, looked up below
+// $32.768 (past the last bin), worked out once.
+int RateBinOfMills(long long mills) {
+    constexpr size_t kLooked = 32768;
+    static const auto bins = [] {
+        std::array<std::uint8_t, kLooked> t{};
+        for (size_t m = 1; m < kLooked; ++m) t[m] = std::uint8_t(RateBin(double(m) / 1000));
+        return t;
+    }();
+    return mills > 0 && mills < (long long)kLooked ? bins[size_t(mills)] : RateBin(double(mills) / 1000);
+}
+
 // The chance that a slip's rate is kept in a set, by its size: how often
 // keys come to that size against how often the slips a set draws do (the
 // salvage value subtracted twice and added drawn about as often, not
@@ -1579,12 +1591,24 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
         double C = -1, S = -1, L = -1;
         std::array<Slip, kRateSlipNames> list;
         size_t count = 0;
+        // As bits by place in the list: the slips below the key and above
+        // it, and those of each group (by the group's bit).
+        std::array<std::uint32_t, 2> onSide{};
+        std::array<std::uint32_t, 6> inGroup{};
     };
     static thread_local Slips worked;
-    const bool known = worked.C == C && worked.S == S && worked.L == L;
-    if (!known) worked = {C, S, L, {}, 0};
-    std::array<Slip, kRateSlipNames>& slips = worked.list;
-    size_t& count = worked.count;
+    // (Reached once: each use of the thread's own object would look it up.)
+    Slips* const work = &worked;
+    const bool known = work->C == C && work->S == S && work->L == L;
+    if (!known) {
+        // (The list past `count` is never read: only the count starts anew.)
+        work->C = C;
+        work->S = S;
+        work->L = L;
+        work->count = 0;
+    }
+    std::array<Slip, kRateSlipNames>& slips = work->list;
+    size_t& count = work->count;
     const auto& endings = SlipEndingWeights(S == 0);
     auto add = [&](long long m, size_t name, double weight, unsigned group, unsigned shuts) {
         // Within a band about the key (a slip far off shows itself by its
@@ -1636,34 +1660,34 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     std::array<size_t, 2> drawnCount{};
     std::array<long long, 4> shown{key};
     size_t slot = 1;
-    unsigned shut = 0;
-    std::uint32_t taken = 0;
-    auto sideOf = [key](const Slip& s) { return s.mills < key ? 0 : 1; };
-    auto open = [&](size_t i, int side) {
-        return (taken & (1u << i)) == 0 && (slips[i].group & shut) == 0 && sideOf(slips[i]) == side;
-    };
+    if (!known) {
+        work->onSide = {};
+        work->inGroup = {};
+        for (size_t i = 0; i < count; ++i) {
+            work->onSide[slips[i].mills < key ? 0 : 1] |= 1u << i;
+            for (unsigned g = slips[i].group; g != 0; g &= g - 1) work->inGroup[size_t(std::countr_zero(g))] |= 1u << i;
+        }
+    }
+    // The slips drawn, and those of the groups the slips drawn shut out.
+    std::uint32_t taken = 0, shut = 0;
     auto drawOne = [&](int side) {
-        double total = 0;
-        size_t left = 0, last = 0;
-        for (size_t i = 0; i < count; ++i)
-            if (open(i, side)) {
-                total += slips[i].weight;
-                ++left;
-                last = i;
-            }
-        if (left == 0) return false;
-        size_t pick = last;
-        if (left > 1) {
+        // The slips open on the side, each once in the order of the list
+        // (weights summed in that order).
+        const std::uint32_t open = work->onSide[size_t(side)] & ~taken & ~shut;
+        if (open == 0) return false;
+        size_t pick = size_t(31 - std::countl_zero(open));
+        if (!std::has_single_bit(open)) {
+            double total = 0;
+            for (std::uint32_t m = open; m != 0; m &= m - 1) total += slips[size_t(std::countr_zero(m))].weight;
             double r = NextRandom() * total;
-            for (size_t i = 0; i < count; ++i)
-                if (open(i, side)) {
-                    pick = i;
-                    if (r < slips[i].weight) break;
-                    r -= slips[i].weight;
-                }
+            for (std::uint32_t m = open; m != 0; m &= m - 1) {
+                pick = size_t(std::countr_zero(m));
+                if (r < slips[pick].weight) break;
+                r -= slips[pick].weight;
+            }
         }
         taken |= 1u << pick;
-        shut |= slips[pick].shuts;
+        for (unsigned g = slips[pick].shuts; g != 0; g &= g - 1) shut |= work->inGroup[size_t(std::countr_zero(g))];
         drawn[size_t(side)][drawnCount[size_t(side)]++] = pick;
         return true;
     };
@@ -1703,7 +1727,7 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     const auto& kept = RateKeptBySize();
     double chance = 1;
     for (size_t c = 1; c < 4; ++c)
-        if (std::llabs(shown[c] - key) > 1) chance *= kept[size_t(RateBin(double(shown[c]) / 1000))];
+        if (std::llabs(shown[c] - key) > 1) chance *= kept[size_t(RateBinOfMills(shown[c]))];
     // The slips of the salvage value stand a fifth or more from the key,
     // its own roundings beside it: the key is the middle choice nearer the
     // midrange more often than another; such a set is kept less often.
