@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -991,6 +992,19 @@ std::string UnitsOfProductionDepreciation::CountWithUnit(double n, const std::st
 }
 
 std::string UnitsOfProductionDepreciation::DollarsToThousandths(double x) {
+    // Whole thousandths (every rate the choices show) written at once: the
+    // digits NumberText gives them, to three places.
+    if (x >= 0 && x < 1e12) {
+        const long long m = RoundHalfAway(x * 1000);
+        if (double(m) / 1000.0 == x) {
+            char out[32] = {'$'};
+            char* end = std::to_chars(out + 1, out + 24, m / 1000).ptr;
+            *end++ = '.';
+            for (int unit = 100, places = int(m % 1000); unit > 0; places %= unit, unit /= 10)
+                *end++ = char('0' + places / unit);
+            return std::string(out, end);
+        }
+    }
     std::string t = NumberText(x);
     const int places = DecimalPlaces(t);
     if (places == 0) return "$" + t + ".000";
