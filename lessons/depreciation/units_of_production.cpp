@@ -575,9 +575,11 @@ void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, D
 // cost lies within the range (a rate past it would be one no key of the
 // equipment takes), each end drawn half as often; near an end where the
 // rank leaves too few costs on one side, the nearest rank they allow.
+// (A template: the answer, the check and the format are called for every
+// place tried.)
+template <class AnswerFor, class CostCanBe, class Format>
 void RankedCostChoices(Visit& v, int rank, double cost, const CostRange& costs, double salvage, int window,
-                       const std::function<double(double)>& answerFor, const std::function<bool(double)>& costCanBe,
-                       const std::function<std::string(double)>& format) {
+                       const AnswerFor& answerFor, const CostCanBe& costCanBe, const Format& format) {
     v.CorrectChoice = 1;
     const double key = answerFor(cost);
     auto drawAt = [&](int r) {
