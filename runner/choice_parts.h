@@ -91,6 +91,20 @@ bool placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
                       const std::function<std::string(double)>& format, const MistakeOptions& o,
                       const MistakeForm* form, const NameOfShown& nameOf, int rank = -1,
                       const EndingShares* endingShares = nullptr);
+// The values alone of placeKeyAnywhere's moved set: shown[1..n] the
+// values the choices show (the key's first), `at` the slot drawn to stand
+// for the key (slotToMove), `decimals` the key's. Fills values[2..n] (the
+// values of the slots other than `at`, in their order) and units[1..n]
+// (the key's, then theirs, in units of the key's last place); false where
+// the set is refused by a bound, a value shown twice, or (an amount of
+// money, `money`) an avoided amount. A type that keeps its set as values
+// moves it here and writes only the set that stands.
+bool movedOntoKey(const std::array<double, 6>& shown, int n, int at, double key, int decimals, bool money,
+                  const MistakeOptions& o, const MistakeForm* form, const EndingShares* endingShares,
+                  std::array<double, 6>& values, std::array<long long, 6>& units);
+// The slot (1..n) placeKeyAnywhere moves its set from: that of the value
+// of `rank` where it is 0 or more, else one drawn, each alike.
+int slotToMove(const std::array<double, 6>& shown, int n, int rank);
 // placeKeyAnywhere from the value of `rank` (0 and up) where it can; on
 // the `last` set, where it cannot, from the value of the nearest rank that
 // can (the lower first), so that the last set is left as drawn, the key at

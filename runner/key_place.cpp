@@ -213,39 +213,10 @@ int EndingClass(long long units) {
     return kEndingClasses[size_t(u % 100)];
 }
 
-bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
-                                    const std::function<std::string(double)>& format, const MistakeOptions& o,
-                                    const MistakeForm* form, const NameOfShown& nameOf, int rank,
-                                    const EndingShares* askedShares) {
-    const int n = o.n;
-    const bool money = writesMoney(format);
-    std::array<double, 6> shown{};
-    for (int k = 1; k <= n; ++k) {
-        shown[size_t(k)] = shownValue(choices[size_t(k)]);
-        if (!(shown[size_t(k)] > 0) || !std::isfinite(shown[size_t(k)])) return true;
-    }
-    const int at = rank >= 0 ? SlotOfRank(shown, n, rank) : 1 + std::min(n - 1, int(NextRandom() * n));
-    if (!(key > 0)) return true;
-
-    // The key's numbers: an amount of money as read; any other text's
-    // first number, and all of them once a set gets as far as its texts.
-    std::vector<NumberToken> keyNumbers;
-    long long keyCents = 0;
-    int decimals = 0;
-    const bool keyMoney = money && readMoney(choices[1], keyCents, decimals);
-    if (keyMoney) {
-        // (Read only for the percent changes.)
-        if (o.noPercentChanges) {
-            NumberToken t;
-            t.value = double(keyCents) / 100;
-            t.decimals = decimals;
-            keyNumbers.assign(1, t);
-        }
-    } else if (NumberToken first; FirstNumberIn(choices[1], first)) {
-        decimals = first.decimals;
-    } else {
-        return true;
-    }
+bool choice_parts::movedOntoKey(const std::array<double, 6>& shown, int n, int at, double key, int decimals,
+                                bool money, const MistakeOptions& o, const MistakeForm* form,
+                                const EndingShares* askedShares, std::array<double, 6>& values,
+                                std::array<long long, 6>& units) {
     // Shown values per unit of the values `format` writes (a rate written
     // in percent shows 100 for 1), and the key's last place.
     const double perValue = shown[1] / key;
@@ -266,10 +237,8 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
             SharesOfClass(asked, ending, *endingShares);
         }
     }
-    // First the values alone (most sets refused are refused by a bound),
-    // then their texts.
-    std::array<double, 6> values{};
-    std::array<long long, 6> units{};
+    // The values alone (most sets refused are refused by a bound); the
+    // caller then writes their texts.
     units[1] = RoundHalfAway(shown[1] * perUnit);
     int filled = 1;
     for (int k = 1; k <= n; ++k) {
@@ -330,6 +299,55 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         values[size_t(filled)] = value;
         units[size_t(filled)] = u;
     }
+    // An amount of money the avoided texts show, in units of the key's last
+    // place.
+    if (money)
+        for (int k = 2; k <= n; ++k)
+            for (const std::string& a : o.avoid)
+                if (RoundHalfAway(shownValue(a) * perUnit) == units[size_t(k)]) return false;
+    return true;
+}
+
+int choice_parts::slotToMove(const std::array<double, 6>& shown, int n, int rank) {
+    return rank >= 0 ? SlotOfRank(shown, n, rank) : 1 + std::min(n - 1, int(NextRandom() * n));
+}
+
+bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
+                                    const std::function<std::string(double)>& format, const MistakeOptions& o,
+                                    const MistakeForm* form, const NameOfShown& nameOf, int rank,
+                                    const EndingShares* askedShares) {
+    const int n = o.n;
+    const bool money = writesMoney(format);
+    std::array<double, 6> shown{};
+    for (int k = 1; k <= n; ++k) {
+        shown[size_t(k)] = shownValue(choices[size_t(k)]);
+        if (!(shown[size_t(k)] > 0) || !std::isfinite(shown[size_t(k)])) return true;
+    }
+    const int at = choice_parts::slotToMove(shown, n, rank);
+    if (!(key > 0)) return true;
+
+    // The key's numbers: an amount of money as read; any other text's
+    // first number, and all of them once a set gets as far as its texts.
+    std::vector<NumberToken> keyNumbers;
+    long long keyCents = 0;
+    int decimals = 0;
+    const bool keyMoney = money && readMoney(choices[1], keyCents, decimals);
+    if (keyMoney) {
+        // (Read only for the percent changes.)
+        if (o.noPercentChanges) {
+            NumberToken t;
+            t.value = double(keyCents) / 100;
+            t.decimals = decimals;
+            keyNumbers.assign(1, t);
+        }
+    } else if (NumberToken first; FirstNumberIn(choices[1], first)) {
+        decimals = first.decimals;
+    } else {
+        return true;
+    }
+    std::array<double, 6> values{};
+    std::array<long long, 6> units{};
+    if (!movedOntoKey(shown, n, at, key, decimals, money, o, form, askedShares, values, units)) return false;
     // The moved texts (slots 2..n); texts other than amounts of money are
     // told apart by their value keys (as HasDuplicateChoices tells them),
     // each from its numbers as read here.
@@ -342,17 +360,15 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         if (money) {
             // An amount in units of the key's last place is written with the
             // key's decimals (its ending class keeps it whole where the key
-            // is, and not where it is not): only the percent change and the
-            // avoided amounts are asked.
+            // is, and not where it is not): only the percent change is asked
+            // (the avoided amounts were).
             if (o.noPercentChanges) {
                 NumberToken t;
-                t.value = double(units[size_t(k)]) / perUnit;
+                t.value = double(units[size_t(k)]) / double(powerOf10(decimals));
                 t.decimals = decimals;
                 numbers.assign(1, t);
                 if (PercentChangeEitherWay(keyNumbers, numbers)) return false;
             }
-            for (const std::string& a : o.avoid)
-                if (RoundHalfAway(shownValue(a) * perUnit) == units[size_t(k)]) return false;
             moved[size_t(k)] = format(values[size_t(k)]);
             continue;
         }

@@ -154,25 +154,30 @@ public:
 
     bool usable() const { return usable_; }
 
-    // NamedAmountShowing of `text` among the mistakes: the first of weight
-    // whose amount the text shows. Each mistake's amount in cents (to the
-    // dollar, and as it is) is worked once for all the sets this draw
-    // moves onto its key, not at every text named.
-    std::string nameShowing(const std::string& text) {
-        if (!centsWorked_) {
-            shownCents_.reserve(mistakes_.size());
-            for (size_t i = 0; i < mistakes_.size(); ++i) {
-                const NamedAmount& m = mistakes_[i];
-                if (!(m.weight > 0) || !std::isfinite(m.value)) continue;
-                shownCents_.push_back({RoundHalfAway(RoundWhole(m.value) * 100), RoundHalfAway(m.value * 100), i});
-            }
-            centsWorked_ = true;
+    // The set drawn last moved onto the key as PlaceKeyAnywhere moves its
+    // texts, on the amounts themselves (the key and every amount are whole
+    // dollars, written as FormatMoney writes them): the same draws, the
+    // same bounds and the same names, with no text written or read. True
+    // where the set stands (moved, or the key's own value drawn); false
+    // where it is refused and left as drawn.
+    bool place(const MistakeOptions& o) {
+        std::array<double, 6> shown{};
+        shown[1] = key_;
+        for (size_t c = 1; c < 4; ++c) shown[c + 1] = amounts_[c];
+        const int at = choice_parts::slotToMove(shown, 4, -1);
+        std::array<double, 6> values{};
+        std::array<long long, 6> units{};
+        if (!choice_parts::movedOntoKey(shown, 4, at, key_, 0, true, o, nullptr, nullptr, values, units))
+            return false;
+        for (size_t c = 1; c < 4; ++c) {
+            // (Where the key kept its own place a value left as it was
+            // keeps the mistake it was drawn with.)
+            if (at == 1 && units[c + 1] == RoundHalfAway(amounts_[c])) continue;
+            amounts_[c] = values[c + 1];
+            distances_[c] = typical_ > 0 ? kNotWorked : 0;
+            mistakeOf_[c] = mistakeShowing(units[c + 1]);
         }
-        const long long cents = RoundHalfAway(AmountShown(text) * 100);
-        const bool whole = text.find('.') == std::string::npos;
-        for (const ShownCents& c : shownCents_)
-            if ((whole ? c.whole : c.exact) == cents) return std::string(mistakes_[c.at].name);
-        return {};
+        return true;
     }
 
     // One set drawn: the key, then the distractors, each with its mistake
@@ -243,6 +248,25 @@ private:
 
     // The distance of an amount from the typical key on a ratio scale.
     double distanceOf(double amount) const { return std::fabs(std::log(amount / typical_)); }
+
+    // The first mistake of weight whose amount to the dollar is `dollars`
+    // (as NamedAmountShowing finds it in a whole-dollar text), kSpread
+    // where none is or its name is empty. Each mistake's amount in cents
+    // is worked once for all the sets this draw moves onto its key.
+    int mistakeShowing(long long dollars) {
+        if (!centsWorked_) {
+            shownCents_.reserve(mistakes_.size());
+            for (size_t i = 0; i < mistakes_.size(); ++i) {
+                const NamedAmount& m = mistakes_[i];
+                if (!(m.weight > 0) || !std::isfinite(m.value)) continue;
+                shownCents_.push_back({RoundHalfAway(RoundWhole(m.value) * 100), i});
+            }
+            centsWorked_ = true;
+        }
+        for (const ShownCents& c : shownCents_)
+            if (c.whole == dollars * 100) return mistakes_[c.at].name.empty() ? kSpread : int(c.at);
+        return kSpread;
+    }
 
     // Whether the key is the choice of the set drawn last nearest the
     // typical key: the distances not worked yet worked now.
@@ -372,11 +396,11 @@ private:
     int filled_ = 1;
     std::array<double, 4> amounts_{}, distances_{};
     std::array<int, 4> mistakeOf_{};
-    // The mistakes of weight by their amounts in cents, for nameShowing.
-    // (On the heap, and only once a text is named: room kept in place
+    // The mistakes of weight by their amounts in cents, for mistakeShowing.
+    // (On the heap, and only once an amount is named: room kept in place
     // would be cleared with the draw's other members at every problem.)
     struct ShownCents {
-        long long whole, exact;
+        long long whole;
         size_t at;
     };
     std::vector<ShownCents> shownCents_;
@@ -414,8 +438,7 @@ void SetUpWholeDollars(std::optional<WholeDollarChoices>& whole, double key, std
 // One set drawn in whole dollars and written out. (Where the key's place
 // is drawn, each set is drawn anew while its moved set breaks a rule:
 // MistakeOptions::keyAnywhere.)
-void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNames& names, double key,
-                      const MistakeOptions& o) {
+void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNames& names, const MistakeOptions& o) {
     choice_parts::DrawSetsUntilPlaced(
         o,
         [&](int) {
@@ -423,12 +446,9 @@ void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNam
                 whole.draw();
                 if (!whole.drawAgain(attempt)) break;
             }
-            whole.write(choices, names);
         },
-        [&](bool) {
-            return PlaceKeyAnywhere(choices, names, key, &FormatMoney, o,
-                                    [&](const std::string& text) { return whole.nameShowing(text); });
-        });
+        [&](bool) { return whole.place(o); });
+    whole.write(choices, names);
 }
 
 }  // namespace
@@ -453,7 +473,7 @@ void MoneyChoiceDraws::operator()(ChoiceTexts& choices, ChoiceNames& names) {
         return;
     }
     TellListedMistakes(mistakes_);
-    DrawWholeDollars(*whole_->draws, choices, names, key_, o_);
+    DrawWholeDollars(*whole_->draws, choices, names, o_);
 }
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
@@ -462,7 +482,7 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     std::optional<WholeDollarChoices> whole;
     SetUpWholeDollars(whole, key, mistakes, o, form, avoidAmounts);
     if (whole) {
-        DrawWholeDollars(*whole, choices, names, key, o);
+        DrawWholeDollars(*whole, choices, names, o);
         return;
     }
     // The mistakes named in a list kept from call to call (one thread), so

@@ -1145,8 +1145,10 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     }
     if (S > 0) put("the salvage value added", both(Round3((C + S) / life)), 1, 0);
     put("the rate rounded to the cent", both(RoundCents(exact)), kNearSlip, 0);
-    put("the rate cut to the thousandth, not rounded", both(std::floor(exact * 1000 + 1e-9) / 1000), kNearSlip, 20);
-    put("the rate rounded up to the thousandth", both(std::ceil(exact * 1000 - 1e-9) / 1000), kNearSlip, 20);
+    // (One family, numbered below 16 as every family here: the sets of
+    // whole dollars are drawn from bit masks of that many families.)
+    put("the rate cut to the thousandth, not rounded", both(std::floor(exact * 1000 + 1e-9) / 1000), kNearSlip, 4);
+    put("the rate rounded up to the thousandth", both(std::ceil(exact * 1000 - 1e-9) / 1000), kNearSlip, 4);
     // The accumulated depreciation given for the book value lets the key of
     // type 3 be told from the choices (by its last digits with its rank,
     // 32 % of the problems): only type 4 shows the book value for it.
