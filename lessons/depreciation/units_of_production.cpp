@@ -724,8 +724,19 @@ SlippedDifferences SlippedSubtractions(long long top, long long bottom) {
 }
 
 // How the rate is rounded: to the thousandth (as it should be), cut or
-// rounded up at the thousandth, or rounded, cut or rounded up at the cent.
-enum Rounding : std::uint8_t { kToThousandth, kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent, kRoundings };
+// rounded up at the thousandth, rounded, cut or rounded up at the cent, or
+// cut or rounded up at the dime.
+enum Rounding : std::uint8_t {
+    kToThousandth,
+    kCutThousandth,
+    kUpThousandth,
+    kToCent,
+    kCutCent,
+    kUpCent,
+    kCutDime,
+    kUpDime,
+    kRoundings
+};
 
 // `num` over `den` in thousandths of a dollar, rounded so (worked on
 // whole numbers).
@@ -737,7 +748,9 @@ Whole MillsOf(Whole num, Whole den, int rounding) {
         case kUpThousandth: return (1000 * num + den - 1) / den;
         case kToCent: return 10 * ((200 * num + den) / (2 * den));
         case kCutCent: return 10 * (100 * num / den);
-        default: return 10 * ((100 * num + den - 1) / den);
+        case kUpCent: return 10 * ((100 * num + den - 1) / den);
+        case kCutDime: return 100 * (10 * num / den);
+        default: return 100 * ((10 * num + den - 1) / den);
     }
 }
 // The lesson's amounts and lives have six digits at most, so the work fits
@@ -752,7 +765,10 @@ inline long long Mills(long long num, long long den, int rounding) {
 // together): a slip on the depreciable amount (TopSlips), the units of
 // life as copied (0 as printed, else 1 + the place of the first of two
 // digits swapped) and the rounding; and the fraction upside down, the
-// units of life over the depreciable amount or over the cost.
+// units of life over the depreciable amount or over the cost. Type 1's
+// statement asks for the rate to the thousandth, so only the schedule's
+// ways (`dimes`), whose statement says nothing of the rate's
+// rounding, take it cut or rounded up at the dime too.
 constexpr std::uint16_t kNoWay = 0xFFFF;
 struct RateWays {
     std::vector<std::string> names;  // by place in that order
@@ -762,12 +778,19 @@ struct RateWays {
     };
     std::vector<Way> ways;  // by slip on the amount
     std::uint16_t lifeOverAmount = kNoWay, lifeOverCost = kNoWay;
+    // The place of the first way of two slips: those before it are one.
+    std::uint16_t pairsFrom = 0;
+    // By place: whether the way misuses or miscopies the salvage value.
+    std::vector<bool> salvage;
+    // How far (in thousandths) a rounding takes a rate from the quotient.
+    long long slack = 10;
 };
 
-const RateWays& RateWaysInOrder() {
-    static const auto ways = [] {
+const RateWays& RateWaysInOrder(bool dimes = false) {
+    static const auto build = [](bool dimes) {
         const auto& tops = TopSlips();
         RateWays w;
+        w.slack = dimes ? 100 : 10;
         auto put = [&w](std::string name, size_t top, int life = 0, int rounding = kToThousandth) {
             w.ways.push_back(
                 {std::uint8_t(top), std::uint8_t(life), std::uint8_t(rounding), std::uint16_t(w.names.size())});
@@ -778,13 +801,21 @@ const RateWays& RateWaysInOrder() {
                                              "the rate rounded up to the thousandth",
                                              "the rate rounded to the cent",
                                              "the rate cut to the cent",
-                                             "the rate rounded up to the cent"};
+                                             "the rate rounded up to the cent",
+                                             "the rate cut to the dime",
+                                             "the rate rounded up to the dime"};
         const char* const roundingAlso[] = {"",
                                             ", and the rate cut to the thousandth",
                                             ", and the rate rounded up to the thousandth",
                                             ", and the rate rounded to the cent",
                                             ", and the rate cut to the cent",
-                                            ", and the rate rounded up to the cent"};
+                                            ", and the rate rounded up to the cent",
+                                            ", and the rate cut to the dime",
+                                            ", and the rate rounded up to the dime"};
+        // The roundings after the thousandth's, each slip rounded so too.
+        std::vector<int> later{kToCent, kCutCent, kUpCent}, also{kCutThousandth, kUpThousandth};
+        if (dimes) later.insert(later.end(), {kCutDime, kUpDime});
+        also.insert(also.end(), later.begin(), later.end());
         auto lifeName = [](int life) { return SwappedDigitsName("the units of life", life - 1); };
         auto topsWith = [&](int slips, auto&& each) {
             for (size_t t = 0; t < tops.size(); ++t)
@@ -810,11 +841,12 @@ const RateWays& RateWaysInOrder() {
         topsWith(1, [&](size_t t, const TopSlip& s) {
             if (s.minus == Minus::kBorrowKept || s.minus == Minus::kSmallerFromLarger) put(s.name, t);
         });
-        for (int k : {kToCent, kCutCent, kUpCent}) put(roundingAlone[k], 0, 0, k);
+        for (int k : later) put(roundingAlone[k], 0, 0, k);
         topsWith(1, [&](size_t t, const TopSlip& s) {
             if (s.depreciable >= 0) put(s.name, t);
         });
         // Two slips: on the amount divided, ...
+        w.pairsFrom = std::uint16_t(w.names.size());
         topsWith(2, [&](size_t t, const TopSlip& s) { put(s.name, t); });
         // ... one there and the units of life copied wrong (the cost and the
         // life copied wrong at the same place named as one) ...
@@ -828,18 +860,18 @@ const RateWays& RateWaysInOrder() {
         });
         // ... or the rate then rounded the wrong way.
         topsWith(1, [&](size_t t, const TopSlip& s) {
-            for (int k : {kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent})
-                put(s.name + roundingAlso[k], t, 0, k);
+            for (int k : also) put(s.name + roundingAlso[k], t, 0, k);
         });
         for (int l = 1; l <= kSwapPlaces; ++l)
-            for (int k : {kCutThousandth, kUpThousandth, kToCent, kCutCent, kUpCent})
-                put(lifeName(l) + roundingAlso[k], 0, l, k);
+            for (int k : also) put(lifeName(l) + roundingAlso[k], 0, l, k);
         std::sort(w.ways.begin(), w.ways.end(), [](const RateWays::Way& a, const RateWays::Way& b) {
             return a.top != b.top ? a.top < b.top : a.life != b.life ? a.life < b.life : a.rounding < b.rounding;
         });
+        for (const std::string& name : w.names) w.salvage.push_back(name.find("salvage value") != std::string::npos);
         return w;
-    }();
-    return ways;
+    };
+    static const std::array<RateWays, 2> ways{build(false), build(true)};
+    return ways[dimes ? 1 : 0];
 }
 
 // The amount divided under each slip of TopSlips, in its order, on the
@@ -881,12 +913,12 @@ std::array<long long, kTopSlips> AmountsBySlip(long long C, long long S) {
     return a;
 }
 
-// The first way (RateWaysInOrder) that gives each rate of `rates` (in
+// The first way of `ways` that gives each rate of `rates` (in
 // thousandths) on the cost `C`, the salvage value `S` and the units of
 // life `L` (whole dollars and units), or kNoWay.
 template <size_t N>
-std::array<std::uint16_t, N> FirstWays(long long C, long long S, long long L, const std::array<long long, N>& rates) {
-    const RateWays& ways = RateWaysInOrder();
+std::array<std::uint16_t, N> FirstWays(long long C, long long S, long long L, const std::array<long long, N>& rates,
+                                       const RateWays& ways = RateWaysInOrder()) {
     const std::array<long long, kTopSlips> amounts = AmountsBySlip(C, S);
     std::array<long long, kSwapPlaces + 1> lives{L};
     for (size_t at = 0; at < kSwapPlaces; ++at) lives[at + 1] = SwappedDigits(L, at);
@@ -897,13 +929,13 @@ std::array<std::uint16_t, N> FirstWays(long long C, long long S, long long L, co
             if (rates[i] == mills && way < first[i]) first[i] = way;
     };
     // Most ways give a rate beyond all of them: for each life, the amounts
-    // that may give one (a cent either way, for the roundings at the cent)
-    // pass on to the division.
+    // that may give one (as far either way as the roundings reach) pass on
+    // to the division.
     const auto [least, most] = std::minmax_element(rates.begin(), rates.end());
     std::array<long long, kSwapPlaces + 1> fewest{}, greatest{};
     for (size_t l = 0; l <= kSwapPlaces; ++l) {
-        fewest[l] = (*least - 10) * lives[l] / 1000 - 1;
-        greatest[l] = (*most + 10) * lives[l] / 1000 + 1;
+        fewest[l] = (*least - ways.slack) * lives[l] / 1000 - 1;
+        greatest[l] = (*most + ways.slack) * lives[l] / 1000 + 1;
     }
     for (const RateWays::Way& w : ways.ways) {
         const long long amount = amounts[w.top];
@@ -985,6 +1017,94 @@ void NameRatesBySlips(Visit& v, long long C, long long S, long long L) {
         const std::uint16_t first = at != near->rates.end() ? near->first[size_t(at - near->rates.begin())]
                                                             : FirstWays(C, S, L, std::array<long long, 1>{mills})[0];
         if (first != kNoWay) name = ways.names[first];
+    }
+}
+
+// ---- Naming type 4's spread amounts by the slips that give them ----
+//
+// An accumulated depreciation spread beside the key is often what a slip
+// on this problem's printed amounts gives: the rate worked a wrong way
+// (RateWaysInOrder(true)) and the two years taken as they should be, or the
+// years taken a wrong way (a year alone, one year's units for both, the
+// book value given, the salvage value added, a carry dropped as the second
+// year's depreciation is added to the first) at the rate worked right or
+// with one slip of its own (the salvage value added to the accumulated
+// depreciation only where that slip leaves the salvage value alone): two
+// slips at most. Such an amount is named by
+// the one of fewest slips that gives it, the years' slips in this order,
+// then the rate's in theirs.
+constexpr size_t kYearWays = 12;
+const std::array<const char*, kYearWays> kYearWayNames = {
+    "",
+    "the first year's depreciation alone",
+    "the second year's depreciation alone",
+    "the first year's units taken for both years",
+    "the second year's units taken for both years",
+    "the book value given for the accumulated depreciation",
+    "the salvage value added to the accumulated depreciation",
+    "the carry into the tens dropped in adding the second year's depreciation to the first",
+    "the carry into the hundreds dropped in adding the second year's depreciation to the first",
+    "the carry into the thousands dropped in adding the second year's depreciation to the first",
+    "the carry into the ten thousands dropped in adding the second year's depreciation to the first",
+    "the carry into the hundred thousands dropped in adding the second year's depreciation to the first"};
+constexpr size_t kSalvageAdded = 6, kFirstCarry = 7;
+
+// Names the spread distractors of type 4 on the cost `C`, the salvage
+// value `S`, the units of life `L` and the years' units in thousands `k1`
+// and `k2`, the key's rate `key` in thousandths.
+void NameAccumulatedBySlips(Visit& v, long long C, long long S, long long L, long long k1, long long k2,
+                            long long key) {
+    const RateWays& ways = RateWaysInOrder(true);
+    const long long K = k1 + k2;
+    for (size_t c = 2; c <= 4; ++c) {
+        std::string& name = v.ChoiceMistakes[c];
+        if (name != kSpreadChoice) continue;
+        const long long x = (long long)AmountShown(v.Choices[c]);
+        // The rate each way of taking the years needs to give x (0: none).
+        std::array<long long, kYearWays> rates{};
+        auto need = [&rates](size_t way, long long amount, long long units) {
+            if (amount > 0 && units > 0 && amount % units == 0) rates[way] = amount / units;
+        };
+        need(0, x, K);
+        need(1, x, k1);
+        need(2, x, k2);
+        need(3, x, 2 * k1);
+        need(4, x, 2 * k2);
+        need(5, C - x, K);
+        if (S > 0) need(kSalvageAdded, x - S, K);
+        for (size_t w = kFirstCarry, place = 10; w < kYearWays; ++w, place *= 10) {
+            need(w, x + (long long)place, K);
+            // Only where the two years' amounts carry into that place.
+            const long long m = rates[w], p = (long long)place;
+            if (m > 0 && (m * k1) % p + (m * k2) % p < p) rates[w] = 0;
+        }
+        const auto any = std::find_if(rates.begin(), rates.end(), [](long long m) { return m > 0; });
+        if (any == rates.end()) continue;
+        // (Ways with no rate ask for one already asked, and are passed over.)
+        std::array<long long, kYearWays> asked = rates;
+        for (long long& m : asked)
+            if (m == 0) m = *any;
+        const std::array<std::uint16_t, kYearWays> first = FirstWays(C, S, L, asked, ways);
+        // The fewest slips, then the first way of the years, then the
+        // first of the rate.
+        int bestSlips = 3;
+        size_t bestYears = 0;
+        std::uint16_t bestRate = kNoWay;
+        for (size_t w = 0; w < kYearWays; ++w) {
+            if (rates[w] == 0) continue;
+            const bool right = rates[w] == key;
+            if (!right && (first[w] == kNoWay || (w == kSalvageAdded && ways.salvage[first[w]]))) continue;
+            const int slips = (w > 0 ? 1 : 0) + (right ? 0 : first[w] < ways.pairsFrom ? 1 : 2);
+            if (slips == 0 || slips >= bestSlips) continue;
+            bestSlips = slips;
+            bestYears = w;
+            bestRate = right ? kNoWay : first[w];
+        }
+        if (bestSlips > 2) continue;
+        const std::string years = kYearWayNames[bestYears];
+        name = bestRate == kNoWay ? years
+               : years.empty()    ? ways.names[bestRate]
+                                  : ways.names[bestRate] + ", and " + years;
     }
 }
 }  // namespace
@@ -1292,6 +1412,12 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     }
     if (p.type >= 3) {
         ScheduleChoices(v);
+        // Type 4's amounts spread beside the key that a slip on the printed
+        // amounts gives are named by it.
+        if (p.type == 4)
+            NameAccumulatedBySlips(v, (long long)p.cost, (long long)p.salvage, (long long)p.life,
+                                   (long long)RoundWhole(p.yearUsage[1] / 1000),
+                                   (long long)RoundWhole(p.yearUsage[2] / 1000), RoundHalfAway(p.perUnit * 1000));
         return;
     }
     // The rate's slips where a set of them is kept (RateChoices), else
@@ -1549,41 +1675,42 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     // is the middle choice nearer the midrange.
     static const std::array<NamedAmount, kRateSlipNames> kNames = [] {
         std::array<NamedAmount, kRateSlipNames> n{};
-        const char* names[kRateSlipNames] = {"the salvage value subtracted twice",
-                                 "the salvage value subtracted twice, and the rate cut to the thousandth",
-                                 "the salvage value subtracted twice, and the rate rounded up to the thousandth",
-                                 "the salvage value not subtracted",
-                                 "the salvage value not subtracted, and the rate cut to the thousandth",
-                                 "the salvage value not subtracted, and the rate rounded up to the thousandth",
-                                 "the salvage value added",
-                                 "the salvage value added, and the rate cut to the thousandth",
-                                 "the salvage value added, and the rate rounded up to the thousandth",
-                                 "the rate cut to the thousandth, not rounded",
-                                 "the rate rounded up to the thousandth",
-                                 "the units of life divided by the depreciable amount",
-                                 "the units of life divided by the cost",
-                                 "the cost's second and third digits swapped",
-                                 "the cost's second and third digits swapped, and the salvage value subtracted twice",
-                                 "the cost's second and third digits swapped, and the salvage value not subtracted",
-                                 "the cost's second and third digits swapped, and the salvage value added",
-                                 "the units of life's second and third digits swapped",
-                                 "the units of life's second and third digits swapped, and the salvage value "
-                                 "subtracted twice",
-                                 "the units of life's second and third digits swapped, and the salvage value not "
-                                 "subtracted",
-                                 "the units of life's second and third digits swapped, and the salvage value added",
-                                 "the salvage value's second and third digits swapped",
-                                 "the salvage value's second and third digits swapped, and the salvage value "
-                                 "subtracted twice",
-                                 "the salvage value's second and third digits swapped, and the salvage value added",
-                                 "the cost's second and third digits swapped, and the rate cut to the thousandth",
-                                 "the cost's second and third digits swapped, and the rate rounded up to the "
-                                 "thousandth",
-                                 "the units of life's second and third digits swapped, and the rate cut to the "
-                                 "thousandth",
-                                 "the units of life's second and third digits swapped, and the rate rounded up to "
-                                 "the thousandth",
-                                 "the cost's and the units of life's second and third digits swapped"};
+        const char* names[kRateSlipNames] = {
+            "the salvage value subtracted twice",
+            "the salvage value subtracted twice, and the rate cut to the thousandth",
+            "the salvage value subtracted twice, and the rate rounded up to the thousandth",
+            "the salvage value not subtracted",
+            "the salvage value not subtracted, and the rate cut to the thousandth",
+            "the salvage value not subtracted, and the rate rounded up to the thousandth",
+            "the salvage value added",
+            "the salvage value added, and the rate cut to the thousandth",
+            "the salvage value added, and the rate rounded up to the thousandth",
+            "the rate cut to the thousandth, not rounded",
+            "the rate rounded up to the thousandth",
+            "the units of life divided by the depreciable amount",
+            "the units of life divided by the cost",
+            "the cost's second and third digits swapped",
+            "the cost's second and third digits swapped, and the salvage value subtracted twice",
+            "the cost's second and third digits swapped, and the salvage value not subtracted",
+            "the cost's second and third digits swapped, and the salvage value added",
+            "the units of life's second and third digits swapped",
+            "the units of life's second and third digits swapped, and the salvage value "
+            "subtracted twice",
+            "the units of life's second and third digits swapped, and the salvage value not "
+            "subtracted",
+            "the units of life's second and third digits swapped, and the salvage value added",
+            "the salvage value's second and third digits swapped",
+            "the salvage value's second and third digits swapped, and the salvage value "
+            "subtracted twice",
+            "the salvage value's second and third digits swapped, and the salvage value added",
+            "the cost's second and third digits swapped, and the rate cut to the thousandth",
+            "the cost's second and third digits swapped, and the rate rounded up to the "
+            "thousandth",
+            "the units of life's second and third digits swapped, and the rate cut to the "
+            "thousandth",
+            "the units of life's second and third digits swapped, and the rate rounded up to "
+            "the thousandth",
+            "the cost's and the units of life's second and third digits swapped"};
         for (size_t i = 0; i < n.size(); ++i) n[i].name = names[i];
         return n;
     }();
@@ -1729,7 +1856,8 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             const double f = 1.04 + 0.26 * NextRandom();
             const long long m = mills(RoundToMultiple(sign < 0 ? (C - S) / f : (C - S) * f, 500) / L);
-            if (m <= 0 || double(m) >= 1000 * C || std::find(shown.begin(), shown.begin() + slot, m) != shown.begin() + slot)
+            if (m <= 0 || double(m) >= 1000 * C ||
+                std::find(shown.begin(), shown.begin() + slot, m) != shown.begin() + slot)
                 continue;
             put(m, kSpreadChoice);
             spreadPut = true;
@@ -1752,8 +1880,8 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
     std::array<long long, 4> sorted = shown;
     std::sort(sorted.begin(), sorted.end());
     const long long twiceMid = sorted[0] + sorted[3];
-    const long long nearer = std::llabs(2 * sorted[1] - twiceMid) < std::llabs(2 * sorted[2] - twiceMid) ? sorted[1]
-                                                                                                        : sorted[2];
+    const long long nearer =
+        std::llabs(2 * sorted[1] - twiceMid) < std::llabs(2 * sorted[2] - twiceMid) ? sorted[1] : sorted[2];
     if (nearer == key) chance *= kMiddleKept;
     // With no salvage value, a set that needs a spread value is given up:
     // kept, such sets let the key's last digits with its rank tell it.

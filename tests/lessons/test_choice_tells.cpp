@@ -633,10 +633,13 @@ const std::vector<FallBackType> kFallBack = {
      "a set drawn by the key's rank (a year alone, one year's units for both, the salvage value misused, and two "
      "at once) leaves the key in the closest pair or sharing its leading digits with the others: only a share of "
      "sets stand as drawn, the rest moved onto the key from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 4, 47.8,
+    {"UNITS-OF-PRODUCTION METHOD", 4, 50.4,
      "a set drawn by the key's rank (a year alone, one year's units for both, the salvage value misused, the book "
      "value given, and two at once) leaves the key in the closest pair or gives it by its last digits with its "
-     "rank: only a share of sets stand as drawn, the rest moved onto the key from any place, unnamed values spread"},
+     "rank: only a share of sets stand as drawn, the rest moved onto the key from any place, values spread, named "
+     "where a slip or two on the printed amounts give one exactly (the rate worked a wrong way, as type 1's slips "
+     "or cut or rounded up at the dime; the years taken a wrong way; a carry dropped as the years are added: about "
+     "one in twenty), the others unnamed"},
     {"PRESENT VALUE", 2, 67.7,
      "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
      "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "

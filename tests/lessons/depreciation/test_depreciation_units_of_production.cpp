@@ -99,8 +99,11 @@ std::string HardBlanks(std::string s) {
 // life, the depreciable amount as it was divided); the fraction upside
 // down; the subtraction worked column by column with the borrow kept in
 // its column, or the smaller digit taken from the larger. Worked on the
-// digits as written.
-std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, std::int64_t L) {
+// digits as written. With `dimes` (the schedule's questions, which do not
+// say how to round the rate), the rate cut or rounded up at the dime too;
+// `singles`, where given, collects the names of one slip.
+std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, std::int64_t L, bool dimes = false,
+                                              std::set<std::string>* singles = nullptr) {
     // The copies of an amount with two neighbouring digits swapped, by the
     // name of the swap.
     auto copies = [](std::int64_t amount) {
@@ -157,7 +160,7 @@ std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, st
     for (const auto& [swap, d] : copies(C - S))
         amounts.push_back({"the depreciable amount" + swap + " as it was divided", d});
     // amount / life in thousandths: rounded, cut, rounded up; to the cent
-    // rounded, cut, rounded up.
+    // rounded, cut, rounded up; to the dime cut, rounded up.
     auto rate = [](std::int64_t amount, std::int64_t life, int way) {
         switch (way) {
             case 0: return DivRound(amount * 1000, life);
@@ -165,32 +168,38 @@ std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, st
             case 2: return (amount * 1000 + life - 1) / life;
             case 3: return 10 * DivRound(amount * 100, life);
             case 4: return 10 * (amount * 100 / life);
-            default: return 10 * ((amount * 100 + life - 1) / life);
+            case 5: return 10 * ((amount * 100 + life - 1) / life);
+            case 6: return 100 * (amount * 10 / life);
+            default: return 100 * ((amount * 10 + life - 1) / life);
         }
     };
+    const int ways = dimes ? 7 : 5;
     const char* const roundedAlso[] = {"",
                                        ", and the rate cut to the thousandth",
                                        ", and the rate rounded up to the thousandth",
                                        ", and the rate rounded to the cent",
                                        ", and the rate cut to the cent",
-                                       ", and the rate rounded up to the cent"};
-    std::map<std::string, std::int64_t> out{{"the rate cut to the thousandth, not rounded", rate(C - S, L, 1)},
-                                            {"the rate rounded up to the thousandth", rate(C - S, L, 2)},
-                                            {"the rate rounded to the cent", rate(C - S, L, 3)},
-                                            {"the rate cut to the cent", rate(C - S, L, 4)},
-                                            {"the rate rounded up to the cent", rate(C - S, L, 5)},
-                                            {"the units of life divided by the depreciable amount",
+                                       ", and the rate rounded up to the cent",
+                                       ", and the rate cut to the dime",
+                                       ", and the rate rounded up to the dime"};
+    std::map<std::string, std::int64_t> out{{"the units of life divided by the depreciable amount",
                                              DivRound(L * 1000, C - S)},
                                             {"the units of life divided by the cost", DivRound(L * 1000, C)}};
-    for (const auto& [name, a] : amounts) {
-        out[name] = rate(a, L, 0);
-        for (int way = 1; way <= 5; ++way) out[name + roundedAlso[way]] = rate(a, L, way);
-    }
+    // A rounding alone: its name after ", and ", but the rate cut to the
+    // thousandth, which says it was not rounded.
+    for (int way = 1; way <= ways; ++way)
+        out[way == 1 ? std::string("the rate cut to the thousandth, not rounded") : std::string(roundedAlso[way] + 6)] =
+            rate(C - S, L, way);
+    for (const auto& [name, a] : amounts) out[name] = rate(a, L, 0);
+    for (const auto& [swap, life] : copies(L)) out["the units of life" + swap] = rate(C - S, life, 0);
+    if (singles)
+        for (const auto& [name, r] : out) singles->insert(name);
+    for (const auto& [name, a] : amounts)
+        for (int way = 1; way <= ways; ++way) out[name + roundedAlso[way]] = rate(a, L, way);
     for (const auto& [name, a] : amountPairs) out[name] = rate(a, L, 0);
     for (const auto& [swap, life] : copies(L)) {
         const std::string lifeName = "the units of life" + swap;
-        out[lifeName] = rate(C - S, life, 0);
-        for (int way = 1; way <= 5; ++way) out[lifeName + roundedAlso[way]] = rate(C - S, life, way);
+        for (int way = 1; way <= ways; ++way) out[lifeName + roundedAlso[way]] = rate(C - S, life, way);
         for (const auto& [name, a] : amounts) {
             const bool misused = name == kNot || name == kAdded || name == kTwice;
             // The cost and the life copied wrong at one place, named as one.
@@ -199,6 +208,73 @@ std::map<std::string, std::int64_t> SlipRates(std::int64_t C, std::int64_t S, st
                 : name == costSwap ? "the cost's and the units of life" + swap
                                    : name + ", and " + lifeName] = rate(a, life, 0);
         }
+    }
+    return out;
+}
+
+// `a` plus `b` added column by column with the carry into one column
+// dropped, for each column a carry goes into, by the column's name
+// ("tens", "hundreds" ...).
+std::vector<std::pair<std::string, std::int64_t>> CarriesDropped(std::int64_t a, std::int64_t b) {
+    static const char* const kColumns[] = {"tens",          "hundreds",          "thousands",
+                                           "ten thousands", "hundred thousands", "millions"};
+    std::string x = std::to_string(a), y = std::to_string(b);
+    const size_t width = std::max(x.size(), y.size()) + 1;
+    x.insert(0, width - x.size(), '0');
+    y.insert(0, width - y.size(), '0');
+    std::vector<std::pair<std::string, std::int64_t>> out;
+    for (size_t dropped = 1; dropped < width; ++dropped) {
+        std::string sum(width, '0');
+        int carry = 0;
+        bool carried = false;
+        for (size_t i = 0; i < width; ++i) {
+            const size_t at = width - 1 - i;
+            if (i == dropped) {
+                carried = carry > 0;
+                carry = 0;
+            }
+            const int d = (x[at] - '0') + (y[at] - '0') + carry;
+            sum[at] = char('0' + d % 10);
+            carry = d / 10;
+        }
+        if (carried) out.push_back({kColumns[dropped - 1], std::stoll(sum)});
+    }
+    return out;
+}
+
+// The accumulated depreciation at the end of the second year (`u1` and
+// `u2` units) a student reaches with a slip or two, each by its name: the
+// rate worked a wrong way (SlipRates, with the dimes) and both years taken
+// as they should be; or the years taken a wrong way (a year alone, one
+// year's units for both, the book value given, the salvage value added to
+// it, a carry dropped as the second year is added to the first) at the
+// rate worked right or with one slip (one that leaves the salvage value
+// alone where it is then added).
+std::map<std::string, std::int64_t> AccumulatedSlips(std::int64_t C, std::int64_t S, std::int64_t L, std::int64_t u1,
+                                                     std::int64_t u2) {
+    std::set<std::string> singles;
+    std::map<std::string, std::int64_t> rates = SlipRates(C, S, L, true, &singles), out;
+    // The years taken a wrong way at a rate (in thousandths).
+    auto years = [&](const std::string& rateName, std::int64_t r) {
+        const std::int64_t y1 = r * u1 / 1000, y2 = r * u2 / 1000;
+        std::vector<std::pair<std::string, std::int64_t>> ways{{"the first year's depreciation alone", y1},
+                                                               {"the second year's depreciation alone", y2},
+                                                               {"the first year's units taken for both years", 2 * y1},
+                                                               {"the second year's units taken for both years", 2 * y2},
+                                                               {"the book value given for the accumulated depreciation",
+                                                                C - y1 - y2}};
+        if (S > 0 && rateName.find("salvage value") == std::string::npos)
+            ways.push_back({"the salvage value added to the accumulated depreciation", y1 + y2 + S});
+        for (const auto& [column, sum] : CarriesDropped(y1, y2))
+            ways.push_back(
+                {"the carry into the " + column + " dropped in adding the second year's depreciation to the first",
+                 sum});
+        for (const auto& [name, amount] : ways) out[rateName.empty() ? name : rateName + ", and " + name] = amount;
+    };
+    years("", DivRound((C - S) * 1000, L));
+    for (const auto& [name, r] : rates) {
+        out[name] = r * (u1 + u2) / 1000;
+        if (singles.count(name)) years(name, r);
     }
     return out;
 }
@@ -429,7 +505,9 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
             const std::int64_t A = rate * (u1 + u2) / 1000;
             // One year's depreciation at amount / L per unit, to the
             // thousandth.
-            auto year = [&](std::int64_t amount, std::int64_t units) { return DivRound(amount * 1000, L) * units / 1000; };
+            auto year = [&](std::int64_t amount, std::int64_t units) {
+                return DivRound(amount * 1000, L) * units / 1000;
+            };
             const std::int64_t cost1 = year(C, u1), cost2 = year(C, u2), twice1 = year(C - 2 * S, u1),
                                twice2 = year(C - 2 * S, u2);
             const std::map<std::string, std::int64_t> named{
@@ -460,6 +538,11 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
                 {type == 3 ? "the salvage value subtracted from the book value too"
                            : "the salvage value added to the accumulated depreciation",
                  type == 3 ? C - A - S : A + S}};
+            // Type 4 names an amount spread beside the key by a slip or two
+            // that give it (AccumulatedSlips): no amount one of them gives is
+            // left spread.
+            const std::map<std::string, std::int64_t> slips =
+                type == 4 ? AccumulatedSlips(C, S, L, u1, u2) : std::map<std::string, std::int64_t>{};
             for (size_t c = 2; c <= 4; ++c) {
                 const std::string& name = v.ChoiceMistakes[c];
                 const QByteArray one = shown + " \"" + name.c_str() + "\"";
@@ -467,9 +550,15 @@ void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
                 QVERIFY2(amount % 100 == 0 &&
                              (type == 3 ? amount >= S * 100 && amount <= C * 100 : amount >= 100 && amount <= D * 100),
                          one);
-                if (name == kSpreadChoice) continue;
-                QVERIFY2(named.count(name), one);
-                QVERIFY2(v.Choices[c] == MoneyText(named.at(name) * 100, false), one);
+                if (name == kSpreadChoice) {
+                    QVERIFY2(std::none_of(slips.begin(), slips.end(),
+                                          [amount](const auto& n) { return n.second * 100 == amount; }),
+                             one);
+                    continue;
+                }
+                const auto& from = named.count(name) ? named : slips;
+                QVERIFY2(from.count(name), one);
+                QVERIFY2(v.Choices[c] == MoneyText(from.at(name) * 100, false), one);
             }
         }
         const std::string sentence = lesson.AnswerSentence();
