@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -913,21 +914,61 @@ std::array<long long, kTopSlips> AmountsBySlip(long long C, long long S) {
     return a;
 }
 
+// The amounts divided under each slip of TopSlips (AmountsBySlip) and the
+// units of life as copied (as printed, then with two digits swapped at
+// each place) on the cost `C`, the salvage value `S` and the units of life
+// `L`. The problems draw few of them (some 150 costs with their salvage
+// values, 31 lives), and a digit swap is worked by division: each is
+// worked once and kept.
+struct SlippedAmounts {
+    using Amounts = std::array<long long, kTopSlips>;
+    using Lives = std::array<long long, kSwapPlaces + 1>;
+    long long C, S, L;
+    const Amounts& amounts;
+    const Lives& lives;
+    SlippedAmounts(long long cost, long long salvage, long long life)
+        : C(cost), S(salvage), L(life), amounts(AmountsOf(cost, salvage)), lives(LivesOf(life)) {}
+
+private:
+    // (An unordered map's entries stay where they are as it grows.)
+    static const Amounts& AmountsOf(long long cost, long long salvage) {
+        static thread_local std::unordered_map<long long, Amounts> known;
+        const auto [at, fresh] = known.try_emplace(cost << 24 | salvage);
+        if (fresh) at->second = AmountsBySlip(cost, salvage);
+        return at->second;
+    }
+    static const Lives& LivesOf(long long life) {
+        static thread_local std::unordered_map<long long, Lives> known;
+        const auto [at, fresh] = known.try_emplace(life);
+        if (fresh) {
+            at->second[0] = life;
+            for (size_t i = 0; i < kSwapPlaces; ++i) at->second[i + 1] = SwappedDigits(life, i);
+        }
+        return at->second;
+    }
+};
+
+// The rate each way of `ways` gives on the amounts `in` whose amount
+// divided `passes` (the amount and the place of the life in in.lives):
+// each(mills, place of the way).
+template <class Passes, class Each>
+void ForEachWayRate(const SlippedAmounts& in, const RateWays& ways, Passes&& passes, Each&& each) {
+    for (const RateWays::Way& w : ways.ways) {
+        const long long amount = in.amounts[w.top], life = in.lives[w.life];
+        if (amount > 0 && life > 0 && passes(amount, size_t(w.life))) each(Mills(amount, life, w.rounding), w.place);
+    }
+    each(Mills(in.L, in.C - in.S, kToThousandth), ways.lifeOverAmount);
+    if (in.S > 0) each(Mills(in.L, in.C, kToThousandth), ways.lifeOverCost);
+}
+
 // The first way of `ways` that gives each rate of `rates` (in
-// thousandths) on the cost `C`, the salvage value `S` and the units of
-// life `L` (whole dollars and units), or kNoWay.
+// thousandths) on the amounts `in` (whole dollars and units), or kNoWay.
 template <size_t N>
-std::array<std::uint16_t, N> FirstWays(long long C, long long S, long long L, const std::array<long long, N>& rates,
-                                       const RateWays& ways = RateWaysInOrder()) {
-    const std::array<long long, kTopSlips> amounts = AmountsBySlip(C, S);
-    std::array<long long, kSwapPlaces + 1> lives{L};
-    for (size_t at = 0; at < kSwapPlaces; ++at) lives[at + 1] = SwappedDigits(L, at);
+std::array<std::uint16_t, N> FirstWays(const SlippedAmounts& in, const std::array<long long, N>& rates,
+                                       const RateWays& ways) {
+    const auto& lives = in.lives;
     std::array<std::uint16_t, N> first;
     first.fill(kNoWay);
-    auto gives = [&](long long mills, std::uint16_t way) {
-        for (size_t i = 0; i < N; ++i)
-            if (rates[i] == mills && way < first[i]) first[i] = way;
-    };
     // Most ways give a rate beyond all of them: for each life, the amounts
     // that may give one (as far either way as the roundings reach) pass on
     // to the division.
@@ -937,14 +978,20 @@ std::array<std::uint16_t, N> FirstWays(long long C, long long S, long long L, co
         fewest[l] = (*least - ways.slack) * lives[l] / 1000 - 1;
         greatest[l] = (*most + ways.slack) * lives[l] / 1000 + 1;
     }
-    for (const RateWays::Way& w : ways.ways) {
-        const long long amount = amounts[w.top];
-        if (amount > 0 && lives[w.life] > 0 && amount >= fewest[w.life] && amount <= greatest[w.life])
-            gives(Mills(amount, lives[w.life], w.rounding), w.place);
-    }
-    gives(Mills(L, C - S, kToThousandth), ways.lifeOverAmount);
-    if (S > 0) gives(Mills(L, C, kToThousandth), ways.lifeOverCost);
+    ForEachWayRate(
+        in, ways, [&](long long amount, size_t life) { return amount >= fewest[life] && amount <= greatest[life]; },
+        [&](long long mills, std::uint16_t way) {
+            for (size_t i = 0; i < N; ++i)
+                if (rates[i] == mills && way < first[i]) first[i] = way;
+        });
     return first;
+}
+
+// The same on the cost `C`, the salvage value `S` and the units of life
+// `L`, with type 1's ways.
+template <size_t N>
+std::array<std::uint16_t, N> FirstWays(long long C, long long S, long long L, const std::array<long long, N>& rates) {
+    return FirstWays(SlippedAmounts(C, S, L), rates, RateWaysInOrder());
 }
 
 // How many costs of the equipment's grid ($2,000 apart) on each side of
@@ -1049,6 +1096,21 @@ const std::array<const char*, kYearWays> kYearWayNames = {
     "the carry into the hundred thousands dropped in adding the second year's depreciation to the first"};
 constexpr size_t kSalvageAdded = 6, kFirstCarry = 7;
 
+// The schedule's ways of one slip, and of one slip that leaves the
+// salvage value alone (RateWaysInOrder(true) cut down, the names and the
+// places kept): a year's slip takes one of them.
+const RateWays& ScheduleSingleWays(bool leavingSalvage) {
+    static const auto cut = [](bool leaving) {
+        RateWays w = RateWaysInOrder(true);
+        std::erase_if(w.ways, [&w, leaving](const RateWays::Way& way) {
+            return way.place >= w.pairsFrom || (leaving && w.salvage[way.place]);
+        });
+        return w;
+    };
+    static const std::array<RateWays, 2> ways{cut(false), cut(true)};
+    return ways[leavingSalvage ? 1 : 0];
+}
+
 // Names the spread distractors of type 4 on the cost `C`, the salvage
 // value `S`, the units of life `L` and the years' units in thousands `k1`
 // and `k2`, the key's rate `key` in thousandths.
@@ -1056,49 +1118,89 @@ void NameAccumulatedBySlips(Visit& v, long long C, long long S, long long L, lon
                             long long key) {
     const RateWays& ways = RateWaysInOrder(true);
     const long long K = k1 + k2;
-    for (size_t c = 2; c <= 4; ++c) {
-        std::string& name = v.ChoiceMistakes[c];
-        if (name != kSpreadChoice) continue;
-        const long long x = (long long)AmountShown(v.Choices[c]);
-        // The rate each way of taking the years needs to give x (0: none).
-        std::array<long long, kYearWays> rates{};
-        auto need = [&rates](size_t way, long long amount, long long units) {
-            if (amount > 0 && units > 0 && amount % units == 0) rates[way] = amount / units;
-        };
-        need(0, x, K);
-        need(1, x, k1);
-        need(2, x, k2);
-        need(3, x, 2 * k1);
-        need(4, x, 2 * k2);
-        need(5, C - x, K);
-        if (S > 0) need(kSalvageAdded, x - S, K);
-        for (size_t w = kFirstCarry, place = 10; w < kYearWays; ++w, place *= 10) {
-            need(w, x + (long long)place, K);
-            // Only where the two years' amounts carry into that place.
-            const long long m = rates[w], p = (long long)place;
-            if (m > 0 && (m * k1) % p + (m * k2) % p < p) rates[w] = 0;
+    // For each distractor, the rate each way of taking the years needs to
+    // give its amount (0: none, or not spread). (The amounts and the units
+    // fit in 32 bits, whose division is the quicker; an amount that gives a
+    // rate over both years leaves the same remainder of K as the cost,
+    // the salvage value or the carry it is taken from or added to.)
+    std::array<std::array<long long, kYearWays>, 3> rates{};
+    // The rates with both years taken right, looked up among all the
+    // rate's ways at once.
+    std::array<long long, 3> both{};
+    bool spread = false, anyBoth = false;
+    const std::uint32_t uK = std::uint32_t(K), u1 = std::uint32_t(k1), u2 = std::uint32_t(k2);
+    std::uint32_t costLeft = 0, salvageLeft = 0;
+    std::array<std::uint32_t, kYearWays - kFirstCarry> carryLeft{};
+    for (size_t c = 0; c < 3; ++c) {
+        if (v.ChoiceMistakes[c + 2] != kSpreadChoice) continue;
+        if (!spread) {
+            spread = true;
+            costLeft = std::uint32_t(C) % uK;
+            salvageLeft = std::uint32_t(S) % uK;
+            for (size_t w = 0, place = 10; w < carryLeft.size(); ++w, place *= 10)
+                carryLeft[w] = std::uint32_t(place) % uK;
         }
-        const auto any = std::find_if(rates.begin(), rates.end(), [](long long m) { return m > 0; });
-        if (any == rates.end()) continue;
-        // (Ways with no rate ask for one already asked, and are passed over.)
-        std::array<long long, kYearWays> asked = rates;
-        for (long long& m : asked)
-            if (m == 0) m = *any;
-        const std::array<std::uint16_t, kYearWays> first = FirstWays(C, S, L, asked, ways);
+        const long long x = (long long)AmountShown(v.Choices[c + 2]);
+        if (x <= 0 || x >= (1LL << 31)) continue;
+        const std::uint32_t ux = std::uint32_t(x), left = ux % uK;
+        std::array<long long, kYearWays>& r = rates[c];
+        if (left == 0) r[0] = ux / uK;
+        if (ux % u1 == 0) {
+            r[1] = ux / u1;
+            if (r[1] % 2 == 0) r[3] = r[1] / 2;
+        }
+        if (ux % u2 == 0) {
+            r[2] = ux / u2;
+            if (r[2] % 2 == 0) r[4] = r[2] / 2;
+        }
+        if (C > x && left == costLeft) r[5] = (C - x) / K;
+        if (S > 0 && x > S && left == salvageLeft) r[kSalvageAdded] = (x - S) / K;
+        for (size_t w = kFirstCarry, place = 10; w < kYearWays; ++w, place *= 10) {
+            const std::uint32_t sum = left + carryLeft[w - kFirstCarry];
+            if (sum != 0 && sum != uK) continue;
+            // Only where the two years' amounts carry into that place.
+            const long long m = (x + (long long)place) / K, p = (long long)place;
+            if ((m * k1) % p + (m * k2) % p >= p) r[w] = m;
+        }
+        both[c] = r[0];
+        anyBoth = anyBoth || r[0] > 0;
+    }
+    if (!spread) return;
+    const SlippedAmounts in(C, S, L);
+    std::array<std::uint16_t, 3> firstBoth{kNoWay, kNoWay, kNoWay};
+    if (anyBoth) {
+        // (A distractor that asks for none asks for another's, passed over.)
+        const long long asked = *std::max_element(both.begin(), both.end());
+        for (long long& m : both)
+            if (m == 0) m = asked;
+        firstBoth = FirstWays(in, both, ways);
+    }
+    for (size_t c = 0; c < 3; ++c) {
+        std::string& name = v.ChoiceMistakes[c + 2];
+        if (name != kSpreadChoice) continue;
         // The fewest slips, then the first way of the years, then the
         // first of the rate.
         int bestSlips = 3;
         size_t bestYears = 0;
         std::uint16_t bestRate = kNoWay;
         for (size_t w = 0; w < kYearWays; ++w) {
-            if (rates[w] == 0) continue;
-            const bool right = rates[w] == key;
-            if (!right && (first[w] == kNoWay || (w == kSalvageAdded && ways.salvage[first[w]]))) continue;
-            const int slips = (w > 0 ? 1 : 0) + (right ? 0 : first[w] < ways.pairsFrom ? 1 : 2);
+            const long long m = rates[c][w];
+            if (m == 0) continue;
+            const bool right = m == key;
+            // (A year's slip that would make more slips than the best
+            // found so far, or as many, is not looked up.)
+            const int atLeast = w > 0 ? 1 : 0;
+            if (atLeast + (right ? 0 : 1) >= bestSlips) continue;
+            const std::uint16_t first =
+                right    ? kNoWay
+                : w == 0 ? firstBoth[c]
+                         : FirstWays(in, std::array<long long, 1>{m}, ScheduleSingleWays(w == kSalvageAdded))[0];
+            if (!right && first == kNoWay) continue;
+            const int slips = (w > 0 ? 1 : 0) + (right ? 0 : first < ways.pairsFrom ? 1 : 2);
             if (slips == 0 || slips >= bestSlips) continue;
             bestSlips = slips;
             bestYears = w;
-            bestRate = right ? kNoWay : first[w];
+            bestRate = first;
         }
         if (bestSlips > 2) continue;
         const std::string years = kYearWayNames[bestYears];
