@@ -1096,19 +1096,15 @@ const std::array<const char*, kYearWays> kYearWayNames = {
     "the carry into the hundred thousands dropped in adding the second year's depreciation to the first"};
 constexpr size_t kSalvageAdded = 6, kFirstCarry = 7;
 
-// The schedule's ways of one slip, and of one slip that leaves the
-// salvage value alone (RateWaysInOrder(true) cut down, the names and the
-// places kept): a year's slip takes one of them.
-const RateWays& ScheduleSingleWays(bool leavingSalvage) {
-    static const auto cut = [](bool leaving) {
+// The schedule's ways of one slip (RateWaysInOrder(true) cut down, the
+// names and the places kept): a year's slip takes one of them.
+const RateWays& ScheduleSingleWays() {
+    static const RateWays ways = [] {
         RateWays w = RateWaysInOrder(true);
-        std::erase_if(w.ways, [&w, leaving](const RateWays::Way& way) {
-            return way.place >= w.pairsFrom || (leaving && w.salvage[way.place]);
-        });
+        std::erase_if(w.ways, [&w](const RateWays::Way& way) { return way.place >= w.pairsFrom; });
         return w;
-    };
-    static const std::array<RateWays, 2> ways{cut(false), cut(true)};
-    return ways[leavingSalvage ? 1 : 0];
+    }();
+    return ways;
 }
 
 // Names the spread distractors of type 4 on the cost `C`, the salvage
@@ -1175,6 +1171,32 @@ void NameAccumulatedBySlips(Visit& v, long long C, long long S, long long L, lon
             if (m == 0) m = asked;
         firstBoth = FirstWays(in, both, ways);
     }
+    // The rates of the single slips with their ways, worked where a year's
+    // slip first asks for one: the first that gives a rate (that leaves the
+    // salvage value alone, where it is then added).
+    struct Single {
+        long long mills;
+        std::uint16_t place;
+    };
+    std::array<Single, 64> singles;
+    size_t singleCount = 0;
+    bool singlesWorked = false;
+    auto firstSingle = [&](long long m, bool leavingSalvage) {
+        if (!singlesWorked) {
+            singlesWorked = true;
+            ForEachWayRate(
+                in, ScheduleSingleWays(), [](long long, size_t) { return true; },
+                [&](long long mills, std::uint16_t place) {
+                    if (singleCount < singles.size()) singles[singleCount++] = {mills, place};
+                });
+        }
+        std::uint16_t first = kNoWay;
+        for (size_t i = 0; i < singleCount; ++i)
+            if (singles[i].mills == m && singles[i].place < first &&
+                !(leavingSalvage && ways.salvage[singles[i].place]))
+                first = singles[i].place;
+        return first;
+    };
     for (size_t c = 0; c < 3; ++c) {
         std::string& name = v.ChoiceMistakes[c + 2];
         if (name != kSpreadChoice) continue;
@@ -1191,10 +1213,7 @@ void NameAccumulatedBySlips(Visit& v, long long C, long long S, long long L, lon
             // found so far, or as many, is not looked up.)
             const int atLeast = w > 0 ? 1 : 0;
             if (atLeast + (right ? 0 : 1) >= bestSlips) continue;
-            const std::uint16_t first =
-                right    ? kNoWay
-                : w == 0 ? firstBoth[c]
-                         : FirstWays(in, std::array<long long, 1>{m}, ScheduleSingleWays(w == kSalvageAdded))[0];
+            const std::uint16_t first = right ? kNoWay : w == 0 ? firstBoth[c] : firstSingle(m, w == kSalvageAdded);
             if (!right && first == kNoWay) continue;
             const int slips = (w > 0 ? 1 : 0) + (right ? 0 : first < ways.pairsFrom ? 1 : 2);
             if (slips == 0 || slips >= bestSlips) continue;
