@@ -215,7 +215,9 @@ public:
 
     // The set drawn last written out, as MistakeChoices writes it.
     void write(ChoiceTexts& choices, ChoiceNames& names) const {
-        names = {};
+        // Emptied in place (the slots no distractor takes) and written
+        // over: a type draws set after set, and its names keep their room.
+        for (size_t c : {0, 1, 5}) names[c].clear();
         if (o_.keyText.empty())
             choices[1] = FormatMoney(key_);
         else
