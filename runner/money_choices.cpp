@@ -213,6 +213,10 @@ public:
         return DrawMoneySetAgain(form_, attempt, amounts_, nearest, true);
     }
 
+    // The amounts of the set drawn last (the key's first), as its choices
+    // show them.
+    const std::array<double, 4>& amounts() const { return amounts_; }
+
     // The set drawn last written out, as MistakeChoices writes it.
     void write(ChoiceTexts& choices, ChoiceNames& names) const {
         // Emptied in place (the slots no distractor takes) and written
@@ -437,10 +441,10 @@ void SetUpWholeDollars(std::optional<WholeDollarChoices>& whole, double key, std
     if (!whole->usable() || !(o.keyText.empty() || o.keyText == FormatMoney(key))) whole.reset();
 }
 
-// One set drawn in whole dollars and written out. (Where the key's place
+// One set drawn in whole dollars, not yet written. (Where the key's place
 // is drawn, each set is drawn anew while its moved set breaks a rule:
 // MistakeOptions::keyAnywhere.)
-void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNames& names, const MistakeOptions& o) {
+void DrawWholeDollars(WholeDollarChoices& whole, const MistakeOptions& o) {
     choice_parts::DrawSetsUntilPlaced(
         o,
         [&](int) {
@@ -450,6 +454,11 @@ void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNam
             }
         },
         [&](bool) { return whole.place(o); });
+}
+
+// One set drawn in whole dollars and written out.
+void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNames& names, const MistakeOptions& o) {
+    DrawWholeDollars(whole, o);
     whole.write(choices, names);
 }
 
@@ -476,6 +485,21 @@ void MoneyChoiceDraws::operator()(ChoiceTexts& choices, ChoiceNames& names) {
     }
     TellListedMistakes(mistakes_);
     DrawWholeDollars(*whole_->draws, choices, names, o_);
+}
+
+void MoneyChoiceDraws::drawAmounts(ChoiceTexts& choices, ChoiceNames& names, std::array<double, 4>& shown) {
+    if (!whole_) {
+        MoneyChoices(choices, names, key_, mistakes_, o_, form_, avoid_);
+        for (size_t c = 0; c < 4; ++c) shown[c] = AmountShown(choices[c + 1]);
+        return;
+    }
+    TellListedMistakes(mistakes_);
+    DrawWholeDollars(*whole_->draws, o_);
+    shown = whole_->draws->amounts();
+}
+
+void MoneyChoiceDraws::write(ChoiceTexts& choices, ChoiceNames& names) const {
+    if (whole_) whole_->draws->write(choices, names);
 }
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,

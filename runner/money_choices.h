@@ -74,6 +74,13 @@ public:
     MoneyChoiceDraws& operator=(const MoneyChoiceDraws&) = delete;
 
     void operator()(ChoiceTexts& choices, ChoiceNames& names);
+    // A set drawn as operator() draws it, the amounts its choices show in
+    // `shown` (the key's first), for a type that reads them to turn most
+    // sets down: where it is drawn in whole dollars it is written only by
+    // write(), else at once into `choices` and `names`.
+    void drawAmounts(ChoiceTexts& choices, ChoiceNames& names, std::array<double, 4>& shown);
+    // The set drawn last by drawAmounts written out (where it is not yet).
+    void write(ChoiceTexts& choices, ChoiceNames& names) const;
 
 private:
     struct Whole;

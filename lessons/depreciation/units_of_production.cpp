@@ -544,27 +544,25 @@ constexpr std::array<double, 5> kAsDrawn{0, 0, 0.55, 0.4, 0.36};
 // already do).
 constexpr int kRateSetTries = 4;
 
-// Choices drawn by `draw` again while their distractors lie where keys
+// Choices drawn by `draws` again while their distractors lie where keys
 // seldom do (each kept by `near`), at most `tries` times: the last set
-// drawn stands. Sets whose distractors lie where keys are common hold
-// them nearer the key than to each other: a set with the key in its
-// closest pair is kept only `pairKept` times as often.
-template <class Draw>
-void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, Draw&& draw, int tries = 40) {
+// drawn stands, and only the set that stands is written. Sets whose
+// distractors lie where keys are common hold them nearer the key than to
+// each other: a set with the key in its closest pair is kept only
+// `pairKept` times as often.
+void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, MoneyChoiceDraws& draws,
+                      int tries = 40) {
     for (int attempt = 1;; ++attempt) {
-        draw();
-        if (attempt >= tries) return;
         // The amounts shown, read once for both checks (the key's only
         // where the closest pair counts).
         std::array<double, 4> a{};
+        draws.drawAmounts(v.Choices, v.ChoiceMistakes, a);
+        if (attempt >= tries) return draws.write(v.Choices, v.ChoiceMistakes);
         double chance = 1;
-        for (size_t c = 1; c < 4; ++c) chance *= near(a[c] = AmountShown(v.Choices[c + 1]));
+        for (size_t c = 1; c < 4; ++c) chance *= near(a[c]);
         // (A set given up already needs no pair.)
-        if (pairKept < 1 && chance > 0) {
-            a[0] = AmountShown(v.Choices[1]);
-            if (KeyInClosestPair(a)) chance *= pairKept;
-        }
-        if (chance >= 1 || NextRandom() < chance) return;
+        if (pairKept < 1 && chance > 0 && KeyInClosestPair(a)) chance *= pairKept;
+        if (chance >= 1 || NextRandom() < chance) return draws.write(v.Choices, v.ChoiceMistakes);
     }
 }
 
@@ -1452,9 +1450,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie nearBook(KeyDensity(true)), nearAccumulated(KeyDensity(false));
     MoneyChoiceDraws draws(key, drawn.all(), o, form, {&unrounded, 1});
-    DrawWhereKeysLie(
-        v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, [&] { draws(v.Choices, v.ChoiceMistakes); },
-        o.keyAnywhere > 0 ? 40 : 1);
+    DrawWhereKeysLie(v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, draws, o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws bookEndings(KeyEndings(true)), accumulatedEndings(KeyEndings(false));
     EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1});
 }
@@ -1520,8 +1516,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie near(YearKeyShares().bins);
     MoneyChoiceDraws draws(key, mistakes.all(), o, form, {&unrounded, 1});
-    DrawWhereKeysLie(
-        v, near, 1, [&] { draws(v.Choices, v.ChoiceMistakes); }, o.keyAnywhere > 0 ? 40 : 1);
+    DrawWhereKeysLie(v, near, 1, draws, o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws keyEndings(YearKeyShares().key);
     EndSpreadAsKeysEnd(v, keyEndings, 1, D, {&unrounded, 1});
 }
