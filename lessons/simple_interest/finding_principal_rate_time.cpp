@@ -281,61 +281,11 @@ constexpr int kSetDraws[4] = {0, 3, 2, 1};
 constexpr int kSlipsPut[4] = {0, 3, 1, 0};
 constexpr bool kSpanKept[4] = {true, false, true, true};
 
-// The principals as the pool draws them for distractors: each by its share
-// of keys, less the share of it that the mistakes put in already (a share
-// of the problems whose mistakes give it), so that a principal many
-// problems' mistakes reach is not a distractor far more often than a key.
-// Every principal keeps half its share at least: the pool draws a set
-// again until it holds the key, and a key of a small share would take
-// many draws.
-Shares PrincipalDrawShares(const Shares& keys) {
-    // The share of the problems whose mistakes reach a principal that show
-    // it among their distractors, as measured over every seed: a larger
-    // cut makes the principals many mistakes reach keys more often than
-    // distractors.
-    constexpr double shown = 0.6;
-    std::map<double, double> reached;
-    const Shares amounts = AmountShares(8000, 20000), monthShares = MonthShares(6);
-    double all = 0;
-    for (const auto& [r, b] : RateShares()) {
-        if (r == 10) continue;
-        for (const auto& [P, a] : amounts)
-            for (const auto& [m, c] : monthShares) {
-                FindingPrincipalRateAndTime::Problem q;
-                q.principal = P;
-                q.rate = r;
-                q.months = m;
-                q.interest = RoundCents(P * (r / 100) * (m / 12));
-                if (IsNotWholeNumber(q.interest)) continue;
-                all += a * b * c;
-                const auto answers = FindingPrincipalRateAndTime::MistakesOf(q, 1);
-                std::array<double, 64> seen;
-                size_t count = 0;
-                for (size_t i = 0; i < answers.size; ++i) {
-                    const double x = answers.list[i].value;
-                    if (x == P || std::find(seen.begin(), seen.begin() + std::ptrdiff_t(count), x) !=
-                                      seen.begin() + std::ptrdiff_t(count))
-                        continue;
-                    seen[count++] = x;
-                    reached[x] += a * b * c;
-                }
-            }
-    }
-    double keyTotal = 0;
-    for (const auto& k : keys) keyTotal += k.second;
-    Shares out;
-    for (const auto& [P, share] : keys) {
-        const auto it = reached.find(P);
-        const double put = it == reached.end() ? 0 : shown * it->second / all * keyTotal / 3;
-        out.push_back({P, std::max(share - put, share / 2)});
-    }
-    return out;
-}
-
 // The rate read a whole point off as the statement is copied (8.5% as 7.5%
-// or 9.5%), a digit misread. The sets are drawn without it (MistakesOf):
-// a distractor of the set that no slip of the list gives is named by it
-// where it gives that value, alone or with one slip of another kind.
+// or 9.5%), a digit misread, alone or with one slip of another kind. It
+// is worked apart from the list (MistakesOf) and names only a distractor
+// that no slip of the list gives; the principals it gives are put in the
+// sets as the list's are, the times named where drawn.
 constexpr int kPointSlips = 2;
 const char* const kPointNames[kPointSlips] = {"the rate read a point low (8.5% as 7.5%)",
                                               "the rate read a point high (8.5% as 9.5%)"};
@@ -466,6 +416,62 @@ void PointSlipAnswers(const FindingPrincipalRateAndTime::Problem& q, int problem
                 if (const double x = months(interest * overPrincipal * overRate[point], 0, 0)) keep(x, point, 0, 0, s);
 }
 
+// The principals as the pool draws them for distractors: each by its share
+// of keys, less the share of it that the mistakes (the rate read a point
+// off among them) put in already (a share of the problems whose mistakes
+// give it), so that a principal many problems' mistakes reach is not a
+// distractor far more often than a key.
+// Every principal keeps half its share at least: the pool draws a set
+// again until it holds the key, and a key of a small share would take
+// many draws.
+Shares PrincipalDrawShares(const Shares& keys) {
+    // The share of the problems whose mistakes reach a principal that show
+    // it among their distractors, as measured over every seed: a larger
+    // cut makes the principals many mistakes reach keys more often than
+    // distractors.
+    constexpr double shown = 0.5;
+    std::map<double, double> reached;
+    const Shares amounts = AmountShares(8000, 20000), monthShares = MonthShares(6);
+    double all = 0;
+    for (const auto& [r, b] : RateShares()) {
+        if (r == 10) continue;
+        for (const auto& [P, a] : amounts)
+            for (const auto& [m, c] : monthShares) {
+                FindingPrincipalRateAndTime::Problem q;
+                q.principal = P;
+                q.rate = r;
+                q.months = m;
+                q.interest = RoundCents(P * (r / 100) * (m / 12));
+                if (IsNotWholeNumber(q.interest)) continue;
+                all += a * b * c;
+                FindingPrincipalRateAndTime::Copies copies;
+                const auto answers = FindingPrincipalRateAndTime::MistakesOf(q, 1, &copies);
+                PointAnswers points;
+                PointSlipAnswers(q, 1, copies, points);
+                std::array<double, 64 + std::tuple_size_v<decltype(points.list)>> seen;
+                size_t count = 0;
+                auto reach = [&](double x) {
+                    if (x == P || std::find(seen.begin(), seen.begin() + std::ptrdiff_t(count), x) !=
+                                      seen.begin() + std::ptrdiff_t(count))
+                        return;
+                    seen[count++] = x;
+                    reached[x] += a * b * c;
+                };
+                for (size_t i = 0; i < answers.size; ++i) reach(answers.list[i].value);
+                for (size_t i = 0; i < points.size; ++i) reach(points.list[i].value);
+            }
+    }
+    double keyTotal = 0;
+    for (const auto& k : keys) keyTotal += k.second;
+    Shares out;
+    for (const auto& [P, share] : keys) {
+        const auto it = reached.find(P);
+        const double put = it == reached.end() ? 0 : shown * it->second / all * keyTotal / 3;
+        out.push_back({P, std::max(share - put, share / 2)});
+    }
+    return out;
+}
+
 // A type's answer as the choices write it.
 std::string AnswerText(int problemType, double x) {
     if (problemType == 1) return FormatMoney(x);
@@ -529,9 +535,30 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         if (shown[i].empty()) shown[i] = AnswerText(type, m);
         return shown[i] == AnswerText(type, x);
     };
-    // Each distractor named by the mistake that gives it (its index), or -1
-    // where no mistake of this problem gives it: another problem's answer,
-    // drawn beside the key (a spread choice). The number named.
+    // The answers the rate read a point off gives, worked when first asked
+    // for: the principals they reach are put in like the list's (after the
+    // draws); the times, all four of them shown, are named by them.
+    PointAnswers pointAnswers;
+    bool pointsWorked = false;
+    auto workPoints = [&] {
+        if (!pointsWorked) PointSlipAnswers(p, type, copies, pointAnswers);
+        pointsWorked = true;
+    };
+    auto pointName = [&](double x) -> const std::string* {
+        workPoints();
+        for (size_t i = 0; i < pointAnswers.size; ++i)
+            if (pointAnswers.list[i].value == x) return pointAnswers.list[i].name;
+        return nullptr;
+    };
+    const bool pointsPut = type == 1;
+    // Each distractor named by the mistake of the list that gives it (its
+    // index), else kPointNamed where the rate read a point off gives it
+    // (type 1), or -1 where no mistake of this problem gives it: another
+    // problem's answer, drawn beside the key (a spread choice). The number
+    // the list names: the set is drawn again for those alone, as often as
+    // before (a draw of the pool is the dear part of the choices; the
+    // point-off values are put in after).
+    constexpr int kPointNamed = -2;
     using Names = std::array<int, 3>;
     auto name = [&](const Distractors& d, Names& names) {
         int named = 0;
@@ -543,6 +570,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
                     ++named;
                     break;
                 }
+            if (pointsPut && names[k] < 0 && pointName(d[k])) names[k] = kPointNamed;
         }
         return named;
     };
@@ -555,23 +583,27 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // than the values of the pool the mistakes give (nor than three): once
     // a set shows that many, no later draw could replace it.
     // (The pools are sorted by value.)
-    std::array<double, 8> reachable;
+    std::array<double, 8 + std::tuple_size_v<decltype(pointAnswers.list)>> reachable;
     size_t reached = 0;
-    if (pool)
-        for (size_t i = 0; i < count; ++i) {
-            const double m = values[i];
-            const Shares& shares = pool->shares;
-            auto at = std::lower_bound(shares.begin(), shares.end(), m - 1e-9,
-                                       [](const auto& e, double x) { return e.first <= x; });
-            for (; at != shares.end() && at->first - m < 1e-9; ++at) {
-                const double value = at->first;
-                if (at->second > 0 && value != key && reached < reachable.size() &&
-                    std::find(reachable.begin(), reachable.begin() + std::ptrdiff_t(reached), value) ==
-                        reachable.begin() + std::ptrdiff_t(reached))
-                    reachable[reached++] = value;
-            }
+    auto reach = [&](double m) {
+        const Shares& shares = pool->shares;
+        auto at = std::lower_bound(shares.begin(), shares.end(), m - 1e-9,
+                                   [](const auto& e, double x) { return e.first <= x; });
+        for (; at != shares.end() && at->first - m < 1e-9; ++at) {
+            const double value = at->first;
+            if (at->second > 0 && value != key && reached < reachable.size() &&
+                std::find(reachable.begin(), reachable.begin() + std::ptrdiff_t(reached), value) ==
+                    reachable.begin() + std::ptrdiff_t(reached))
+                reachable[reached++] = value;
         }
+    };
+    if (pool)
+        for (size_t i = 0; i < count; ++i) reach(values[i]);
     const int most = std::min(3, int(reached));
+    if (pointsPut) {
+        workPoints();
+        for (size_t i = 0; i < pointAnswers.size; ++i) reach(pointAnswers.list[i].value);
+    }
     for (int tries = 1; tries < kSetDraws[type] && named < most; ++tries) {
         const Distractors other = draw();
         Names otherNames;
@@ -587,8 +619,9 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // value beside the key on its side nearest it that no mistake gives:
     // the key keeps its rank. The rates put in one a set, within its span
     // (more would make the values mistakes give distractors far more often
-    // than keys); the principals every such value, the pool drawing them
-    // the less for it (PrincipalDrawShares).
+    // than keys); the principals every such value, the rate read a point
+    // off among them, the pool drawing them the less for it
+    // (PrincipalDrawShares).
     int put = 0;
     const double lowest = std::min(key, *std::min_element(best.begin(), best.end())),
                  highest = std::max(key, *std::max_element(best.begin(), best.end()));
@@ -598,31 +631,18 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
             continue;
         size_t at = 3;
         for (size_t k = 0; k < 3; ++k)
-            if (bestNames[k] < 0 && (best[k] < key) == (x < key) &&
+            if (bestNames[k] == -1 && (best[k] < key) == (x < key) &&
                 (at == 3 || std::fabs(best[k] - x) < std::fabs(best[at] - x)))
                 at = k;
         if (at == 3) continue;
-        for (size_t i = 0; i < count; ++i)
-            if (shows(i, x)) {
-                best[at] = x;
-                bestNames[at] = int(i);
-                ++put;
-                break;
-            }
+        int by = kPointNamed;
+        for (size_t i = 0; i < count && by == kPointNamed; ++i)
+            if (shows(i, x)) by = int(i);
+        if (by == kPointNamed && !pointsPut) continue;
+        best[at] = x;
+        bestNames[at] = by;
+        ++put;
     }
-    // A distractor no mistake above gives is named where the rate read a
-    // point off gives it (the list worked at the first such distractor).
-    PointAnswers pointAnswers;
-    bool pointsWorked = false;
-    auto pointName = [&](double x) -> const std::string* {
-        if (!pointsWorked) {
-            PointSlipAnswers(p, type, copies, pointAnswers);
-            pointsWorked = true;
-        }
-        for (size_t i = 0; i < pointAnswers.size; ++i)
-            if (pointAnswers.list[i].value == x) return pointAnswers.list[i].name;
-        return nullptr;
-    };
     if (redrawn) v.Choices[0] = v.Choices[5] = "";
     v.Choices[1] = AnswerText(type, key);
     for (std::string& name : v.ChoiceMistakes) name.clear();

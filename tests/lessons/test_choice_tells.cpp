@@ -472,9 +472,10 @@ constexpr const char* kFewKeyValues =
     "as tenths or upside down, the whole year left out, the rate's fraction dropped or rounded up, the interest "
     "added or taken off, two digits of the interest, the rate or the principal swapped as it is copied) gives one, "
     "which few do; such a value the draw left out takes the place of an unnamed one "
-    "on its side of the key: every one for a principal, the pool drawing the principals slips reach the less for "
-    "it; one for a rate (more would make them distractors far more often than keys); a value none of them gives "
-    "is named where the printed rate read a point off, alone or with one of them, gives it";
+    "on its side of the key: every one for a principal (the printed rate read a point off, alone or with one of "
+    "them, among them), the pool drawing the principals slips reach the less for it; one for a rate (more would "
+    "make them distractors far more often than keys); a time none of them gives is named where the rate read a "
+    "point off, alone or with one of them, gives it";
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 2, 78.5,
      "between the discounts added and the key lie only the slips that read a discount higher or add two of three: "
@@ -583,7 +584,7 @@ const std::vector<FallBackType> kFallBack = {
      "and is not drawn; the loan's first two digits swapped in the interest lies far below the key, which it would "
      "leave the lower of the closest two, and is not drawn either; a side the rest leave short takes another rate's "
      "repayment as fine as the key's"},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 41.4, kFewKeyValues},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 1, 50.8, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 14.3, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 25.4, kFewKeyValues},
     {"SIMPLE DISCOUNT NOTES", 2, 88.2,
