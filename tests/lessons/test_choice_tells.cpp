@@ -652,7 +652,11 @@ const std::vector<FallBackType> kFallBack = {
      "table's grid that end as keys do: more slips (the deposit copied with two digits swapped and worked with a "
      "slip of the working, a slip's table number copied with two decimals swapped, among them) tell the key by its "
      "last digits with its rank, or leave it the one value a student remembers as a key (both find it in 30% of "
-     "problems)"},
+     "problems); measured: the slips drawn 7/6 or 4/3 as often as now bring the named share to 48.3% or 50.3% "
+     "and the last digits with their rank to 30.4% or 30.5%, the commonest keys to 29.6% or 30.0% (only other "
+     "problems' answers are keys, and each point of named share taken from them adds about a tenth of a point); "
+     "naming the other problems' answers instead moves nothing: of the 4,053 pairs of a statement and another "
+     "problem's answer its window can hold, a slip of the lesson gives that answer in 10"},
     {"COMPOUND INTEREST", 2, 46.0,
      "the statement keeps a choice a little above simple interest, where few slips fall and those near the key; "
      "the 186 keys are few enough to remember and a slip is no problem's key, so most distractors are other "
@@ -660,7 +664,11 @@ const std::vector<FallBackType> kFallBack = {
      "table's grid that end as keys do: more slips (the deposit copied with two digits swapped and worked with a "
      "slip of the working, a slip's table number copied with two decimals swapped, among them) tell the key by its "
      "last digits with its rank, or leave it the one value a student remembers as a key (both find it in 30% of "
-     "problems)"},
+     "problems); measured: the slips drawn 7/6 or 4/3 as often as now bring the named share to 48.2% or 50.2% "
+     "and the last digits with their rank to 30.6% or 30.8%, the commonest keys to 30.2% or 30.5% (only other "
+     "problems' answers are keys, and each point of named share taken from them adds about a tenth of a point); "
+     "naming the other problems' answers instead moves nothing: of the 4,053 pairs of a statement and another "
+     "problem's answer its window can hold, a slip of the lesson gives that answer in 10"},
 };
 
 const FallBackType* FallBackEntry(const std::string& lesson, int type) {
