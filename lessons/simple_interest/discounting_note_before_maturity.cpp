@@ -239,17 +239,24 @@ template <class Weigh>
     const long long maturityAtDiscount = face + discount(face, d, p.term, 12);
     // (In cents; kNone where the period is none.)
     constexpr long long kNone = std::numeric_limits<long long>::min();
+    // What each slip works with: the amount the discount is taken from,
+    // the amount discounted and the rate.
+    struct Working {
+        long long base, amount, rate;
+    };
+    const std::array<Working, Slips> working{{
+        {maturity, maturity, d},
+        {maturity, face, d},
+        {maturity, maturity, p.rate},
+        {face, face, d},
+        {face, maturity, d},
+        {maturityAtDiscount, maturityAtDiscount, d},
+        {maturityAtDiscount, maturityAtDiscount, p.rate},
+    }};
     auto proceeds = [&](int slip, const Time& t) -> long long {
         if (t.num <= 0) return kNone;
-        switch (slip) {
-        case OnFace: return maturity - discount(face, d, t.num, t.den);
-        case NoteRate: return maturity - discount(maturity, p.rate, t.num, t.den);
-        case NoInterest: return face - discount(face, d, t.num, t.den);
-        case FaceLess: return face - discount(maturity, d, t.num, t.den);
-        case InterestAtDiscount: return maturityAtDiscount - discount(maturityAtDiscount, d, t.num, t.den);
-        case RatesSwapped: return maturityAtDiscount - discount(maturityAtDiscount, p.rate, t.num, t.den);
-        default: return maturity - discount(maturity, d, t.num, t.den);
-        }
+        const Working& w = working[size_t(slip)];
+        return w.base - discount(w.amount, w.rate, t.num, t.den);
     };
     // Every note lists its mistakes in one order: a list kept from note to
     // note keeps its names, and only the values are written again.
