@@ -315,18 +315,23 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
         return shapes.weighed(forKey, value, cents, weight);
     });
     Mistakes& mistakes = listed;
-    MistakeOptions o;
+    // (The options of every note set once, and kept: only the bounds
+    // change from note to note.)
+    static thread_local MistakeOptions o = [] {
+        MistakeOptions every;
+        // Where a side of the key lacks mistakes for the drawn rank, values
+        // beside it.
+        every.spread.width = 1.05;
+        // Slips err both ways, the larger ones by a like amount, which
+        // leaves the key nearer the middle of its set than a distractor:
+        // the ends a little more often.
+        every.rankWeights = {1.05, 0.95, 0.95, 1.05};
+        return every;
+    }();
     // The proceeds are near the face value: above half of it and below one
     // and a half times it.
     o.low = p.faceValue / 2;
     o.high = 1.5 * p.faceValue;
-    // Where a side of the key lacks mistakes for the drawn rank, values
-    // beside it.
-    o.spread.width = 1.05;
-    // Slips err both ways, the larger ones by a like amount, which leaves
-    // the key nearer the middle of its set than a distractor: the ends a
-    // little more often.
-    o.rankWeights = {1.05, 0.95, 0.95, 1.05};
     // Written like the key: with cents where it has cents, else rounded to
     // whole dollars.
     const bool cents = IsNotWholeNumber(p.proceeds);
