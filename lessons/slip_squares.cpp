@@ -49,18 +49,28 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     // Each slip's and pair's amount in cents, -1 where it cannot be a
     // distractor. (The range is tested first: an amount within it is
     // finite.)
+    // (An amount within the range is above 0, so are its cents: their
+    // ending is read without a sign. Without `endsAlike` every ending
+    // is alike.)
     std::array<std::array<long long, kMost>, kMost> cents;
-    for (size_t i = 0; i < rows; ++i)
-        for (size_t j = 0; j < cols; ++j) {
-            long long& c = cents[i][j];
-            c = -1;
-            if (i == 0 && j == 0) continue;
-            const double x = worked ? s.values[i * s.cols.size() + j] : s.value(int(i), int(j));
-            if (!(x >= lowest && x <= highest) || x <= 0 || !std::isfinite(x)) continue;
-            const long long at = RoundHalfAway(x * 100);
-            if (at == keyCents || !alike(at)) continue;
-            c = at;
-        }
+    const bool anyEnding = !s.endsAlike;
+    const auto distractor = [&](double x) -> long long {
+        if (!(x >= lowest && x <= highest) || x <= 0 || !std::isfinite(x)) return -1;
+        const long long at = RoundHalfAway(x * 100);
+        if (at == keyCents) return -1;
+        if (anyEnding) return at;
+        signed char& known = alikeEnding[size_t((unsigned long long)at % 100)];
+        if (known < 0)
+            known = (endsAlike != nullptr ? (*endsAlike)(at % 100, keyEnding) : s.endsAlike(at % 100, keyEnding))
+                        ? 1
+                        : 0;
+        return known == 1 ? at : -1;
+    };
+    for (size_t i = 0; i < rows; ++i) {
+        const double* row = worked ? s.values.data() + i * s.cols.size() : nullptr;
+        for (size_t j = 0; j < cols; ++j)
+            cents[i][j] = i == 0 && j == 0 ? -1 : distractor(row != nullptr ? row[j] : s.value(int(i), int(j)));
+    }
     // The slips that can be drawn alone are the type's listed mistakes
     // (told only where someone listens).
     if (choicelisting::current.listener != nullptr) {

@@ -83,8 +83,9 @@ Shown shownOfKey(std::string key) {
 }
 
 // MoneyValueKey(amount) into `shown`, written out only for an amount not
-// in whole cents (the room of `shown` kept).
-void showMoney(double amount, Shown& shown) {
+// in whole cents (the room of `shown` kept). (Inlined: asked of every
+// mistake of a problem.)
+[[gnu::always_inline]] inline void showMoney(double amount, Shown& shown) {
     if (long long cents = 0; amount > 0 && WrittenInCents(amount, cents)) {
         shown.cents = cents;
         shown.text.clear();
@@ -460,7 +461,7 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
         room.keyRead = false;
         shut.clear();
         NumbersIn(choices[1], keyNumbers);
-        shut.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
+        shut.push_back(shownOfText(choices[1], keyNumbers, o.how));
         for (const std::string& a : o.avoid) shut.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
         room.shutFirst = shut.size();
         room.keyText = choices[1];
@@ -507,8 +508,52 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
     const double bandHigh = banded ? key * o.band : 0, bandLow = banded ? key / o.band : 0;
     const bool noPercentChanges = o.noPercentChanges, dropText = form != nullptr && form->dropText;
     const size_t count = mistakes.size();
+    // The candidate of `side` that `shown` (of the mistake at `at`) joins:
+    // an amount a candidate of this side shows already adds its weight to
+    // that one (the first to show it keeps its place and name), else it is
+    // a new one. An amount in cents is looked up by them, any other key by
+    // its text among the candidates that have one. Its place on the side.
+    // (Inlined in both of its callers.)
+    auto join = [&](size_t sideOf, size_t at, double value, double weight, int family,
+                    const Shown& shown) __attribute__((always_inline)) {
+        auto& side = sides[sideOf];
+        if (shown.cents >= 0) {
+            size_t& slot = byCents.placeOf(shown.cents, sideOf);
+            if (slot != CandidatesByCents::kNew) {
+                side[slot].weight += weight;
+                return slot;
+            }
+            slot = side.size();
+        } else {
+            for (size_t i = 0; i < side.size(); ++i)
+                if (side[i].cents < 0 && keys[side[i].at].text == shown.text) {
+                    side[i].weight += weight;
+                    return i;
+                }
+        }
+        // (push_back, which is inlined here, where emplace_back was not.)
+        side.push_back(Candidate{value, at, weight, family, shown.cents});
+        return side.size() - 1;
+    };
+    // An amount of money without a text of its own, where no form brings
+    // it and no percent change is asked about (most lessons' mistakes):
+    // only the bounds, the key and the amounts shown are asked about.
+    const bool plainMoney = money && form == nullptr && !noPercentChanges;
     for (size_t at = 0; at < count; ++at) {
         const Mistake& m = mistakes[at];
+        if (plainMoney && m.text.empty()) {
+            const double value = m.value;
+            if (!std::isfinite(value) || value <= 0 || m.weight <= 0) continue;
+            if (value < lowest || value > highest) continue;
+            if (std::fabs(value - key) <= tolerance) continue;
+            if (banded && (value > bandHigh || value < bandLow)) continue;
+            texts[at].clear();
+            Shown& shown = keys[at];
+            showMoney(value, shown);
+            if (contains(shut, shown)) continue;
+            join(value < key ? 0 : 1, at, value, m.weight, m.family, shown);
+            continue;
+        }
         // Brought to the key's form first, where a money form says so.
         const double value = form != nullptr ? form->valueOf(m.value) : m.value;
         if (!std::isfinite(value) || value <= 0 || m.weight <= 0) continue;
@@ -565,27 +610,8 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
             shown = shownOfText(text, numbers, o.how);
         }
         if (contains(shut, shown)) continue;
-        // An amount a candidate of this side shows already adds its weight
-        // to that one (the first to show it keeps its place and name): an
-        // amount in cents is looked up by them, any other key by its text
-        // among the candidates that have one.
-        size_t same = CandidatesByCents::kNew;
-        size_t* slot = nullptr;
-        if (shown.cents >= 0) {
-            slot = &byCents.placeOf(shown.cents, sideOf);
-            same = *slot;
-        } else {
-            for (size_t i = 0; i < side.size() && same == CandidatesByCents::kNew; ++i)
-                if (side[i].cents < 0 && keys[side[i].at].text == shown.text) same = i;
-        }
-        if (same != CandidatesByCents::kNew) {
-            side[same].weight += weight;
-            if (formatted) written[memo].at = same;
-            continue;
-        }
-        if (slot != nullptr) *slot = side.size();
-        if (formatted) written[memo].at = side.size();
-        side.emplace_back(value, at, weight, m.family, shown.cents);
+        const size_t place = join(sideOf, at, value, weight, m.family, shown);
+        if (formatted) written[memo].at = place;
     }
     // (Where sets are drawn again for the key's place, each text is kept
     // for the next set.)

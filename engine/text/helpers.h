@@ -54,7 +54,15 @@ inline double Dollars(long long cents) { return 0.01 * double(cents); }
 // cents give, is tested first.)
 inline bool WrittenInCents(double amount, long long& cents) {
     if (!(std::fabs(amount) < 1e13)) return false;
-    cents = RoundHalfAway(amount * 100);
+    // RoundHalfAway of the product, which lies below 2^52: from 0 up its
+    // fraction is never below 0.
+    const double x = amount * 100;
+    if (x >= 0) {
+        const long long t = static_cast<long long>(x);
+        cents = t + static_cast<long long>(x - double(t) >= 0.5);
+    } else {
+        cents = RoundHalfAway(x);
+    }
     return 0.01 * double(cents) == amount || double(cents) / 100.0 == amount;
 }
 

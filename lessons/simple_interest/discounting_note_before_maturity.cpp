@@ -239,17 +239,24 @@ template <class Weigh>
     const long long maturityAtDiscount = face + discount(face, d, p.term, 12);
     // (In cents; kNone where the period is none.)
     constexpr long long kNone = std::numeric_limits<long long>::min();
+    // What each slip works with: the amount the discount is taken from,
+    // the amount discounted and the rate.
+    struct Working {
+        long long base, amount, rate;
+    };
+    const std::array<Working, Slips> working{{
+        {maturity, maturity, d},
+        {maturity, face, d},
+        {maturity, maturity, p.rate},
+        {face, face, d},
+        {face, maturity, d},
+        {maturityAtDiscount, maturityAtDiscount, d},
+        {maturityAtDiscount, maturityAtDiscount, p.rate},
+    }};
     auto proceeds = [&](int slip, const Time& t) -> long long {
         if (t.num <= 0) return kNone;
-        switch (slip) {
-        case OnFace: return maturity - discount(face, d, t.num, t.den);
-        case NoteRate: return maturity - discount(maturity, p.rate, t.num, t.den);
-        case NoInterest: return face - discount(face, d, t.num, t.den);
-        case FaceLess: return face - discount(maturity, d, t.num, t.den);
-        case InterestAtDiscount: return maturityAtDiscount - discount(maturityAtDiscount, d, t.num, t.den);
-        case RatesSwapped: return maturityAtDiscount - discount(maturityAtDiscount, p.rate, t.num, t.den);
-        default: return maturity - discount(maturity, d, t.num, t.den);
-        }
+        const Working& w = working[size_t(slip)];
+        return w.base - discount(w.amount, w.rate, t.num, t.den);
     };
     // Every note lists its mistakes in one order: a list kept from note to
     // note keeps its names, and only the values are written again.
@@ -308,18 +315,23 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
         return shapes.weighed(forKey, value, cents, weight);
     });
     Mistakes& mistakes = listed;
-    MistakeOptions o;
+    // (The options of every note set once, and kept: only the bounds
+    // change from note to note.)
+    static thread_local MistakeOptions o = [] {
+        MistakeOptions every;
+        // Where a side of the key lacks mistakes for the drawn rank, values
+        // beside it.
+        every.spread.width = 1.05;
+        // Slips err both ways, the larger ones by a like amount, which
+        // leaves the key nearer the middle of its set than a distractor:
+        // the ends a little more often.
+        every.rankWeights = {1.05, 0.95, 0.95, 1.05};
+        return every;
+    }();
     // The proceeds are near the face value: above half of it and below one
     // and a half times it.
     o.low = p.faceValue / 2;
     o.high = 1.5 * p.faceValue;
-    // Where a side of the key lacks mistakes for the drawn rank, values
-    // beside it.
-    o.spread.width = 1.05;
-    // Slips err both ways, the larger ones by a like amount, which leaves
-    // the key nearer the middle of its set than a distractor: the ends a
-    // little more often.
-    o.rankWeights = {1.05, 0.95, 0.95, 1.05};
     // Written like the key: with cents where it has cents, else rounded to
     // whole dollars.
     const bool cents = IsNotWholeNumber(p.proceeds);

@@ -168,10 +168,15 @@ void PropertyTax::MakeChoices(Visit& v) {
     SlipSquares squares;
     squares.rows = kValuationSlips;
     squares.cols = kRateSlips;
-    // (Every slip and pair worked at once.)
+    // (Every slip and pair worked at once, each rounded to the cent as
+    // RoundCents rounds but by a product, not a quotient: a valuation in
+    // whole cents times a rate in whole hundredths of a percent lies on a
+    // ten-thousandth of a cent, far from where the two roundings could
+    // part.)
+    const auto roundCents = [](double amount) { return 0.01 * std::floor(amount * 100 + 0.5000001); };
     std::array<double, std::size(kValuationSlips) * std::size(kRateSlips)> values;
     for (size_t i = 0, k = 0; i < valuations.size(); ++i)
-        for (size_t j = 0; j < shares.size(); ++j, ++k) values[k] = RoundCents(valuations[i] * shares[j]);
+        for (size_t j = 0; j < shares.size(); ++j, ++k) values[k] = roundCents(valuations[i] * shares[j]);
     squares.values = values;
     // No tax is above the tax rate taken of the whole market value.
     squares.high = RoundCents(market * (p.taxRate / 100));
