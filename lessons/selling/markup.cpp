@@ -319,6 +319,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
                                            std::pow(at, 3)};
     const int rank = int(DrawByWeight(rankWeight));
     bool alikeSet = false;
+    std::array<double, 5> amountAt{};  // the first amount each choice shows
     for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alikeSet; ++tries) {
         std::array<std::vector<Candidate>, 2> sides, picked;
         auto add = [&](double amount, const std::string& name, double weight, int family) {
@@ -360,6 +361,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
             std::string text = base_.mistakeChoice(p, amount);
             for (size_t j = 1; j < slot; ++j)
                 if (v.Choices[j] == text) return false;
+            amountAt[slot] = amount;
             v.Choices[slot] = std::move(text);
             v.ChoiceMistakes[slot] = kSpreadChoice;
             alikeSet = true;
@@ -374,6 +376,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
             std::string text = base_.mistakeChoice(p, c.amount);
             for (size_t j = 1; j < slot; ++j)
                 if (v.Choices[j] == text) return;
+            amountAt[slot] = c.amount;
             v.Choices[slot] = std::move(text);
             v.ChoiceMistakes[slot] = c.name;
             alikeSet = alikeSet || formOf(c.amount) == key.form;
@@ -387,6 +390,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
             bool shown = false;
             for (size_t j = 1; j < slot; ++j) shown = shown || v.Choices[j] == text;
             if (shown) continue;
+            amountAt[slot] = answers[i].amount;
             v.Choices[slot] = std::move(text);
             v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
         }
@@ -401,10 +405,18 @@ void MarkupLesson::MakeChoices(Visit& v) {
         bool repeated = false;
         for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
         if (repeated) continue;
+        amountAt[k] = amount;
         v.Choices[k] = std::move(text);
         v.ChoiceMistakes[k] = kSpreadChoice;
         alikeSet = true;
     }
+    // (A value drawn beside the key that a slip on the amounts printed
+    // comes to is named by it.)
+    if (base_.amountSlipName)
+        for (size_t k = 2; k <= 4; ++k)
+            if (v.ChoiceMistakes[k] == kSpreadChoice)
+                if (std::string name = base_.amountSlipName(p, amountAt[k]); !name.empty())
+                    v.ChoiceMistakes[k] = std::move(name);
 }
 
 std::string SwappedName(const char* what, size_t at) {

@@ -201,6 +201,12 @@ struct MarkupBase {
     // table asks the markup percent itself).
     void (*percentSlipNames)(const MarkupProblem& p, unsigned wanted, bool markupKept,
                              std::array<const std::string*, 6>& byPercent) = nullptr;
+    // Type 2: the name of the first slip (or two together) on the amounts
+    // the statement gives whose answer's first amount comes to `value`;
+    // empty where none does. It names a distractor drawn as another
+    // percent's answer or an amount of the item's range: the choices are
+    // drawn as before, this only tells where one came from.
+    std::string (*amountSlipName)(const MarkupProblem& p, double value) = nullptr;
 };
 
 // ---- Copying slips ----
