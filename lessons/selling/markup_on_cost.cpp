@@ -198,7 +198,8 @@ const char* const kAsPrice = "the markup divided by the rate taken for the selli
 // markup printed), a whole number of dollars off either way, so that it
 // ends in the key's cents as the amounts of the item's range beside it do.
 // (The markup's digits swapped as it goes into the division give a cost
-// ending in other cents, which a student reads among those.)
+// ending in other cents, which a student reads among those, but where it
+// is a whole number of dollars off.)
 Mistakes FormMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
     Mistakes out{{kAsCost, Dollars(C + M)}, {kAsPrice, Dollars(C - M)}};
@@ -207,6 +208,18 @@ Mistakes FormMistakes(const MarkupProblem& p) {
         // (A cost not above the markup printed is no cost: none.)
         if (const long long d = SwappedDigits(C / 100, at); d > 0 && d * 100 + C % 100 > M)
             out.push_back({names[at], Dollars(d * 100 + C % 100)});
+    // The markup copied into the division with two digits swapped, where
+    // the cost it gives is a whole number of dollars off the key's and
+    // within the item's range (as the amounts of the range beside it are).
+    static const std::array<std::string, 3> markupNames{SwappedName("the markup", 0) + " as it was divided",
+                                                        SwappedName("the markup", 1) + " as it was divided",
+                                                        SwappedName("the markup", 2) + " as it was divided"};
+    const auto& range = kCostRanges[size_t(p.store)][size_t(p.item)];
+    for (size_t at = 0; at < markupNames.size(); ++at)
+        if (const long long m = SwappedDigits(M, at); m > 0)
+            if (const long long c = RoundRatio(100 * m, p.percent);
+                c > M && (c - C) % 100 == 0 && c >= range[1] * 100LL && c <= range[2] * 100LL)
+                out.push_back({markupNames[at], Dollars(c)});
     return out;
 }
 
