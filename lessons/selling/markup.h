@@ -153,7 +153,8 @@ struct MarkupBase {
     double rangeWeight = 0;
     // Such an amount a whole number of dollars from the key's, so that it
     // ends in the key's cents (where keys' cents follow from the percent,
-    // as the cost the markup over it gives): else drawn to the cent.
+    // as the cost the markup over it gives), or from a mistake drawn beside
+    // it that ends in other cents (each as often): else drawn to the cent.
     bool rangeKeepsCents = false;
     // Other percents' answers that are a whole or half percent change of
     // the key (or the key of them) left out, as the mistakes of the

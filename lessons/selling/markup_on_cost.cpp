@@ -197,9 +197,9 @@ const char* const kAsPrice = "the markup divided by the rate taken for the selli
 // of its dollar digits swapped (the selling price then that plus the
 // markup printed), a whole number of dollars off either way, so that it
 // ends in the key's cents as the amounts of the item's range beside it do.
-// (The markup's digits swapped as it goes into the division give a cost
-// ending in other cents, which a student reads among those, but where it
-// is a whole number of dollars off.)
+// And the markup copied into the division with two digits swapped: a
+// cost ending in other cents, which the amounts of the range beside it
+// then share as often as the key's (MarkupBase::rangeKeepsCents).
 Mistakes FormMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
     Mistakes out{{kAsCost, Dollars(C + M)}, {kAsPrice, Dollars(C - M)}};
@@ -209,8 +209,10 @@ Mistakes FormMistakes(const MarkupProblem& p) {
         if (const long long d = SwappedDigits(C / 100, at); d > 0 && d * 100 + C % 100 > M)
             out.push_back({names[at], Dollars(d * 100 + C % 100)});
     // The markup copied into the division with two digits swapped, where
-    // the cost it gives is a whole number of dollars off the key's and
-    // within the item's range (as the amounts of the range beside it are).
+    // the cost it gives lies within the item's range (as the amounts of
+    // the range beside it) and a dollar or more from the key. (Its cents
+    // swapped move the cost by a few cents over the rate, which ends the
+    // cost as the key's ending gives: none.)
     static const std::array<std::string, 3> markupNames{SwappedName("the markup", 0) + " as it was divided",
                                                         SwappedName("the markup", 1) + " as it was divided",
                                                         SwappedName("the markup", 2) + " as it was divided"};
@@ -218,7 +220,8 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     for (size_t at = 0; at < markupNames.size(); ++at)
         if (const long long m = SwappedDigits(M, at); m > 0)
             if (const long long c = RoundRatio(100 * m, p.percent);
-                c > M && (c - C) % 100 == 0 && c >= range[1] * 100LL && c <= range[2] * 100LL)
+                std::llabs(m - M) >= 90 && c > M && c >= range[1] * 100LL && c <= range[2] * 100LL &&
+                std::llabs(c - C) >= 100)
                 out.push_back({markupNames[at], Dollars(c)});
     return out;
 }
