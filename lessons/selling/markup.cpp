@@ -430,6 +430,8 @@ void MarkupLesson::MakeChoices(Visit& v) {
         for (size_t k = 2; k <= 4 && anchorCount > 1; ++k) {
             if (!ofRange[k]) continue;
             const double anchor = anchors[std::min(anchorCount - 1, size_t(NextRandom() * double(anchorCount)))];
+            // (Anchored on the key, it stays as drawn.)
+            if (anchor == key.amount) continue;
             const double amount = RoundCents(anchor + RoundWhole(amountAt[k] - anchor));
             if ((amount < key.amount) != (amountAt[k] < key.amount) || amount < low || amount > high ||
                 amount == key.amount || formOf(amount) != key.form)
