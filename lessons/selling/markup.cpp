@@ -319,6 +319,8 @@ void MarkupLesson::MakeChoices(Visit& v) {
                                            std::pow(at, 3)};
     const int rank = int(DrawByWeight(rankWeight));
     bool alikeSet = false;
+    std::array<double, 5> amountAt{};  // the first amount each choice shows
+    std::array<bool, 5> ofRange{};     // whether it is an amount of the item's range
     for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alikeSet; ++tries) {
         std::array<std::vector<Candidate>, 2> sides, picked;
         auto add = [&](double amount, const std::string& name, double weight, int family) {
@@ -351,6 +353,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
             for (int k = 0; k < 3; ++k)
                 sides[size_t(side)].push_back({-1.0 - side, kSpreadChoice, base_.rangeWeight, 0});
         v.Choices = {};
+        ofRange = {};
         v.ChoiceMistakes = {};
         v.Choices[1] = base_.mistakeChoice(p, key.amount);
         size_t slot = 2;
@@ -360,6 +363,8 @@ void MarkupLesson::MakeChoices(Visit& v) {
             std::string text = base_.mistakeChoice(p, amount);
             for (size_t j = 1; j < slot; ++j)
                 if (v.Choices[j] == text) return false;
+            amountAt[slot] = amount;
+            ofRange[slot] = true;
             v.Choices[slot] = std::move(text);
             v.ChoiceMistakes[slot] = kSpreadChoice;
             alikeSet = true;
@@ -374,6 +379,8 @@ void MarkupLesson::MakeChoices(Visit& v) {
             std::string text = base_.mistakeChoice(p, c.amount);
             for (size_t j = 1; j < slot; ++j)
                 if (v.Choices[j] == text) return;
+            amountAt[slot] = c.amount;
+            ofRange[slot] = false;
             v.Choices[slot] = std::move(text);
             v.ChoiceMistakes[slot] = c.name;
             alikeSet = alikeSet || formOf(c.amount) == key.form;
@@ -387,6 +394,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
             bool shown = false;
             for (size_t j = 1; j < slot; ++j) shown = shown || v.Choices[j] == text;
             if (shown) continue;
+            amountAt[slot] = answers[i].amount;
             v.Choices[slot] = std::move(text);
             v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
         }
@@ -401,10 +409,48 @@ void MarkupLesson::MakeChoices(Visit& v) {
         bool repeated = false;
         for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
         if (repeated) continue;
+        amountAt[k] = amount;
+        ofRange[k] = true;
         v.Choices[k] = std::move(text);
         v.ChoiceMistakes[k] = kSpreadChoice;
         alikeSet = true;
     }
+    // An amount of the range ends in the key's cents: where the other
+    // distractors drawn beside it end in others, the key would be the one
+    // choice whose cents the range's amounts share. Each is moved onto the
+    // cents of the key or of one of those distractors, drawn evenly (a
+    // whole number of dollars from it, on its side of the key, within the
+    // range).
+    if (base_.rangeKeepsCents) {
+        std::array<double, 4> anchors{key.amount};
+        size_t anchorCount = 1;
+        for (size_t k = 2; k <= 4; ++k)
+            if (!ofRange[k] && amountAt[k] > 0 && (CentsIn(amountAt[k]) - CentsIn(key.amount)) % 100 != 0)
+                anchors[anchorCount++] = amountAt[k];
+        for (size_t k = 2; k <= 4 && anchorCount > 1; ++k) {
+            if (!ofRange[k]) continue;
+            const double anchor = anchors[std::min(anchorCount - 1, size_t(NextRandom() * double(anchorCount)))];
+            // (Anchored on the key, it stays as drawn.)
+            if (anchor == key.amount) continue;
+            const double amount = RoundCents(anchor + RoundWhole(amountAt[k] - anchor));
+            if ((amount < key.amount) != (amountAt[k] < key.amount) || amount < low || amount > high ||
+                amount == key.amount || formOf(amount) != key.form)
+                continue;
+            std::string text = base_.mistakeChoice(p, amount);
+            bool repeated = false;
+            for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
+            if (repeated) continue;
+            amountAt[k] = amount;
+            v.Choices[k] = std::move(text);
+        }
+    }
+    // (A value drawn beside the key that a slip on the amounts printed
+    // comes to is named by it.)
+    if (base_.amountSlipName)
+        for (size_t k = 2; k <= 4; ++k)
+            if (v.ChoiceMistakes[k] == kSpreadChoice)
+                if (std::string name = base_.amountSlipName(p, amountAt[k]); !name.empty())
+                    v.ChoiceMistakes[k] = std::move(name);
 }
 
 std::string SwappedName(const char* what, size_t at) {

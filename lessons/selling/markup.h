@@ -153,7 +153,8 @@ struct MarkupBase {
     double rangeWeight = 0;
     // Such an amount a whole number of dollars from the key's, so that it
     // ends in the key's cents (where keys' cents follow from the percent,
-    // as the cost the markup over it gives): else drawn to the cent.
+    // as the cost the markup over it gives), or from a mistake drawn beside
+    // it that ends in other cents (each as often): else drawn to the cent.
     bool rangeKeepsCents = false;
     // Other percents' answers that are a whole or half percent change of
     // the key (or the key of them) left out, as the mistakes of the
@@ -201,6 +202,12 @@ struct MarkupBase {
     // table asks the markup percent itself).
     void (*percentSlipNames)(const MarkupProblem& p, unsigned wanted, bool markupKept,
                              std::array<const std::string*, 6>& byPercent) = nullptr;
+    // Type 2: the name of the first slip (or two together) on the amounts
+    // the statement gives whose answer's first amount comes to `value`;
+    // empty where none does. It names a distractor drawn as another
+    // percent's answer or an amount of the item's range: the choices are
+    // drawn as before, this only tells where one came from.
+    std::string (*amountSlipName)(const MarkupProblem& p, double value) = nullptr;
 };
 
 // ---- Copying slips ----

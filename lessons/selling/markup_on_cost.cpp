@@ -1,6 +1,7 @@
 #include "lessons/selling/markup_on_cost.h"
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -186,24 +187,108 @@ double AmountAt(const MarkupProblem& p, int percent) {
 
 double AmountShare(const MarkupProblem&, double cost) { return CostShares()(cost); }
 
+// The names of type 2's slips of the working.
+const char* const kAsCost = "the selling price given as the cost";
+const char* const kAsPrice = "the markup divided by the rate taken for the selling price";
+
 // The slips of the working: the selling price given as the cost, and the
 // markup over the rate taken for the selling price (the cost then that
 // less the markup). And the copying slip: the cost written down with two
 // of its dollar digits swapped (the selling price then that plus the
 // markup printed), a whole number of dollars off either way, so that it
 // ends in the key's cents as the amounts of the item's range beside it do.
-// (The markup's digits swapped as it goes into the division give a cost
-// ending in other cents, which a student reads among those.)
+// And the markup copied into the division with two digits swapped: a
+// cost ending in other cents, which the amounts of the range beside it
+// then share as often as the key's (MarkupBase::rangeKeepsCents).
 Mistakes FormMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
-    Mistakes out{{"the selling price given as the cost", Dollars(C + M)},
-                 {"the markup divided by the rate taken for the selling price", Dollars(C - M)}};
+    Mistakes out{{kAsCost, Dollars(C + M)}, {kAsPrice, Dollars(C - M)}};
     static const std::array<std::string, 2> names{SwappedName("the cost", 0), SwappedName("the cost", 1)};
     for (size_t at = 0; at < names.size(); ++at)
         // (A cost not above the markup printed is no cost: none.)
         if (const long long d = SwappedDigits(C / 100, at); d > 0 && d * 100 + C % 100 > M)
             out.push_back({names[at], Dollars(d * 100 + C % 100)});
+    // The markup copied into the division with two digits swapped, where
+    // the cost it gives lies within the item's range (as the amounts of
+    // the range beside it) and a dollar or more from the key. (Its cents
+    // swapped move the cost by a few cents over the rate, which ends the
+    // cost as the key's ending gives: none.)
+    static const std::array<std::string, 3> markupNames{SwappedName("the markup", 0) + " as it was divided",
+                                                        SwappedName("the markup", 1) + " as it was divided",
+                                                        SwappedName("the markup", 2) + " as it was divided"};
+    const auto& range = kCostRanges[size_t(p.store)][size_t(p.item)];
+    for (size_t at = 0; at < markupNames.size(); ++at)
+        if (const long long m = SwappedDigits(M, at); m > 0)
+            if (const long long c = RoundRatio(100 * m, p.percent);
+                std::llabs(m - M) >= 90 && c > M && c >= range[1] * 100LL && c <= range[2] * 100LL &&
+                std::llabs(c - C) >= 100)
+                out.push_back({markupNames[at], Dollars(c)});
     return out;
+}
+
+// Where `x` is `q` with the digits at `at` and `at` + 1 (from the left)
+// swapped, as SwappedDigits copies it: that `at`; else none (-1).
+int SwappedPlace(long long q, long long x) {
+    // (Two digits swapped move an amount by nine times their difference
+    // at their place: most are told apart without writing them.)
+    if (q <= 0 || x <= 0 || q == x || (x - q) % 9 != 0) return -1;
+    char a[24], b[24];
+    const auto ea = std::to_chars(a, a + sizeof a, q).ptr, eb = std::to_chars(b, b + sizeof b, x).ptr;
+    const long n = ea - a;
+    if (n != eb - b) return -1;
+    long i = 0;
+    while (a[i] == b[i]) ++i;
+    if (i + 1 >= n || a[i] != b[i + 1] || a[i + 1] != b[i]) return -1;
+    for (long k = i + 2; k < n; ++k)
+        if (a[k] != b[k]) return -1;
+    return int(i);
+}
+
+// Type 2's slips on the markup and its percent printed, each worked
+// through as the lesson works it (the cost the markup over the rate, to
+// the cent; the selling price that cost plus the markup printed): the
+// markup copied into the division with two digits swapped; then the cost
+// written down with two digits swapped, the selling price given as the
+// cost, or the markup over the rate taken for the selling price (the cost
+// then that less the markup), or that copied with two digits swapped and
+// either of the last two on it. Alone or two together, the fewest that
+// come to the cost `value` name it (the first found of them).
+std::string AmountSlipName(const MarkupProblem& p, double value) {
+    const long long want = CentsIn(value), M = CentsIn(p.markup);
+    constexpr int none = -1;
+    // The first found of the fewest slips: the markup copied (a), the
+    // quotient copied (b), the markup then added or taken (then).
+    int bestSlips = 3, bestA = none, bestB = none, bestThen = 0;
+    for (int a = none; a < 4; ++a) {
+        const long long m = a == none ? M : SwappedDigits(M, size_t(a));
+        if (m <= 0) continue;
+        const long long quotient = RoundRatio(100 * m, p.percent);
+        for (int then : {0, 1, -1}) {
+            const long long c = want - then * M;
+            const int b = c == quotient ? none : SwappedPlace(quotient, c);
+            if (c != quotient && b == none) continue;
+            const int slips = (a != none) + (b != none) + (then != 0);
+            if (slips == 0 || slips >= bestSlips) continue;
+            bestSlips = slips;
+            bestA = a;
+            bestB = b;
+            bestThen = then;
+        }
+    }
+    if (bestSlips > 2) return {};
+    std::string name;
+    if (bestA != none) name = SwappedName("the markup", size_t(bestA)) + " as it was divided";
+    auto add = [&name](const std::string& slip) { name += (name.empty() ? "" : ", and ") + slip; };
+    if (bestThen == 0) {
+        if (bestB != none) add(SwappedName("the cost", size_t(bestB)));
+    } else if (bestB == none) {
+        add(bestThen > 0 ? kAsCost : kAsPrice);
+    } else if (bestThen > 0) {
+        add(SwappedName("the cost", size_t(bestB)) + ", and " + kAsCost);
+    } else {
+        add(std::string(kAsPrice) + ", and " + SwappedName("the quotient", size_t(bestB)));
+    }
+    return name;
 }
 
 ShownAmounts MistakeAmounts(const MarkupProblem& p, double cost) {
@@ -515,6 +600,7 @@ const MarkupBase kCost{
     .percentMistakes = PercentMistakes,
     .percentMistakeShare = 0.4,
     .percentSlipNames = PercentSlipNames,
+    .amountSlipName = AmountSlipName,
 };
 
 }  // namespace

@@ -513,16 +513,25 @@ const std::vector<FallBackType> kFallBack = {
      "a key, are named where a slip on the amounts printed comes to one (the quotient rounded or cut to tenths, an "
      "amount copied with two digits swapped, a column slip of the subtraction, alone or with the markup divided by "
      "the selling price, or two slips at two steps of the working), about two in three of them"},
-    {"MARKUP ON COST", 2, 10.5,
-     "the slips of the working (the selling price given as the cost, the markup over the rate taken for the "
-     "selling price, the percent converted to the other base) are each a whole percent change of the key, which a "
-     "student who finds that relation among the choices takes: the key's rank is drawn as its place in the item's "
-     "range puts it, each side filled with the cost copied with two dollar digits swapped (a whole number of "
-     "dollars off, either way), other percents' answers that are no such change and amounts of the item's range a "
-     "whole number of dollars from the key (so that they end in its cents, as keys' cents follow from the "
-     "percent), named where the percent converted to the other base gives one; the markup copied with its digits "
-     "swapped, and leaving out the other percents' answers so that every choice ends in the key's cents, each sent "
-     "the whole percent changes of the key over 30%"},
+    {"MARKUP ON COST", 2, 18.9,
+     "the slips of the working (the selling price given as the cost, the markup over the rate taken for the selling "
+     "price, the percent converted to the other base) are each a whole percent change of the key, which a student "
+     "who finds that relation among the choices takes: the key's rank is drawn as its place in the item's range puts "
+     "it, each side filled with the cost copied with two dollar digits swapped (a whole number of dollars off, "
+     "either way), the markup copied into the division with two of its dollar or dime digits swapped (a dollar or "
+     "more off, within the item's range), other percents' answers that are no such change and amounts of the item's "
+     "range a whole number of dollars from the key or from such a slip (so that they end in the cents of one of "
+     "them, as keys' cents follow from the percent), named where the percent converted to the other base gives one, "
+     "or where a slip on the markup and its percent printed comes to one (the markup copied into the division with "
+     "two digits swapped, the cost copied so, the selling price given as the cost or the quotient taken for it, "
+     "alone or two together), few of them; the markup copied with its digits swapped, and leaving out the other "
+     "percents' answers so that every choice ends in the key's cents, each sent the whole percent changes of the key "
+     "over 30%; the markup's slips drawn with amounts of the range that keep to the key's cents alone leave the key "
+     "the choice sharing the most last digits with the others (33% to 47%), those within a dollar of the key the "
+     "higher of the two closest (34%), and with its cents swapped too (27% named) the last two digits of every "
+     "number find the key in 33% (with the cost then copied with two dollar digits swapped as well, 31% named, in "
+     "34%); a square of slips (the markup copied so, the percent read a point off) names 68% and the learner then "
+     "finds the key by the last digits of every number in 64%"},
     {"MARKUP ON COST", 3, 74.2,
      "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
      "at 25% (20%), the percent converted as if it were of the selling price only at 20% (25%); the other set shows "

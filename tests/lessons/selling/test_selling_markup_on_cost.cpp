@@ -135,6 +135,44 @@ std::map<std::string, int> SlipPercents(const std::string& priceText, const std:
     return out;
 }
 
+// The costs a student reaches from the markup and its percent printed
+// ("$17.93", 35) with a slip, or two at two steps, each by its name, worked
+// on the digits as written: the markup copied into the division with two
+// digits swapped; the quotient (the cost) copied with two digits swapped;
+// the quotient taken for the selling price given as the cost (plus the
+// markup) or taken for the selling price (less the markup).
+std::map<std::string, std::int64_t> CostSlips(const std::string& markupText, int percent) {
+    auto digits = [](const std::string& money) {
+        std::string d;
+        for (char c : money)
+            if (c >= '0' && c <= '9') d += c;
+        return d;
+    };
+    const std::string asCost = "the selling price given as the cost";
+    const std::string asPrice = "the markup divided by the rate taken for the selling price";
+    const std::int64_t M = std::stoll(digits(markupText));
+    std::map<std::string, std::int64_t> out;
+    // After the division of `markup` (named `first`, or none): the quotient
+    // copied, then the markup added or taken, one slip or two in all.
+    auto after = [&](const std::string& first, std::int64_t markup) {
+        const std::int64_t q = DivRound(100 * markup, percent);
+        const std::string lead = first.empty() ? "" : first + ", and ";
+        if (!first.empty()) out[first] = q;
+        out[lead + asCost] = q + M;
+        out[lead + asPrice] = q - M;
+        for (const auto& [swapped, c] : NamedSwappedCopies(std::to_string(q))) {
+            out[lead + "the cost" + swapped] = c;
+            if (!first.empty()) continue;
+            out["the cost" + swapped + ", and " + asCost] = c + M;
+            out[asPrice + ", and the quotient" + swapped] = c - M;
+        }
+    };
+    after("", M);
+    for (const auto& [swapped, m] : NamedSwappedCopies(digits(markupText)))
+        after("the markup" + swapped + " as it was divided", m);
+    return out;
+}
+
 // Those of SlipPercents that leave the markup in dollars as it was found:
 // every slip one of the division (an amount copied into it, the markup
 // divided by the selling price, the quotient rounded or cut to tenths).
@@ -172,6 +210,7 @@ private slots:
         std::map<std::string, int> tableMistakes;  // layout 2's, by name
         int tableSlipNamed = 0;                    // layout 1's other sets named by a slip of the division
         std::map<std::string, int> slipNames;      // type 1's slips on the amounts printed, by name
+        std::array<int, 2> slipNamed{};            // type 2's costs named by one slip, by two
         std::set<int> percents;
         CheckEverySeed(
             lesson, type,
@@ -232,6 +271,7 @@ private slots:
                     QVERIFY2(a.size() == 1 && pc.size() == 1, where);
                     const std::int64_t M = a[0], C = DivRound(100 * M, pc[0]), S = C + M;
                     keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
+                    const std::map<std::string, std::int64_t> slips = CostSlips(Money(M), int(pc[0]));
                     QCOMPARE(v.Choices[1], "Cost = " + Money(C) + ", Selling Price = " + Money(S));
                     // The others are the markup shown over another percent the
                     // lesson draws: each cost and selling price differ by the
@@ -249,24 +289,22 @@ private slots:
                             QCOMPARE(d[0], otherKind.at(v.ChoiceMistakes[k]));
                             continue;
                         }
-                        // (An amount of the item's range, where another
-                        // percent's lies where no key does: the relation
-                        // above is all it keeps.)
-                        if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
-                        // (The cost copied with two of its dollar digits
-                        // swapped: its cents kept.)
-                        bool swapped = false;
-                        for (size_t at : {0u, 1u}) {
-                            static const char* const kNames[] = {"the cost's first and second digits swapped",
-                                                                 "the cost's second and third digits swapped"};
-                            if (v.ChoiceMistakes[k] != kNames[at]) continue;
-                            std::string dollars = std::to_string(C / 100);
-                            QVERIFY2(dollars.size() > at + 1, where);
-                            std::swap(dollars[at], dollars[at + 1]);
-                            QCOMPARE(d[0], std::stoll(dollars) * 100 + C % 100);
-                            swapped = true;
+                        // (A slip on the markup and its percent printed,
+                        // one or two: named by it where it comes to the
+                        // cost shown, else an amount of the item's range or
+                        // another percent's answer that none comes to.)
+                        const std::string& named = v.ChoiceMistakes[k];
+                        if (slips.count(named)) {
+                            QCOMPARE(d[0], slips.at(named));
+                            ++slipNamed[named.find(", and ") == std::string::npos ? 0 : 1];
+                            continue;
                         }
-                        if (swapped) continue;
+                        const bool reached =
+                            std::any_of(slips.begin(), slips.end(), [&](const auto& s) { return s.second == d[0]; });
+                        if (named == kSpreadChoice) {
+                            QVERIFY2(!reached, where + " " + v.Choices[k].c_str());
+                            continue;
+                        }
                         // (Where the key shows whole dollars and no other
                         // percent does, one is rounded to whole dollars too,
                         // its cost or its selling price.)
@@ -387,6 +425,11 @@ private slots:
         // The drawn cost differs from the one the shown markup gives in most
         // problems that show the markup: the key follows the markup shown.
         if (type != 1) QVERIFY(keptTheDrawnCost < count);
+        // Type 2: slips on the amounts printed name some costs, alone and
+        // two together.
+        if (type == 2)
+            QVERIFY2(slipNamed[0] > 0 && slipNamed[1] > 0,
+                     qPrintable(QString("%1 %2").arg(slipNamed[0]).arg(slipNamed[1])));
         // Layout 2: every kind comes up; a cost worked a wrong way lies
         // below the key (a base mistaken) as often as above it (the selling
         // price taken for the cost). Layout 1: slips of the division name
