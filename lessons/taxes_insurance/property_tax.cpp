@@ -172,8 +172,9 @@ void PropertyTax::MakeChoices(Visit& v) {
     // RoundCents rounds but by a product, not a quotient: a valuation in
     // whole cents times a rate in whole hundredths of a percent lies on a
     // ten-thousandth of a cent, far from where the two roundings could
-    // part.)
-    const auto roundCents = [](double amount) { return 0.01 * std::floor(amount * 100 + 0.5000001); };
+    // part. No valuation nor rate is below 0, so the floor is the whole
+    // part, cut off at once.)
+    const auto roundCents = [](double amount) { return Dollars((long long)(amount * 100 + 0.5000001)); };
     std::array<double, std::size(kValuationSlips) * std::size(kRateSlips)> values;
     for (size_t i = 0, k = 0; i < valuations.size(); ++i)
         for (size_t j = 0; j < shares.size(); ++j, ++k) values[k] = roundCents(valuations[i] * shares[j]);
