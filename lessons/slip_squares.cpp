@@ -54,9 +54,21 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     // is alike.)
     std::array<std::array<long long, kMost>, kMost> cents;
     const bool anyEnding = !s.endsAlike;
+    // (Where the range lies above 0 and below 2^52 cents, an amount within
+    // it is finite and its cents round half away from 0 as the whole part
+    // and its fraction say.)
+    const bool plainRange = lowest > 0 && highest < 4503599627370496.0 / 100;
     const auto distractor = [&](double x) -> long long {
-        if (!(x >= lowest && x <= highest) || x <= 0 || !std::isfinite(x)) return -1;
-        const long long at = RoundHalfAway(x * 100);
+        if (!(x >= lowest && x <= highest)) return -1;
+        long long at = 0;
+        if (plainRange) {
+            const double c = x * 100;
+            const long long whole = (long long)c;
+            at = whole + (c - double(whole) >= 0.5 ? 1 : 0);
+        } else {
+            if (x <= 0 || !std::isfinite(x)) return -1;
+            at = RoundHalfAway(x * 100);
+        }
         if (at == keyCents) return -1;
         if (anyEnding) return at;
         signed char& known = alikeEnding[size_t((unsigned long long)at % 100)];
