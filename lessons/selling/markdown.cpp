@@ -1124,8 +1124,7 @@ void Markdown::LossChoices(Visit& v) {
     const int keyForm = form(OL, AL);
     // The heaviest mistakes as the sets need them: each one's weight and
     // side of the key, and as bit masks (bit i for the i-th heaviest) those
-    // that show the key's operating loss, those written like the key, and
-    // for each the lighter ones that show its operating loss.
+    // that show the key's operating loss and those written like the key.
     std::array<double, kDrawnFrom> loss, weight;
     std::array<int, kDrawnFrom> below;
     unsigned keyShared = 0, alike = 0;
@@ -1137,10 +1136,23 @@ void Markdown::LossChoices(Visit& v) {
         keyShared |= unsigned(k.operatingLoss == OL) << i;
         alike |= unsigned(form(k.operatingLoss, k.absoluteLoss) == keyForm) << i;
     }
-    std::array<unsigned, kDrawnFrom> sameLater;
+    // A set in which some choice lies far from every other weighs
+    // kApart: the key lies among its slips, and one that stands apart is
+    // seldom it. As bit masks: the mistakes near each, and those near the
+    // key (within kApartRatio of each other); with them, for each mistake
+    // the lighter ones that show its operating loss.
+    auto close = [](double x, double y) { return std::min(x, y) * kApartRatio >= std::max(x, y); };
+    std::array<unsigned, kDrawnFrom> near{}, sameLater;
+    unsigned nearKey = 0;
     for (size_t i = 0; i < n; ++i) {
+        nearKey |= unsigned(close(loss[i], OL)) << i;
         unsigned same = 0;
-        for (size_t j = i + 1; j < n; ++j) same |= unsigned(loss[j] == loss[i]) << j;
+        for (size_t j = i + 1; j < n; ++j) {
+            same |= unsigned(loss[j] == loss[i]) << j;
+            const unsigned c = close(loss[i], loss[j]);
+            near[i] |= c << j;
+            near[j] |= c << i;
+        }
         sameLater[i] = same;
     }
     // A third mistake's factor where it shares an operating loss.
@@ -1162,7 +1174,9 @@ void Markdown::LossChoices(Visit& v) {
     std::array<Pair, kDrawnFrom*(kDrawnFrom - 1) / 2> pairs;
     size_t pairCount = 0;
     constexpr size_t kSets = kDrawnFrom * (kDrawnFrom - 1) * (kDrawnFrom - 2) / 6;
-    std::array<double, kSets> setWeight;  // the first `made` written
+    // The sets' weights summed in order (the first `made` written), for
+    // drawing one by halves.
+    std::array<double, kSets> setWeight;
     size_t made = 0;
     double total = 0, rawTotal = 0;
     // The mistakes after the b-th, and of those the ones written like the
@@ -1171,21 +1185,6 @@ void Markdown::LossChoices(Visit& v) {
     for (unsigned b = 0; b < n; ++b) {
         after[b] = ((1u << n) - 1) & ~((2u << b) - 1);
         afterAlike[b] = alike >> b & 1 ? after[b] : after[b] & alike;
-    }
-    // A set in which some choice lies far from every other weighs
-    // kApart: the key lies among its slips, and one that stands apart is
-    // seldom it. As bit masks: the mistakes near each, and those near the
-    // key (within kApartRatio of each other).
-    auto close = [](double x, double y) { return std::min(x, y) * kApartRatio >= std::max(x, y); };
-    std::array<unsigned, kDrawnFrom> near{};
-    unsigned nearKey = 0;
-    for (size_t i = 0; i < n; ++i) {
-        nearKey |= unsigned(close(loss[i], OL)) << i;
-        for (size_t j = i + 1; j < n; ++j) {
-            const unsigned c = close(loss[i], loss[j]);
-            near[i] |= c << j;
-            near[j] |= c << i;
-        }
     }
     // The thirds that leave no choice of a set with the a-th and the b-th
     // apart.
@@ -1217,9 +1216,8 @@ void Markdown::LossChoices(Visit& v) {
                 for (; t != 0; t &= t - 1) {
                     const unsigned d = unsigned(std::countr_zero(t));
                     const double raw = w * weight[d] * belowKey[below[d]] * f;
-                    const double sw = raw * kTogether[closeThirds >> d & 1];
-                    setWeight[made++] = sw;
-                    total += sw;
+                    total += raw * kTogether[closeThirds >> d & 1];
+                    setWeight[made++] = total;
                     rawTotal += raw;
                 }
                 continue;
@@ -1229,9 +1227,8 @@ void Markdown::LossChoices(Visit& v) {
                 const unsigned d = unsigned(std::countr_zero(t));
                 double raw = w * weight[d] * belowKey[below[d]];
                 if (sharing >> d & 1) raw *= sharedFactor[d];
-                const double sw = raw * kTogether[closeThirds >> d & 1];
-                setWeight[made++] = sw;
-                total += sw;
+                total += raw * kTogether[closeThirds >> d & 1];
+                setWeight[made++] = total;
                 rawTotal += raw;
             }
         }
@@ -1257,8 +1254,6 @@ void Markdown::LossChoices(Visit& v) {
     // takes a loss that lay where keys' losses lie beyond them, is drawn
     // again. A moved value that a mistake gives keeps its name; the others
     // are spread.
-    // (The sets' weights summed in order, for drawing again by halves.)
-    for (size_t i = 1; i < made; ++i) setWeight[i] += setWeight[i - 1];
     std::array<double, 4> mo{}, ma{};  // the key's first
     for (int tries = 0; tries < kMoves; ++tries) {
         const double r = NextRandom() * setWeight[made - 1];
@@ -1268,8 +1263,11 @@ void Markdown::LossChoices(Visit& v) {
         if (pick == made) pick = made - 1;
         while (pick > 0 && setWeight[pick] == setWeight[pick - 1]) --pick;
         // The pick-th set made: the last pair whose sets begin at it or before.
-        size_t q = pairCount - 1;
-        while (pairs[q].first > pick) --q;
+        // (Each pair makes one set at least: their first sets rise.)
+        const size_t q = size_t(std::upper_bound(pairs.begin(), pairs.begin() + std::ptrdiff_t(pairCount), pick,
+                                                 [](size_t x, const Pair& e) { return x < e.first; }) -
+                                pairs.begin()) -
+                         1;
         unsigned t = pairs[q].thirds;
         for (size_t left = pick - pairs[q].first; left > 0; --left) t &= t - 1;
         const std::array<size_t, 3> at = {order[pairs[q].a], order[pairs[q].b], order[size_t(std::countr_zero(t))]};

@@ -26,9 +26,10 @@ public:
     // A mistake students make, as a teacher names it, and the answer it
     // gives on a problem.
     struct MistakeAnswer {
-        const char* name = "";
-        double value = 0;
+        const char* name;
+        double value;
     };
+    // (The list past `size` is left unwritten: most problems fill a few.)
     struct MistakeAnswers {
         std::array<MistakeAnswer, 64> list;
         size_t size = 0;
