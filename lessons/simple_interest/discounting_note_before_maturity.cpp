@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/text/grid.h"
@@ -137,20 +138,22 @@ public:
             if (k.atKey > 0) weight *= SizeWeight(shapes.sizeShare(value), k.atKey);
             weight *= CentsWeight(shapes.centsShare(value));
         } else {
-            // (Cents from kLowCents up: unsigned, the divisions are
-            // multiplications.)
-            const auto c = static_cast<unsigned long long>(cents);
-            size_t band = bandOfDollar_[size_t((c - kLowCents) / 100)];
+            // (Cents from kLowCents, a whole dollar, up: unsigned, and one
+            // division by 100 gives both the dollar and the cents.)
+            const auto above = static_cast<unsigned long long>(cents - kLowCents);
+            const unsigned long long dollar = above / 100;
+            size_t band = bandOfDollar_[size_t(dollar)];
             if (cents >= starts_[band + 1]) ++band;
             if (k.atKey > 0) weight *= SizeWeight(shares_[band], k.atKey);
-            weight *= cents_[size_t(c % 100)];
+            weight *= cents_[size_t(above - 100 * dollar)];
         }
         if (std::fabs(value - k.key) < k.near) weight *= k.nearWeight;
         return weight;
     }
 
 private:
-    static constexpr long long kLowCents = 100000, kHighCents = 10000000;
+    static constexpr long long kLowCents = 100000, kHighCents = 10000000;  // whole dollars
+    static_assert(kLowCents % 100 == 0);
     static int bandOf(long long cents) { return KeyShapes::bandOf(Dollars(cents)); }
 
     std::vector<long long> starts_;  // each band's first amount, from the table's low end, then one past the end
@@ -185,13 +188,17 @@ template <class Weigh>
     // The discount on `amount` at `rate` percent for num/den years. (Every
     // year of the list is 12 months, 360 or 365 days: a division by a
     // constant is a multiplication, and a note works some eighty of them.)
+    // Every amount, rate and count of months or days discounted is above 0
+    // (a period of none is never worked), so the rounding is RoundRatio's
+    // done unsigned, without its steps for a negative product.
     auto discount = [](long long amount, long long rate, long long num, long long den) {
-        const long long product = amount * rate * num;
+        const auto product = static_cast<unsigned long long>(amount * rate * num);
+        auto rounded = [product](unsigned long long d) { return static_cast<long long>((2 * product + d) / (2 * d)); };
         switch (den) {
-        case 12: return RoundRatio(product, 1200);
-        case kOrdinaryYearDays: return RoundRatio(product, 100 * kOrdinaryYearDays);
-        case kExactYearDays: return RoundRatio(product, 100 * kExactYearDays);
-        default: return RoundRatio(product, 100 * den);
+        case 12: return rounded(1200);
+        case kOrdinaryYearDays: return rounded(100 * kOrdinaryYearDays);
+        case kExactYearDays: return rounded(100 * kExactYearDays);
+        default: return rounded(static_cast<unsigned long long>(100 * den));
         }
     };
     // The days from the discount date to the maturity date (the 1st of
@@ -205,7 +212,7 @@ template <class Weigh>
     // with the slips below they fall on either side of the proceeds. The
     // two of a pair (a day more and a day fewer) are one family.
     struct Time {
-        const char* name;  // "": the months left over 12
+        const char* name;  // "": the months left over 12 (the first only)
         long long num, den;
         int pair;  // 0: none
     };
@@ -270,21 +277,19 @@ template <class Weigh>
         m.weight = weigh(value, cents, weight);
         m.family = family;
     };
-    // Each slip alone, then a slip in the period made on top of a slip in
-    // the amount or the rate (weighed less: two slips at once).
-    for (int slip = None; slip < Slips; ++slip)
-        for (const Time& t : times) {
-            const bool timeSlip = t.name[0] != 0;
-            if (slip == None && !timeSlip) continue;
-            auto name = [&] {
-                if (slip == None) return std::string(t.name);
-                std::string text = kSlipNames[slip];
-                if (timeSlip) text += std::string(", and ") + t.name;
-                return text;
-            };
-            const double weight = slip == None || !timeSlip ? (slip == NoInterest ? 0.3 : 1.0) : 0.5;
-            put(name, proceeds(slip, t), weight, t.pair != 0 ? slip * 4 + t.pair : 0);
-        }
+    // Each slip in the period alone, then each slip in the amount or the
+    // rate alone and with each slip in the period made on top of it
+    // (weighed less: two slips at once). (The first of `times` is the
+    // period worked right.)
+    const std::span<const Time> timeSlips(times + 1, std::size(times) - 1);
+    for (const Time& t : timeSlips) put([&] { return std::string(t.name); }, proceeds(None, t), 1.0, t.pair);
+    for (int slip = None + 1; slip < Slips; ++slip) {
+        put([&] { return std::string(kSlipNames[slip]); }, proceeds(slip, times[0]), slip == NoInterest ? 0.3 : 1.0,
+            0);
+        for (const Time& t : timeSlips)
+            put([&] { return std::string(kSlipNames[slip]) + ", and " + t.name; }, proceeds(slip, t), 0.5,
+                t.pair != 0 ? slip * 4 + t.pair : 0);
+    }
     put([] { return std::string("the discount added instead of subtracted"); },
         maturity + discount(maturity, d, k, 12), 1, 0);
     put([] { return std::string("the months of the discount period as days"); },
