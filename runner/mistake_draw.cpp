@@ -537,16 +537,18 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
     };
     // An amount of money without a text of its own, where no form brings
     // it and no percent change is asked about (most lessons' mistakes):
-    // only the bounds, the key and the amounts shown are asked about.
+    // past the bounds and the key, only the amounts shown are asked about.
     const bool plainMoney = money && form == nullptr && !noPercentChanges;
     for (size_t at = 0; at < count; ++at) {
         const Mistake& m = mistakes[at];
+        // Brought to the key's form first, where a money form says so.
+        const double value = form != nullptr ? form->valueOf(m.value) : m.value;
+        if (!std::isfinite(value) || value <= 0 || m.weight <= 0) continue;
+        if (form != nullptr && !form->keeps(value)) continue;
+        if (value < lowest || value > highest) continue;
+        if (std::fabs(value - key) <= tolerance) continue;
+        if (banded && (value > bandHigh || value < bandLow)) continue;
         if (plainMoney && m.text.empty()) {
-            const double value = m.value;
-            if (!std::isfinite(value) || value <= 0 || m.weight <= 0) continue;
-            if (value < lowest || value > highest) continue;
-            if (std::fabs(value - key) <= tolerance) continue;
-            if (banded && (value > bandHigh || value < bandLow)) continue;
             texts[at].clear();
             Shown& shown = keys[at];
             showMoney(value, shown);
@@ -554,14 +556,7 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
             join(value < key ? 0 : 1, at, value, m.weight, m.family, shown);
             continue;
         }
-        // Brought to the key's form first, where a money form says so.
-        const double value = form != nullptr ? form->valueOf(m.value) : m.value;
-        if (!std::isfinite(value) || value <= 0 || m.weight <= 0) continue;
-        if (form != nullptr && !form->keeps(value)) continue;
         const std::string& ownText = dropText ? kNoText : m.text;
-        if (value < lowest || value > highest) continue;
-        if (std::fabs(value - key) <= tolerance) continue;
-        if (banded && (value > bandHigh || value < bandLow)) continue;
         const double weight = form != nullptr ? form->weightOf(value, m.weight) : m.weight;
         const size_t sideOf = value < key ? 0 : 1;
         auto& side = sides[sideOf];

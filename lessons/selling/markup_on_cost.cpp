@@ -1,7 +1,6 @@
 #include "lessons/selling/markup_on_cost.h"
 
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -226,22 +225,16 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     return out;
 }
 
-// Where `x` is `q` with the digits at `at` and `at` + 1 (from the left)
-// swapped, as SwappedDigits copies it: that `at`; else none (-1).
+// Where `x` is `q` copied with two digits swapped (SwappedDigits): the
+// place of the first of them; else none (-1).
 int SwappedPlace(long long q, long long x) {
     // (Two digits swapped move an amount by nine times their difference
-    // at their place: most are told apart without writing them.)
+    // at their place: most are told apart without swapping any.)
     if (q <= 0 || x <= 0 || q == x || (x - q) % 9 != 0) return -1;
-    char a[24], b[24];
-    const auto ea = std::to_chars(a, a + sizeof a, q).ptr, eb = std::to_chars(b, b + sizeof b, x).ptr;
-    const long n = ea - a;
-    if (n != eb - b) return -1;
-    long i = 0;
-    while (a[i] == b[i]) ++i;
-    if (i + 1 >= n || a[i] != b[i + 1] || a[i + 1] != b[i]) return -1;
-    for (long k = i + 2; k < n; ++k)
-        if (a[k] != b[k]) return -1;
-    return int(i);
+    size_t at = 0;
+    for (long long rest = q; rest >= 10; rest /= 10, ++at)
+        if (SwappedDigits(q, at) == x) return int(at);
+    return -1;
 }
 
 // Type 2's slips on the markup and its percent printed, each worked

@@ -600,7 +600,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     if (pool)
         for (size_t i = 0; i < count; ++i) reach(values[i]);
     const int most = std::min(3, int(reached));
-    if (pointsPut) {
+    if (pointsPut && pool) {
         workPoints();
         for (size_t i = 0; i < pointAnswers.size; ++i) reach(pointAnswers.list[i].value);
     }
