@@ -82,21 +82,21 @@ const std::vector<OpenType> kOpen = {
     // (see kOpenStatement). The round splits' Company C also lies below
     // every key's at 50/30/20 (12.5%, 10%, 8% of the loss), so a student
     // who remembers the sizes of earlier keys' Company C rules them out.
-    {"FIRE INSURANCE", 3, 3, 54.7, 0},
+    {"FIRE INSURANCE", 3, 3, 52.6, 0},
     // An equivalent's set is this series' own slips within its bounds,
     // values no key takes: the keys take a score of equivalents, so a
     // student who remembers earlier keys (their last digits with their
     // rank, the commonest of them) finds the one choice that is a key.
     // Distractors that are other series' keys lie outside this series'
     // bounds, which a student who reads the series checks first.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 86.8, 0},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 86.7, 0},
     // A net cost (a list price) lies between what the discounts added and
     // the largest alone give, the key near the first: its set, moved onto
     // it within those bounds, keeps a shape the learner over the relations
     // among the choices reads.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 31.6, 0},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 92.5, 0},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 32.3, 0},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 31.8, 0},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 94.2, 0},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 31.1, 0},
     // The distractors are the other periods' totals and real slips on
     // them, all within the bill's range. The second period's key shown
     // with both other totals (as the mark of a total some listed rate
@@ -106,32 +106,32 @@ const std::vector<OpenType> kOpen = {
     // invoice amount sets (whole dollars, even cents) and the slips in any,
     // so the last digits with the rank, the key's first two ranks most
     // often, find it a little more often than the rank alone.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 32.0, 0},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 32.2, 0},
     // A rate's set is this life's rate under real slips on both sides of
     // it, drawn by the key's rank (so that the life does not place it):
     // keys take six rates, each with its last digits, and the slips
     // mostly others, so a student who remembers the last digits of the
     // rates keys take with their rank finds the key among the few choices
     // that end so.
-    {"STRAIGHT LINE DEPRECIATION", 0, 1, 74.8, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 1, 73.7, 0},
-    {"DECLINING-BALANCE METHOD", 0, 1, 87.3, 0},
-    {"DECLINING-BALANCE METHOD", 3, 1, 86.5, 0},
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 75.8, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 74.2, 0},
+    {"DECLINING-BALANCE METHOD", 0, 1, 86.9, 0},
+    {"DECLINING-BALANCE METHOD", 3, 1, 86.9, 0},
     // A fraction's set is a square of this life's fraction under a year
     // slip of the numerator and of the digits summed, and both, each slip
     // either way alike: keys take eight fractions and the slips often
     // others (a year 1 or 4, a life of 3 or 8 years), so a student who
     // remembers the fractions keys take finds the key among the few choices
     // that are one.
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 1, 58.9, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 58.8, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 1, 58.7, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 59.5, 0},
     // An annual depreciation's set is a square of a slip of the
     // depreciable amount, the rate doubled or halved, and both: keys are
     // whole multiples of $25 or more, and the slips of a 6-, 8- or 15-year
     // life, or of one with no salvage value (the life a year off), seldom
     // are, so a student who remembers the last digits of keys with their
     // rank, or who takes the choice sharing the most digits, finds it.
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.3, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 39.1, 0},
     // A set is a square of this asset's answers (the key, a year or two
     // off, one mistake of the working, and both), drawn by the key's rank.
     // In the first and last years asked the statement's bounds leave few
@@ -139,28 +139,28 @@ const std::vector<OpenType> kOpen = {
     // single mistakes at that rank: an early book value, high among the
     // asset's years, then stands below every mistake, nearer a typical key
     // than any (the key's rank given the life and the year comes first).
-    {"STRAIGHT LINE DEPRECIATION", 3, 3, 31.4, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.1, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.9, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.2, 0},
     // A set is this asset's answers under real mistakes on both sides of
     // the key, drawn by the key's rank: the key is this cost times the
     // method's own shares (the table's rates, the declining balance, the
     // digits' fractions), so its last digits differ from those of answers
     // under other rates, and it lies nearer a typical key than slips that
     // reach a third or three times it.
-    {"DECLINING-BALANCE METHOD", 3, 2, 39.3, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 36.3, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 35.0, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.4, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.2, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.0, 0},
+    {"DECLINING-BALANCE METHOD", 3, 2, 40.0, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 37.3, 0},
+    {"DECLINING-BALANCE METHOD", 3, 4, 35.8, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.3, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.4, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.8, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates: the key is one of six texts of the table, which a
     // student remembers by its last digits and rank.
-    {"MACRS METHOD", 0, 1, 64.2, 0},
-    {"MACRS METHOD", 3, 1, 64.1, 0},
-    {"MACRS METHOD", 3, 2, 55.7, 0},
-    {"MACRS METHOD", 3, 3, 49.4, 0},
-    {"MACRS METHOD", 3, 4, 38.8, 0},
+    {"MACRS METHOD", 0, 1, 64.0, 0},
+    {"MACRS METHOD", 3, 1, 64.2, 0},
+    {"MACRS METHOD", 3, 2, 55.0, 0},
+    {"MACRS METHOD", 3, 3, 50.3, 0},
+    {"MACRS METHOD", 3, 4, 39.7, 0},
     // The other box is most often the amount the set is worked from cut
     // to the cent or rounded up, which keeps the printed percent and the
     // agreement of the box's numbers: but the keys' last digits follow
@@ -169,29 +169,29 @@ const std::vector<OpenType> kOpen = {
     // over 40% ends in half a cent) and the slip's lie a cent beside them,
     // so a student who remembers the last digits of earlier keys tells
     // them apart.
-    {"MARKUP ON COST", 3, 3, 65.3, 0},
-    {"MARKUP ON SELLING PRICE", 3, 3, 82.2, 0},
+    {"MARKUP ON COST", 3, 3, 65.9, 0},
+    {"MARKUP ON SELLING PRICE", 3, 3, 82.3, 0},
     // Only the cost discounted at simple interest bounds a deposit, and
     // below it lie mostly cells other problems read, above the key only
     // cells no problem reads (the column before the rate's, odd periods,
     // yearly compounding): a key that stands low among its slips is the one
     // choice that is also another problem's answer, which a student who
     // remembers earlier answers takes.
-    {"PRESENT VALUE", 0, 1, 67.3, 0},
-    {"PRESENT VALUE", 3, 1, 66.2, 0},
+    {"PRESENT VALUE", 0, 1, 67.0, 0},
+    {"PRESENT VALUE", 3, 1, 66.4, 0},
     // An effective rate follows from the discount rate and the time alone,
     // so its values repeat from problem to problem; its set is this note's
     // rate under real slips, which seldom are another note's: a student who
     // remembers the last digits of earlier keys with their rank finds it.
     // (A set of other notes' rates would leave the key where the note's
     // time puts it among them.)
-    {"SIMPLE DISCOUNT NOTES", 3, 2, 48.2, 0},
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 48.5, 0},
     // The problems are 24 and a student remembers every key: a set is other
     // keys, this business's other cells and other businesses' prices,
     // drawn so that the rates and the years do not place the key; but a
     // business's largest price stands above every other price, so a value
     // that a student has met as a key low in its set is the key there.
-    {"PRESENT VALUE", 3, 2, 47.0, 0},
+    {"PRESENT VALUE", 3, 2, 46.7, 0},
     // Each distractor is the table misread in its row or in its column, the
     // other right (so that no table mark singles the key out): a misread
     // column lies a step beside the key, a misread row far from it, so the
@@ -206,7 +206,17 @@ const std::vector<OpenType> kOpen = {
     // The keys are six table numbers times a loan of whole $500s, the
     // misreadings other numbers: a student who remembers the last digits
     // of earlier keys with their rank finds it.
-    {"PERSONAL PROPERTY LOANS", 3, 2, 42.6, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 42.9, 0},
+    // What a student remembers of earlier keys, learned on one half of the
+    // problems and tried on the other and then the other way round, finds
+    // these keys a little more often than 1.2 times chance: their sets were
+    // weighed against one direction only, where the remembered rules stayed
+    // within it. Each is held at its figure until its sets are mended.
+    {"COMPOUND INTEREST", 3, 2, 30.1, 0},
+    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
+    {"FIRE INSURANCE", 3, 1, 30.1, 0},
+    {"MARKDOWN", 3, 2, 31.2, 0},
+    {"MARKUP ON SELLING PRICE", 3, 2, 30.3, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by

@@ -900,50 +900,58 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
                          best->scored / fixed.scoredProblems, fixed.scoredProblems, Reads::Statement});
     }
     if (rules) *rules = std::move(fixed);
+    // What a student remembers of earlier keys is learned on one half of
+    // the problems (every other one) and tried on the other half, and then
+    // the other way round: the figure is over every problem, as a fixed
+    // rule's is, and no half's chance draw decides it alone.
     for (const auto& [name, feature] : Features(places, datePlaces)) {
-        // Learned on the even-numbered problems: how often a feature value
-        // was the key's and a distractor's.
-        std::map<std::string, std::pair<double, double>> seen;
-        for (size_t i = 0; i < problems.size(); i += 2)
-            for (int c = 0; c < problems[i].size(); ++c) {
-                auto& counts = seen[feature(problems[i], c)];
-                (c == problems[i].key ? counts.first : counts.second) += 1;
-            }
-        if (name.find("commonest keys") != std::string::npos && seen.size() > size_t(kRemembered)) {
-            // Only the values that were keys most often are remembered.
-            std::vector<std::pair<double, std::string>> byKeys;
-            for (const auto& [value, counts] : seen) byKeys.push_back({counts.first, value});
-            std::sort(byKeys.rbegin(), byKeys.rend());
-            std::map<std::string, std::pair<double, double>> kept;
-            for (size_t k = 0; k < size_t(kRemembered); ++k) kept[byKeys[k].second] = seen[byKeys[k].second];
-            seen.swap(kept);
-        }
         double hits = 0;
         int tried = 0;
-        for (size_t i = 1; i < problems.size(); i += 2) {
-            const Problem& q = problems[i];
-            Scores s(size_t(q.size()), 0);
-            for (int c = 0; c < q.size(); ++c) {
-                const auto it = seen.find(feature(q, c));
-                const double key = it == seen.end() ? 0 : it->second.first;
-                const double other = it == seen.end() ? 0 : it->second.second;
-                // The share of keys among the choices with this value, with
-                // a prior of chance.
-                s[size_t(c)] = (key + 1) / (key + other + double(q.size()));
+        for (size_t learnedOn : {size_t(0), size_t(1)}) {
+            // How often a feature value was the key's and a distractor's.
+            std::map<std::string, std::pair<double, double>> seen;
+            for (size_t i = learnedOn; i < problems.size(); i += 2)
+                for (int c = 0; c < problems[i].size(); ++c) {
+                    auto& counts = seen[feature(problems[i], c)];
+                    (c == problems[i].key ? counts.first : counts.second) += 1;
+                }
+            if (name.find("commonest keys") != std::string::npos && seen.size() > size_t(kRemembered)) {
+                // Only the values that were keys most often are remembered.
+                std::vector<std::pair<double, std::string>> byKeys;
+                for (const auto& [value, counts] : seen) byKeys.push_back({counts.first, value});
+                std::sort(byKeys.rbegin(), byKeys.rend());
+                std::map<std::string, std::pair<double, double>> kept;
+                for (size_t k = 0; k < size_t(kRemembered); ++k) kept[byKeys[k].second] = seen[byKeys[k].second];
+                seen.swap(kept);
             }
-            hits += Credit(s, q.key);
-            ++tried;
+            for (size_t i = 1 - learnedOn; i < problems.size(); i += 2) {
+                const Problem& q = problems[i];
+                Scores s(size_t(q.size()), 0);
+                for (int c = 0; c < q.size(); ++c) {
+                    const auto it = seen.find(feature(q, c));
+                    const double key = it == seen.end() ? 0 : it->second.first;
+                    const double other = it == seen.end() ? 0 : it->second.second;
+                    // The share of keys among the choices with this value,
+                    // with a prior of chance.
+                    s[size_t(c)] = (key + 1) / (key + other + double(q.size()));
+                }
+                hits += Credit(s, q.key);
+                ++tried;
+            }
         }
         rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried, Reads::Remembered});
     }
-    std::vector<const Problem*> train, trial;
-    for (size_t i = 0; i < problems.size(); ++i) (i % 2 == 0 ? train : trial).push_back(&problems[i]);
+    std::array<std::vector<const Problem*>, 2> halves;
+    for (size_t i = 0; i < problems.size(); ++i) halves[i % 2].push_back(&problems[i]);
     for (const auto& [name, learner] : Learners(places, datePlaces)) {
-        const Fixed strategy = learner(train);
         double hits = 0;
-        for (const Problem* q : trial) hits += Credit(strategy(*q), q->key);
-        rates.push_back({"learned: " + name, trial.empty() ? 0 : hits / double(trial.size()), int(trial.size()),
-                         Reads::Remembered});
+        int tried = 0;
+        for (size_t learnedOn : {size_t(0), size_t(1)}) {
+            const Fixed strategy = learner(halves[learnedOn]);
+            for (const Problem* q : halves[1 - learnedOn]) hits += Credit(strategy(*q), q->key);
+            tried += int(halves[1 - learnedOn].size());
+        }
+        rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried, Reads::Remembered});
     }
     // The relations among the choices, learned from the first problems a
     // student meets and tried on the rest.

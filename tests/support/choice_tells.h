@@ -12,7 +12,7 @@
 // and what a student remembers from earlier problems (last digits, the values keys
 // take, the form of numbers, the size of keys: the choice nearest the
 // typical key or inside the usual range of keys), learned on half of the
-// problems and tried on the other half; a learner over the relations
+// problems and tried on the other half, then the other way round; a learner over the relations
 // among the choices, trained on the problems a student meets in practice;
 // and rules that read the statement as a student does who stops short of
 // the key step (the key's usual rank given the statement's small numbers,
@@ -36,7 +36,7 @@ struct Shown {
 };
 
 // What a strategy reads: the choices alone by a fixed rule; what a student
-// remembers of earlier problems' keys (learned on half of them); the
+// remembers of earlier problems' keys (learned on each half, tried on the other); the
 // relations among the choices learned by a model from the problems met in
 // practice; or the statement short of the key step, by a fixed rule.
 enum class Reads { Choices, Remembered, Learner, Statement };
