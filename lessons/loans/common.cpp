@@ -147,7 +147,7 @@ MistakeOptions MoneyOptions(double low, double high, double width, bool drawRank
 }
 
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
-                      double low, double high) {
+                      double low, double high, bool leanToEven) {
     TellListedMistakes(slips);
     // The slips this problem can show, each value once (the first listed).
     const long long keyCents = CentsIn(key);
@@ -281,8 +281,8 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         }
     }
     // The share of the free ranks' sets that lean to the row's student, so
-    // that the problem leans to neither where it can.
-    const double toRow = free > kEps ? std::clamp((-lean - freeBelow) / free, 0.0, 1.0) : 0.5;
+    // that the problem leans to neither where it can (or half).
+    const double toRow = leanToEven && free > kEps ? std::clamp((-lean - freeBelow) / free, 0.0, 1.0) : 0.5;
     const size_t rank = DrawByWeight(ranks, [](const Rank& r) { return r.weight; });
     const Rank& drawn = ranks[rank];
     int want = drawn.above >= 0 ? drawn.aboveKinds : drawn.belowKinds;

@@ -74,12 +74,13 @@ inline constexpr std::string_view kRoundedToTheDollar = ", the payment rounded t
 // sets with three of one kind of misreading (drawn a tenth as often),
 // then a set of that rank with the fewest such choices beside the key,
 // misread columns or misread rows leading as the problem's other ranks
-// need for both to lead as often, each set by the product of its slips'
-// weights. Beside a key in whole dollars one misreading is shown rounded to
-// the dollar where none comes out whole. Where fewer than three slips are
-// left, MoneyChoices draws from them.
+// need for both to lead as often (`leanToEven`; else each in half the sets
+// where both can), each set by the product of its slips' weights. Beside a
+// key in whole dollars one misreading is shown rounded to the dollar where
+// none comes out whole. Where fewer than three slips are left, MoneyChoices
+// draws from them.
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
-                      double low, double high);
+                      double low, double high, bool leanToEven);
 
 // ---- Where a key stands among its type's keys ----
 

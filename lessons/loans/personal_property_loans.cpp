@@ -136,7 +136,12 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     // The payments repay the loan, and each costs no more than a year's
     // interest on all of it besides (for a remodeling on the whole cost).
     const double borrowed = remodeling ? p.RemodelCost : L;
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, L / n, borrowed / n + borrowed * annual);
+    // (The sets are not leaned to even out the two table marks problem by
+    // problem: the table's edges the problems reach, the highest rate and
+    // the last row, lean each way about as often, and sets leaned to
+    // misread rows would put semiannual payments' nearest misreadings
+    // beside the key more often.)
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, L / n, borrowed / n + borrowed * annual, false);
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {

@@ -174,7 +174,7 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         low = escrow;
         high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
     }
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, slips, low, high);
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, slips, low, high, true);
 }
 
 std::string RealEstateLoans::StatementText(int problemType) const {

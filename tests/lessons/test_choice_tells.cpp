@@ -201,8 +201,8 @@ const std::vector<OpenType> kOpen = {
     // The keys are nine (six) table numbers times a loan of whole $500s,
     // the misreadings other numbers: a student who remembers the last
     // digits of earlier keys with their rank finds it.
-    {"PERSONAL PROPERTY LOANS", 3, 1, 40.5, 0},
-    {"PERSONAL PROPERTY LOANS", 3, 2, 41.1, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 38.6, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 41.5, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -299,7 +299,7 @@ const std::vector<OpenFigure> kOpenStatement = {
      "of the stores' ranges in every set, 35.5% (in 5.6% of problems there is none, in 19% one, in 18% two); "
      "with no price shown as a distractor more than three times as often as keys take it, 51.2% (the best "
      "assignment of such prices to problems, a flow whose gain is a set's first, second and third such price)"},
-    {"PERSONAL PROPERTY LOANS", 3, 1, 42.3, kRowOrColumn},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 42.5, kRowOrColumn},
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 42.9, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 2, 42.0, kRowOrColumn},
@@ -394,9 +394,9 @@ const std::vector<OpenFigure> kOpenLearner = {
      "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
      "percent sets, and the cost copied with two digits swapped, worked right or with the percent taken of it, "
      "stands to the key or to that slip as the swap sets"},
-    {"PERSONAL PROPERTY LOANS", 3, 1, 64.8,
+    {"PERSONAL PROPERTY LOANS", 3, 1, 67.0,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"PERSONAL PROPERTY LOANS", 3, 2, 76.5,
+    {"PERSONAL PROPERTY LOANS", 3, 2, 75.7,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"REAL ESTATE LOANS", 3, 1, 60.4,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
