@@ -195,7 +195,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     // Per rank: the least the two shares come to together, and among the
     // sets of that least sum the one nearest even on each side (the row's
     // share over the column's, at or above zero, and at or below it); over
-    // all sets and over those with a slip written as the key is.
+    // the sets with a slip written as the key is and over the others.
     struct Rank {
         bool any = false;
         double sum = 9, above = -1, below = 1;  // -1, 1: none
@@ -205,7 +205,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     // The misread columns and rows of a set, one number (which sets its
     // shares).
     auto kindsOf = [](const Set& s) { return 4 * s.kinds[TableSlip::Column] + s.kinds[TableSlip::Row]; };
-    std::array<Rank, 4> allRanks{}, formRanks{};
+    std::array<Rank, 4> formRanks{}, otherRanks{};
     constexpr double kEps = 1e-9;
     auto note = [&](Rank& r, const Set& s) {
         const auto [row, column] = shares(s);
@@ -247,8 +247,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
                             (cents[c] % 100 == 0) == keyWhole,
                         x.weight * y.weight * z.weight};
                 for (const TableSlip* s : {&x, &y, &z}) ++set.kinds[size_t(s->kind)];
-                note(allRanks[set.rank], set);
-                if (set.keyForm) note(formRanks[set.rank], set);
+                note((set.keyForm ? formRanks : otherRanks)[set.rank], set);
                 sets.push_back(set);
             }
     if (sets.empty()) {
@@ -263,7 +262,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     // Only sets with a slip written as the key is, where there are any
     // (else the key alone ends in whole dollars, or alone does not).
     const bool anyKeyForm = std::any_of(formRanks.begin(), formRanks.end(), [](const Rank& r) { return r.any; });
-    std::array<Rank, 4>& ranks = anyKeyForm ? formRanks : allRanks;
+    std::array<Rank, 4>& ranks = anyKeyForm ? formRanks : otherRanks;
     // A rank whose best set is worse than two of one kind and one of the
     // other is drawn a tenth as often as the others.
     constexpr double kEdgeRank = 0.1, kMixed = 1.0 / 2 + 1.0 / 3;
