@@ -147,7 +147,7 @@ MistakeOptions MoneyOptions(double low, double high, double width, bool drawRank
 }
 
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
-                      std::span<const TableSlipMix> mixes, double low, double high) {
+                      double low, double high, bool leanToEven) {
     TellListedMistakes(slips);
     // The slips this problem can show, each value once (the first listed).
     const long long keyCents = CentsIn(key);
@@ -168,7 +168,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         shown[count] = i;
         cents[count++] = c;
     }
-    // Every set of three, by the key's rank in it and its mix.
+    // Every set of three, by the key's rank in it and its kinds of misreading.
     struct Set {
         std::array<std::uint8_t, 3> at;
         std::uint8_t rank;
@@ -177,6 +177,50 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         double weight;
     };
     const bool keyWhole = keyCents % 100 == 0;
+    // A student who takes the choices some cell of the right row gives on
+    // this loan finds the key among itself and the misread columns, one who
+    // takes the right column's among itself and the misread rows: each set
+    // leaves each of them a share of the key. Where the table's edge leaves
+    // a rank only sets that leave one of them the key alone (at the highest
+    // rate every misread column lies below the key), that rank is drawn
+    // less often; the misread columns and rows of the other ranks are then
+    // drawn so that over the problem's ranks neither finds it more often
+    // than the other.
+    // The share of the key each student finds in a set: the row's, the
+    // column's.
+    auto shares = [](const Set& s) {
+        constexpr double kShare[4] = {1, 1.0 / 2, 1.0 / 3, 1.0 / 4};
+        return std::array<double, 2>{kShare[s.kinds[TableSlip::Column]], kShare[s.kinds[TableSlip::Row]]};
+    };
+    // Per rank: the least the two shares come to together, and among the
+    // sets of that least sum the one nearest even on each side (the row's
+    // share over the column's, at or above zero, and at or below it); over
+    // the sets with a slip written as the key is and over the others.
+    struct Rank {
+        bool any = false;
+        double sum = 9, above = -1, below = 1;  // -1, 1: none
+        int aboveKinds = 0, belowKinds = 0;     // of those sets, as kindsOf gives
+        double weight = 0;
+    };
+    // The misread columns and rows of a set, one number (which sets its
+    // shares).
+    auto kindsOf = [](const Set& s) { return 4 * s.kinds[TableSlip::Column] + s.kinds[TableSlip::Row]; };
+    std::array<Rank, 4> formRanks{}, otherRanks{};
+    constexpr double kEps = 1e-9;
+    auto note = [&](Rank& r, const Set& s) {
+        const auto [row, column] = shares(s);
+        if (row + column < r.sum - kEps) r = Rank{true, row + column, -1, 1, 0, 0, 0};
+        if (row + column > r.sum + kEps) return;
+        const double d = row - column;
+        if (d >= 0 && (r.above < 0 || d < r.above)) {
+            r.above = d;
+            r.aboveKinds = kindsOf(s);
+        }
+        if (d <= 0 && (r.below > 0 || d > r.below)) {
+            r.below = d;
+            r.belowKinds = kindsOf(s);
+        }
+    };
     static thread_local std::vector<Set> sets;
     sets.clear();
     auto fits = [&](const TableSlip& x, size_t a, size_t b, size_t c) {
@@ -203,6 +247,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
                             (cents[c] % 100 == 0) == keyWhole,
                         x.weight * y.weight * z.weight};
                 for (const TableSlip* s : {&x, &y, &z}) ++set.kinds[size_t(s->kind)];
+                note((set.keyForm ? formRanks : otherRanks)[set.rank], set);
                 sets.push_back(set);
             }
     if (sets.empty()) {
@@ -214,41 +259,48 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         MoneyChoices(choices, names, key, mistakes, MoneyOptions(low, high), kCentsForm);
         return;
     }
-    const int rank = std::min(3, int(NextRandom() * 4));
-    const size_t mix = DrawByWeight(mixes, [](const TableSlipMix& m) { return m.weight; });
-    // The sets nearest what was drawn: one with a slip written as the key
-    // is (else the key alone ends in whole dollars, or alone does not),
-    // then the rank, then the mix (one of the mixes listed before any
-    // other).
-    auto distance = [&](const Set& s) {
-        size_t listed = mixes.size();
-        for (size_t m = 0; m < mixes.size() && listed == mixes.size(); ++m)
-            if (s.kinds[0] == mixes[m].count[0] && s.kinds[1] == mixes[m].count[1] && s.kinds[2] == mixes[m].count[2])
-                listed = m;
-        return (s.keyForm ? 0 : 100) + 4 * std::abs(int(s.rank) - rank) +
-               (listed == mix           ? 0
-                : listed < mixes.size() ? 1
-                                        : 2);
-    };
-    static thread_local std::vector<int> distances;
-    distances.resize(sets.size());
-    int best = 1 << 20;
-    double total = 0;
-    for (size_t k = 0; k < sets.size(); ++k) {
-        const int d = distances[k] = distance(sets[k]);
-        if (d < best) {
-            best = d;
-            total = 0;
+    // Only sets with a slip written as the key is, where there are any
+    // (else the key alone ends in whole dollars, or alone does not).
+    const bool anyKeyForm = std::any_of(formRanks.begin(), formRanks.end(), [](const Rank& r) { return r.any; });
+    std::array<Rank, 4>& ranks = anyKeyForm ? formRanks : otherRanks;
+    // A rank whose best set is worse than two of one kind and one of the
+    // other is drawn a tenth as often as the others.
+    constexpr double kEdgeRank = 0.1, kMixed = 1.0 / 2 + 1.0 / 3;
+    // The ranks whose sets lean one way only, and those that may lean
+    // either way.
+    double free = 0, freeBelow = 0, lean = 0;
+    for (Rank& r : ranks) {
+        if (!r.any) continue;
+        r.weight = r.sum > kMixed + kEps ? kEdgeRank : 1;
+        if (r.above >= 0 && r.below <= 0) {
+            free += r.weight * (r.above - r.below);
+            freeBelow += r.weight * r.below;
+        } else {
+            lean += r.weight * (r.above >= 0 ? r.above : r.below);
         }
-        if (d == best) total += sets[k].weight;
     }
+    // The share of the free ranks' sets that lean to the row's student, so
+    // that the problem leans to neither where it can (or half).
+    const double toRow = leanToEven && free > kEps ? std::clamp((-lean - freeBelow) / free, 0.0, 1.0) : 0.5;
+    const size_t rank = DrawByWeight(ranks, [](const Rank& r) { return r.weight; });
+    const Rank& drawn = ranks[rank];
+    int want = drawn.above >= 0 ? drawn.aboveKinds : drawn.belowKinds;
+    if (drawn.above >= 0 && drawn.below <= 0) want = NextRandom() < toRow ? drawn.aboveKinds : drawn.belowKinds;
+    auto chosen = [&](const Set& s) { return s.rank == rank && kindsOf(s) == want && (s.keyForm || !anyKeyForm); };
+    static thread_local std::vector<const Set*> candidates;
+    candidates.clear();
+    double total = 0;
+    for (const Set& s : sets)
+        if (chosen(s)) {
+            candidates.push_back(&s);
+            total += s.weight;
+        }
     double r = NextRandom() * total;
     const Set* pick = nullptr;
-    for (size_t k = 0; k < sets.size(); ++k)
-        if (distances[k] == best) {
-            pick = &sets[k];
-            if ((r -= sets[k].weight) < 0) break;
-        }
+    for (const Set* s : candidates) {
+        pick = s;
+        if ((r -= s->weight) < 0) break;
+    }
     for (std::string& name : names) name.clear();
     choices[1] = FormatMoneyCents(key);
     std::array<long long, 3> picked{};

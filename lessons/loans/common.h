@@ -61,31 +61,26 @@ struct TableSlip {
     std::array<int, 2> of{-1, -1};
 };
 
-// How many of each kind a set of three holds (Column, Row, Both), and how
-// often such a set is drawn.
-struct TableSlipMix {
-    std::array<int, 3> count;
-    double weight = 1;
-};
-
 // What the name of a misreading gains where its payment is shown rounded to
 // the dollar (beside a key in whole dollars).
 inline constexpr std::string_view kRoundedToTheDollar = ", the payment rounded to the dollar";
 
 // Choices 1..4 of a payment read from a table: the key (in cents) and
 // three of `slips` within [low, high], each a value of its own, named in
-// `names`. The key's rank among the four is drawn first (each alike), then
-// one of `mixes` by weight, then a set of that rank and that mix by the
-// product of its slips' weights (where none has that mix, one of that rank;
-// where none has that rank, the nearest rank). A student who takes the
-// choices that some cell of the right row, or of the right column, gives on
-// the loan then finds the key among two or more of them, where every set
-// holds a misread column and a misread row. Beside a key in whole dollars
-// one misreading is shown rounded to the dollar where none comes out
-// whole. Where fewer than three slips are left, MoneyChoices draws from
-// them.
+// `names`. A student who takes the choices that some cell of the right row,
+// or of the right column, gives on the loan finds the key among the key and
+// the misread columns, or the misread rows: the key's rank among the four
+// is drawn first, each alike but where the table's edge leaves a rank only
+// sets with three of one kind of misreading (drawn a tenth as often),
+// then a set of that rank with the fewest such choices beside the key,
+// misread columns or misread rows leading as the problem's other ranks
+// need for both to lead as often (`leanToEven`; else each in half the sets
+// where both can), each set by the product of its slips' weights. Beside a
+// key in whole dollars one misreading is shown rounded to the dollar where
+// none comes out whole. Where fewer than three slips are left, MoneyChoices
+// draws from them.
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
-                      std::span<const TableSlipMix> mixes, double low, double high);
+                      double low, double high, bool leanToEven);
 
 // ---- Where a key stands among its type's keys ----
 

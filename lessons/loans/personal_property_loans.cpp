@@ -118,27 +118,30 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     const double besideRow = remodeling ? 1 : 0.1;
     slips.push_back({"the row of one payment fewer", payment(i, n - 1), K::Row, 3, besideRow});
     slips.push_back({"the row of one payment more", payment(i, n + 1), K::Row, 3, besideRow});
-    slips.push_back({"a year fewer of payments", payment(i, n - perYear), K::Row, 4});
+    // (A semiannual year fewer lies nearer the key than a misread column
+    // as well, and at 30 payments, the table's last row, every misread row
+    // lies above the key: that one drawn less often, and the years taken as
+    // the payments, far above, half as often as the others, so that the key
+    // is not mostly the lower of its closest pair there.)
+    slips.push_back({"a year fewer of payments", payment(i, n - perYear), K::Row, 4, remodeling ? 1 : 0.3});
     slips.push_back({"a year more of payments", payment(i, n + perYear), K::Row, 4});
-    // (Seldom the misreadings that put a payment far from where payments
-    // lie, by its size alone.)
     slips.push_back({"the number of years taken as the number of payments", payment(i, n / perYear), K::Row, 0,
-                     remodeling ? 1 : 0.1});
+                     remodeling ? 1 : 0.5});
     if (remodeling) {
         slips.push_back({"the yearly rate halved (as if semiannual)", payment(annual / 2, n), K::Column});
         slips.push_back({"two payments a year (as if semiannual)", payment(i, n / 2), K::Row});
     } else {
         slips.push_back({"the yearly rate divided by 4 (as if quarterly)", payment(annual / 4, n), K::Column, 0, 0.2});
     }
-    // Sets of two misread columns and a misread row, or the other way
-    // round, as often: a student who takes the choices that some cell of
-    // the right row or of the right column gives finds the key among two
-    // or three of them.
-    static constexpr TableSlipMix kMixes[] = {{{2, 1, 0}, 1}, {{1, 2, 0}, 1}};
     // The payments repay the loan, and each costs no more than a year's
     // interest on all of it besides (for a remodeling on the whole cost).
     const double borrowed = remodeling ? p.RemodelCost : L;
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, kMixes, L / n, borrowed / n + borrowed * annual);
+    // (The sets are not leaned to even out the two table marks problem by
+    // problem: the table's edges the problems reach, the highest rate and
+    // the last row, lean each way about as often, and sets leaned to
+    // misread rows would put semiannual payments' nearest misreadings
+    // beside the key more often.)
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, L / n, borrowed / n + borrowed * annual, false);
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {

@@ -161,12 +161,6 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         for (int c = 0; c < 2; ++c)
             slips.push_back(
                 {kBoth[r][c], cell(row + (r == 0 ? 1 : -1), column + (c == 0 ? 1 : -1)), K::Both, 0, 1, {c, 4 + r}});
-    // Sets of two misread columns and a misread row, or the other way
-    // round, as often: a student who takes the choices that some cell of
-    // the right row or of the right column gives finds the key among two
-    // or three of them. (Where neither fills the key's rank, a set with a
-    // cell misread both ways.)
-    static constexpr TableSlipMix kMixes[] = {{{2, 1, 0}, 1}, {{1, 2, 0}, 1}};
     const double months = 12 * p.Years;
     double low = 0, high = 0;
     if (!escrowed) {
@@ -180,7 +174,7 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         low = escrow;
         high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
     }
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, slips, kMixes, low, high);
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, slips, low, high, true);
 }
 
 std::string RealEstateLoans::StatementText(int problemType) const {

@@ -196,17 +196,13 @@ const std::vector<OpenType> kOpen = {
     // other right (so that no table mark singles the key out): a misread
     // column lies a step beside the key, a misread row far from it, so the
     // key is most often among the choices with the most others near them.
-    {"REAL ESTATE LOANS", 3, 1, 40.1, 0},
-    {"REAL ESTATE LOANS", 3, 2, 37.9, 0},
-    // The same misreadings, every one a step from the key and two of one
-    // side two steps apart: the key is most often the lower of the closest
-    // pair (at 6% a half year no column lies above it, 30 payments no row
-    // below).
-    {"PERSONAL PROPERTY LOANS", 3, 1, 41.2, 0},
-    // The keys are six table numbers times a loan of whole $500s, the
-    // misreadings other numbers: a student who remembers the last digits
-    // of earlier keys with their rank finds it.
-    {"PERSONAL PROPERTY LOANS", 3, 2, 42.9, 0},
+    {"REAL ESTATE LOANS", 3, 1, 40.2, 0},
+    {"REAL ESTATE LOANS", 3, 2, 38.5, 0},
+    // The keys are nine (six) table numbers times a loan of whole $500s,
+    // the misreadings other numbers: a student who remembers the last
+    // digits of earlier keys with their rank finds it.
+    {"PERSONAL PROPERTY LOANS", 3, 1, 38.6, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 41.5, 0},
     // What a student remembers of earlier keys, learned on one half of the
     // problems and tried on the other and then the other way round, finds
     // these keys a little more often than 1.2 times chance: their sets were
@@ -250,8 +246,8 @@ const std::vector<OpenBlind> kOpenBlind = {
     // The choice whose payment a number of the printed term's row or rate's
     // column gives on this loan (every type): each misreading keeps one of
     // the two, the key both.
-    {"PERSONAL PROPERTY LOANS", 3, 38.8},
-    {"REAL ESTATE LOANS", 3, 39.1},
+    {"PERSONAL PROPERTY LOANS", 3, 35.4},
+    {"REAL ESTATE LOANS", 3, 36.0},
     // A whole percent change of the others (type 3; see kOpen).
     {"FIRE INSURANCE", 3, 21.8},
 };
@@ -273,7 +269,9 @@ struct OpenFigure {
 constexpr const char* kRowOrColumn =
     "the choice marked \"the loan times a number of the printed term's row\" or \"... of the printed rate's "
     "column\": the key has both marks and each distractor, a misread row or a misread column, one; a set of two of "
-    "one and one of the other leaves the key among three and two marked, 5/12 at best";
+    "one and one of the other leaves the key among three and two marked, 5/12 at best; at the table's edge (the "
+    "highest or lowest rate, the first or last row) a rank of the key has only sets of three of one kind, which "
+    "leave one mark on the key alone: such ranks are drawn a tenth as often as the others";
 // Why the learner finds the keys of the depreciation lessons' schedule
 // amounts.
 constexpr const char* kCentreOfSlips =
@@ -311,10 +309,10 @@ const std::vector<OpenFigure> kOpenStatement = {
      "of the stores' ranges in every set, 35.5% (in 5.6% of problems there is none, in 19% one, in 18% two); "
      "with no price shown as a distractor more than three times as often as keys take it, 51.2% (the best "
      "assignment of such prices to problems, a flow whose gain is a set's first, second and third such price)"},
-    {"PERSONAL PROPERTY LOANS", 3, 1, 46.3, kRowOrColumn},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 42.5, kRowOrColumn},
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
-    {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
-    {"REAL ESTATE LOANS", 3, 2, 43.3, kRowOrColumn},
+    {"REAL ESTATE LOANS", 3, 1, 42.9, kRowOrColumn},
+    {"REAL ESTATE LOANS", 3, 2, 42.0, kRowOrColumn},
     {"FIRE INSURANCE", 3, 3, 31.8,
      "the choice marked \"shares in a simple ratio\", and the key's usual rank given the coverages: the round splits "
      "the mistakes give stand on one side of keys that give Company A 40% beside two alike or Company B 30% beside "
@@ -406,13 +404,13 @@ const std::vector<OpenFigure> kOpenLearner = {
      "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
      "percent sets, and the cost copied with two digits swapped, worked right or with the percent taken of it, "
      "stands to the key or to that slip as the swap sets"},
-    {"PERSONAL PROPERTY LOANS", 3, 1, 71.2,
+    {"PERSONAL PROPERTY LOANS", 3, 1, 67.0,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"PERSONAL PROPERTY LOANS", 3, 2, 75.7,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"REAL ESTATE LOANS", 3, 1, 63.5,
+    {"REAL ESTATE LOANS", 3, 1, 60.4,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"REAL ESTATE LOANS", 3, 2, 57.6,
+    {"REAL ESTATE LOANS", 3, 2, 55.0,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 57.3,
      "the relations among the choices: a set is this note's proceeds under a slip in the days, the rate or the "
