@@ -236,7 +236,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     // kOpenStatement).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 19.4},
     // Its type 2: the choice marked "a whole percent of the printed price".
-    {"MARKDOWN", 3, 25.5},
+    {"MARKDOWN", 3, 24.6},
     // The choice whose payment a number of the printed term's row or rate's
     // column gives on this loan (every type): each misreading keeps one of
     // the two, the key both.
@@ -291,7 +291,7 @@ const std::vector<OpenFigure> kOpenStatement = {
      "problems of 400,000 seeds), which leaves 5.7% + 94.3% x 25% = 29.2% on average, and the rank drawn for these "
      "seeds' problems (the first draw of the choices, whatever mistakes are listed) puts them at 30.4%, as high as "
      "one draw in fifty of every rank alike"},
-    {"MARKDOWN", 3, 2, 58.6,
+    {"MARKDOWN", 3, 2, 56.8,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the "
      "reduced price, which the slips seldom do and a price such as $61 or $67 never does but as the key (there "
