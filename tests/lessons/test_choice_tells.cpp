@@ -293,14 +293,20 @@ const std::vector<OpenFigure> kOpenStatement = {
      "one draw in fifty of every rank alike"},
     {"MARKDOWN", 3, 2, 56.8,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
-     "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the "
-     "reduced price, which the slips seldom do and a price such as $61 or $67 never does but as the key (there "
-     "the reduced price's percent taken as the price is the one such slip); the prices that are such are shown "
-     "as often as keys take them, the others only beside them: shown more, a student who remembers keys' prices "
-     "finds the key among the prices shown less often than keys take them. Floors: with up to three such prices "
-     "of the stores' ranges in every set, 35.5% (in 5.6% of problems there is none, in 19% one, in 18% two); "
-     "with no price shown as a distractor more than three times as often as keys take it, 51.2% (the best "
-     "assignment of such prices to problems, a flow whose gain is a set's first, second and third such price)"},
+     "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the reduced "
+     "price, which the slips seldom do and a price such as $61 or $67 never does but as the key (there the reduced "
+     "price's percent taken as the price is the one such slip); the prices that are such are shown as often as keys "
+     "take them, the others only beside them: shown more, a student who remembers keys' prices finds the key among "
+     "the prices shown less often than keys take them. Floors: with up to three such prices of the stores' ranges in "
+     "every set, 35.5% (in 5.6% of problems there is none, in 19% one, in 18% two); with no price shown as a "
+     "distractor more than three times as often as keys take it, 51.2% (the best assignment of such prices to "
+     "problems, a flow whose gain is a set's first, second and third such price). The key's rank drawn first leaves "
+     "6.5% of sets, whose problems offer such prices, none on a side it fills (43.8% at best with every such price "
+     "shown). Such prices drawn more (those a slip gives, the fewer-price problems' or the reduced price's percent "
+     "taken as the price weighed up, or the rank drawn again where it leaves a set none) bring it to 55-56% but "
+     "leave the prices keys take that seldom are such ($52, $58, $62, $67, $73) shown well under three times as "
+     "often as keys take them, and one of the 25 commonest keys, or the size of the price, finds the key in more "
+     "than 30%"},
     {"PERSONAL PROPERTY LOANS", 3, 1, 46.3, kRowOrColumn},
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
@@ -565,17 +571,17 @@ const std::vector<FallBackType> kFallBack = {
      "set of ten, the key's rank among them beats what the commonest percent gives (the reduced price over the "
      "original, 100% less the key, ends in the key's digits)"},
     {"MARKDOWN", 2, 70.8,
-     "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as "
-     "the price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) "
-     "seldom give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices "
-     "(each as often as keys take it) and, where a side has too few, the reduced price or its percent copied with "
-     "two digits swapped, or other prices of the item's range, among which one that such a copy (or the markdown "
-     "percent copied so) worked back a wrong way gives is taken rather where it is no commoner a price than the "
-     "key; those prices are named where a copying slip, alone or worked back a wrong way, or the price found and "
-     "copied so, a wrong way or a copy with the price's cents dropped, a wrong way with the price then copied so, "
-     "or the reduced price and a percent both copied so, gives one with this problem's numbers, which about two "
-     "in five do (taken more often, or commoner prices, and the key is told by being one of the prices keys "
-     "commonly take)"},
+     "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as the "
+     "price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) seldom "
+     "give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices (each as "
+     "often as keys take it, one a slip names nine times rather) and, where a side has too few, the reduced price or "
+     "its percent copied with two digits swapped, or other prices of the item's range, among which one that such a "
+     "copy (or the markdown percent copied so) worked back a wrong way gives is taken rather where it is no commoner "
+     "a price than the key; those prices are named where a copying slip, alone or worked back a wrong way, or the "
+     "price found and copied so, a wrong way or a copy with the price's cents dropped, a wrong way with the price "
+     "then copied so, or the reduced price and a percent both copied so, gives one with this problem's numbers, "
+     "which about two in five do (taken more often, or commoner prices, and the key is told by being one of the "
+     "prices keys commonly take)"},
     {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
