@@ -306,7 +306,12 @@ const std::vector<OpenFigure> kOpenStatement = {
      "taken as the price weighed up, or the rank drawn again where it leaves a set none) bring it to 55-56% but "
      "leave the prices keys take that seldom are such ($52, $58, $62, $67, $73) shown well under three times as "
      "often as keys take them, and one of the 25 commonest keys, or the size of the price, finds the key in more "
-     "than 30%"},
+     "than 30%. That rule is at its floor already: it finds 29.8% in these sets but 29.8-34.0% (mean 32.4%) where "
+     "the same draw starts one to seven values later; the range's prices drawn for their place kept as the rest of "
+     "the draw leaves each short of three times its share of keys (worked from the draw over every key and percent) "
+     "bring it to 29.6-30.7% (mean 30.1%), and with every remembered price but $60, $65, $70 and $75 shown alike "
+     "against its share of keys it still finds 29.7-30.7%: such prices can be shown more only where those four (the "
+     "reduced price's percent taken as the price, and such a price for most keys) are shown less"},
     {"PERSONAL PROPERTY LOANS", 3, 1, 46.3, kRowOrColumn},
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
