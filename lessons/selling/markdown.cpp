@@ -495,6 +495,17 @@ constexpr double kFewWhole = 1, kOnlyWhole = 30;
 // keys take it.
 constexpr double kWholePriceWeight = 0.2;
 constexpr double kWholeBalance = 0.017, kLeastWholeShare = 0.03;
+// Such a price that a copying slip gives with this problem's numbers (as
+// NameOriginalSlips names it) weighs kSlipWholePrice times as much as one
+// no slip gives: the sets take their whole-percent prices from real
+// mistakes first, and, these being more, fewer sets are left with none.
+// One of which the key is a whole percent weighs kKeyPercentOfWhole as
+// much: a student who finds a choice that is a whole percent of another
+// finds the key beside it.
+constexpr double kSlipWholePrice = 9, kKeyPercentOfWhole = 0.8;
+// The weight of the reduced price's percent taken as the price, against 2
+// for the other wrong ways (it gives one of four prices only).
+constexpr double kRestAsPriceWeight = 0.25;
 // Any other price of the item's range beside the mistakes (three on each
 // side may be taken), the prices that are seldom whole percents kept
 // rather (they are otherwise shown as distractors less often than keys
@@ -610,12 +621,12 @@ void Markdown::OriginalPriceChoices(Visit& v) {
                                                      "the reduced price divided by its percent twice"};
     // (The reduced price's percent taken as the price gives four prices
     // only, which it would show far more often than keys take them: it is
-    // drawn the less.)
+    // drawn the less, kRestAsPriceWeight.)
     std::array<Candidate, named.size()> candidates = {{{&named[0], RoundWhole(R * (1 + m)), 2},
                                                        {&named[1], RoundWhole(R * (2 - m)), 2},
                                                        {&named[2], RoundWhole(R + p.percent), 2},
                                                        {&named[3], RoundWhole(R / m), 2},
-                                                       {&named[4], double(100 - p.percent), 0.17},
+                                                       {&named[4], double(100 - p.percent), kRestAsPriceWeight},
                                                        {&named[5], RoundWhole(R / ((1 - m) * (1 - m))), 2}}};
     // Each drawn as often as keys show its price. The prices are whole
     // dollars and every visit's ranges alike: each price's factor is worked
@@ -746,12 +757,20 @@ void Markdown::OriginalPriceChoices(Visit& v) {
             if (wholePercent(c.value))
                 c.weight *= (1 + kFewWhole / double(wholeOthers + 1)) *
                             (c.name == &named[4] && wholeOthers == 0 ? kOnlyWhole : 1);
-    // (A value below 0 stands for a price of the item's range on its side,
-    // drawn once taken; none where the key is at that end of the range.)
+    // (A whole-percent price a slip on this problem's numbers gives, which
+    // names it, weighs kSlipWholePrice times as much; one of which the key
+    // is a whole percent, kKeyPercentOfWhole as much. A value below 0
+    // stands for a price of the item's range on its side, drawn once taken;
+    // none where the key is at that end of the range.)
+    const auto& slipsByPrice = OriginalSlipsByPrice();
     for (size_t side : {0, 1}) {
         for (size_t k = 0; k < wholeCount[side]; ++k) {
             const double price = whole[side][k];
-            sides[side].push_back({&kSpreadChoice, price, wholeWeightOf(price) * inRange(price)});
+            const bool slipGives = price < double(slipsByPrice.size()) && slipsByPrice[size_t(price)];
+            const bool keyPercentOf = std::llround(100 * p.original) % std::llround(price) == 0;
+            sides[side].push_back({&kSpreadChoice, price,
+                                   wholeWeightOf(price) * inRange(price) * (slipGives ? kSlipWholePrice : 1) *
+                                       (keyPercentOf ? kKeyPercentOfWhole : 1)});
         }
         if (side == 0 ? p.original - 1 >= lo : p.original + 1 <= hi)
             for (int k = 0; k < 3; ++k) sides[side].push_back({&kSpreadChoice, -1.0 - double(side), kRangeWeight});
@@ -864,25 +883,31 @@ void Markdown::OriginalPriceChoices(Visit& v) {
 }
 
 void Markdown::NameOriginalSlips(Visit& v) const {
-    // A price drawn for its place (no mistake's) is named where a copying
-    // slip, alone or with one of the wrong ways above, gives it with this
-    // problem's numbers, rounded to whole dollars as the prices are; the
-    // first in this order (the copies alone, then the price found and
-    // copied so, then each copy with each wrong way).
+    // A price drawn for its place (no mistake's) is named by the first
+    // slip that gives it (OriginalSlipsByPrice).
+    bool any = false;
+    for (size_t k = 2; k <= 4; ++k) any = any || v.ChoiceMistakes[k] == kSpreadChoice;
+    if (!any) return;
+    const auto& first = OriginalSlipsByPrice();
+    for (size_t k = 2; k <= 4; ++k) {
+        if (v.ChoiceMistakes[k] != kSpreadChoice) continue;
+        // (Each such price is whole dollars, written "$68.00".)
+        long long cents = 0;
+        for (char c : v.Choices[k])
+            if (c >= '0' && c <= '9') cents = 10 * cents + (c - '0');
+        if (const long long dollars = cents / 100; dollars > 0 && dollars < 256)
+            if (const std::string* mistake = first[size_t(dollars)]) v.ChoiceMistakes[k] = *mistake;
+    }
+}
+
+const std::array<const std::string*, 256>& Markdown::OriginalSlipsByPrice() const {
+    // Each whole-dollar price is named by a copying slip, alone or with one
+    // of the wrong ways above, that gives it with this problem's numbers,
+    // rounded to whole dollars as the prices are; the first in this order
+    // (the copies alone, then the price found and copied so, then each copy
+    // with each wrong way).
     static const std::string answerCopied = "the original price found, then copied with two digits swapped";
     const CopyNames& named = OriginalCopyNames();
-    // The whole dollars of each such price shown (written "$68.00").
-    std::array<long long, 3> shown{};
-    int left = 0;  // how many are still to name
-    for (size_t k = 2; k <= 4; ++k)
-        if (v.ChoiceMistakes[k] == kSpreadChoice) {
-            long long cents = 0;
-            for (char c : v.Choices[k])
-                if (c >= '0' && c <= '9') cents = 10 * cents + (c - '0');
-            shown[k - 2] = cents / 100;
-            ++left;
-        }
-    if (left == 0) return;
     const long long reducedCents = CentsIn(p.reduced), key = std::llround(p.original);
     // The first slip that gives each whole-dollar price depends on the
     // reduced price and the markdown percent alone, and keys take few such
@@ -896,15 +921,7 @@ void Markdown::NameOriginalSlips(Visit& v) const {
     };
     static std::array<Kept, 1024> kept;
     Kept& first = kept[size_t(key % 256) * 4 + size_t(p.percent / 5 % 4)];
-    auto nameShown = [&] {
-        for (size_t k = 2; k <= 4; ++k)
-            if (v.ChoiceMistakes[k] == kSpreadChoice && shown[k - 2] > 0 && shown[k - 2] < 256)
-                if (const std::string* mistake = first.at[size_t(shown[k - 2])]) v.ChoiceMistakes[k] = *mistake;
-    };
-    if (first.reduced == reducedCents && first.key == key && first.percent == p.percent) {
-        nameShown();
-        return;
-    }
+    if (first.reduced == reducedCents && first.key == key && first.percent == p.percent) return first.at;
     first = Kept{reducedCents, key, p.percent, {}};
     auto name = [&](double price, const std::string& mistake) {
         // (A whole number of dollars, which the cast keeps.)
@@ -966,7 +983,7 @@ void Markdown::NameOriginalSlips(Visit& v) const {
             name(OriginalUnder(kWorkedRight, r, percentCopy, 100 - percentCopy), more.reducedAndPercent);
         if (restCopy > 0) name(OriginalUnder(kWorkedRight, r, p.percent, restCopy), more.reducedAndRest);
     }
-    nameShown();
+    return first.at;
 }
 
 namespace {

@@ -52,6 +52,9 @@ public:
     // (alone or with a wrong way of working back) that gives it with this
     // problem's numbers, where one does.
     void NameOriginalSlips(Visit& v) const;
+    // Type 2: the first such slip that gives each whole-dollar price (by its
+    // dollars) with this problem's numbers, or none.
+    const std::array<const std::string*, 256>& OriginalSlipsByPrice() const;
     // How often keys of type 2 show an original price (per dollar).
     double OriginalShare(double price) const;
     // The choices of type 3: three of the mistakes students make on the

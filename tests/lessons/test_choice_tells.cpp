@@ -242,7 +242,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     // kOpenStatement).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 19.4},
     // Its type 2: the choice marked "a whole percent of the printed price".
-    {"MARKDOWN", 3, 25.5},
+    {"MARKDOWN", 3, 24.6},
     // The choice whose payment a number of the printed term's row or rate's
     // column gives on this loan (every type): each misreading keeps one of
     // the two, the key both.
@@ -299,16 +299,27 @@ const std::vector<OpenFigure> kOpenStatement = {
      "problems of 400,000 seeds), which leaves 5.7% + 94.3% x 25% = 29.2% on average, and the rank drawn for these "
      "seeds' problems (the first draw of the choices, whatever mistakes are listed) puts them at 30.4%, as high as "
      "one draw in fifty of every rank alike"},
-    {"MARKDOWN", 3, 2, 58.6,
+    {"MARKDOWN", 3, 2, 56.8,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
-     "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the "
-     "reduced price, which the slips seldom do and a price such as $61 or $67 never does but as the key (there "
-     "the reduced price's percent taken as the price is the one such slip); the prices that are such are shown "
-     "as often as keys take them, the others only beside them: shown more, a student who remembers keys' prices "
-     "finds the key among the prices shown less often than keys take them. Floors: with up to three such prices "
-     "of the stores' ranges in every set, 35.5% (in 5.6% of problems there is none, in 19% one, in 18% two); "
-     "with no price shown as a distractor more than three times as often as keys take it, 51.2% (the best "
-     "assignment of such prices to problems, a flow whose gain is a set's first, second and third such price)"},
+     "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the reduced "
+     "price, which the slips seldom do and a price such as $61 or $67 never does but as the key (there the reduced "
+     "price's percent taken as the price is the one such slip); the prices that are such are shown as often as keys "
+     "take them, the others only beside them: shown more, a student who remembers keys' prices finds the key among "
+     "the prices shown less often than keys take them. Floors: with up to three such prices of the stores' ranges in "
+     "every set, 35.5% (in 5.6% of problems there is none, in 19% one, in 18% two); with no price shown as a "
+     "distractor more than three times as often as keys take it, 51.2% (the best assignment of such prices to "
+     "problems, a flow whose gain is a set's first, second and third such price). The key's rank drawn first leaves "
+     "6.5% of sets, whose problems offer such prices, none on a side it fills (43.8% at best with every such price "
+     "shown). Such prices drawn more (those a slip gives, the fewer-price problems' or the reduced price's percent "
+     "taken as the price weighed up, or the rank drawn again where it leaves a set none) bring it to 55-56% but "
+     "leave the prices keys take that seldom are such ($52, $58, $62, $67, $73) shown well under three times as "
+     "often as keys take them, and one of the 25 commonest keys, or the size of the price, finds the key in more "
+     "than 30%. That rule is at its floor already: it finds 29.8% in these sets but 29.8-34.0% (mean 32.4%) where "
+     "the same draw starts one to seven values later; the range's prices drawn for their place kept as the rest of "
+     "the draw leaves each short of three times its share of keys (worked from the draw over every key and percent) "
+     "bring it to 29.6-30.7% (mean 30.1%), and with every remembered price but $60, $65, $70 and $75 shown alike "
+     "against its share of keys it still finds 29.7-30.7%: such prices can be shown more only where those four (the "
+     "reduced price's percent taken as the price, and such a price for most keys) are shown less"},
     {"PERSONAL PROPERTY LOANS", 3, 1, 42.5, kRowOrColumn},
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 42.9, kRowOrColumn},
@@ -573,17 +584,17 @@ const std::vector<FallBackType> kFallBack = {
      "set of ten, the key's rank among them beats what the commonest percent gives (the reduced price over the "
      "original, 100% less the key, ends in the key's digits)"},
     {"MARKDOWN", 2, 70.8,
-     "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as "
-     "the price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) "
-     "seldom give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices "
-     "(each as often as keys take it) and, where a side has too few, the reduced price or its percent copied with "
-     "two digits swapped, or other prices of the item's range, among which one that such a copy (or the markdown "
-     "percent copied so) worked back a wrong way gives is taken rather where it is no commoner a price than the "
-     "key; those prices are named where a copying slip, alone or worked back a wrong way, or the price found and "
-     "copied so, a wrong way or a copy with the price's cents dropped, a wrong way with the price then copied so, "
-     "or the reduced price and a percent both copied so, gives one with this problem's numbers, which about two "
-     "in five do (taken more often, or commoner prices, and the key is told by being one of the prices keys "
-     "commonly take)"},
+     "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as the "
+     "price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) seldom "
+     "give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices (each as "
+     "often as keys take it, one a slip names nine times rather) and, where a side has too few, the reduced price or "
+     "its percent copied with two digits swapped, or other prices of the item's range, among which one that such a "
+     "copy (or the markdown percent copied so) worked back a wrong way gives is taken rather where it is no commoner "
+     "a price than the key; those prices are named where a copying slip, alone or worked back a wrong way, or the "
+     "price found and copied so, a wrong way or a copy with the price's cents dropped, a wrong way with the price "
+     "then copied so, or the reduced price and a percent both copied so, gives one with this problem's numbers, "
+     "which about two in five do (taken more often, or commoner prices, and the key is told by being one of the "
+     "prices keys commonly take)"},
     {"MARKDOWN", 3, 73.1,
      "the slips on the losses lie mostly above the key and share its absolute loss: most sets are moved onto it "
      "from any place, unnamed values spread (a set left as drawn more often puts the key where the percents say)"},
