@@ -201,8 +201,8 @@ const std::vector<OpenType> kOpen = {
     // The keys are nine (six) table numbers times a loan of whole $500s,
     // the misreadings other numbers: a student who remembers the last
     // digits of earlier keys with their rank finds it.
-    {"PERSONAL PROPERTY LOANS", 3, 1, 38.6, 0},
-    {"PERSONAL PROPERTY LOANS", 3, 2, 41.5, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 38.8, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, 0},
     // What a student remembers of earlier keys, learned on one half of the
     // problems and tried on the other and then the other way round, finds
     // these keys a little more often than 1.2 times chance: their sets were
@@ -211,7 +211,7 @@ const std::vector<OpenType> kOpen = {
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
     {"FIRE INSURANCE", 3, 1, 30.1, 0},
-    {"MARKDOWN", 3, 2, 31.2, 0},
+    {"MARKDOWN", 3, 2, 31.4, 0},
     {"MARKUP ON SELLING PRICE", 3, 2, 30.3, 0},
 };
 
@@ -314,8 +314,9 @@ const std::vector<OpenFigure> kOpenStatement = {
      "taken as the price weighed up, or the rank drawn again where it leaves a set none) bring it to 55-56% but "
      "leave the prices keys take that seldom are such ($52, $58, $62, $67, $73) shown well under three times as "
      "often as keys take them, and one of the 25 commonest keys, or the size of the price, finds the key in more "
-     "than 30%. That rule is at its floor already: it finds 29.8% in these sets but 29.8-34.0% (mean 32.4%) where "
-     "the same draw starts one to seven values later; the range's prices drawn for their place kept as the rest of "
+     "than 30%. That rule is at its floor already: learned on one half and tried on the other, it found 29.8% in "
+     "these sets but 29.8-34.0% (mean 32.4%) where the same draw starts one to seven values later (31.4% here, both "
+     "ways round); the range's prices drawn for their place kept as the rest of "
      "the draw leaves each short of three times its share of keys (worked from the draw over every key and percent) "
      "bring it to 29.6-30.7% (mean 30.1%), and with every remembered price but $60, $65, $70 and $75 shown alike "
      "against its share of keys it still finds 29.7-30.7%: such prices can be shown more only where those four (the "
@@ -583,7 +584,7 @@ const std::vector<FallBackType> kFallBack = {
      "reduced price is none of them, and a student who crosses it out guesses among three: shown in more than one "
      "set of ten, the key's rank among them beats what the commonest percent gives (the reduced price over the "
      "original, 100% less the key, ends in the key's digits)"},
-    {"MARKDOWN", 2, 70.8,
+    {"MARKDOWN", 2, 72.6,
      "the slips (the markdown percent of the reduced price added, the reduced price's percent added or taken as the "
      "price, the percent added as dollars, the reduced price divided by the percent or by its percent twice) seldom "
      "give a price the reduced price is a whole percent of, as it is of the key: the rest are such prices (each as "
