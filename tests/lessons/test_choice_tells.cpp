@@ -240,16 +240,16 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The key's usual rank given the payment's day (type 2; see
     // kOpenStatement).
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 19.4},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 20.0},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 24.6},
     // The choice whose payment a number of the printed term's row or rate's
     // column gives on this loan (every type): each misreading keeps one of
     // the two, the key both.
-    {"PERSONAL PROPERTY LOANS", 3, 35.4},
-    {"REAL ESTATE LOANS", 3, 36.0},
+    {"PERSONAL PROPERTY LOANS", 3, 35.5},
+    {"REAL ESTATE LOANS", 3, 36.1},
     // A whole percent change of the others (type 3; see kOpen).
-    {"FIRE INSURANCE", 3, 21.8},
+    {"FIRE INSURANCE", 3, 21.9},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -283,7 +283,7 @@ constexpr const char* kRateSlips =
     "it, count the life a year off, or two of these at once, so the key is the centre of such ratios; the sets are "
     "drawn so that no single rule on the relations finds it, which a model weighing them all together still does";
 const std::vector<OpenFigure> kOpenStatement = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.3,
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.4,
      "the choice marked \"a total some listed rate gives\" and the key's usual rank given the payment's day, which "
      "trade against each other: the key is always one of the terms' three totals, so the mark finds it in a third "
      "of sets at best, where both other totals are shown; past the discount periods (a tenth of problems) the key "
@@ -292,13 +292,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "for one other total only. With s the first period's keys above two slips and t the second period's at an "
      "end, the rank finds 0.1 + 0.3 (1 - s) / 2 + 0.6 (1 - t) / 2 and the mark 1/3 + 0.05 s + 0.1 t, so one of "
      "the two finds at least a quarter of the first plus three quarters of the second, 38.75%"},
-    {"MACRS METHOD", 3, 4, 30.4,
-     "the key's usual rank given the recovery period and the year: a 3-year asset's depreciation so far at the end "
-     "of its fourth year is its cost, the largest amount the statement allows, so those problems (5.7% of the type) "
-     "keep the key at the top; every other period and year draws the key's rank first, each alike (even over 100,000 "
-     "problems of 400,000 seeds), which leaves 5.7% + 94.3% x 25% = 29.2% on average, and the rank drawn for these "
-     "seeds' problems (the first draw of the choices, whatever mistakes are listed) puts them at 30.4%, as high as "
-     "one draw in fifty of every rank alike"},
     {"MARKDOWN", 3, 2, 56.8,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of, and another whole-dollar price is one only where it divides a hundred times the reduced "
@@ -1266,7 +1259,10 @@ private slots:
     // One rule for a lesson: where a type lacks it, its problems are
     // guessed; a 5-problem test is passed blind by chance in 10.4% of tries.
     void blindPassOfALesson() {
-        choicetells::Rules found{1, 3, 4, {{"rule", 1, 3}}}, lacking{1, 3, 4, {}};
+        // (Four problems each, one in every quarter: the rule is right in
+        // every one of the first type's.)
+        choicetells::Rules found{{1, 1, 1, 1}, 4, {{"rule", {1, 1, 1, 1}, {3, 3, 3, 3}}}},
+            lacking{{1, 1, 1, 1}, 4, {}};
         const choicetells::Rate both = choicetells::BestRuleOfAll({found, lacking});
         QCOMPARE(both.strategy, std::string("rule"));
         QCOMPARE(both.rate, (3 + 0.75) / 6);
@@ -1500,8 +1496,8 @@ private slots:
             const double pass = choicetells::PassChance(rule.rate);
             double guessed = 0, scored = 0;
             for (const choicetells::Rules& r : lessonRules) {
-                guessed += double(r.scoredProblems) / r.choices;
-                scored += r.scoredProblems;
+                guessed += double(r.problems()) / r.choices;
+                scored += r.problems();
             }
             const double guess = guessed / scored;
             const double blindLimit =

@@ -799,26 +799,50 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
         for (size_t p = 0; p < datePlaces; ++p) q.places.push_back(DatesAt(q, p));
     }
     std::vector<Rate> rates;
-    // Each fixed rule on every problem, and apart on the quarter it may be
-    // chosen on (every fourth problem) and on the rest.
+    // Each fixed rule on every problem, and apart on each quarter it may be
+    // chosen on and on the rest.
     Rules fixed;
     fixed.choices = problems.empty() ? 4 : problems.front().size();
-    for (size_t i = 0; i < problems.size(); ++i) ++(i % 4 == 0 ? fixed.chosenProblems : fixed.scoredProblems);
+    for (size_t i = 0; i < problems.size(); ++i) ++fixed.quarterProblems[i % kQuarters];
+    const int all = int(problems.size());
+    // A rule's hits on each problem, dealt to the quarter it lies in and to
+    // the rest.
+    auto dealt = [&](RuleHits& rule, const std::vector<double>& hits) {
+        double sum = 0;
+        for (size_t i = 0; i < hits.size(); ++i) {
+            rule.chosen[i % kQuarters] += hits[i];
+            sum += hits[i];
+        }
+        for (size_t q = 0; q < size_t(kQuarters); ++q) rule.scored[q] = sum - rule.chosen[q];
+        return sum;
+    };
+    // The rule of [from, to) best on each quarter in turn, its hits on the
+    // rest; named by the rule chosen on the most quarters.
+    auto bestOnQuarters = [&](size_t from, size_t to, const std::string& named, Reads reads) {
+        std::map<size_t, int> times;
+        double scored = 0;
+        for (size_t q = 0; q < size_t(kQuarters); ++q) {
+            size_t best = from;
+            for (size_t r = from; r < to; ++r)
+                if (fixed.rules[r].chosen[q] > fixed.rules[best].chosen[q]) best = r;
+            scored += fixed.rules[best].scored[q];
+            ++times[best];
+        }
+        size_t most = from;
+        for (const auto& [r, n] : times)
+            if (n > times[most]) most = r;
+        rates.push_back({named + fixed.rules[most].strategy, scored / ((kQuarters - 1) * double(all)), all, reads});
+    };
+    std::vector<double> hits(problems.size());
     for (const auto& [name, strategy] : FixedStrategies(places, datePlaces)) {
         RuleHits rule{name};
-        for (size_t i = 0; i < problems.size(); ++i)
-            (i % 4 == 0 ? rule.chosen : rule.scored) += Credit(strategy(problems[i]), problems[i].key);
-        rates.push_back(
-            {name, problems.empty() ? 0 : (rule.chosen + rule.scored) / double(problems.size()), int(problems.size())});
+        for (size_t i = 0; i < problems.size(); ++i) hits[i] = Credit(strategy(problems[i]), problems[i].key);
+        const double sum = dealt(rule, hits);
+        rates.push_back({name, problems.empty() ? 0 : sum / double(all), all});
         fixed.rules.push_back(std::move(rule));
     }
-    if (!fixed.rules.empty() && fixed.scoredProblems > 0) {
-        const RuleHits* best = &fixed.rules.front();
-        for (const RuleHits& r : fixed.rules)
-            if (r.chosen > best->chosen) best = &r;
-        rates.push_back({"the best rule on a quarter, on the rest: " + best->strategy,
-                         best->scored / fixed.scoredProblems, fixed.scoredProblems});
-    }
+    if (!fixed.rules.empty() && all >= kQuarters)
+        bestOnQuarters(0, fixed.rules.size(), "the best rule on a quarter, on the rest: ", Reads::Choices);
     const size_t choicesOnly = fixed.rules.size();
     // The rules that read the statement: the one choice with a mark, or
     // one without it.
@@ -833,17 +857,18 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
                                      std::find((*q.marks)[c].begin(), (*q.marks)[c].end(), mark) != (*q.marks)[c].end();
                     s[c] = has == marked ? 1 : 0;
                 }
-                (i % 4 == 0 ? rule.chosen : rule.scored) += Credit(s, q.key);
+                hits[i] = Credit(s, q.key);
             }
-            rates.push_back({rule.strategy, (rule.chosen + rule.scored) / double(problems.size()), int(problems.size()),
-                             Reads::Statement});
+            const double sum = dealt(rule, hits);
+            rates.push_back({rule.strategy, sum / double(all), all, Reads::Statement});
             fixed.rules.push_back(std::move(rule));
         }
     // The key's rank among the values at a place, as the statement's small
     // numbers place it: for each context the rank that found the most keys
     // on the quarter the rule is chosen on (a context met there with no
-    // rank ahead, or not met: the rank best over the whole quarter).
-    if (anyContext && fixed.scoredProblems > 0)
+    // rank ahead, or not met: the rank best over the whole quarter), scored
+    // on the rest, each quarter in turn.
+    if (anyContext && all >= kQuarters)
         for (const Place& place : PlacesOf(places, datePlaces)) {
             constexpr int kRanks = 6;
             using ByRank = std::array<double, kRanks>;
@@ -859,46 +884,45 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
                 }
                 return credits;
             };
-            std::map<std::string, ByRank> byContext;
-            ByRank overall{};
             std::vector<ByRank> credits;
             credits.reserve(problems.size());
-            for (size_t i = 0; i < problems.size(); ++i) {
-                credits.push_back(creditsOf(problems[i]));
-                if (i % 4 != 0) continue;
-                ByRank& mine = byContext[problems[i].context];
-                for (size_t r = 0; r < kRanks; ++r) {
-                    mine[r] += credits.back()[r];
-                    overall[r] += credits.back()[r];
-                }
-            }
-            const auto bestOf = [&](const ByRank* of) {
-                size_t best = 0;
-                for (size_t r = 1; r < kRanks; ++r) {
-                    const double a = of ? (*of)[r] : 0, b = of ? (*of)[best] : 0;
-                    if (a > b + 1e-9 || (a > b - 1e-9 && overall[r] > overall[best])) best = r;
-                }
-                return best;
-            };
-            std::map<std::string, size_t> rankFor;
-            for (const auto& [context, byRank] : byContext) rankFor[context] = bestOf(&byRank);
-            const size_t usual = bestOf(nullptr);
+            for (const Problem& q : problems) credits.push_back(creditsOf(q));
             RuleHits rule{"the key's usual rank given the statement's context (" + place.name + ")"};
-            for (size_t i = 0; i < problems.size(); ++i) {
-                const auto it = rankFor.find(problems[i].context);
-                (i % 4 == 0 ? rule.chosen : rule.scored) += credits[i][it == rankFor.end() ? usual : it->second];
+            for (size_t quarter = 0; quarter < size_t(kQuarters); ++quarter) {
+                std::map<std::string, ByRank> byContext;
+                ByRank overall{};
+                for (size_t i = quarter; i < problems.size(); i += kQuarters) {
+                    ByRank& mine = byContext[problems[i].context];
+                    for (size_t r = 0; r < kRanks; ++r) {
+                        mine[r] += credits[i][r];
+                        overall[r] += credits[i][r];
+                    }
+                }
+                const auto bestOf = [&](const ByRank* of) {
+                    size_t best = 0;
+                    for (size_t r = 1; r < kRanks; ++r) {
+                        const double a = of ? (*of)[r] : 0, b = of ? (*of)[best] : 0;
+                        if (a > b + 1e-9 || (a > b - 1e-9 && overall[r] > overall[best])) best = r;
+                    }
+                    return best;
+                };
+                std::map<std::string, size_t> rankFor;
+                for (const auto& [context, byRank] : byContext) rankFor[context] = bestOf(&byRank);
+                const size_t usual = bestOf(nullptr);
+                for (size_t i = 0; i < problems.size(); ++i) {
+                    const auto it = rankFor.find(problems[i].context);
+                    (i % kQuarters == quarter ? rule.chosen : rule.scored)[quarter] +=
+                        credits[i][it == rankFor.end() ? usual : it->second];
+                }
             }
-            rates.push_back(
-                {rule.strategy, rule.scored / fixed.scoredProblems, fixed.scoredProblems, Reads::Statement});
+            double scored = 0;
+            for (double h : rule.scored) scored += h;
+            rates.push_back({rule.strategy, scored / ((kQuarters - 1) * double(all)), all, Reads::Statement});
             fixed.rules.push_back(std::move(rule));
         }
-    if (fixed.rules.size() > choicesOnly && fixed.scoredProblems > 0) {
-        const RuleHits* best = &fixed.rules[choicesOnly];
-        for (size_t r = choicesOnly; r < fixed.rules.size(); ++r)
-            if (fixed.rules[r].chosen > best->chosen) best = &fixed.rules[r];
-        rates.push_back({"the best statement rule on a quarter, on the rest: " + best->strategy,
-                         best->scored / fixed.scoredProblems, fixed.scoredProblems, Reads::Statement});
-    }
+    if (fixed.rules.size() > choicesOnly && all >= kQuarters)
+        bestOnQuarters(choicesOnly, fixed.rules.size(), "the best statement rule on a quarter, on the rest: ",
+                       Reads::Statement);
     if (rules) *rules = std::move(fixed);
     // What a student remembers of earlier keys is learned on one half of
     // the problems (every other one) and tried on the other half, and then
@@ -983,29 +1007,38 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
 }
 
 Rate BestRuleOfAll(const std::vector<Rules>& types) {
-    std::map<std::string, std::pair<double, double>> hits;  // chosen, scored
-    double chosen = 0, scored = 0;
+    // Each rule's hits over every type, on each quarter and on the rest.
+    std::map<std::string, RuleHits> hits;
+    double scored = 0;
     for (const Rules& t : types) {
-        chosen += t.chosenProblems;
-        scored += t.scoredProblems;
-        for (const RuleHits& r : t.rules) hits[r.strategy];
+        for (int q = 0; q < kQuarters; ++q) scored += t.problems() - t.quarterProblems[size_t(q)];
+        for (const RuleHits& r : t.rules) hits[r.strategy].strategy = r.strategy;
     }
-    Rate best;
-    double bestChosen = -1;
-    for (auto& [name, h] : hits) {
+    for (auto& [name, h] : hits)
         for (const Rules& t : types) {
             const auto it = std::find_if(t.rules.begin(), t.rules.end(),
                                          [&name = name](const RuleHits& r) { return r.strategy == name; });
-            // A type without the rule: the student guesses.
-            h.first += it != t.rules.end() ? it->chosen : double(t.chosenProblems) / t.choices;
-            h.second += it != t.rules.end() ? it->scored : double(t.scoredProblems) / t.choices;
+            for (size_t q = 0; q < size_t(kQuarters); ++q) {
+                // A type without the rule: the student guesses.
+                const double chosen = t.quarterProblems[q], rest = t.problems() - t.quarterProblems[q];
+                h.chosen[q] += it != t.rules.end() ? it->chosen[q] : chosen / t.choices;
+                h.scored[q] += it != t.rules.end() ? it->scored[q] : rest / t.choices;
+            }
         }
-        if (h.first > bestChosen) {
-            bestChosen = h.first;
-            best = {name, scored > 0 ? h.second / scored : 0, int(scored)};
-        }
+    if (hits.empty()) return {};
+    double right = 0;
+    std::map<std::string, int> times;
+    for (size_t q = 0; q < size_t(kQuarters); ++q) {
+        const RuleHits* best = nullptr;
+        for (const auto& [name, h] : hits)
+            if (!best || h.chosen[q] > best->chosen[q]) best = &h;
+        right += best->scored[q];
+        ++times[best->strategy];
     }
-    return best;
+    std::string most = times.begin()->first;
+    for (const auto& [name, n] : times)
+        if (n > times[most]) most = name;
+    return {most, scored > 0 ? right / scored : 0, int(scored / (kQuarters - 1))};
 }
 
 double PassChance(double rate, int tries, int atLeast) {

@@ -18,6 +18,7 @@
 // the key step (the key's usual rank given the statement's small numbers,
 // the one choice with a mark the statement gives, or one without it).
 // Nothing here uses the lessons' helpers.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,28 +49,35 @@ struct Rate {
     Reads reads = Reads::Choices;
 };
 
-// A fixed rule's hits (each problem's share of the key, summed) on the
-// problems it may be chosen on (every fourth, from the first) and on the
-// rest, where it is scored.
+// The problems are dealt into four quarters (every fourth, from the
+// first, the second ...). A rule that is chosen, or learns, on a quarter
+// is scored on the other three, for each quarter in turn: no one
+// quarter's chance draw decides its figure.
+constexpr int kQuarters = 4;
+// A fixed rule's hits (each problem's share of the key, summed): with each
+// quarter as the one it may be chosen on, its hits there and on the rest,
+// where it is scored.
 struct RuleHits {
     std::string strategy;
-    double chosen = 0, scored = 0;
+    std::array<double, kQuarters> chosen{}, scored{};
 };
 // Every fixed rule's hits over the problems of one type.
 struct Rules {
-    int chosenProblems = 0, scoredProblems = 0, choices = 4;
+    std::array<int, kQuarters> quarterProblems{};  // the problems of each quarter
+    int choices = 4;
     std::vector<RuleHits> rules;
+    int problems() const { return quarterProblems[0] + quarterProblems[1] + quarterProblems[2] + quarterProblems[3]; }
 };
 
 // The rate of every strategy over the problems of one problem type, in the
 // order given: the fixed rules over all problems; the best of them on a
-// quarter of the problems, scored on the rest; the rules that read the
+// quarter of the problems, scored on the rest (each quarter in turn); the rules that read the
 // statement (where the problems carry a context or marks): the choice
 // marked M and a choice not marked M for each mark M, over all problems,
 // and the key's rank among the values given the context, the rank best
-// for each context on the quarter, scored on the rest; the learned strategies
-// learn on the even-numbered problems and are tried on the odd-numbered
-// ones; the learners over the relations among the choices learn from the
+// for each context on the quarter, scored on the rest (each quarter in
+// turn); the learned strategies learn on the even-numbered problems and
+// are tried on the odd-numbered ones, then the other way round; the learners over the relations among the choices learn from the
 // first 200 problems, as a student meets them in practice, and are tried
 // on the rest. A strategy that picks several choices alike picks one of
 // them at random: it scores their share. `rules`, where given, gets each
@@ -77,8 +85,9 @@ struct Rules {
 std::vector<Rate> Rates(const std::vector<Shown>& problems, Rules* rules = nullptr);
 
 // One fixed rule for the problems of several types (a lesson's, each type
-// as often as its problems come up): the rule best on the quarters it may
-// be chosen on, and its rate on the rest. Where a type has no such rule
+// as often as its problems come up): the rule best on a quarter of every
+// type's problems, and its rate on the rest, each quarter in turn (named
+// by the rule chosen on the most quarters). Where a type has no such rule
 // (no number at that place), the student guesses.
 Rate BestRuleOfAll(const std::vector<Rules>& types);
 
