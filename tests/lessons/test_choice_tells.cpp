@@ -82,21 +82,21 @@ const std::vector<OpenType> kOpen = {
     // (see kOpenStatement). The round splits' Company C also lies below
     // every key's at 50/30/20 (12.5%, 10%, 8% of the loss), so a student
     // who remembers the sizes of earlier keys' Company C rules them out.
-    {"FIRE INSURANCE", 3, 3, 52.6, 0},
+    {"FIRE INSURANCE", 3, 3, 52.8, 0},
     // An equivalent's set is this series' own slips within its bounds,
     // values no key takes: the keys take a score of equivalents, so a
     // student who remembers earlier keys (their last digits with their
     // rank, the commonest of them) finds the one choice that is a key.
     // Distractors that are other series' keys lie outside this series'
     // bounds, which a student who reads the series checks first.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 86.7, 0},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 86.3, 0},
     // A net cost (a list price) lies between what the discounts added and
     // the largest alone give, the key near the first: its set, moved onto
     // it within those bounds, keeps a shape the learner over the relations
     // among the choices reads.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 31.8, 0},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 94.2, 0},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 31.1, 0},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 32.1, 0},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 93.4, 0},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 30.8, 0},
     // The distractors are the other periods' totals and real slips on
     // them, all within the bill's range. The second period's key shown
     // with both other totals (as the mark of a total some listed rate
@@ -106,17 +106,17 @@ const std::vector<OpenType> kOpen = {
     // invoice amount sets (whole dollars, even cents) and the slips in any,
     // so the last digits with the rank, the key's first two ranks most
     // often, find it a little more often than the rank alone.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 32.2, 0},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 32.5, 0},
     // A rate's set is this life's rate under real slips on both sides of
     // it, drawn by the key's rank (so that the life does not place it):
     // keys take six rates, each with its last digits, and the slips
     // mostly others, so a student who remembers the last digits of the
     // rates keys take with their rank finds the key among the few choices
     // that end so.
-    {"STRAIGHT LINE DEPRECIATION", 0, 1, 75.8, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 1, 74.2, 0},
-    {"DECLINING-BALANCE METHOD", 0, 1, 86.9, 0},
-    {"DECLINING-BALANCE METHOD", 3, 1, 86.9, 0},
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 75.5, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 75.0, 0},
+    {"DECLINING-BALANCE METHOD", 0, 1, 86.8, 0},
+    {"DECLINING-BALANCE METHOD", 3, 1, 86.7, 0},
     // A fraction's set is a square of this life's fraction under a year
     // slip of the numerator and of the digits summed, and both, each slip
     // either way alike: keys take eight fractions and the slips often
@@ -131,7 +131,7 @@ const std::vector<OpenType> kOpen = {
     // life, or of one with no salvage value (the life a year off), seldom
     // are, so a student who remembers the last digits of keys with their
     // rank, or who takes the choice sharing the most digits, finds it.
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 39.1, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 40.0, 0},
     // A set is a square of this asset's answers (the key, a year or two
     // off, one mistake of the working, and both), drawn by the key's rank.
     // In the first and last years asked the statement's bounds leave few
@@ -147,20 +147,20 @@ const std::vector<OpenType> kOpen = {
     // digits' fractions), so its last digits differ from those of answers
     // under other rates, and it lies nearer a typical key than slips that
     // reach a third or three times it.
-    {"DECLINING-BALANCE METHOD", 3, 2, 40.0, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 37.3, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 35.8, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.3, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.4, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.8, 0},
+    {"DECLINING-BALANCE METHOD", 3, 2, 40.3, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 37.2, 0},
+    {"DECLINING-BALANCE METHOD", 3, 4, 35.9, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.2, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.5, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.7, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates: the key is one of six texts of the table, which a
     // student remembers by its last digits and rank.
-    {"MACRS METHOD", 0, 1, 64.0, 0},
-    {"MACRS METHOD", 3, 1, 64.2, 0},
-    {"MACRS METHOD", 3, 2, 55.0, 0},
-    {"MACRS METHOD", 3, 3, 50.3, 0},
-    {"MACRS METHOD", 3, 4, 39.7, 0},
+    {"MACRS METHOD", 0, 1, 64.1, 0},
+    {"MACRS METHOD", 3, 1, 64.3, 0},
+    {"MACRS METHOD", 3, 2, 55.6, 0},
+    {"MACRS METHOD", 3, 3, 49.7, 0},
+    {"MACRS METHOD", 3, 4, 40.0, 0},
     // The other box is most often the amount the set is worked from cut
     // to the cent or rounded up, which keeps the printed percent and the
     // agreement of the box's numbers: but the keys' last digits follow
@@ -169,7 +169,7 @@ const std::vector<OpenType> kOpen = {
     // over 40% ends in half a cent) and the slip's lie a cent beside them,
     // so a student who remembers the last digits of earlier keys tells
     // them apart.
-    {"MARKUP ON COST", 3, 3, 65.9, 0},
+    {"MARKUP ON COST", 3, 3, 65.8, 0},
     {"MARKUP ON SELLING PRICE", 3, 3, 82.3, 0},
     // Only the cost discounted at simple interest bounds a deposit, and
     // below it lie mostly cells other problems read, above the key only
@@ -178,7 +178,7 @@ const std::vector<OpenType> kOpen = {
     // choice that is also another problem's answer, which a student who
     // remembers earlier answers takes.
     {"PRESENT VALUE", 0, 1, 67.0, 0},
-    {"PRESENT VALUE", 3, 1, 66.4, 0},
+    {"PRESENT VALUE", 3, 1, 66.6, 0},
     // An effective rate follows from the discount rate and the time alone,
     // so its values repeat from problem to problem; its set is this note's
     // rate under real slips, which seldom are another note's: a student who
@@ -191,7 +191,7 @@ const std::vector<OpenType> kOpen = {
     // drawn so that the rates and the years do not place the key; but a
     // business's largest price stands above every other price, so a value
     // that a student has met as a key low in its set is the key there.
-    {"PRESENT VALUE", 3, 2, 46.7, 0},
+    {"PRESENT VALUE", 3, 2, 47.1, 0},
     // Each distractor is the table misread in its row or in its column, the
     // other right (so that no table mark singles the key out): a misread
     // column lies a step beside the key, a misread row far from it, so the
@@ -201,18 +201,21 @@ const std::vector<OpenType> kOpen = {
     // The keys are nine (six) table numbers times a loan of whole $500s,
     // the misreadings other numbers: a student who remembers the last
     // digits of earlier keys with their rank finds it.
-    {"PERSONAL PROPERTY LOANS", 3, 1, 38.8, 0},
-    {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, 0},
-    // What a student remembers of earlier keys, learned on one half of the
-    // problems and tried on the other and then the other way round, finds
-    // these keys a little more often than 1.2 times chance: their sets were
-    // weighed against one direction only, where the remembered rules stayed
-    // within it. Each is held at its figure until its sets are mended.
-    {"COMPOUND INTEREST", 3, 2, 30.1, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 38.6, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 41.6, 0},
+    // What a student remembers of earlier keys, learned on each half of the
+    // problems and tried on the other, over several ways of halving them,
+    // finds these keys a little more often than 1.2 times chance: their
+    // sets were weighed against one halving, one way round, where the
+    // remembered rules stayed within it. Each is held at its figure until
+    // its sets are mended.
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 30.1, 0},
+    {"MARKUP ON SELLING PRICE", 3, 2, 30.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
-    {"FIRE INSURANCE", 3, 1, 30.1, 0},
-    {"MARKDOWN", 3, 2, 31.4, 0},
-    {"MARKUP ON SELLING PRICE", 3, 2, 30.3, 0},
+    {"COMPOUND INTEREST", 3, 2, 30.1, 0},
+    {"MARKDOWN", 3, 2, 32.7, 0},
+    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 1, 30.5, 0},
+    {"LIFE INSURANCE", 3, 1, 30.2, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -308,8 +311,8 @@ const std::vector<OpenFigure> kOpenStatement = {
      "leave the prices keys take that seldom are such ($52, $58, $62, $67, $73) shown well under three times as "
      "often as keys take them, and one of the 25 commonest keys, or the size of the price, finds the key in more "
      "than 30%. That rule is at its floor already: learned on one half and tried on the other, it found 29.8% in "
-     "these sets but 29.8-34.0% (mean 32.4%) where the same draw starts one to seven values later (31.4% here, both "
-     "ways round); the range's prices drawn for their place kept as the rest of "
+     "these sets but 29.8-34.0% (mean 32.4%) where the same draw starts one to seven values later (32.7% here, "
+     "learned on each half of four halvings); the range's prices drawn for their place kept as the rest of "
      "the draw leaves each short of three times its share of keys (worked from the draw over every key and percent) "
      "bring it to 29.6-30.7% (mean 30.1%), and with every remembered price but $60, $65, $70 and $75 shown alike "
      "against its share of keys it still finds 29.7-30.7%: such prices can be shown more only where those four (the "

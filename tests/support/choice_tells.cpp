@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <string_view>
 
 namespace choicetells {
 
@@ -16,6 +17,18 @@ namespace {
 
 // How many of the values keys took most often a student remembers.
 constexpr int kRemembered = 25;
+// The ways of halving the problems that a remembered rule learns on:
+// every other problem, every other pair, every other three, and a fixed
+// scatter.
+constexpr int kSplits = 4;
+size_t HalfOf(size_t i, int split) {
+    switch (split) {
+        case 0: return i % 2;
+        case 1: return i / 2 % 2;
+        case 2: return i / 3 % 2;
+        default: return size_t((std::uint64_t(i) * 0x9E3779B97F4A7C15ull) >> 63);
+    }
+}
 
 bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -925,57 +938,67 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
                        Reads::Statement);
     if (rules) *rules = std::move(fixed);
     // What a student remembers of earlier keys is learned on one half of
-    // the problems (every other one) and tried on the other half, and then
-    // the other way round: the figure is over every problem, as a fixed
-    // rule's is, and no half's chance draw decides it alone.
+    // the problems and tried on the other half, then the other way round,
+    // for each of kSplits ways of halving them: the figure is over every
+    // problem, as a fixed rule's is, and no one halving's chance draw
+    // decides it.
     for (const auto& [name, feature] : Features(places, datePlaces)) {
+        // Each choice's value, worked once.
+        std::vector<std::vector<std::string>> values(problems.size());
+        for (size_t i = 0; i < problems.size(); ++i)
+            for (int c = 0; c < problems[i].size(); ++c) values[i].push_back(feature(problems[i], c));
         double hits = 0;
         int tried = 0;
-        for (size_t learnedOn : {size_t(0), size_t(1)}) {
-            // How often a feature value was the key's and a distractor's.
-            std::map<std::string, std::pair<double, double>> seen;
-            for (size_t i = learnedOn; i < problems.size(); i += 2)
-                for (int c = 0; c < problems[i].size(); ++c) {
-                    auto& counts = seen[feature(problems[i], c)];
-                    (c == problems[i].key ? counts.first : counts.second) += 1;
+        for (int split = 0; split < kSplits; ++split)
+            for (size_t learnedOn : {size_t(0), size_t(1)}) {
+                // How often a value was the key's and a distractor's.
+                std::map<std::string_view, std::pair<double, double>> seen;
+                for (size_t i = 0; i < problems.size(); ++i)
+                    if (HalfOf(i, split) == learnedOn)
+                        for (size_t c = 0; c < values[i].size(); ++c) {
+                            auto& counts = seen[values[i][c]];
+                            (int(c) == problems[i].key ? counts.first : counts.second) += 1;
+                        }
+                if (name.find("commonest keys") != std::string::npos && seen.size() > size_t(kRemembered)) {
+                    // Only the values that were keys most often are remembered.
+                    std::vector<std::pair<double, std::string_view>> byKeys;
+                    for (const auto& [value, counts] : seen) byKeys.push_back({counts.first, value});
+                    std::sort(byKeys.rbegin(), byKeys.rend());
+                    std::map<std::string_view, std::pair<double, double>> kept;
+                    for (size_t k = 0; k < size_t(kRemembered); ++k) kept[byKeys[k].second] = seen[byKeys[k].second];
+                    seen.swap(kept);
                 }
-            if (name.find("commonest keys") != std::string::npos && seen.size() > size_t(kRemembered)) {
-                // Only the values that were keys most often are remembered.
-                std::vector<std::pair<double, std::string>> byKeys;
-                for (const auto& [value, counts] : seen) byKeys.push_back({counts.first, value});
-                std::sort(byKeys.rbegin(), byKeys.rend());
-                std::map<std::string, std::pair<double, double>> kept;
-                for (size_t k = 0; k < size_t(kRemembered); ++k) kept[byKeys[k].second] = seen[byKeys[k].second];
-                seen.swap(kept);
-            }
-            for (size_t i = 1 - learnedOn; i < problems.size(); i += 2) {
-                const Problem& q = problems[i];
-                Scores s(size_t(q.size()), 0);
-                for (int c = 0; c < q.size(); ++c) {
-                    const auto it = seen.find(feature(q, c));
-                    const double key = it == seen.end() ? 0 : it->second.first;
-                    const double other = it == seen.end() ? 0 : it->second.second;
-                    // The share of keys among the choices with this value,
-                    // with a prior of chance.
-                    s[size_t(c)] = (key + 1) / (key + other + double(q.size()));
+                for (size_t i = 0; i < problems.size(); ++i) {
+                    if (HalfOf(i, split) == learnedOn) continue;
+                    const Problem& q = problems[i];
+                    Scores s(size_t(q.size()), 0);
+                    for (size_t c = 0; c < values[i].size(); ++c) {
+                        const auto it = seen.find(values[i][c]);
+                        const double key = it == seen.end() ? 0 : it->second.first;
+                        const double other = it == seen.end() ? 0 : it->second.second;
+                        // The share of keys among the choices with this
+                        // value, with a prior of chance.
+                        s[c] = (key + 1) / (key + other + double(q.size()));
+                    }
+                    hits += Credit(s, q.key);
+                    ++tried;
                 }
-                hits += Credit(s, q.key);
-                ++tried;
             }
-        }
-        rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried, Reads::Remembered});
+        rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried / kSplits, Reads::Remembered});
     }
-    std::array<std::vector<const Problem*>, 2> halves;
-    for (size_t i = 0; i < problems.size(); ++i) halves[i % 2].push_back(&problems[i]);
     for (const auto& [name, learner] : Learners(places, datePlaces)) {
         double hits = 0;
         int tried = 0;
-        for (size_t learnedOn : {size_t(0), size_t(1)}) {
-            const Fixed strategy = learner(halves[learnedOn]);
-            for (const Problem* q : halves[1 - learnedOn]) hits += Credit(strategy(*q), q->key);
-            tried += int(halves[1 - learnedOn].size());
+        for (int split = 0; split < kSplits; ++split) {
+            std::array<std::vector<const Problem*>, 2> halves;
+            for (size_t i = 0; i < problems.size(); ++i) halves[HalfOf(i, split)].push_back(&problems[i]);
+            for (size_t learnedOn : {size_t(0), size_t(1)}) {
+                const Fixed strategy = learner(halves[learnedOn]);
+                for (const Problem* q : halves[1 - learnedOn]) hits += Credit(strategy(*q), q->key);
+                tried += int(halves[1 - learnedOn].size());
+            }
         }
-        rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried, Reads::Remembered});
+        rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried / kSplits, Reads::Remembered});
     }
     // The relations among the choices, learned from the first problems a
     // student meets and tried on the rest.

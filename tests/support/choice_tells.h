@@ -12,8 +12,9 @@
 // and what a student remembers from earlier problems (last digits, the values keys
 // take, the form of numbers, the size of keys: the choice nearest the
 // typical key or inside the usual range of keys), learned on half of the
-// problems and tried on the other half, then the other way round; a learner over the relations
-// among the choices, trained on the problems a student meets in practice;
+// problems and tried on the other half, each half in turn, over four ways
+// of halving them; a learner over the relations among the choices,
+// trained on the problems a student meets in practice;
 // and rules that read the statement as a student does who stops short of
 // the key step (the key's usual rank given the statement's small numbers,
 // the one choice with a mark the statement gives, or one without it).
@@ -37,7 +38,7 @@ struct Shown {
 };
 
 // What a strategy reads: the choices alone by a fixed rule; what a student
-// remembers of earlier problems' keys (learned on each half, tried on the other); the
+// remembers of earlier problems' keys (learned on halves, tried on the rest); the
 // relations among the choices learned by a model from the problems met in
 // practice; or the statement short of the key step, by a fixed rule.
 enum class Reads { Choices, Remembered, Learner, Statement };
@@ -76,8 +77,9 @@ struct Rules {
 // marked M and a choice not marked M for each mark M, over all problems,
 // and the key's rank among the values given the context, the rank best
 // for each context on the quarter, scored on the rest (each quarter in
-// turn); the learned strategies learn on the even-numbered problems and
-// are tried on the odd-numbered ones, then the other way round; the learners over the relations among the choices learn from the
+// turn); the learned strategies learn on one half of the problems and
+// are tried on the other, each half in turn, over four ways of halving
+// them; the learners over the relations among the choices learn from the
 // first 200 problems, as a student meets them in practice, and are tried
 // on the rest. A strategy that picks several choices alike picks one of
 // them at random: it scores their share. `rules`, where given, gets each
