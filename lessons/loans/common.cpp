@@ -289,18 +289,9 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     auto chosen = [&](const Set& s) { return s.rank == rank && kindsOf(s) == want && (s.keyForm || !anyKeyForm); };
     static thread_local std::vector<const Set*> candidates;
     candidates.clear();
-    double total = 0;
     for (const Set& s : sets)
-        if (chosen(s)) {
-            candidates.push_back(&s);
-            total += s.weight;
-        }
-    double r = NextRandom() * total;
-    const Set* pick = nullptr;
-    for (const Set* s : candidates) {
-        pick = s;
-        if ((r -= s->weight) < 0) break;
-    }
+        if (chosen(s)) candidates.push_back(&s);
+    const Set* pick = candidates[DrawByWeight(candidates, [](const Set* s) { return s->weight; })];
     for (std::string& name : names) name.clear();
     choices[1] = FormatMoneyCents(key);
     std::array<long long, 3> picked{};
