@@ -342,118 +342,118 @@ constexpr const char* kDiscountSlipsOfTheAmountDue =
     "amount due, a whole percent of the key below it";
 const std::vector<OpenFigure> kOpenLearner = {
     // A series' slips within its bounds are values no key takes.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 91.4,
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 91.6,
      "the learner over the relations: an equivalent's distractors are this series' slips, which keys seldom are, "
      "and the key is the one choice a remembered key's digits give"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 81.4,
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 83.4,
      "the learner over the relations: an equivalent's distractors are this series' slips, which keys seldom are, "
      "and the key is the one choice a remembered key's digits give"},
     // A discount read a point off (each one, or all) is a slip one
     // relation from the key and from the other slips of its kind.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 53.7,
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 55.3,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 49.8,
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 51.2,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
-    {"BASICS OF SIMPLE INTEREST", 3, 1, 40.0,
+    {"BASICS OF SIMPLE INTEREST", 3, 1, 40.3,
      "the relations among the choices: months' interest is this loan's under slips of the time and the rate and the "
      "loan copied with two digits swapped, and two at once, none a whole or half percent change of it, so the key "
      "stands to the others in the few ratios the slips give"},
-    {"BASICS OF SIMPLE INTEREST", 3, 2, 44.4,
+    {"BASICS OF SIMPLE INTEREST", 3, 2, 43.8,
      "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, the "
      "loan's digits swapped in the interest, and two at once, those with the rate's point moved a place just above "
      "the loan, so the key stands to the others in the few ratios the slips give"},
-    {"SIMPLE DISCOUNT NOTES", 3, 2, 54.8,
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 55.3,
      "the learner over the relations: the slips of the time and the year lie a percent or two either side of the "
      "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
     // Real mistakes on both sides of the key, drawn by its rank: the key
     // is the centre of slips of typical sizes.
-    {"STRAIGHT LINE DEPRECIATION", 0, 1, 68.3, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 1, 70.5, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.6,
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 64.9, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 64.4, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.1,
      "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
      "halved, and the slips of a life that divides no round amount break the key's grid"},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 38.3,
+    {"DECLINING-BALANCE METHOD", 0, 1, 76.4, kRateSlips},
+    {"DECLINING-BALANCE METHOD", 3, 1, 75.8, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 37.6,
      "the relations among the choices: a set is a square of a year slip and a mistake of the working, or where the "
      "bounds leave no square of the key's rank its single mistakes, so the key is the corner of slips of typical "
      "sizes"},
-    {"DECLINING-BALANCE METHOD", 0, 1, 77.3, kRateSlips},
-    {"DECLINING-BALANCE METHOD", 3, 1, 74.4, kRateSlips},
     // A set is a square of slips, one on the deductions or the schedule,
     // one on the exemptions, and both: a couple's exemption slips are all
     // of a size (an exemption's tax), which sets the square's shape.
-    {"PERSONAL INCOME TAX", 3, 2, 40.8,
+    {"PERSONAL INCOME TAX", 3, 2, 42.3,
      "the relations among the choices: a set is a deduction or schedule slip, an exemption slip and both, the "
      "exemption slips of one size, so the key is a corner of a square of typical shape"},
-    {"DECLINING-BALANCE METHOD", 3, 2, 43.3, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 3, 53.9, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 4, 55.5, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 43.8, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.1, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.4, kCentreOfSlips},
-    {"MACRS METHOD", 0, 1, 67.3, kMacrsRateSlips},
-    {"MACRS METHOD", 3, 1, 54.4, kMacrsRateSlips},
-    {"MACRS METHOD", 3, 2, 66.3, kCentreOfSlips},
-    {"MACRS METHOD", 3, 3, 55.4, kCentreOfSlips},
-    {"MACRS METHOD", 3, 4, 48.6, kCentreOfSlips},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 47.4, kDiscountSlipsOfTheAmountDue},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 45.2, kDiscountSlipsOfTheAmountDue},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 43.5,
+    {"DECLINING-BALANCE METHOD", 3, 2, 44.4, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 3, 51.0, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 4, 56.1, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 45.8, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 48.2, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.2, kCentreOfSlips},
+    {"MACRS METHOD", 0, 1, 59.2, kMacrsRateSlips},
+    {"MACRS METHOD", 3, 1, 59.3, kMacrsRateSlips},
+    {"MACRS METHOD", 3, 2, 63.5, kCentreOfSlips},
+    {"MACRS METHOD", 3, 3, 56.9, kCentreOfSlips},
+    {"MACRS METHOD", 3, 4, 50.3, kCentreOfSlips},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 46.5, kDiscountSlipsOfTheAmountDue},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 45.0, kDiscountSlipsOfTheAmountDue},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 40.1,
      "the learner over the relations: the wrong amount is mostly a slip of a whole step below the key (the shipping "
      "left out, the invoice amount itself, of which the key is a whole percent change), so the key's amount stands "
      "to the other in a few fixed ways"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 51.5,
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 56.5,
      "the learner over the relations: the slips on a period's total (the shipping discounted too, the discount "
      "figured on the amount due) sit just beside it, and the three totals the terms give stand a point and a point "
      "or two of the invoice apart"},
-    {"MARKUP ON SELLING PRICE", 3, 2, 41.1,
+    {"MARKUP ON SELLING PRICE", 3, 2, 40.8,
      "the relations among the choices: the slips of the working are the cost times fixed factors of the percent "
      "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
      "percent sets, and the cost copied with two digits swapped, worked right or with the percent taken of it, "
      "stands to the key or to that slip as the swap sets"},
-    {"PERSONAL PROPERTY LOANS", 3, 1, 67.0,
+    {"PERSONAL PROPERTY LOANS", 3, 1, 68.1,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"PERSONAL PROPERTY LOANS", 3, 2, 75.7,
+    {"PERSONAL PROPERTY LOANS", 3, 2, 71.8,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"REAL ESTATE LOANS", 3, 1, 60.4,
+    {"REAL ESTATE LOANS", 3, 1, 57.0,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"REAL ESTATE LOANS", 3, 2, 55.0,
+    {"REAL ESTATE LOANS", 3, 2, 56.7,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 57.3,
+    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 56.9,
      "the relations among the choices: a set is this note's proceeds under a slip in the days, the rate or the "
      "amount discounted and two of these at once, and the key is the centre of such slips of typical sizes"},
-    {"PRESENT VALUE", 0, 1, 70.9,
+    {"PRESENT VALUE", 0, 1, 73.8,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
-    {"PRESENT VALUE", 3, 1, 71.6,
+    {"PRESENT VALUE", 3, 1, 74.5,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
-    {"FIRE INSURANCE", 3, 2, 44.9,
+    {"FIRE INSURANCE", 3, 2, 44.5,
      "the relations among the choices: a set is a square of this payment under a slip on the base (the 80% left "
      "out, the loss taken off the value first) and one on the face value or the loss, each a factor of a few "
      "typical sizes (the 80% left out exactly four fifths), so the ratios among the choices show which corner is "
      "the one no slip moved"},
-    {"FIRE INSURANCE", 3, 3, 81.9,
+    {"FIRE INSURANCE", 3, 3, 81.7,
      "the relations among the choices: a set is mostly round splits, which stand to the key's shares in the few "
      "ratios the splits' percents give, and the keys' shares are whole percent changes of theirs"},
-    {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 71.6,
+    {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 70.2,
      "the relations among the choices: every distractor is the key times one of a few day-count ratios (365 or 366 "
      "days for 360, 28 or 31 for 30, two of them at once), so the key is the centre of slips of fixed sizes"},
-    {"EARLY PAYOFFS OF LOANS", 3, 2, 40.8,
+    {"EARLY PAYOFFS OF LOANS", 3, 2, 41.2,
      "the relations among the choices: a set is this loan's refunds under slips in the fractions, the sum of the "
      "digits or the finance charge and two of these at once, drawn by the key's rank, so the key is the centre of "
      "slips of typical sizes"},
-    {"PRESENT VALUE", 3, 2, 41.8,
+    {"PRESENT VALUE", 3, 2, 42.3,
      "the relations among the choices: a set is prices of 24 problems, this business's cells standing to the key "
      "as the tables' numbers do, and another business's prices apart from them where the key's rank asks"},
-    {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 76.5,
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 74.2,
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
-    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 2, 48.0,
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 2, 47.4,
      "the relations among the choices: most distractors are the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
-    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 1, 72.3,
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 1, 73.6,
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
 };

@@ -779,8 +779,11 @@ std::vector<double> LearnBayes(const std::vector<ChoiceFeatures>& sets, const st
     return w;
 }
 
-// How many problems of a type a student meets before trying.
+// How many problems of a type a student meets in a row before trying, and
+// at how many places of the run such a stretch is taken: what a model fits
+// on one stretch of 200 depends on which problems it met there.
 constexpr size_t kPractised = 200;
+constexpr size_t kStretches = 8;
 
 }  // namespace
 
@@ -1000,31 +1003,38 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
         }
         rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried / kSplits, Reads::Remembered});
     }
-    // The relations among the choices, learned from the first problems a
-    // student meets and tried on the rest.
+    // The relations among the choices, learned from a stretch of problems a
+    // student meets in a row and tried on the rest, for stretches spread
+    // evenly from the first problems to the last.
     const size_t practised = std::min(kPractised, problems.size() / 2);
     if (practised > 0) {
         const auto places_ = PlacesOf(places, datePlaces);
         const size_t size = size_t(FeatureId(places_.size() + 1, 0, 0));
-        std::vector<ChoiceFeatures> sets;
-        std::vector<int> keys;
-        for (size_t i = 0; i < practised; ++i) {
-            sets.push_back(RelationsOf(problems[i], places_));
-            keys.push_back(problems[i].key);
+        std::vector<ChoiceFeatures> relations;
+        relations.reserve(problems.size());
+        for (const Problem& q : problems) relations.push_back(RelationsOf(q, places_));
+        const std::array<std::string, 2> names{"logistic", "naive Bayes"};
+        std::array<double, 2> hits{};
+        double tried = 0;
+        for (size_t stretch = 0; stretch < kStretches; ++stretch) {
+            const size_t first = stretch * (problems.size() - practised) / (kStretches - 1);
+            const std::vector<ChoiceFeatures> sets(relations.begin() + long(first),
+                                                   relations.begin() + long(first + practised));
+            std::vector<int> keys;
+            for (size_t i = first; i < first + practised; ++i) keys.push_back(problems[i].key);
+            const std::array<std::vector<double>, 2> learned{LearnLogistic(sets, keys, size),
+                                                             LearnBayes(sets, keys, size)};
+            for (size_t i = 0; i < problems.size(); ++i) {
+                if (i >= first && i < first + practised) continue;
+                for (size_t l = 0; l < learned.size(); ++l)
+                    hits[l] += Credit(Weighed(relations[i], learned[l]), problems[i].key);
+            }
+            tried += double(problems.size() - practised);
         }
-        const std::vector<std::pair<std::string, std::vector<double>>> learned{
-            {"logistic", LearnLogistic(sets, keys, size)}, {"naive Bayes", LearnBayes(sets, keys, size)}};
-        std::vector<double> hits(learned.size(), 0);
-        for (size_t i = practised; i < problems.size(); ++i) {
-            const ChoiceFeatures f = RelationsOf(problems[i], places_);
-            for (size_t l = 0; l < learned.size(); ++l)
-                hits[l] += Credit(Weighed(f, learned[l].second), problems[i].key);
-        }
-        const int tried = int(problems.size() - practised);
-        for (size_t l = 0; l < learned.size(); ++l)
+        for (size_t l = 0; l < names.size(); ++l)
             rates.push_back({"learned from " + std::to_string(practised) +
-                                 " problems: the relations among the choices (" + learned[l].first + ")",
-                             hits[l] / tried, tried, Reads::Learner});
+                                 " problems: the relations among the choices (" + names[l] + ")",
+                             hits[l] / tried, int(problems.size() - practised), Reads::Learner});
     }
     return rates;
 }

@@ -79,9 +79,9 @@ struct Rules {
 // for each context on the quarter, scored on the rest (each quarter in
 // turn); the learned strategies learn on one half of the problems and
 // are tried on the other, each half in turn, over four ways of halving
-// them; the learners over the relations among the choices learn from the
-// first 200 problems, as a student meets them in practice, and are tried
-// on the rest. A strategy that picks several choices alike picks one of
+// them; the learners over the relations among the choices learn from 200
+// problems in a row, as a student meets them in practice, and are tried
+// on the rest, for eight such stretches spread over the problems. A strategy that picks several choices alike picks one of
 // them at random: it scores their share. `rules`, where given, gets each
 // fixed rule's hits.
 std::vector<Rate> Rates(const std::vector<Shown>& problems, Rules* rules = nullptr);
