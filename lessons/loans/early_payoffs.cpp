@@ -580,12 +580,12 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     const auto& names = RefundMistakeNames();
     const std::string keyChoice = PayoffChoice(p.R, p.payoff);
     // With three mistakes on each side the refunds are drawn as amounts;
-    // else through the builder, from these mistakes (named once drawn).
+    // else through the builder, from these mistakes.
     const bool bySides = refunds->below >= 3 && int(shown.size()) - refunds->below >= 3;
     Mistakes mistakes;
     if (!bySides) {
         mistakes.reserve(shown.size());
-        for (const ShownRefund& r : shown) mistakes.emplace_back(std::string(), r.value, r.weight);
+        for (const ShownRefund& r : shown) mistakes.emplace_back(names[size_t(r.way)], r.value, r.weight);
     }
     auto drawSet = [&] {
         std::array<ShownRefund, 5> drawn{};

@@ -226,7 +226,6 @@ struct NeverDrawn {
     const char* mistake;
 };
 const std::vector<NeverDrawn> kNeverDrawn = {
-    {"EARLY PAYOFFS OF LOANS", 2, ""},
     {"INVOICES AND TRADE DISCOUNTS", 2, "the second discount left out"},
 };
 
