@@ -175,9 +175,9 @@ size_t ReceiptDatingSlips(int month, int day, int r, int percent, std::array<Dat
 // receipt day or 20 days); a count left unnamed is named by a slip on
 // the printed dates and terms where one gives it. Extra dating (type 3): the extra days alone, or
 // the 10 days counted twice. Amounts: the discount figured on the amount
-// due (above the key), subtracted twice or at 2% taken again off the
-// amount due (below it), or the other percent (spread), above and below
-// alike.
+// due or, at the end of the month, the percent read as tenths (above the
+// key), subtracted twice or at 2% taken again off the amount due (below
+// it), or the other percent (spread), above and below alike.
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount;
     // The lists are written over for every problem; a wrong date's text is
@@ -202,21 +202,41 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
         const double due = RoundCents(A - discount);
         auto atPercent = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
         const double onDue = RoundCents(A - RoundCents(due * (p.percent / 100.0)));
+        const double again = RoundCents(due - RoundCents(due * (p.percent / 100.0)));
         static constexpr char kOnDue[] = "the discount figured on the amount due, not the invoice amount";
         static constexpr char kAgain[] = "the discount taken again off the amount due";
-        if (p.percent == 2 && v.ProblemType == 3) {
+        static constexpr char kTwice[] = "the discount subtracted twice";
+        if (v.ProblemType == 1) {
+            // End of month: the key's cents are even at 2% (98% of whole
+            // dollars) and any at 3%, but the discount figured on the
+            // amount due is rounded to the cent, so that slip ends in odd
+            // or even cents by runs of invoice amounts, not as keys do
+            // (alone above the key at 2%, a student who remembers keys'
+            // cents with their rank told the key by it). The percent read
+            // as tenths (0.2% or 0.3% off), also above the key, runs
+            // otherwise, so the two share that side.
+            static constexpr char kTenths[] = "the discount percent read as tenths";
+            const double tenths = RoundCents(A - RoundCents(A * (p.percent / 1000.0)));
+            if (p.percent == 2) {
+                w.emplace_back(kOnDue, onDue, 4);
+                w.emplace_back(kTenths, tenths, 4);
+                w.emplace_back(kSpreadChoice, atPercent(3), 2);
+                w.emplace_back(kAgain, again, 5);
+            } else {
+                w.emplace_back(kSpreadChoice, atPercent(2), 2);
+                w.emplace_back(kOnDue, onDue, 2);
+                w.emplace_back(kTenths, tenths, 1);
+                w.emplace_back(kTwice, RoundCents(A - 2 * discount), 5);
+            }
+        } else if (p.percent == 2) {
             w.emplace_back(kOnDue, onDue, 6);
             w.emplace_back(kSpreadChoice, atPercent(1), 2);
             w.emplace_back(kSpreadChoice, atPercent(3), 3);
-            w.emplace_back(kAgain, RoundCents(due - RoundCents(due * (p.percent / 100.0))), 5);
-        } else if (p.percent == 2) {
-            w.emplace_back(kOnDue, onDue, 10);
-            w.emplace_back(kSpreadChoice, atPercent(3), 3);
-            w.emplace_back(kAgain, RoundCents(due - RoundCents(due * (p.percent / 100.0))), 7);
+            w.emplace_back(kAgain, again, 5);
         } else {
             w.emplace_back(kSpreadChoice, atPercent(2), 3);
             w.emplace_back(kOnDue, onDue, 1);
-            w.emplace_back("the discount subtracted twice", RoundCents(A - 2 * discount), 4);
+            w.emplace_back(kTwice, RoundCents(A - 2 * discount), 4);
         }
     }
     auto drawn = [](Mistakes& list) -> Mistake& { return list[size_t(DrawMistake(list) - list.data())]; };

@@ -209,7 +209,6 @@ const std::vector<OpenType> kOpen = {
     // sets were weighed against one halving, one way round, where the
     // remembered rules stayed within it. Each is held at its figure until
     // its sets are mended.
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 30.1, 0},
     {"MARKUP ON SELLING PRICE", 3, 2, 30.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
@@ -396,7 +395,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 3, 2, 63.5, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 56.9, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 50.3, kCentreOfSlips},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 46.5, kDiscountSlipsOfTheAmountDue},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 44.3, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 45.0, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 40.1,
      "the learner over the relations: the wrong amount is mostly a slip of a whole step below the key (the shipping "
@@ -505,11 +504,12 @@ const std::vector<FallBackType> kFallBack = {
      "subtracted or added twice, the discount taken twice, the invoice amount alone), which lie below it but where "
      "the shipping is below the discount; so that the wrong amount is as often above the key and still a whole "
      "percent of the invoice, it is there the discount percent one point lower (no slip on these terms: spread)"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 82.5,
-     "the wrong amount is a slip on the discount (figured on the amount due above the key; subtracted twice, or at "
-     "2% taken again off the amount due, below it), but the other percent, spread, stands in three of twenty "
-     "problems at 2% (below the key) and in three of eight at 3% (above it): more slips there tell the key by the "
-     "last digits of an amount with its rank, or as the amount the others are whole percent changes of"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 89.0,
+     "the wrong amount is a slip on the discount (figured on the amount due, or the percent read as tenths, above "
+     "the key; subtracted twice, or at 2% taken again off the amount due, below it), but the other percent, "
+     "spread, stands in two of fifteen problems at 2% (below the key) and in two of ten at 3% (above it): more "
+     "slips there tell the key by the last digits of an amount with its rank, or as the amount the others are "
+     "whole percent changes of"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 64.1,
      "the date slips share net dates and leave the key alone, or put it in the middle: the set is drawn among "
      "the dates of other counts of days to the receipt, named where a slip or two on the printed dates and terms "

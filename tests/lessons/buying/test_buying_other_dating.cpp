@@ -71,8 +71,10 @@ private slots:
             // The wrong amount, by its mistake: the discount figured on the
             // amount due (rounded to the cent); at 2% the discount taken
             // again off the amount due, or 3% off, and for extra dating
-            // also 1% off; at 3% the discount subtracted twice, or 2% off.
-            // The other percents are values beside the key (spread).
+            // also 1% off; at 3% the discount subtracted twice, or 2% off;
+            // at the end of the month also the percent read as tenths (a
+            // tenth of the discount, rounded to the cent, off). The other
+            // percents are values beside the key (spread).
             const std::int64_t discountCents = amount * pct / 100;
             const std::int64_t dueCut = (due * pct + 50) / 100;  // the percent of the amount due
             std::map<std::string, std::string> wrongDues{
@@ -85,6 +87,9 @@ private slots:
                 wrongDues.emplace(MoneyText(amount - amount * 2 / 100, true), kSpreadChoice);
                 wrongDues.emplace(MoneyText(amount - 2 * discountCents, true), "the discount subtracted twice");
             }
+            if (type == 1)
+                wrongDues.emplace(MoneyText(amount - (amount * pct + 500) / 1000, true),
+                                  "the discount percent read as tenths");
             // Choices 2..4 of a date and an amount: the wrong amount, the
             // wrong date (one of `dates`, by its mistake), both.
             auto dateAmount = [&](const std::string& date, const std::map<std::string, QDate>& dates) {
