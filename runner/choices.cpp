@@ -12,12 +12,21 @@ bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how) {
 
 long long SwappedDigits(long long amount, size_t at) {
     if (amount <= 0) return 0;
-    long long first = 1;  // the place of the amount's first digit
+    // The powers of ten up to the first digit's place of any amount.
+    static constexpr std::array<long long, 19> kPlaces = [] {
+        std::array<long long, 19> t{};
+        long long place = 1;
+        for (long long& x : t) {
+            x = place;
+            if (place <= 100000000000000000LL) place *= 10;
+        }
+        return t;
+    }();
     size_t digits = 1;
-    for (; first <= amount / 10; first *= 10) ++digits;
+    while (digits < kPlaces.size() && kPlaces[digits] <= amount) ++digits;
     if (at + 1 >= digits) return 0;
-    for (size_t i = 0; i < at; ++i) first /= 10;
-    const long long second = first / 10;
+    // The places of the two digits swapped.
+    const long long first = kPlaces[digits - 1 - at], second = kPlaces[digits - 2 - at];
     const long long a = amount / first % 10, b = amount / second % 10;
     if (a == b || (at == 0 && b == 0)) return 0;
     return amount + (b - a) * (first - second);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -156,13 +157,28 @@ public:
         const bool ratio = s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0;
         std::string text;
         const double beyond = beyond_[sign < 0 ? 0 : 1];
-        for (int d = 0; d < choice_parts::kDrawsPerValue; ++d) {
-            const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
-            if (ratio && u > beyond) continue;
-            const long long i =
-                ratio ? ratioIndex(sign * u)
-                      : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
-            if (take(valueOf(i), sign, text)) return text;
+        if (plat::Generator* generator = plat::ownGenerator(); ratio && generator != nullptr) {
+            // The same draws on the generator's own state: a draw past the
+            // window's end is told by its step of the sequence alone.
+            const std::int64_t last = lastWithin(sign, beyond);
+            std::uint64_t state = generator->state();
+            for (int d = 0; d < choice_parts::kDrawsPerValue; ++d) {
+                const std::uint32_t k = plat::Generator::step(state);
+                if (std::int64_t(k) > last) continue;
+                generator->setState(state);
+                if (take(valueOf(ratioIndex(sign * placeOf(k))), sign, text)) return text;
+                state = generator->state();
+            }
+            generator->setState(state);
+        } else {
+            for (int d = 0; d < choice_parts::kDrawsPerValue; ++d) {
+                const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
+                if (ratio && u > beyond) continue;
+                const long long i =
+                    ratio ? ratioIndex(sign * u)
+                          : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
+                if (take(valueOf(i), sign, text)) return text;
+            }
         }
         // The grid values beside the key, nearest first. A value refused
         // stays refused while this spread lasts (the bounds and the rules
@@ -188,6 +204,25 @@ public:
     }
 
 private:
+    // Where in the window the draw of step k falls (its place beyond the
+    // gap left beside the key), as worked from NextRandom().
+    double placeOf(std::uint32_t k) const {
+        return o_.spreadGap + (1 - o_.spreadGap) * double(float(k) / 16777216.0f);
+    }
+    // The last step whose place lies within `beyond` (places grow with the
+    // step), found once for each side; -1 where none does.
+    std::int64_t lastWithin(int sign, double beyond) {
+        std::int64_t& last = lastWithin_[sign < 0 ? 0 : 1];
+        if (last != kUnknown) return last;
+        if (std::isnan(beyond) || placeOf(0xFFFFFF) <= beyond) return last = 0xFFFFFF;
+        if (placeOf(0) > beyond) return last = -1;
+        std::uint32_t within = 0, past = 0xFFFFFF;  // placeOf(within) <= beyond < placeOf(past)
+        while (past - within > 1) {
+            const std::uint32_t mid = within + (past - within) / 2;
+            (placeOf(mid) <= beyond ? within : past) = mid;
+        }
+        return last = within;
+    }
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
 
     // indexOf(key * base^z). The power is worked out in full only where the
@@ -281,6 +316,10 @@ private:
     // On a ratio scale, the places of the window (below, above) past which
     // no value is within the bounds.
     std::array<double, 2> beyond_{1e300, 1e300};
+    // Of each side, the last step of the sequence whose draw lies within
+    // beyond_ (lastWithin), once worked.
+    static constexpr std::int64_t kUnknown = -2;
+    std::array<std::int64_t, 2> lastWithin_{kUnknown, kUnknown};
     bool fromKey_ = false;
     // Where the walk beside the key stands on each side (below, above): the
     // step to try next, the steps tried so far, and whether it found no room.

@@ -344,30 +344,61 @@ bool EndsAsKeysDo(const void* shares, double amount) {
     return double(mixed) / double(1ULL << 53) < share;
 }
 
-void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to) {
-    // The cents of the ones kept so far, each worked once.
-    static thread_local std::vector<long long> kept;
-    kept.clear();
+namespace {
+
+// KeepWithin, the names of `to` kept by their literals where both lists
+// have them.
+void KeepWithinNamed(const Mistakes& from, const std::vector<const char*>* fromLiterals, double low, double high,
+                     Mistakes& to, std::vector<const char*>* toLiterals) {
+    // The cents of the ones kept so far, each worked once (in place for a
+    // type's few mistakes).
+    std::array<long long, 64> keptInPlace;
+    std::vector<long long> keptOnHeap;
+    if (from.size() > keptInPlace.size()) keptOnHeap.resize(from.size());
+    long long* const kept = from.size() > keptInPlace.size() ? keptOnHeap.data() : keptInPlace.data();
     size_t n = 0;
-    for (const Mistake& m : from) {
+    for (size_t i = 0; i < from.size(); ++i) {
+        const Mistake& m = from[i];
         if (m.value < low - 0.005 || m.value > high + 0.005) continue;
         // One that gives an earlier one's amount is that one.
-        const long long cents = std::llround(m.value * 100);
-        if (std::find(kept.begin(), kept.end(), cents) != kept.end()) continue;
-        kept.push_back(cents);
-        if (n == to.size())
+        const long long cents = RoundHalfAway(m.value * 100);
+        if (std::find(kept, kept + n, cents) != kept + n) continue;
+        kept[n] = cents;
+        const char* literal = fromLiterals && i < fromLiterals->size() ? (*fromLiterals)[i] : nullptr;
+        if (n == to.size()) {
             to.push_back(m);
-        else
-            to[n] = m;
+        } else {
+            Mistake& t = to[n];
+            if (!literal || !toLiterals || (*toLiterals)[n] != literal) t.name = m.name;
+            t.value = m.value;
+            if (!m.text.empty() || !t.text.empty()) t.text = m.text;
+            t.weight = m.weight;
+            t.family = m.family;
+        }
+        if (toLiterals) {
+            if (toLiterals->size() <= n) toLiterals->resize(n + 1, nullptr);
+            (*toLiterals)[n] = literal;
+        }
         ++n;
     }
     to.erase(to.begin() + std::ptrdiff_t(n), to.end());
 }
 
+}  // namespace
+
+void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to) {
+    KeepWithinNamed(from, nullptr, low, high, to, nullptr);
+}
+
+void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLiterals, double low, double high,
+                Mistakes& to, std::vector<const char*>& toLiterals) {
+    KeepWithinNamed(from, &fromLiterals, low, high, to, &toLiterals);
+}
+
 void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key) {
-    const bool keyInTens = std::llround(std::fabs(key) * 100) % 10 == 0;
+    const bool keyInTens = RoundHalfAway(std::fabs(key) * 100) % 10 == 0;
     for (Mistake& m : mistakes) {
-        const long long cents = std::llround(std::fabs(m.value) * 100);
+        const long long cents = RoundHalfAway(std::fabs(m.value) * 100);
         m.weight *= shares[size_t(cents % 100)] * ((cents % 10 == 0) == keyInTens ? 1 : 0.3);
     }
 }

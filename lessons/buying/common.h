@@ -115,6 +115,18 @@ public:
     Mistake& emplace_back(const Name& name, double value, double weight = 1) {
         const char* literal = nullptr;
         if constexpr (std::is_array_v<Name>) literal = name;
+        return put(name, literal, value, weight);
+    }
+    // A name that lasts as a literal does (a static table's entry), kept
+    // like one.
+    Mistake& emplaceLasting(const char* name, double value, double weight = 1) {
+        return put(name, name, value, weight);
+    }
+    Mistake& back() { return list[n - 1]; }
+
+private:
+    template <class Name>
+    Mistake& put(const Name& name, const char* literal, double value, double weight) {
         if (literals && literals->size() <= n) literals->resize(n + 1, nullptr);
         if (n == list.size()) {
             list.emplace_back(name, value, weight);
@@ -135,9 +147,7 @@ public:
         m.family = 0;
         return m;
     }
-    Mistake& back() { return list[n - 1]; }
 
-private:
     Mistakes& list;
     bool named = true;
     std::vector<const char*>* literals = nullptr;
@@ -146,8 +156,13 @@ private:
 
 // The mistakes of `from` whose values lie within [low, high] (to the cent),
 // each amount once (the first mistake that gives it), written over `to` (a
-// list kept from problem to problem).
+// list kept from problem to problem). `fromLiterals`, where `from` was
+// written by a MistakeWriter keeping them, are its literals; `toLiterals`
+// then keeps those of `to`, so that a place given the name it had is not
+// written again.
 void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to);
+void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLiterals, double low, double high,
+                Mistakes& to, std::vector<const char*>& toLiterals);
 
 // Each mistake's weight times the share of keys that end in its cents
 // (EndingShares: 0 where no key does), so that the distractors end as the
@@ -169,10 +184,17 @@ void WritePointSlips(List& mistakes, const SeriesDiscount& s, PointOff pointOff,
         {"the first discount read a point higher", "the first discount read a point lower"},
         {"the second discount read a point higher", "the second discount read a point lower"},
         {"the third discount read a point higher", "the third discount read a point lower"}};
+    // (The table's names last: a writer that keeps literals keeps them.)
+    auto put = [&mistakes](const char* name, double value) {
+        if constexpr (requires { mistakes.emplaceLasting(name, value); })
+            mistakes.emplaceLasting(name, value);
+        else
+            mistakes.emplace_back(name, value);
+    };
     for (int k = 1; k <= s.count && k <= 3; ++k) {
-        mistakes.emplace_back(kNames[k][0], pointOff(k, -0.01));
+        put(kNames[k][0], pointOff(k, -0.01));
         mistakes.back().family = 10 + k;
-        mistakes.emplace_back(kNames[k][1], pointOff(k, 0.01));
+        put(kNames[k][1], pointOff(k, 0.01));
         mistakes.back().family = 10 + k;
     }
     double higher = 1, lower = 1;

@@ -196,7 +196,8 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     // Only the mistakes within the bounds are listed (and weighed: each
     // weight is the mistake's own).
     static Mistakes inBounds;
-    KeepWithin(mistakes, o.low, o.high, inBounds);
+    static std::vector<const char*> inBoundsLiterals;
+    KeepWithin(mistakes, literals, o.low, o.high, inBounds, inBoundsLiterals);
     keys.Weigh(inBounds, ends, 15);
     WeighByRatioDistance(inBounds, 1850, 0.8);
     WeighByEndingShares(inBounds, seriesShares, p.netCost);

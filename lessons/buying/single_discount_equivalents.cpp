@@ -180,7 +180,8 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     // Only the mistakes within the bounds are listed (and weighed: each
     // weight is the mistake's own).
     static Mistakes inBounds;
-    KeepWithin(mistakes, o.low, o.high, inBounds);
+    static std::vector<const char*> inBoundsLiterals;
+    KeepWithin(mistakes, literals, o.low, o.high, inBounds, inBoundsLiterals);
     if (seriesEnds) keys.Weigh(inBounds, *seriesEnds, 15);
     if (endingShares) WeighByEndingShares(inBounds, *endingShares, p.listPrice);
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.listPrice, inBounds, o, form);

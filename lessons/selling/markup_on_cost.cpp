@@ -252,10 +252,27 @@ std::string AmountSlipName(const MarkupProblem& p, double value) {
     // The first found of the fewest slips: the markup copied (a), the
     // quotient copied (b), the markup then added or taken (then).
     int bestSlips = 3, bestA = none, bestB = none, bestThen = 0;
+    // The markup as copied (a) and its quotient, worked once for all the
+    // values a problem names.
+    struct Copied {
+        long long markup = -1;
+        int percent = 0;
+        std::array<long long, 5> m{}, quotient{};
+    };
+    static Copied copied;
+    if (copied.markup != M || copied.percent != p.percent) {
+        copied.markup = M;
+        copied.percent = p.percent;
+        for (int a = none; a < 4; ++a) {
+            const long long m = a == none ? M : SwappedDigits(M, size_t(a));
+            copied.m[size_t(a + 1)] = m;
+            copied.quotient[size_t(a + 1)] = m > 0 ? RoundRatio(100 * m, p.percent) : 0;
+        }
+    }
     for (int a = none; a < 4; ++a) {
-        const long long m = a == none ? M : SwappedDigits(M, size_t(a));
+        const long long m = copied.m[size_t(a + 1)];
         if (m <= 0) continue;
-        const long long quotient = RoundRatio(100 * m, p.percent);
+        const long long quotient = copied.quotient[size_t(a + 1)];
         for (int then : {0, 1, -1}) {
             const long long c = want - then * M;
             const int b = c == quotient ? none : SwappedPlace(quotient, c);
