@@ -267,8 +267,10 @@ const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key)
     const ScheduleEnd right = ends[size_t(k)];
     key = answer(right);
     const bool perYear = type == 2;
-    // Kept from problem to problem: only the amounts change.
-    static thread_local NamedAmounts m;
+    // Kept from problem to problem: only the amounts change. (One thread
+    // draws the problems: a thread's own list would be looked up again at
+    // each mistake put in.)
+    static NamedAmounts m;
     m.clear();
     // The table's cells: a year of the column asked (a year or two off),
     // of the other recovery period's column, of the 7-year column.
