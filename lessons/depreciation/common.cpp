@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "platform/authoring.h"
+#include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 #include "runner/set_checks.h"
@@ -143,47 +145,135 @@ void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, 
         plat::authoringError("", "CostChoices: too few costs give an answer");
 }
 
+namespace {
+
+// The draws of ScheduleMistakeChoices, set up once for all the sets a
+// problem draws: the options, the form and the mistakes weighed.
+class ScheduleSetDraws {
+public:
+    ScheduleSetDraws(double key, std::span<const NamedAmount> mistakes, double low, double high, int rank,
+                     const MoneyForm::Redraws& redraw, double typical)
+        : key_(key), rank_(rank) {
+        // A set drawn again keeps the key's rank: drawn once, here.
+        if (rank_ < 0 && redraw.most > 0) rank_ = std::min(3, int(NextRandom() * 4));
+        if (rank_ >= 0) {
+            o_.rankWeights.assign(4, 0.0);
+            o_.rankWeights[size_t(rank_)] = 1;
+        }
+        o_.low = o_.spread.low = std::max(1.0, low);
+        o_.high = o_.spread.high = high;
+        o_.spread.width = 1.3;
+        o_.spread.step = 1;
+        o_.band = 3;
+        form_.roundToDollar = true;
+        form_.redraw = redraw;
+        form_.typical = typical;
+        // With the key's rank given, the set is never drawn in whole
+        // dollars (MoneyChoices of runner/money_choices.h draws those
+        // only where every rank may be drawn): the mistakes are named
+        // once here for all the sets, not again at each, and only those
+        // the options let stand (to the dollar, of weight, within the
+        // bounds and the band, not the key's amount), in their order:
+        // the others are passed over by every draw alike.
+        const bool naming = rank_ >= 0;
+        Mistakes& named = Named();
+        std::vector<std::string>& spare = SpareNames();
+        const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+        const double least = o_.low - tolerance, most = o_.high + tolerance;
+        const double bandLow = key > 0 ? key / o_.band : -1e300, bandHigh = key > 0 ? key * o_.band : 1e300;
+        size_t kept = 0;
+        n_ = std::min(mistakes.size(), kMostMistakes);
+        const long long wholeKey = (long long)RoundWhole(key);
+        for (size_t i = 0; i < n_; ++i) {
+            NamedAmount& m = *std::construct_at(&weighed_[i], mistakes[i]);
+            const double rounded = RoundWhole(m.value);
+            if (naming && (!std::isfinite(rounded) || rounded <= 0 || m.weight <= 0 || rounded < least ||
+                           rounded > most || std::fabs(rounded - key) <= tolerance || rounded > bandHigh ||
+                           rounded < bandLow))
+                continue;
+            // A mistake that is a whole or half percent change of the key
+            // (a year of two, the rate halved) is drawn seldom: a student
+            // who finds the relation among the choices takes the key.
+            const long long x = (long long)rounded;
+            if (x > 0 && (ChangedByPercentWhole(wholeKey, x) || ChangedByPercentWhole(x, wholeKey))) m.weight *= 0.05;
+            if (!naming) continue;
+            // (Most problems name what the one before named in the same
+            // place: such a name is kept as it is.)
+            if (kept < named.size() && named[kept].name == m.name) {
+                Mistake& k = named[kept++];
+                k.value = m.value;
+                k.weight = m.weight;
+                k.family = m.family;
+                k.text.clear();
+                continue;
+            }
+            if (kept == named.size() && !spare.empty()) {
+                named.emplace_back(std::move(spare.back()), 0);
+                spare.pop_back();
+            }
+            PutNamedAmount(named, kept++, m);
+        }
+        // (Each problem keeps a number of its own: the names past it are
+        // kept aside with their room.)
+        while (naming && named.size() > kept) {
+            spare.push_back(std::move(named.back().name));
+            named.pop_back();
+        }
+    }
+
+    // One set into v's choices, as ScheduleMistakeChoices draws it; the
+    // amounts shown (the key's first) in `shown` where asked for.
+    void draw(Visit& v, std::array<double, 4>* asked = nullptr) {
+        std::array<double, 4> own{};
+        std::array<double, 4>& shown = asked ? *asked : own;
+        v.CorrectChoice = 1;
+        // Where a side has no room for a spread value, the other side's
+        // mistakes stand in and the key's rank moves: a rank given is drawn
+        // for again a few times.
+        for (int attempt = 0;; ++attempt) {
+            if (rank_ < 0) {
+                MoneyChoices(v.Choices, v.ChoiceMistakes, key_, {weighed_, n_}, o_, form_);
+            } else {
+                TellListedMistakes(std::span<const NamedAmount>(weighed_, n_));
+                MoneyChoices(v.Choices, v.ChoiceMistakes, key_, Named(), o_, form_);
+            }
+            if (rank_ < 0 && !asked) break;
+            for (size_t c = 0; c < 4; ++c) shown[c] = AmountShown(v.Choices[c + 1]);
+            if (rank_ < 0 || attempt >= 4) break;
+            int below = 0;
+            for (size_t c = 1; c < 4; ++c) below += shown[c] < shown[0];
+            if (below == rank_) break;
+        }
+    }
+
+private:
+    // The list named for the sets of a rank given (one thread draws them).
+    static Mistakes& Named() {
+        static Mistakes named;
+        return named;
+    }
+    static std::vector<std::string>& SpareNames() {
+        static std::vector<std::string> spare;
+        return spare;
+    }
+
+    static constexpr size_t kMostMistakes = 40;
+    double key_;
+    int rank_;
+    MistakeOptions o_;
+    MoneyForm form_;
+    // (Made up to n_ only: none past it is read.)
+    union {
+        NamedAmount weighed_[kMostMistakes];
+    };
+    size_t n_ = 0;
+};
+
+}  // namespace
+
 void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
                             int rank, const MoneyForm::Redraws& redraw, double typical) {
-    MistakeOptions o;
-    // A set drawn again keeps the key's rank: drawn once, here.
-    if (rank < 0 && redraw.most > 0) rank = std::min(3, int(NextRandom() * 4));
-    if (rank >= 0) {
-        o.rankWeights.assign(4, 0.0);
-        o.rankWeights[size_t(rank)] = 1;
-    }
-    o.low = o.spread.low = std::max(1.0, low);
-    o.high = o.spread.high = high;
-    o.spread.width = 1.3;
-    o.spread.step = 1;
-    o.band = 3;
-    MoneyForm form;
-    form.roundToDollar = true;
-    form.redraw = redraw;
-    form.typical = typical;
-    // A mistake that is a whole or half percent change of the key (a year
-    // of two, the rate halved) is drawn seldom: a student who finds the
-    // relation among the choices takes the key.
-    std::array<NamedAmount, 40> weighed{};
-    const size_t n = std::min(mistakes.size(), weighed.size());
-    const long long wholeKey = (long long)RoundWhole(key);
-    for (size_t i = 0; i < n; ++i) {
-        weighed[i] = mistakes[i];
-        const long long x = (long long)RoundWhole(mistakes[i].value);
-        if (x > 0 && (ChangedByPercentWhole(wholeKey, x) || ChangedByPercentWhole(x, wholeKey))) weighed[i].weight *= 0.05;
-    }
-    v.CorrectChoice = 1;
-    // Where a side has no room for a spread value, the other side's
-    // mistakes stand in and the key's rank moves: a rank given is drawn
-    // for again a few times.
-    for (int attempt = 0;; ++attempt) {
-        MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
-        if (rank < 0 || attempt >= 4) break;
-        const double shown = AmountShown(v.Choices[1]);
-        int below = 0;
-        for (size_t c = 2; c <= 4; ++c) below += AmountShown(v.Choices[c]) < shown;
-        if (below == rank) break;
-    }
+    ScheduleSetDraws(key, mistakes, low, high, rank, redraw, typical).draw(v);
 }
 
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,
@@ -688,11 +778,11 @@ double ReshapeChance(const std::array<double, 4>& x, const SetShapeRedraws& agai
 
 void ReshapedScheduleChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
                              int rank, const SetShapeRedraws& again) {
+    ScheduleSetDraws draws(key, mistakes, low, high, rank, {}, 0);
     for (int attempt = 0;; ++attempt) {
-        ScheduleMistakeChoices(v, key, mistakes, low, high, rank);
-        if (attempt >= again.most) break;
         std::array<double, 4> x{};
-        for (size_t c = 0; c < 4; ++c) x[c] = AmountShown(v.Choices[c + 1]);
+        draws.draw(v, &x);
+        if (attempt >= again.most) break;
         const double chance = ReshapeChance(x, again);
         if (chance <= 0 || NextRandom() >= chance) break;
     }

@@ -211,14 +211,17 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     const std::array<double, 4> bases{0, 0, S, 0};
     std::array<NamedAmount, 20> m{};
     size_t n = 0;
+    // Each way's schedule worked once, to the last year a slip reads.
+    std::array<ScheduleEnd, 7> ends{};
     for (size_t f = 0; f < 4; ++f) {
-        for (int y = std::max(1, k - (f == 0 ? 2 : 1)); y <= k + (f == 0 ? 2 : 1); ++y) {
+        const int last = k + (f == 0 ? 2 : 1);
+        WorkDecliningBalance(C, S, rates[f], last, bases[f], ends);
+        for (int y = std::max(1, k - (f == 0 ? 2 : 1)); y <= last; ++y) {
             if (y == k && f == 0) continue;
             const double weight = f == 0 || y == k ? 1 : 0.5;
             // A year before and a year after never stand around the key
             // together.
-            m[n++] = {OnTopOfYears(int(f), k, y), answer(WorkDecliningBalance(C, S, rates[f], y, bases[f])), weight,
-                      f == 0 ? 1 : 0};
+            m[n++] = {OnTopOfYears(int(f), k, y), answer(ends[size_t(y)]), weight, f == 0 ? 1 : 0};
         }
     }
     // The rate taken on the cost every year, not on the book value.
@@ -354,12 +357,14 @@ Solution DecliningBalanceDepreciation::BuildSolution() const {
 
 void DecliningBalanceDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
-ScheduleEnd accelerated::WorkDecliningBalance(double cost, double salvage, double rate, int years, double base) {
+ScheduleEnd accelerated::WorkDecliningBalance(double cost, double salvage, double rate, int years, double base,
+                                              std::span<ScheduleEnd> ends) {
     ScheduleEnd end{0, cost};
     for (int i = 1; i <= years; ++i) {
         const double d = RoundWhole((end.book - base) * rate);
         end.depreciation = end.book - d < salvage ? end.book - salvage : d;
         end.book -= end.depreciation;
+        if (!ends.empty()) ends[size_t(i)] = end;
     }
     return end;
 }

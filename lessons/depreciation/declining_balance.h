@@ -5,6 +5,7 @@
 // the end of year k, explained with a schedule filled in year by year. The
 // first problems of a run are of type 1.
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "lessons/depreciation/common.h"
@@ -47,10 +48,13 @@ namespace accelerated {
 // The end of a declining-balance schedule worked for `years` years at
 // `rate`, each year's depreciation taken on the book value less `base` and
 // rounded to the dollar, the book value stopped at the salvage value: the
-// depreciation of the last year and the book value at its end.
+// depreciation of the last year and the book value at its end. Where
+// `ends` is given (room for years 0..years), the end of each year
+// 1..years is kept there too: the schedule of any fewer years ends there.
 struct ScheduleEnd {
     double depreciation = 0, book = 0;
 };
-ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int years, double base = 0);
+ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int years, double base = 0,
+                                 std::span<ScheduleEnd> ends = {});
 
 }  // namespace accelerated

@@ -132,10 +132,9 @@ void MacrsDepreciation::Schedule() {
 
 namespace {
 
-// The rate of year `year` of recovery period `period` in percent, 0 where
-// the table has none.
-// Each read from the table's text once.
-double Percent(int period, int year) {
+// The rates of recovery period `period` (3..20) in percent by year 1..4,
+// 0 where the table has none. Each read from the table's text once.
+const std::array<double, 5>& PercentColumn(int period) {
     static const std::array<std::array<double, 5>, 21> percents = [] {
         std::array<std::array<double, 5>, 21> r{};
         for (int P = 3; P <= 20; ++P)
@@ -145,8 +144,14 @@ double Percent(int period, int year) {
             }
         return r;
     }();
+    return percents[size_t(period)];
+}
+
+// The rate of year `year` of recovery period `period` in percent, 0 where
+// the table has none.
+double Percent(int period, int year) {
     if (period < 3 || period > 20 || year < 1 || year > 4) return 0;
-    return percents[size_t(period)][size_t(year)];
+    return PercentColumn(period)[size_t(year)];
 }
 
 // The rates of the 200 % declining balance without the half-year
@@ -188,13 +193,17 @@ std::string RateChoiceOf(double percent) {
 // A schedule worked to the end of year `years` with the percents `rate`
 // gives by year, each year's amount the cost times it (or, with onBook, the
 // book value at the start of the year times it) to the dollar; the year
-// `closing` takes the book value that remains.
+// `closing` takes the book value that remains. Where `ends` is given, the
+// end of each year 1..years is kept there too (by year, up to 4): the
+// schedule of any fewer years ends there.
 template <class Rate>
-ScheduleEnd WorkMacrs(double cost, int years, int closing, Rate rate, bool onBook = false) {
+ScheduleEnd WorkMacrs(double cost, int years, int closing, Rate rate, bool onBook = false,
+                      std::array<ScheduleEnd, 5>* ends = nullptr) {
     ScheduleEnd end{0, cost};
     for (int y = 1; y <= years; ++y) {
         end.depreciation = y == closing ? end.book : RoundWhole((onBook ? end.book : cost) * rate(y) / 100);
         end.book -= end.depreciation;
+        if (ends) (*ends)[size_t(y)] = end;
     }
     return end;
 }
@@ -248,37 +257,43 @@ const std::string& SlipName(bool perYear, bool full, int P, int period, int k, i
 // both sides of the key for every year asked, so the key's rank is drawn
 // first, each alike; `key` the answer.
 const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key) {
-    auto column = [](int period) { return [period](int y) { return Percent(period, y); }; };
+    // (A schedule works years 1 to 4 only: the column read as it stands.)
+    auto column = [](int period) { return [&rates = PercentColumn(period)](int y) { return rates[size_t(y)]; }; };
     // The answer the question asks for from a schedule's end.
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
-    const ScheduleEnd right = WorkMacrs(C, k, P + 1, column(P));
+    // Each column's schedule worked once, to the last year a slip reads.
+    std::array<ScheduleEnd, 5> ends{};
+    WorkMacrs(C, std::min(std::min(4, P + 1), k + 2), P + 1, column(P), false, &ends);
+    const ScheduleEnd right = ends[size_t(k)];
     key = answer(right);
     const bool perYear = type == 2;
-    // Kept from problem to problem: only the amounts change.
-    static thread_local NamedAmounts m;
+    // Kept from problem to problem: only the amounts change. (One thread
+    // draws the problems: a thread's own list would be looked up again at
+    // each mistake put in.)
+    static NamedAmounts m;
     m.clear();
     // The table's cells: a year of the column asked (a year or two off),
     // of the other recovery period's column, of the 7-year column.
     const int other = P == 3 ? 5 : 3;
     for (int period : {P, other, 7}) {
         if (period == 7 && P != 5) continue;
-        const int last = std::min(4, period + 1);
-        for (int y = std::max(1, k - 2); y <= std::min(last, k + 2); ++y) {
+        const int last = std::min(std::min(4, period + 1), k + 2);
+        if (period != P) WorkMacrs(C, last, period + 1, column(period), false, &ends);
+        for (int y = std::max(1, k - 2); y <= last; ++y) {
             if (period == P && y == k) continue;
             const bool alone = period == P || y == k;
             // A year slip alone: one of a family, so that a year before and
             // a year after never stand around the key together.
             const int family = period == P ? 1 : 0;
-            m.push_back({SlipName(perYear, false, P, period, k, y), answer(WorkMacrs(C, y, period + 1, column(period))),
-                         alone ? 1.0 : 0.5, family});
+            m.push_back({SlipName(perYear, false, P, period, k, y), answer(ends[size_t(y)]), alone ? 1.0 : 0.5, family});
         }
     }
     // The half-year convention forgotten: the full-year rates of the 200%
     // declining balance, alone or a year off.
-    for (int y = std::max(1, k - 1); y <= std::min(4, k + 1); ++y)
-        m.push_back({SlipName(perYear, true, P, P, k, y),
-                     answer(WorkMacrs(C, y, 0, [P](int year) { return FullYearPercent(P, year); })),
-                     y == k ? 1.0 : 0.5});
+    const int lastFull = std::min(4, k + 1);
+    WorkMacrs(C, lastFull, 0, [P](int year) { return FullYearPercent(P, year); }, false, &ends);
+    for (int y = std::max(1, k - 1); y <= lastFull; ++y)
+        m.push_back({SlipName(perYear, true, P, P, k, y), answer(ends[size_t(y)]), y == k ? 1.0 : 0.5});
     m.push_back({"the rate taken on the book value", answer(WorkMacrs(C, k, P + 1, column(P), true)), 0.5});
     const double accumulated = C - right.book;
     switch (type) {

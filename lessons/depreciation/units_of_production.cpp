@@ -1857,8 +1857,10 @@ bool UnitsOfProductionDepreciation::RateChoices(Visit& v, int rank) {
         std::array<std::uint32_t, 2> onSide{};
         std::array<std::uint32_t, 6> inGroup{};
     };
-    static thread_local Slips worked;
-    // (Reached once: each use of the thread's own object would look it up.)
+    // (One thread draws the problems, as every list kept from call to
+    // call: a thread's own object is looked up again at each use inside
+    // the draw's loops, which cost more than the draw itself.)
+    static Slips worked;
     Slips* const work = &worked;
     const bool known = work->C == C && work->S == S && work->L == L;
     if (!known) {
