@@ -179,10 +179,14 @@ void LifeInsurance::MakeChoices(Visit& v) {
     SlipSquares squares;
     squares.rows = std::span<const Slip>(rowSlips.data(), rows);
     squares.cols = std::span<const Slip>(columnSlips.data(), cols);
-    squares.value = [&](int i, int j) {
-        const double rate = LifeRates[size_t(age + offsets[size_t(i)])][columns[size_t(j)]];
-        return RoundCents(RoundCents(thousands * rate) * PremiumFactors[f]);
-    };
+    // Each cell's premium worked once, row by row: the square's draw and
+    // the ranks below read them.
+    std::array<double, 5 * 3> premiums{};
+    for (size_t i = 0; i < rows; ++i)
+        for (size_t j = 0; j < cols; ++j)
+            premiums[i * cols + j] =
+                RoundCents(RoundCents(thousands * LifeRates[size_t(age + offsets[i])][columns[j]]) * PremiumFactors[f]);
+    squares.values = std::span<const double>(premiums.data(), rows * cols);
     // A column off is up to 2.3 times the rate (the 10-year term beside
     // ordinary life); keys lie over more than that.
     squares.band = 2.6;
@@ -212,8 +216,31 @@ void LifeInsurance::MakeChoices(Visit& v) {
     const auto& range = bounds[tablePlace(age, 25, 45)][tablePlace(int(policy), 1, 4)];
     const double middle = std::sqrt(range[0] * range[1]) * PremiumFactors[f], half = std::log(range[1] / range[0]) / 2;
     const double lean = 0.3 * std::clamp(std::log(p.premium / middle) / half, -1.0, 1.0);
+    // The ranks a square of slips gives the key here. Elsewhere the set
+    // falls back on slips alone or spread values, and places the key's
+    // premium where, as another problem's slip, it seldom stands (a
+    // 10-year term's premium above three others, the table's highest rate
+    // below them): a student who remembers earlier keys' cents with their
+    // rank would find it. Such a rank is drawn less often.
+    constexpr double kRankWithoutSquare = 0.8;
+    const long long keyCents = std::llround(p.premium * 100);
+    // A slip's premium in cents where it can be a distractor (within the
+    // band about the key), else -1.
+    const auto rankedCents = [&](size_t i, size_t j) {
+        const double x = premiums[i * cols + j];
+        const long long c = std::llround(x * 100);
+        return x <= p.premium * squares.band && x >= p.premium / squares.band && c != keyCents ? c : -1;
+    };
+    std::array<bool, 4> bySquare{};
+    for (size_t i = 1; i < rows; ++i)
+        for (size_t j = 1; j < cols; ++j) {
+            const long long a = rankedCents(i, 0), b = rankedCents(0, j), c = rankedCents(i, j);
+            if (a < 0 || b < 0 || c < 0 || a == b || a == c || b == c) continue;
+            bySquare[size_t((a < keyCents) + (b < keyCents) + (c < keyCents))] = true;
+        }
     squares.rankWeights.resize(4);
-    for (size_t r = 0; r < 4; ++r) squares.rankWeights[r] = 1 + lean * (double(r) - 1.5) / 1.5;
+    for (size_t r = 0; r < 4; ++r)
+        squares.rankWeights[r] = (1 + lean * (double(r) - 1.5) / 1.5) * (bySquare[r] ? 1 : kRankWithoutSquare);
     SlipSquareChoices(v, p.premium, squares);
 }
 

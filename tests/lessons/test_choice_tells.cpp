@@ -214,7 +214,6 @@ const std::vector<OpenType> kOpen = {
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"MARKDOWN", 3, 2, 32.7, 0},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 1, 30.5, 0},
-    {"LIFE INSURANCE", 3, 1, 30.2, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
