@@ -211,6 +211,27 @@ const std::vector<OpenType> kOpen = {
     // its sets are mended.
     {"MARKUP ON SELLING PRICE", 3, 2, 30.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
+    // Compound interest type 2: the last digits of the key with its rank
+    // (30.0%) are two marks together, each within the limit alone (the
+    // ending alone 28.5%, the rank alone 28.0%, learned the same way).
+    // Keys end in a few cents at some cells (1.34010 times whole $500s in
+    // multiples of 5 cents, 1.48024 in multiples of 4), so 80, 60, 40 and
+    // 20 cents end 4.5%, 3.4%... of keys but 2.4%, 2.2%... of the slips:
+    // the slips are weighed by how keys end over how slips end, yet a
+    // window holds few of them and a set takes most of them whatever they
+    // weigh. And the key is lowest in 22% of sets, third in 28%: with no
+    // slip above it (43% of the sets of slips alone) it stands on top, and
+    // the other answers in a window lie more often below the key. Every
+    // change tried moves the figure with the named share (the slips are
+    // what ends unlike keys): the sides' shares taken by the slips' count,
+    // not their endings, 29.3% with the named share at 43.6%, raised back
+    // to 45.8% 29.9% (and the commonest keys 29.9%); the other answers
+    // weighed by how seldom windows reach them, the commonest keys 29.9%
+    // to 29.7% but the last digits 30.0% still; the other answers below
+    // the key weighed 0.8, the rank alone 26.9% but the named share 47.7%
+    // and the last digits 30.2%; the key's rank drawn first, the named
+    // share 39%; the keys' endings weighed cell by cell, 31.8%. Type 1
+    // draws its sets the same way (29.4% here).
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"MARKDOWN", 3, 2, 32.7, 0},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 1, 30.5, 0},
