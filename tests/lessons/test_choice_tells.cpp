@@ -210,7 +210,6 @@ const std::vector<OpenType> kOpen = {
     // remembered rules stayed within it. Each is held at its figure until
     // its sets are mended.
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 30.1, 0},
-    {"MARKUP ON SELLING PRICE", 3, 2, 30.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"MARKDOWN", 3, 2, 32.7, 0},
