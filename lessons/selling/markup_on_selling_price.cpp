@@ -175,11 +175,11 @@ double AmountShare(const MarkupProblem&, double price) { return PriceShares()(pr
 // to that (the one slip above the key near it, drawn seldom: more often,
 // it and the percent taken of cost stand in a ratio the key's place
 // follows), the percent converted to a cost base the wrong way (over 100%
-// plus it), and the cost divided by the markup percent (drawn seldom below
-// 35%, where it is twice the key or more: so far above where selling
-// prices lie that the key, among choices about the usual selling price,
-// is the one nearest it).
-constexpr double kOnceWeight = 3, kFarOverPercentWeight = 0.25, kCopiedWeight = 2;
+// plus it), and the cost divided by the markup percent (drawn a tenth as
+// often below 35%, where it is twice the key or more: so far above where
+// selling prices lie that the key, among choices about the usual selling
+// price, is the one nearest it).
+constexpr double kOnceWeight = 3, kFarOverPercentWeight = 0.1, kCopiedWeight = 2;
 Mistakes FormMistakes(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost);
     const long long P = p.percent;
@@ -522,7 +522,8 @@ const MarkupBase kSellingPrice{
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
     .mistakeWeight = 24,
-    .rangeWeight = 0.2,
+    // (Low: where a side has real mistakes, they stand beside the key.)
+    .rangeWeight = 0.17,
     .tableSetShare = TableSetShare,
     .tableMistakes = TableMistakesOf,
     .tableMistakeSet = TableMistakeSet,
