@@ -168,14 +168,18 @@ const DrawnShares& PriceShares() {
 
 double AmountShare(const MarkupProblem&, double price) { return PriceShares()(price); }
 
-// The slips of the working: the markup percent taken of cost, or again of
-// the cost already marked up by it (drawn where its selling price lies
-// well below the key: at lower percents it stands just beside it), or of
-// the marked-up cost and added to that (the one slip above the key near
-// it, drawn seldom: more often, it and the percent taken of cost stand in
-// a ratio the key's place follows), the percent converted to a cost base
-// the wrong way (over 100% plus it), and the cost divided by the markup
-// percent.
+// The slips of the working: the markup percent taken of cost (the
+// commonest, drawn most often), or again of the cost already marked up by
+// it (drawn where its selling price lies well below the key: at lower
+// percents it stands just beside it), or of the marked-up cost and added
+// to that (the one slip above the key near it, drawn seldom: more often,
+// it and the percent taken of cost stand in a ratio the key's place
+// follows), the percent converted to a cost base the wrong way (over 100%
+// plus it), and the cost divided by the markup percent (drawn a tenth as
+// often below 35%, where it is twice the key or more: so far above where
+// selling prices lie that the key, among choices about the usual selling
+// price, is the one nearest it).
+constexpr double kOnceWeight = 3, kFarOverPercentWeight = 0.1, kCopiedWeight = 2;
 Mistakes FormMistakes(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost);
     const long long P = p.percent;
@@ -184,18 +188,20 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     // problem.)
     Mistakes out;
     out.reserve(7);
-    out.emplace_back("the markup percent taken of cost", Dollars(once), 2);
+    out.emplace_back("the markup percent taken of cost", Dollars(once), kOnceWeight);
     out.emplace_back("the markup percent taken of the cost already marked up by it",
                      Dollars(K + RoundRatio(once * P, 100)), P >= 35 ? 1.0 : 0.0);
     out.emplace_back("the markup percent taken of cost, then of that price and added to it",
                      Dollars(once + RoundRatio(once * P, 100)), 0.25);
     out.emplace_back("the percent converted to a cost base over 100% plus it",
                      Dollars(RoundRatio(K * (100 + 2 * P), 100 + P)));
-    out.emplace_back("the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)));
+    out.emplace_back("the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)),
+                     P >= 35 ? 1.0 : kFarOverPercentWeight);
     // The copying slip: the cost copied with its dollars' last digit and
     // its dimes swapped ($43.21 as $42.31), worked the right way, or with
     // the markup percent taken of it (where that still gives a selling
-    // price above the cost printed). (Swapped elsewhere, the cost's digits
+    // price above the cost printed), drawn as often as two others: it errs
+    // either way about the key. (Swapped elsewhere, the cost's digits
     // stand far off or a few cents beside it, and the slip shares the
     // key's other digits more than the other choices do.)
     size_t digits = 0;
@@ -215,9 +221,19 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     const long long right = RoundRatio(k * 100, 100 - P), taken = RoundRatio(k * (100 + P), 100);
     for (const auto& [name, price] : {std::pair{&names[at][0], right}, {&names[at][1], taken}})
         if (price > K) {
-            out.emplace_back(*name, Dollars(price)).family = 1;
+            out.emplace_back(*name, Dollars(price), kCopiedWeight).family = 1;
         }
     return out;
+}
+
+// Type 2's slip on the cost percent: 100% less a markup percent ending in
+// 5 found with a borrow not taken off the tens (100% - 35% as 75%), the
+// cost then divided by that. It names another percent's answer drawn
+// beside the key where it comes to it (35% gives 25%'s, 45% gives 35%'s).
+std::string AmountSlipName(const MarkupProblem& p, double value) {
+    if (p.percent % 10 != 5) return {};
+    if (CentsIn(value) != RoundRatio(CentsIn(p.cost) * 100, 110 - p.percent)) return {};
+    return "100% less the markup percent found with a borrow not taken off the tens";
 }
 
 std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMoneyCents(price); }
@@ -506,7 +522,8 @@ const MarkupBase kSellingPrice{
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
     .mistakeWeight = 24,
-    .rangeWeight = 0.2,
+    // (Low: where a side has real mistakes, they stand beside the key.)
+    .rangeWeight = 0.17,
     .tableSetShare = TableSetShare,
     .tableMistakes = TableMistakesOf,
     .tableMistakeSet = TableMistakeSet,
@@ -516,6 +533,7 @@ const MarkupBase kSellingPrice{
     .percentMistakes = PercentMistakes,
     .percentMistakeShare = 0.2,
     .percentSlipNames = PercentSlipNames,
+    .amountSlipName = AmountSlipName,
 };
 
 }  // namespace

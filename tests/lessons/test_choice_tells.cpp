@@ -209,7 +209,6 @@ const std::vector<OpenType> kOpen = {
     // sets were weighed against one halving, one way round, where the
     // remembered rules stayed within it. Each is held at its figure until
     // its sets are mended.
-    {"MARKUP ON SELLING PRICE", 3, 2, 30.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
     // Compound interest type 2: the last digits of the key with its rank
     // (30.0%) are two marks together, each within the limit alone (the
@@ -425,7 +424,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the learner over the relations: the slips on a period's total (the shipping discounted too, the discount "
      "figured on the amount due) sit just beside it, and the three totals the terms give stand a point and a point "
      "or two of the invoice apart"},
-    {"MARKUP ON SELLING PRICE", 3, 2, 40.8,
+    {"MARKUP ON SELLING PRICE", 3, 2, 41.5,
      "the relations among the choices: the slips of the working are the cost times fixed factors of the percent "
      "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
      "percent sets, and the cost copied with two digits swapped, worked right or with the percent taken of it, "
@@ -583,7 +582,7 @@ const std::vector<FallBackType> kFallBack = {
      "guesses among the three others (shown in more than one set of five, the last digits of keys with their rank "
      "beat 1.2 times chance: 33% and 43% stand among the keys' percents); the cost over the selling price, 100% "
      "less the key, ends in the key's digits"},
-    {"MARKUP ON SELLING PRICE", 2, 63.0,
+    {"MARKUP ON SELLING PRICE", 2, 63.2,
      "the slips of the working (the percent taken of cost, once or of the cost marked up by it, the marked-up "
      "cost's markup added to it, the percent converted the wrong way, the cost over the percent) lie mostly below "
      "the key, and the cost copied with two digits swapped gives a slip of either sign; they are drawn where "

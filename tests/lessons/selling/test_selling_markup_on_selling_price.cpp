@@ -18,6 +18,7 @@ using solution::Action;
 namespace {
 const std::string kOnCost = "the markup divided by the cost";
 const std::string kAsIfOnCost = "the markup on selling price converted as if it were on cost";
+const std::string kBorrowKept = "100% less the markup percent found with a borrow not taken off the tens";
 // The percent converted as if it were of cost.
 double AsIfOnCost(double percent) { return 100 * percent / (100 + percent); }
 
@@ -147,7 +148,8 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         MarkupOnSellingPrice lesson;
-        int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0, wrongWaySets = 0, slipNamed = 0;
+        int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0, wrongWaySets = 0, slipNamed = 0,
+            borrowNamed = 0;
         std::map<std::string, int> tableMistakes;  // by name
         std::map<std::string, int> lastSteps;      // type 1's slips named, by the last one
         std::set<int> percents;
@@ -234,6 +236,11 @@ private slots:
                         otherKind[copied] = DivRound(100 * swapped, 100 - pc[0]);
                         otherKind[copied + ", and the markup percent taken of it"] =
                             DivRound(swapped * (100 + pc[0]), 100);
+                        // 100% less 35% (45%) figured without taking the
+                        // units' borrow off the tens: 75% (65%), ten
+                        // points too many.
+                        if (pc[0] % 10 == 5) otherKind[kBorrowKept] = DivRound(100 * K, 110 - pc[0]);
+                        borrowNamed += v.ChoiceMistakes[k] == kBorrowKept;
                         if (otherKind.count(v.ChoiceMistakes[k])) {
                             QCOMPARE(d[0], otherKind.at(v.ChoiceMistakes[k]));
                             continue;
@@ -349,6 +356,7 @@ private slots:
                                      "the selling price copied with two digits swapped as it was divided"})
                 QVERIFY2(lastSteps[last] > 0, last);
         if (type != 1) QVERIFY(keptTheDrawnPrice < count);
+        if (type == 2) QVERIFY(borrowNamed > 0);
         // Every mistake drawn; those worked a wrong way below the key as
         // often as above it.
         if (type == 3) {
