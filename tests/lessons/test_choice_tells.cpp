@@ -211,7 +211,6 @@ const std::vector<OpenType> kOpen = {
     // its sets are mended.
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 30.1, 0},
     {"MARKUP ON SELLING PRICE", 3, 2, 30.2, 0},
-    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"MARKDOWN", 3, 2, 32.7, 0},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 1, 30.5, 0},
@@ -420,7 +419,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"REAL ESTATE LOANS", 3, 2, 55.0,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 57.3,
+    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 53.5,
      "the relations among the choices: a set is this note's proceeds under a slip in the days, the rate or the "
      "amount discounted and two of these at once, and the key is the centre of such slips of typical sizes"},
     {"PRESENT VALUE", 0, 1, 70.9,
