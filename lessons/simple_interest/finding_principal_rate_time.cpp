@@ -421,10 +421,15 @@ void PointSlipAnswers(const FindingPrincipalRateAndTime::Problem& q, int problem
 // off among them) put in already (a share of the problems whose mistakes
 // give it), so that a principal many problems' mistakes reach is not a
 // distractor far more often than a key.
-// Every principal keeps half its share at least: the pool draws a set
-// again until it holds the key, and a key of a small share would take
-// many draws.
+// Every principal keeps an eighth of its share at least: the pool draws a
+// set again until it holds the key, and a key of a small share would take
+// many draws. No more: the principals the mistakes reach most ($15,000 is
+// a year and a half's principal of $10,000 with the time left out, say)
+// are distractors more than three times as often as keys (a set shows
+// three distractors) from the mistakes alone, and each draw of them
+// beside tells the more that they are not the key.
 Shares PrincipalDrawShares(const Shares& keys) {
+    constexpr double kLeast = 8;  // the share a principal keeps at least: 1 / kLeast of it
     // The share of the problems whose mistakes reach a principal that show
     // it among their distractors, as measured over every seed: a larger
     // cut makes the principals many mistakes reach keys more often than
@@ -467,7 +472,7 @@ Shares PrincipalDrawShares(const Shares& keys) {
     for (const auto& [P, share] : keys) {
         const auto it = reached.find(P);
         const double put = it == reached.end() ? 0 : shown * it->second / all * keyTotal / 3;
-        out.push_back({P, std::max(share - put, share / 2)});
+        out.push_back({P, std::max(share - put, share / kLeast)});
     }
     return out;
 }

@@ -213,7 +213,6 @@ const std::vector<OpenType> kOpen = {
     {"MARKUP ON SELLING PRICE", 3, 2, 30.2, 0},
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"MARKDOWN", 3, 2, 32.7, 0},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 1, 30.5, 0},
     {"LIFE INSURANCE", 3, 1, 30.2, 0},
 };
 
