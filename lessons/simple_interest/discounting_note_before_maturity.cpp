@@ -148,7 +148,8 @@ public:
     ForKey forKey(double key, double near, double nearWeight) const {
         return {key, KeysOfNotes().below.sizeShare(key), near, nearWeight};
     }
-    double weighed(const ForKey& k, double value, long long cents, double weight) const {
+    // (Inlined into the weighing of each mistake listed.)
+    [[gnu::always_inline]] double weighed(const ForKey& k, double value, long long cents, double weight) const {
         const bool aboveKey = !(value < k.key);
         if (cents < kLowCents || cents >= kHighCents) {
             const NoteShapes& sides = KeysOfNotes();
