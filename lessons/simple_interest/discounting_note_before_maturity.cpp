@@ -53,10 +53,19 @@ void DiscountingNoteBeforeMaturity::ComputeAmounts(Problem& q) {
 }
 
 namespace {
-// How the proceeds of the lesson's notes come out, over every note it draws.
-const KeyShapes& KeysOfNotes() {
-    static const KeyShapes shapes = [] {
-        KeyShapes out;
+// How the proceeds of the lesson's notes come out, over every note it draws,
+// beside the cents of its mistakes that lie below the proceeds and of those
+// above them, apart: the slips that leave the discount on the face value
+// (the interest left out, the discount taken on the face value) give cents
+// of twelfths of a dollar, and most of them fall on one side of the key,
+// so cents weighed over both sides at once would leave the lowest choice
+// and the highest telling apart by their cents.
+struct NoteShapes {
+    KeyShapes below, above;  // the keys, each with the mistakes on that side
+};
+const NoteShapes& KeysOfNotes() {
+    static const NoteShapes shapes = [] {
+        NoteShapes out;
         const Shares faces = AmountShares(5000, 20000);
         DiscountingNoteBeforeMaturity::Problem q;
         Mistakes mistakes;
@@ -74,17 +83,21 @@ const KeyShapes& KeysOfNotes() {
                                 q.rate = rate;
                                 q.discountRate = rate + more;
                                 DiscountingNoteBeforeMaturity::ComputeAmounts(q);
-                                out.add(q.proceeds, share / double(term - 1));
+                                const double weight = share / double(term - 1);
+                                out.below.add(q.proceeds, weight);
+                                out.above.add(q.proceeds, weight);
                                 DiscountingNoteBeforeMaturity::MistakesOf(q, mistakes);
                                 for (const Mistake& m : mistakes)
-                                    out.addMistake(m.value, share * m.weight / double(term - 1));
+                                    (m.value < q.proceeds ? out.below : out.above)
+                                        .addMistake(m.value, weight * m.weight);
                             }
         return out;
     }();
     return shapes;
 }
 
-// WeighByShapes(mistakes, key, KeysOfNotes()), the same weights read from
+// WeighByShapes(mistakes, key, shapes) with the shapes of the mistakes on
+// the mistake's side of the key (KeysOfNotes), the same weights read from
 // tables built once: a note weighs some eighty mistakes, and each would
 // take the logarithm of its amount to find its size band. Bands are 10%
 // wide from $1 up (the logarithm of the amount over that of 1.1, rounded
@@ -96,7 +109,7 @@ const KeyShapes& KeysOfNotes() {
 class NoteShapeWeights {
 public:
     NoteShapeWeights() {
-        const KeyShapes& shapes = KeysOfNotes();
+        const KeyShapes& shapes = KeysOfNotes().below;  // (both sides' keys alike)
         const int first = bandOf(kLowCents), last = bandOf(kHighCents);
         starts_.push_back(kLowCents);
         for (int band = first + 1; band <= last; ++band) {
@@ -117,7 +130,10 @@ public:
             while (cents >= starts_[b + 1]) ++b;
             bandOfDollar_[d] = static_cast<unsigned char>(b);
         }
-        for (int c = 0; c < 100; ++c) cents_[size_t(c)] = CentsWeight(shapes.centsShare(Dollars(c)));
+        for (int c = 0; c < 100; ++c) {
+            cents_[0][size_t(c)] = CentsWeight(KeysOfNotes().below.centsShare(Dollars(c)));
+            cents_[1][size_t(c)] = CentsWeight(KeysOfNotes().above.centsShare(Dollars(c)));
+        }
     }
 
     // The weight of a mistake of `weight` whose proceeds are `value`
@@ -130,11 +146,14 @@ public:
         double key, atKey, near, nearWeight;
     };
     ForKey forKey(double key, double near, double nearWeight) const {
-        return {key, KeysOfNotes().sizeShare(key), near, nearWeight};
+        return {key, KeysOfNotes().below.sizeShare(key), near, nearWeight};
     }
-    double weighed(const ForKey& k, double value, long long cents, double weight) const {
+    // (Inlined into the weighing of each mistake listed.)
+    [[gnu::always_inline]] double weighed(const ForKey& k, double value, long long cents, double weight) const {
+        const bool aboveKey = !(value < k.key);
         if (cents < kLowCents || cents >= kHighCents) {
-            const KeyShapes& shapes = KeysOfNotes();
+            const NoteShapes& sides = KeysOfNotes();
+            const KeyShapes& shapes = aboveKey ? sides.above : sides.below;
             if (k.atKey > 0) weight *= SizeWeight(shapes.sizeShare(value), k.atKey);
             weight *= CentsWeight(shapes.centsShare(value));
         } else {
@@ -145,7 +164,7 @@ public:
             size_t band = bandOfDollar_[size_t(dollar)];
             if (cents >= starts_[band + 1]) ++band;
             if (k.atKey > 0) weight *= SizeWeight(shares_[band], k.atKey);
-            weight *= cents_[size_t(above - 100 * dollar)];
+            weight *= cents_[aboveKey][size_t(above - 100 * dollar)];
         }
         if (std::fabs(value - k.key) < k.near) weight *= k.nearWeight;
         return weight;
@@ -159,7 +178,7 @@ private:
     std::vector<long long> starts_;  // each band's first amount, from the table's low end, then one past the end
     std::vector<double> shares_;     // each band's share of the keys
     std::vector<unsigned char> bandOfDollar_;
-    std::array<double, 100> cents_{};
+    std::array<std::array<double, 100>, 2> cents_{};  // below the key, above it
 };
 
 const NoteShapeWeights& ShapeWeights() {
@@ -312,10 +331,13 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     // period made on top of another, so that slips fall on both sides.
     // A day counted more or fewer alone leaves the proceeds a few dollars
     // off: such slips, drawn as often as the others, would stand beside
-    // the key in nearly every set.
+    // the key in nearly every set. Drawn far more seldom, the key would be
+    // the one choice with no close neighbour of its own wherever two slips
+    // made together stand close: a fifth as often.
+    constexpr double kNearShare = 0.004, kNearWeight = 0.2;
     static thread_local Mistakes listed;
     const NoteShapeWeights& shapes = ShapeWeights();
-    const NoteShapeWeights::ForKey forKey = shapes.forKey(p.proceeds, 0.004 * p.proceeds, 0.1);
+    const NoteShapeWeights::ForKey forKey = shapes.forKey(p.proceeds, kNearShare * p.proceeds, kNearWeight);
     ListMistakes(p, listed, [&](double value, long long cents, double weight) {
         return shapes.weighed(forKey, value, cents, weight);
     });

@@ -421,10 +421,14 @@ void PointSlipAnswers(const FindingPrincipalRateAndTime::Problem& q, int problem
 // off among them) put in already (a share of the problems whose mistakes
 // give it), so that a principal many problems' mistakes reach is not a
 // distractor far more often than a key.
-// Every principal keeps half its share at least: the pool draws a set
-// again until it holds the key, and a key of a small share would take
-// many draws.
+// Every principal keeps a sixteenth of its share at least (as a key, half
+// of it: see MakeChoices). No more: the principals the mistakes reach most
+// ($15,000 is a year and a half's principal of $10,000 with the time left
+// out, say) are distractors more than three times as often as keys (a set
+// shows three distractors) from the mistakes alone, and each draw of them
+// beside tells the more that they are not the key.
 Shares PrincipalDrawShares(const Shares& keys) {
+    constexpr double kLeast = 16;  // the share a principal keeps at least: 1 / kLeast of it
     // The share of the problems whose mistakes reach a principal that show
     // it among their distractors, as measured over every seed: a larger
     // cut makes the principals many mistakes reach keys more often than
@@ -467,7 +471,7 @@ Shares PrincipalDrawShares(const Shares& keys) {
     for (const auto& [P, share] : keys) {
         const auto it = reached.find(P);
         const double put = it == reached.end() ? 0 : shown * it->second / all * keyTotal / 3;
-        out.push_back({P, std::max(share - put, share / 2)});
+        out.push_back({P, std::max(share - put, share / kLeast)});
     }
     return out;
 }
@@ -501,7 +505,25 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     const int type = v.ProblemType;
     // The pools, worked once: the principals; the rates written alike
     // (whole, half or quarter percents as the key), by their form.
-    static const EvenPool principals(PrincipalDrawShares(kept.principal));
+    // A pool for each key: the key's own share no less than half its share
+    // of keys, as the pool draws a set again until it holds the key, and a
+    // key of a small share would take many draws.
+    static const std::vector<EvenPool> principalsByKey = [&kept] {
+        const Shares shares = PrincipalDrawShares(kept.principal);
+        std::vector<EvenPool> out;
+        for (size_t k = 0; k < shares.size(); ++k) {
+            Shares forKey = shares;
+            forKey[k].second = std::max(forKey[k].second, kept.principal[k].second / 2);
+            out.emplace_back(forKey);
+        }
+        return out;
+    }();
+    auto principals = [&]() -> const EvenPool& {
+        const auto& keys = kept.principal;
+        const auto at = std::lower_bound(keys.begin(), keys.end(), p.principal,
+                                         [](const auto& e, double x) { return e.first < x; });
+        return principalsByKey[size_t(std::min(at - keys.begin(), std::ptrdiff_t(keys.size()) - 1))];
+    };
     static const std::array<Shares, 3> ratesByShape = [&kept] {
         std::array<Shares, 3> out;
         for (const auto& r : kept.rate) out[size_t(CentsShape(r.first))].push_back(r);
@@ -509,7 +531,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     }();
     static const std::array<EvenPool, 3> rates{EvenPool(ratesByShape[0]), EvenPool(ratesByShape[1]),
                                                EvenPool(ratesByShape[2])};
-    const EvenPool* pool = type == 1 ? &principals : type == 2 ? &rates[size_t(CentsShape(p.rate))] : nullptr;
+    const EvenPool* pool = type == 1 ? &principals() : type == 2 ? &rates[size_t(CentsShape(p.rate))] : nullptr;
     const double key = type == 1 ? p.principal : type == 2 ? p.rate : p.months;
     auto draw = [&] { return PoolDistractors(key, pool, pool ? pool->shares : kept.months); };
 

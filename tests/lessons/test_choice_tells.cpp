@@ -209,7 +209,6 @@ const std::vector<OpenType> kOpen = {
     // sets were weighed against one halving, one way round, where the
     // remembered rules stayed within it. Each is held at its figure until
     // its sets are mended.
-    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 30.1, 0},
     // Compound interest type 2: the last digits of the key with its rank
     // (30.0%) are two marks together, each within the limit alone (the
     // ending alone 28.5%, the rank alone 28.0%, learned the same way).
@@ -233,7 +232,6 @@ const std::vector<OpenType> kOpen = {
     // draws its sets the same way (29.4% here).
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"MARKDOWN", 3, 2, 32.7, 0},
-    {"FINDING PRINCIPAL, RATE, AND TIME", 3, 1, 30.5, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -393,7 +391,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "halved, and the slips of a life that divides no round amount break the key's grid"},
     {"DECLINING-BALANCE METHOD", 0, 1, 76.4, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 1, 75.8, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 37.6,
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 37.5,
      "the relations among the choices: a set is a square of a year slip and a mistake of the working, or where the "
      "bounds leave no square of the key's rank its single mistakes, so the key is the corner of slips of typical "
      "sizes"},
@@ -437,7 +435,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"REAL ESTATE LOANS", 3, 2, 56.7,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 56.9,
+    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 55.0,
      "the relations among the choices: a set is this note's proceeds under a slip in the days, the rate or the "
      "amount discounted and two of these at once, and the key is the centre of such slips of typical sizes"},
     {"PRESENT VALUE", 0, 1, 73.8,
