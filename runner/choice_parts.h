@@ -72,6 +72,19 @@ struct MistakeForm {
 void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o, const MistakeForm* form);
 
+// MoneyChoices drawn as the mistake draw makes them, each mistake brought
+// to the form (the mistakes told already).
+void moneyChoicesAsDrawn(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                         const MistakeOptions& o, const MoneyForm& form);
+// MoneyChoices of whole dollars drawn on the amounts alone, with the same
+// draws and choices as moneyChoicesAsDrawn makes (runner/money_choices.cpp);
+// false, nothing drawn, where the key, the mistakes (one with a text of its
+// own, more than kMostWholeDollarMistakes), the options or the form are
+// not of that kind.
+inline constexpr size_t kMostWholeDollarMistakes = 64;
+bool wholeDollarChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                        const MistakeOptions& o, const MoneyForm& form);
+
 // After a set is drawn (MistakeOptions::keyAnywhere): one of its n values
 // drawn to stand for the key, each alike, and every value moved by the
 // ratio that brings that one onto the key, on the key's last place and

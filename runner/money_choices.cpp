@@ -51,9 +51,9 @@ private:
 };
 
 // MoneyChoices where the key and every mistake are whole numbers of dollars
-// written by FormatMoney (the key's rank drawn): the same draws and the
-// same choices, with amounts compared as whole dollars and only the set
-// kept written out. A type draws its set several times over, and the
+// written by FormatMoney (the key's rank drawn, each alike or by its
+// weights): the same draws and the same choices, with amounts compared as
+// whole dollars and only the set kept written out. A type draws its set several times over, and the
 // mistakes are brought to the key's form, weighed and sorted to their
 // sides once for all of them; each set is drawn by the builder's
 // DrawRankThenSides, the mistakes left to draw kept as a mask. The values
@@ -69,11 +69,8 @@ public:
         const ChoiceSpread& s = o.spread;
         const bool ending = form.alike == MoneyForm::Alike::Ending;
         const bool keyWhole = key > 0 && key < 1e12 && IsWholeNumber(key);
-        usable_ = o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
-                  o.rankWeights.empty() && !o.spreadBeside && s.scale == ChoiceSpread::Scale::Ratio && keyWhole &&
-                  !form.cents && (form.alike == MoneyForm::Alike::Any || ending) &&
-                  form.unlike == MoneyForm::Unlike::Drop && !form.roundToKeyUnit &&
-                  mistakes.size() <= Side::kCapacity && avoided.size() < Shut::kCapacity - 8;
+        usable_ = optionsFit(o, form) && keyWhole && mistakes.size() <= Side::kCapacity &&
+                  avoided.size() < Shut::kCapacity - 8;
         if (form.spreadOnKeyUnit && keyWhole) {
             // Whole multiples of the key's unit.
             step_ = ending ? Roundness(key) : 1;
@@ -154,6 +151,17 @@ public:
 
     bool usable() const { return usable_; }
 
+    // Whether the options and the form let a set be drawn here at all,
+    // whatever the key and the mistakes.
+    static bool optionsFit(const MistakeOptions& o, const MoneyForm& form) {
+        return o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
+               (o.rankWeights.empty() || o.rankWeights.size() == 4) && !o.spreadBeside &&
+               o.spread.scale == ChoiceSpread::Scale::Ratio && !form.cents &&
+               (form.alike == MoneyForm::Alike::Any || form.alike == MoneyForm::Alike::Ending) &&
+               form.unlike == MoneyForm::Unlike::Drop && !form.roundToKeyUnit &&
+               (o.keyAnywhere <= 0 || (o.keyPlaceWeights.empty() && !o.keyEndings));
+    }
+
     // The set drawn last moved onto the key as PlaceKeyAnywhere moves its
     // texts, on the amounts themselves (the key and every amount are whole
     // dollars, written as FormatMoney writes them): the same draws, the
@@ -189,6 +197,11 @@ public:
         amounts_[0] = key_;
         distances_[0] = keyDistance_;
         for (auto& p : picked_) p.clear();
+        // The key's rank by its weights where given (one draw), as the
+        // builder draws it from the counts of the sides' mistakes.
+        const int rank = o_.rankWeights.empty()
+                             ? -1
+                             : DrawWeightedRank(o_.rankWeights, int(sides_[0].size()), int(sides_[1].size()));
         const int distractors = DrawRankThenSides(
             4, [this](int side) { return drawMistake(side); },
             [this](int side, int from, int to) {
@@ -199,7 +212,8 @@ public:
                 if (value <= 0) return false;
                 put(value, kSpread, typical_ > 0 ? kNotWorked : 0);
                 return true;
-            });
+            },
+            rank);
         if (distractors < 3) plat::authoringError("", "MistakeChoices: no room for a distractor");
     }
 
@@ -464,6 +478,31 @@ void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNam
 
 }  // namespace
 
+bool choice_parts::wholeDollarChoices(ChoiceTexts& choices, ChoiceNames& names, double key,
+                                      const Mistakes& mistakes, const MistakeOptions& o, const MoneyForm& form) {
+    if (!WholeDollarChoices::optionsFit(o, form) || mistakes.size() > kMostWholeDollarMistakes) return false;
+    // The mistakes as amounts named by their own names (none with a text
+    // of its own), in place.
+    union Amounts {
+        Amounts() {}
+        NamedAmount at[kMostWholeDollarMistakes];
+    } amounts;
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        const Mistake& m = mistakes[i];
+        if (!m.text.empty()) return false;
+        NamedAmount& a = *std::construct_at(&amounts.at[i]);
+        a.name = m.name;
+        a.value = m.value;
+        a.weight = m.weight;
+        a.family = m.family;
+    }
+    std::optional<WholeDollarChoices> whole;
+    SetUpWholeDollars(whole, key, std::span<const NamedAmount>(amounts.at, mistakes.size()), o, form, {});
+    if (!whole) return false;
+    DrawWholeDollars(*whole, choices, names, o);
+    return true;
+}
+
 struct MoneyChoiceDraws::Whole {
     std::optional<WholeDollarChoices> draws;
 };
@@ -529,14 +568,16 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     } release{keptInUse, usesKept};
     if (named.size() > mistakes.size()) named.erase(named.begin() + std::ptrdiff_t(mistakes.size()), named.end());
     for (size_t i = 0; i < mistakes.size(); ++i) PutNamedAmount(named, i, mistakes[i]);
+    // (Not in whole dollars: drawn as they come.)
+    TellListedMistakes(named);
     // The options copied only where avoided amounts join their texts.
     if (avoidAmounts.empty()) {
-        MoneyChoices(choices, names, key, named, o, form);
+        choice_parts::moneyChoicesAsDrawn(choices, names, key, named, o, form);
         return;
     }
     MistakeOptions written = o;
     for (double a : avoidAmounts) written.avoid.push_back(FormatMoney(a));
-    MoneyChoices(choices, names, key, named, written, form);
+    choice_parts::moneyChoicesAsDrawn(choices, names, key, named, written, form);
 }
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
