@@ -478,28 +478,130 @@ void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNam
 
 }  // namespace
 
+namespace {
+
+// What the whole-dollar draws read of a call's key, options, form and
+// mistakes while they are set up (the rest is read at each set): calls
+// alike in these draw their sets from one set-up. Only the options' and
+// the form's own objects are taken as alike, and only without a spread
+// rule of their own (a function cannot be compared).
+struct WholeDollarInputs {
+    const MistakeOptions* o = nullptr;
+    const MoneyForm* form = nullptr;
+    double key = 0, low = 0, high = 0, band = 0;
+    double spreadStep = 0, spreadLow = 0, spreadHigh = 0, spreadWidth = 0;
+    ChoiceSpread::Scale scale = ChoiceSpread::Scale::Ratio;
+    bool keepStep = false, stepFromKey = false, drawRank = false, noPercentChanges = false;
+    int n = 0, keyAnywhere = 0;
+    ChoiceCompare how = ChoiceCompare::Numbers;
+    size_t rankWeights = 0, keyPlaceWeights = 0;
+    std::vector<std::string> avoid;
+    std::string keyText;
+    MoneyForm::Alike alike = MoneyForm::Alike::Any;
+    MoneyForm::Unlike unlike = MoneyForm::Unlike::Drop;
+    bool cents = false, roundToKeyUnit = false, spreadOnKeyUnit = false, spreadAlike = false, roundToDollar = false;
+    double typical = 0, typicalScale = 0;
+    std::vector<double> values, weights;
+    std::vector<int> families;
+    bool operator==(const WholeDollarInputs&) const = default;
+
+    void read(double k, const Mistakes& mistakes, const MistakeOptions& options, const MoneyForm& f) {
+        o = &options;
+        form = &f;
+        key = k;
+        low = options.low;
+        high = options.high;
+        band = options.band;
+        const ChoiceSpread& s = options.spread;
+        spreadStep = s.step;
+        spreadLow = s.low;
+        spreadHigh = s.high;
+        spreadWidth = s.width;
+        scale = s.scale;
+        keepStep = s.keepStep;
+        stepFromKey = s.stepFromKey;
+        drawRank = options.drawRank;
+        noPercentChanges = options.noPercentChanges;
+        n = options.n;
+        keyAnywhere = options.keyAnywhere;
+        how = options.how;
+        rankWeights = options.rankWeights.size();
+        keyPlaceWeights = options.keyPlaceWeights.size();
+        avoid = options.avoid;
+        keyText = options.keyText;
+        alike = f.alike;
+        unlike = f.unlike;
+        cents = f.cents;
+        roundToKeyUnit = f.roundToKeyUnit;
+        spreadOnKeyUnit = f.spreadOnKeyUnit;
+        spreadAlike = f.spreadAlike;
+        roundToDollar = f.roundToDollar;
+        typical = f.typical;
+        typicalScale = f.typicalScale;
+        values.clear();
+        weights.clear();
+        families.clear();
+        for (const Mistake& m : mistakes) {
+            values.push_back(m.value);
+            weights.push_back(m.weight);
+            families.push_back(m.family);
+        }
+    }
+};
+
+// The whole-dollar draws of the last call, kept for the next (one thread):
+// a type draws a problem's set again and again with the same mistakes.
+struct KeptWholeDollars {
+    WholeDollarInputs inputs, now;
+    // The mistakes as amounts named by their own names (none with a text
+    // of its own), filled at every call (the names read at each set).
+    std::array<NamedAmount, choice_parts::kMostWholeDollarMistakes> amounts;
+    std::optional<WholeDollarChoices> whole;
+    bool usable = false, busy = false;
+};
+
+}  // namespace
+
 bool choice_parts::wholeDollarChoices(ChoiceTexts& choices, ChoiceNames& names, double key,
                                       const Mistakes& mistakes, const MistakeOptions& o, const MoneyForm& form) {
     if (!WholeDollarChoices::optionsFit(o, form) || mistakes.size() > kMostWholeDollarMistakes) return false;
-    // The mistakes as amounts named by their own names (none with a text
-    // of its own), in place.
-    union Amounts {
-        Amounts() {}
-        NamedAmount at[kMostWholeDollarMistakes];
-    } amounts;
+    for (const Mistake& m : mistakes)
+        if (!m.text.empty()) return false;
+    static KeptWholeDollars kept;
+    const bool keep = !kept.busy && !o.spread.keyCanBe;
+    if (!keep) {
+        // Set up for this call alone.
+        std::array<NamedAmount, kMostWholeDollarMistakes> amounts;
+        for (size_t i = 0; i < mistakes.size(); ++i) {
+            const Mistake& m = mistakes[i];
+            amounts[i] = {m.name, m.value, m.weight, m.family};
+        }
+        std::optional<WholeDollarChoices> whole;
+        SetUpWholeDollars(whole, key, std::span<const NamedAmount>(amounts.data(), mistakes.size()), o, form, {});
+        if (!whole) return false;
+        DrawWholeDollars(*whole, choices, names, o);
+        return true;
+    }
+    kept.busy = true;
+    struct Release {
+        bool& busy;
+        ~Release() { busy = false; }
+    } release{kept.busy};
     for (size_t i = 0; i < mistakes.size(); ++i) {
         const Mistake& m = mistakes[i];
-        if (!m.text.empty()) return false;
-        NamedAmount& a = *std::construct_at(&amounts.at[i]);
-        a.name = m.name;
-        a.value = m.value;
-        a.weight = m.weight;
-        a.family = m.family;
+        kept.amounts[i] = {m.name, m.value, m.weight, m.family};
     }
-    std::optional<WholeDollarChoices> whole;
-    SetUpWholeDollars(whole, key, std::span<const NamedAmount>(amounts.at, mistakes.size()), o, form, {});
-    if (!whole) return false;
-    DrawWholeDollars(*whole, choices, names, o);
+    kept.now.read(key, mistakes, o, form);
+    if (!(kept.now == kept.inputs)) {
+        std::swap(kept.inputs, kept.now);
+        kept.usable = false;
+        kept.whole.reset();
+        SetUpWholeDollars(kept.whole, key, std::span<const NamedAmount>(kept.amounts.data(), mistakes.size()), o,
+                          form, {});
+        kept.usable = kept.whole.has_value();
+    }
+    if (!kept.usable) return false;
+    DrawWholeDollars(*kept.whole, choices, names, o);
     return true;
 }
 
