@@ -343,14 +343,14 @@ private:
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
 
     // The grid place of key x width^y (y a spread draw's exponent) as
-    // worked with std::pow, found with exp where it gives the same place.
-    // exp(y log width) and pow(width, y) differ by a few units in the last
-    // place (each lies within about one of the true power, and rounding
-    // log width moves y log width by less than one), far less than 1e-12
+    // worked with std::pow, found with expNear where it gives the same
+    // place. expNear(y log width) and pow(width, y) differ by a few units
+    // in the last place (each lies within a few of the true power, and
+    // rounding log width moves y log width by less than one), far less than 1e-12
     // of the grid ratio: only a ratio that near halfway between two places
     // is worked again with pow.
     long long spreadIndex(double y) const {
-        const double near = key_ * std::exp(y * logWidth_);
+        const double near = key_ * choice_parts::expNear(y * logWidth_);
         const double ratio = (fromKey_ ? near - key_ : near) / step_;
         const double fromHalf = std::fabs(ratio - std::floor(ratio) - 0.5);
         if (fromHalf > 1e-12 * (std::fabs(near) / step_ + 1)) return RoundHalfAway(ratio);
@@ -538,13 +538,13 @@ struct WholeDollarInputs {
         roundToDollar = f.roundToDollar;
         typical = f.typical;
         typicalScale = f.typicalScale;
-        values.clear();
-        weights.clear();
-        families.clear();
-        for (const Mistake& m : mistakes) {
-            values.push_back(m.value);
-            weights.push_back(m.weight);
-            families.push_back(m.family);
+        values.resize(mistakes.size());
+        weights.resize(mistakes.size());
+        families.resize(mistakes.size());
+        for (size_t i = 0; i < mistakes.size(); ++i) {
+            values[i] = mistakes[i].value;
+            weights[i] = mistakes[i].weight;
+            families[i] = mistakes[i].family;
         }
     }
 };
