@@ -29,6 +29,26 @@ inline bool writesMoney(const std::function<std::string(double)>& format) {
     return f != nullptr && (*f == &FormatMoney || *f == &FormatMoneyCents);
 }
 
+// e^x within a few units in the last place, for a grid index that is
+// worked again in full where it lies within a far wider margin of a
+// rounding's middle (the spreads' draws): for the small x of the windows
+// drawn (|x| at most a quarter) the series up to x^12 / 12! (the rest
+// below 10^-17), else the library's.
+inline double expNear(double x) {
+    if (!(std::fabs(x) <= 0.25)) return std::exp(x);
+    // Horner's rule, written out (a loop here is not unrolled).
+    constexpr double c2 = 1.0 / 2, c3 = 1.0 / 6, c4 = 1.0 / 24, c5 = 1.0 / 120, c6 = 1.0 / 720, c7 = 1.0 / 5040,
+                     c8 = 1.0 / 40320, c9 = 1.0 / 362880, c10 = 1.0 / 3628800, c11 = 1.0 / 39916800,
+                     c12 = 1.0 / 479001600;
+    return 1 +
+           x * (1 +
+                x * (c2 +
+                     x * (c3 +
+                          x * (c4 +
+                               x * (c5 + x * (c6 + x * (c7 + x * (c8 + x * (c9 + x * (c10 +
+                                                                                      x * (c11 + x * c12)))))))))));
+}
+
 // What MoneyChoices does to each mistake before it is drawn: its value
 // rounded, its own text dropped, and whether it is kept (written like the
 // key).
@@ -71,6 +91,19 @@ struct MistakeForm {
 // (MoneyChoices).
 void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o, const MistakeForm* form);
+
+// MoneyChoices drawn as the mistake draw makes them, each mistake brought
+// to the form (the mistakes told already).
+void moneyChoicesAsDrawn(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                         const MistakeOptions& o, const MoneyForm& form);
+// MoneyChoices of whole dollars drawn on the amounts alone, with the same
+// draws and choices as moneyChoicesAsDrawn makes (runner/money_choices.cpp);
+// false, nothing drawn, where the key, the mistakes (one with a text of its
+// own, more than kMostWholeDollarMistakes), the options or the form are
+// not of that kind.
+inline constexpr size_t kMostWholeDollarMistakes = 64;
+bool wholeDollarChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                        const MistakeOptions& o, const MoneyForm& form);
 
 // After a set is drawn (MistakeOptions::keyAnywhere): one of its n values
 // drawn to stand for the key, each alike, and every value moved by the

@@ -231,7 +231,7 @@ private:
     // by far less than the margin; only a value that near the middle
     // between two grid values could round the other way.
     long long ratioIndex(double z) const {
-        const double near = key_ * expNear(z * logBase_);
+        const double near = key_ * choice_parts::expNear(z * logBase_);
         const double q = (fromKey_ ? near - key_ : near) / step_;
         const double margin = 1e-12 * (std::fabs(near) * inverseStep_ + 1);
         if (std::fabs(q) < 1e15) {
@@ -243,23 +243,6 @@ private:
                 return fraction >= 0.5 ? whole + 1 : (fraction <= -0.5 ? whole - 1 : whole);
         }
         return indexOf(key_ * std::pow(base_, z));
-    }
-    // e^x within a few units in the last place, for the test above: for the
-    // small x of the windows drawn (|x| at most a quarter) the series up to
-    // x^12 / 12! (the rest below 10^-17), else the library's.
-    static double expNear(double x) {
-        if (!(std::fabs(x) <= 0.25)) return std::exp(x);
-        // Horner's rule, written out (a loop here is not unrolled).
-        constexpr double c2 = 1.0 / 2, c3 = 1.0 / 6, c4 = 1.0 / 24, c5 = 1.0 / 120, c6 = 1.0 / 720, c7 = 1.0 / 5040,
-                         c8 = 1.0 / 40320, c9 = 1.0 / 362880, c10 = 1.0 / 3628800, c11 = 1.0 / 39916800,
-                         c12 = 1.0 / 479001600;
-        return 1 +
-               x * (1 +
-                    x * (c2 +
-                         x * (c3 +
-                              x * (c4 +
-                                   x * (c5 + x * (c6 + x * (c7 + x * (c8 + x * (c9 + x * (c10 +
-                                                                                          x * (c11 + x * c12)))))))))));
     }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 

@@ -51,9 +51,9 @@ private:
 };
 
 // MoneyChoices where the key and every mistake are whole numbers of dollars
-// written by FormatMoney (the key's rank drawn): the same draws and the
-// same choices, with amounts compared as whole dollars and only the set
-// kept written out. A type draws its set several times over, and the
+// written by FormatMoney (the key's rank drawn, each alike or by its
+// weights): the same draws and the same choices, with amounts compared as
+// whole dollars and only the set kept written out. A type draws its set several times over, and the
 // mistakes are brought to the key's form, weighed and sorted to their
 // sides once for all of them; each set is drawn by the builder's
 // DrawRankThenSides, the mistakes left to draw kept as a mask. The values
@@ -69,11 +69,8 @@ public:
         const ChoiceSpread& s = o.spread;
         const bool ending = form.alike == MoneyForm::Alike::Ending;
         const bool keyWhole = key > 0 && key < 1e12 && IsWholeNumber(key);
-        usable_ = o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
-                  o.rankWeights.empty() && !o.spreadBeside && s.scale == ChoiceSpread::Scale::Ratio && keyWhole &&
-                  !form.cents && (form.alike == MoneyForm::Alike::Any || ending) &&
-                  form.unlike == MoneyForm::Unlike::Drop && !form.roundToKeyUnit &&
-                  mistakes.size() <= Side::kCapacity && avoided.size() < Shut::kCapacity - 8;
+        usable_ = optionsFit(o, form) && keyWhole && mistakes.size() <= Side::kCapacity &&
+                  avoided.size() < Shut::kCapacity - 8;
         if (form.spreadOnKeyUnit && keyWhole) {
             // Whole multiples of the key's unit.
             step_ = ending ? Roundness(key) : 1;
@@ -154,6 +151,17 @@ public:
 
     bool usable() const { return usable_; }
 
+    // Whether the options and the form let a set be drawn here at all,
+    // whatever the key and the mistakes.
+    static bool optionsFit(const MistakeOptions& o, const MoneyForm& form) {
+        return o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
+               (o.rankWeights.empty() || o.rankWeights.size() == 4) && !o.spreadBeside &&
+               o.spread.scale == ChoiceSpread::Scale::Ratio && !form.cents &&
+               (form.alike == MoneyForm::Alike::Any || form.alike == MoneyForm::Alike::Ending) &&
+               form.unlike == MoneyForm::Unlike::Drop && !form.roundToKeyUnit &&
+               (o.keyAnywhere <= 0 || (o.keyPlaceWeights.empty() && !o.keyEndings));
+    }
+
     // The set drawn last moved onto the key as PlaceKeyAnywhere moves its
     // texts, on the amounts themselves (the key and every amount are whole
     // dollars, written as FormatMoney writes them): the same draws, the
@@ -189,6 +197,11 @@ public:
         amounts_[0] = key_;
         distances_[0] = keyDistance_;
         for (auto& p : picked_) p.clear();
+        // The key's rank by its weights where given (one draw), as the
+        // builder draws it from the counts of the sides' mistakes.
+        const int rank = o_.rankWeights.empty()
+                             ? -1
+                             : DrawWeightedRank(o_.rankWeights, int(sides_[0].size()), int(sides_[1].size()));
         const int distractors = DrawRankThenSides(
             4, [this](int side) { return drawMistake(side); },
             [this](int side, int from, int to) {
@@ -199,7 +212,8 @@ public:
                 if (value <= 0) return false;
                 put(value, kSpread, typical_ > 0 ? kNotWorked : 0);
                 return true;
-            });
+            },
+            rank);
         if (distractors < 3) plat::authoringError("", "MistakeChoices: no room for a distractor");
     }
 
@@ -329,14 +343,14 @@ private:
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
 
     // The grid place of key x width^y (y a spread draw's exponent) as
-    // worked with std::pow, found with exp where it gives the same place.
-    // exp(y log width) and pow(width, y) differ by a few units in the last
-    // place (each lies within about one of the true power, and rounding
-    // log width moves y log width by less than one), far less than 1e-12
+    // worked with std::pow, found with expNear where it gives the same
+    // place. expNear(y log width) and pow(width, y) differ by a few units
+    // in the last place (each lies within a few of the true power, and
+    // rounding log width moves y log width by less than one), far less than 1e-12
     // of the grid ratio: only a ratio that near halfway between two places
     // is worked again with pow.
     long long spreadIndex(double y) const {
-        const double near = key_ * std::exp(y * logWidth_);
+        const double near = key_ * choice_parts::expNear(y * logWidth_);
         const double ratio = (fromKey_ ? near - key_ : near) / step_;
         const double fromHalf = std::fabs(ratio - std::floor(ratio) - 0.5);
         if (fromHalf > 1e-12 * (std::fabs(near) / step_ + 1)) return RoundHalfAway(ratio);
@@ -464,6 +478,133 @@ void DrawWholeDollars(WholeDollarChoices& whole, ChoiceTexts& choices, ChoiceNam
 
 }  // namespace
 
+namespace {
+
+// What the whole-dollar draws read of a call's key, options, form and
+// mistakes while they are set up (the rest is read at each set): calls
+// alike in these draw their sets from one set-up. Only the options' and
+// the form's own objects are taken as alike, and only without a spread
+// rule of their own (a function cannot be compared).
+struct WholeDollarInputs {
+    const MistakeOptions* o = nullptr;
+    const MoneyForm* form = nullptr;
+    double key = 0, low = 0, high = 0, band = 0;
+    double spreadStep = 0, spreadLow = 0, spreadHigh = 0, spreadWidth = 0;
+    ChoiceSpread::Scale scale = ChoiceSpread::Scale::Ratio;
+    bool keepStep = false, stepFromKey = false, drawRank = false, noPercentChanges = false;
+    int n = 0, keyAnywhere = 0;
+    ChoiceCompare how = ChoiceCompare::Numbers;
+    size_t rankWeights = 0, keyPlaceWeights = 0;
+    std::vector<std::string> avoid;
+    std::string keyText;
+    MoneyForm::Alike alike = MoneyForm::Alike::Any;
+    MoneyForm::Unlike unlike = MoneyForm::Unlike::Drop;
+    bool cents = false, roundToKeyUnit = false, spreadOnKeyUnit = false, spreadAlike = false, roundToDollar = false;
+    double typical = 0, typicalScale = 0;
+    std::vector<double> values, weights;
+    std::vector<int> families;
+    bool operator==(const WholeDollarInputs&) const = default;
+
+    void read(double k, const Mistakes& mistakes, const MistakeOptions& options, const MoneyForm& f) {
+        o = &options;
+        form = &f;
+        key = k;
+        low = options.low;
+        high = options.high;
+        band = options.band;
+        const ChoiceSpread& s = options.spread;
+        spreadStep = s.step;
+        spreadLow = s.low;
+        spreadHigh = s.high;
+        spreadWidth = s.width;
+        scale = s.scale;
+        keepStep = s.keepStep;
+        stepFromKey = s.stepFromKey;
+        drawRank = options.drawRank;
+        noPercentChanges = options.noPercentChanges;
+        n = options.n;
+        keyAnywhere = options.keyAnywhere;
+        how = options.how;
+        rankWeights = options.rankWeights.size();
+        keyPlaceWeights = options.keyPlaceWeights.size();
+        avoid = options.avoid;
+        keyText = options.keyText;
+        alike = f.alike;
+        unlike = f.unlike;
+        cents = f.cents;
+        roundToKeyUnit = f.roundToKeyUnit;
+        spreadOnKeyUnit = f.spreadOnKeyUnit;
+        spreadAlike = f.spreadAlike;
+        roundToDollar = f.roundToDollar;
+        typical = f.typical;
+        typicalScale = f.typicalScale;
+        values.resize(mistakes.size());
+        weights.resize(mistakes.size());
+        families.resize(mistakes.size());
+        for (size_t i = 0; i < mistakes.size(); ++i) {
+            values[i] = mistakes[i].value;
+            weights[i] = mistakes[i].weight;
+            families[i] = mistakes[i].family;
+        }
+    }
+};
+
+// The whole-dollar draws of the last call, kept for the next (one thread):
+// a type draws a problem's set again and again with the same mistakes.
+struct KeptWholeDollars {
+    WholeDollarInputs inputs, now;
+    // The mistakes as amounts named by their own names (none with a text
+    // of its own), filled at every call (the names read at each set).
+    std::array<NamedAmount, choice_parts::kMostWholeDollarMistakes> amounts;
+    std::optional<WholeDollarChoices> whole;
+    bool usable = false, busy = false;
+};
+
+}  // namespace
+
+bool choice_parts::wholeDollarChoices(ChoiceTexts& choices, ChoiceNames& names, double key,
+                                      const Mistakes& mistakes, const MistakeOptions& o, const MoneyForm& form) {
+    if (!WholeDollarChoices::optionsFit(o, form) || mistakes.size() > kMostWholeDollarMistakes) return false;
+    for (const Mistake& m : mistakes)
+        if (!m.text.empty()) return false;
+    static KeptWholeDollars kept;
+    const bool keep = !kept.busy && !o.spread.keyCanBe;
+    if (!keep) {
+        // Set up for this call alone.
+        std::array<NamedAmount, kMostWholeDollarMistakes> amounts;
+        for (size_t i = 0; i < mistakes.size(); ++i) {
+            const Mistake& m = mistakes[i];
+            amounts[i] = {m.name, m.value, m.weight, m.family};
+        }
+        std::optional<WholeDollarChoices> whole;
+        SetUpWholeDollars(whole, key, std::span<const NamedAmount>(amounts.data(), mistakes.size()), o, form, {});
+        if (!whole) return false;
+        DrawWholeDollars(*whole, choices, names, o);
+        return true;
+    }
+    kept.busy = true;
+    struct Release {
+        bool& busy;
+        ~Release() { busy = false; }
+    } release{kept.busy};
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        const Mistake& m = mistakes[i];
+        kept.amounts[i] = {m.name, m.value, m.weight, m.family};
+    }
+    kept.now.read(key, mistakes, o, form);
+    if (!(kept.now == kept.inputs)) {
+        std::swap(kept.inputs, kept.now);
+        kept.usable = false;
+        kept.whole.reset();
+        SetUpWholeDollars(kept.whole, key, std::span<const NamedAmount>(kept.amounts.data(), mistakes.size()), o,
+                          form, {});
+        kept.usable = kept.whole.has_value();
+    }
+    if (!kept.usable) return false;
+    DrawWholeDollars(*kept.whole, choices, names, o);
+    return true;
+}
+
 struct MoneyChoiceDraws::Whole {
     std::optional<WholeDollarChoices> draws;
 };
@@ -529,14 +670,16 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     } release{keptInUse, usesKept};
     if (named.size() > mistakes.size()) named.erase(named.begin() + std::ptrdiff_t(mistakes.size()), named.end());
     for (size_t i = 0; i < mistakes.size(); ++i) PutNamedAmount(named, i, mistakes[i]);
+    // (Not in whole dollars: drawn as they come.)
+    TellListedMistakes(named);
     // The options copied only where avoided amounts join their texts.
     if (avoidAmounts.empty()) {
-        MoneyChoices(choices, names, key, named, o, form);
+        choice_parts::moneyChoicesAsDrawn(choices, names, key, named, o, form);
         return;
     }
     MistakeOptions written = o;
     for (double a : avoidAmounts) written.avoid.push_back(FormatMoney(a));
-    MoneyChoices(choices, names, key, named, written, form);
+    choice_parts::moneyChoicesAsDrawn(choices, names, key, named, written, form);
 }
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,

@@ -63,6 +63,13 @@ bool KeyFormShared(const ChoiceTexts& choices, int n) {
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                   const MistakeOptions& options, const MoneyForm& form) {
     TellListedMistakes(mistakes);
+    if (choice_parts::wholeDollarChoices(choices, names, key, mistakes, options, form)) return;
+    choice_parts::moneyChoicesAsDrawn(choices, names, key, mistakes, options, form);
+}
+
+void choice_parts::moneyChoicesAsDrawn(ChoiceTexts& choices, ChoiceNames& names, double key,
+                                       const Mistakes& mistakes, const MistakeOptions& options,
+                                       const MoneyForm& form) {
     // FormatMoney itself, not a call of it: the amounts are then compared by
     // their cents, and only the ones shown are written.
     const std::function<std::string(double)> format =
