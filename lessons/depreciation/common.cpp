@@ -168,13 +168,11 @@ public:
         form_.roundToDollar = true;
         form_.redraw = redraw;
         form_.typical = typical;
-        // With the key's rank given, the set is never drawn in whole
-        // dollars (MoneyChoices of runner/money_choices.h draws those
-        // only where every rank may be drawn): the mistakes are named
-        // once here for all the sets, not again at each, and only those
-        // the options let stand (to the dollar, of weight, within the
-        // bounds and the band, not the key's amount), in their order:
-        // the others are passed over by every draw alike.
+        // With the key's rank given, the mistakes are named once here for
+        // all the sets, not again at each, and only those the options let
+        // stand (to the dollar, of weight, within the bounds and the band,
+        // not the key's amount), in their order: the others are passed
+        // over by every draw alike.
         const bool naming = rank_ >= 0;
         Mistakes& named = Named();
         std::vector<std::string>& spare = SpareNames();
