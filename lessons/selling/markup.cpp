@@ -321,8 +321,15 @@ void MarkupLesson::MakeChoices(Visit& v) {
     bool alikeSet = false;
     std::array<double, 5> amountAt{};  // the first amount each choice shows
     std::array<bool, 5> ofRange{};     // whether it is an amount of the item's range
+    // (The lists are made once, room for every candidate a side can take,
+    // and emptied for each draw.)
+    std::array<std::vector<Candidate>, 2> sides, picked;
+    for (size_t side = 0; side < 2; ++side) {
+        sides[side].reserve(working.size() + count + 3);
+        picked[side].reserve(4);
+    }
     for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alikeSet; ++tries) {
-        std::array<std::vector<Candidate>, 2> sides, picked;
+        for (auto& side : sides) side.clear();
         auto add = [&](double amount, const std::string& name, double weight, int family) {
             if (!(amount > 0) || amount == key.amount || weight <= 0 || base_.amountShare(p, amount) <= 0) return;
             for (const auto& side : sides)
