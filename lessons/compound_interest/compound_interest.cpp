@@ -9,6 +9,7 @@
 
 #include "engine/text/helpers.h"
 #include "runner/choices.h"
+#include "runner/money_choices.h"
 #include "runner/random.h"
 
 using namespace compound;
@@ -479,11 +480,16 @@ void CompoundInterest::MakeChoices(Visit& v) {
     o.drawRank = false;
     auto inWindow = [&](double value) { return value > o.low && value < o.high && value != p.I; };
     const bool whole = CentsShape(p.I) == 2;
-    Mistakes m;
+    // (A list kept from problem to problem: a mistake's name is copied into
+    // the room the one before it at its place left, not allocated anew.)
+    static thread_local Mistakes m;
+    size_t count = 0;
+    auto put = [&](const std::string& name, double value, double weight, int family = 0) {
+        PutNamedAmount(m, count++, {name, value, weight, family});
+    };
     std::array<double, 2> slips{};
     const std::array<double, 100>& endings = KeyCentsShares();
     const std::array<double, 100>& slipEndings = SlipCentsShares();
-    m.reserve(200);
     // (Only the slips in the window are named.)
     for (const Slip& slip : Slips())
         if (const double value = SlipInterest(p, table, slip); inWindow(value)) {
@@ -498,7 +504,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
             double weight = kNamedWeight * endings[ending] / slipEndings[ending];
             if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
             slips[value < p.I ? 0 : 1] += weight;
-            m.emplace_back(slip.name, value, weight).family = slip.family;
+            put(slip.name, value, weight, slip.family);
         }
     // The deposit copied with two digits swapped, the rest worked right:
     // 12,500 copied as 12,050 earns less than the key by the interest on
@@ -516,7 +522,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
             const size_t ending = ShownEnding(value, whole);
             const double weight = kCopyingWeight * kNamedWeight * endings[ending] / copyEndings[ending];
             slips[value < p.I ? 0 : 1] += weight;
-            m.emplace_back(SwappedDepositNames()[at], value, weight).family = 41 + int(at);
+            put(SwappedDepositNames()[at], value, weight, 41 + int(at));
         }
         CompoundInterestProblem copied = p;
         copied.P = deposit;
@@ -526,7 +532,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
                 double weight = kCopiedSlipWeight * kNamedWeight * endings[ending] / copyEndings[ending];
                 if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
                 slips[value < p.I ? 0 : 1] += weight;
-                m.emplace_back(c.names[at], value, weight).family = 100 * int(at + 1) + c.slip->family;
+                put(c.names[at], value, weight, 100 * int(at + 1) + c.slip->family);
             }
     }
     // The number of a slip's cell copied with its second and third decimals
@@ -541,7 +547,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
         double weight = kNamedWeight * endings[ending] / copies.cents[ending];
         if (std::fabs(c.value / p.I - 1) < kBeside) weight *= c.value > p.I ? kBesideAbove : kBesideBelow;
         slips[c.value < p.I ? 0 : 1] += weight;
-        m.emplace_back(c.slip->numberCopied, c.value, weight).family = 300 + c.slip->slip->family;
+        put(c.slip->numberCopied, c.value, weight, 300 + c.slip->slip->family);
     }
     // The slips' weight on each side of the key: the share below drawn for
     // each problem, so that the number of slips below the key comes out
@@ -550,14 +556,15 @@ void CompoundInterest::MakeChoices(Visit& v) {
     if (slips[0] > 0 && slips[1] > 0) {
         const double below = kLeanLeast + (1 - 2 * kLeanLeast) * NextRandom();
         const std::array<double, 2> share{2 * below, 2 * (1 - below)};
-        for (Mistake& x : m) {
+        for (size_t i = 0; i < count; ++i) {
+            Mistake& x = m[i];
             const size_t side = x.value < p.I ? 0 : 1;
             x.weight *= share[side] * std::min(slips[0], slips[1]) / slips[side];
         }
     }
     for (const OtherAnswer& a : OtherAnswers())
         if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole)
-            m.emplace_back(kSpreadChoice, a.interest, kOtherAnswerWeight);
+            put(kSpreadChoice, a.interest, kOtherAnswerWeight);
     // A key low among the lesson's (a small deposit at 6% for 3 years, where
     // the window is narrowest and the answers of other deposits lie farther
     // apart than it is wide), or in whole dollars, has few choices in its
@@ -568,15 +575,15 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // there first, a value of the table's grid that a slip gives, and then
     // values of the grid drawn evenly in the window; each weighed by how
     // often keys end so.
-    if (m.size() < kFewInWindow)
+    if (count < kFewInWindow)
         for (size_t at = 2; at <= 4; ++at) {
             const double copied = SwappedDigits(p.F * 100000, at) / 100000;
             if (copied <= 0) continue;
             const double value = RoundCents(RoundCents(copied * p.P) - p.P);
             if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
-            m.emplace_back(CopiedNumberNames()[at - 2], value, kFilledWeight * endings[ShownEnding(value, whole)]);
+            put(CopiedNumberNames()[at - 2], value, kFilledWeight * endings[ShownEnding(value, whole)]);
         }
-    if (m.size() < kFewInWindow)
+    if (count < kFewInWindow)
         for (int draw = 0; draw < (whole ? 4 : 1) * kFilled; ++draw) {
             const double guess = o.low + (o.high - o.low) * NextRandom();
             const double value = whole ? std::round(guess)
@@ -584,8 +591,9 @@ void CompoundInterest::MakeChoices(Visit& v) {
                                                     p.P);
             if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
             if (whole && !OnTableGrid(value + p.P, p.P)) continue;
-            m.emplace_back(kSpreadChoice, value, kFilledWeight * endings[ShownEnding(value, whole)]);
+            put(kSpreadChoice, value, kFilledWeight * endings[ShownEnding(value, whole)]);
         }
+    if (m.size() > count) m.erase(m.begin() + std::ptrdiff_t(count), m.end());
     const double deposit = p.P;
     auto onTable = [deposit](double interest) { return OnTableGrid(interest + deposit, deposit); };
     o.spread.keyCanBe = ValueTest<bool>(onTable);
