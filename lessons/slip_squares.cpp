@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -59,12 +58,10 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     // it is finite and its cents round half away from 0 as the whole part
     // and its fraction say.)
     const bool plainRange = lowest > 0 && highest < 4503599627370496.0 / 100;
-    // (The two tests above made once for the whole grid: each cell is
-    // worked by the one distractor they call for.)
-    const auto distractorOf = [&]<bool plain, bool any>(double x) -> long long {
+    const auto distractor = [&](double x) -> long long {
         if (!(x >= lowest && x <= highest)) return -1;
         long long at = 0;
-        if constexpr (plain) {
+        if (plainRange) {
             const double c = x * 100;
             const long long whole = (long long)c;
             at = whole + (c - double(whole) >= 0.5 ? 1 : 0);
@@ -73,28 +70,19 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
             at = RoundHalfAway(x * 100);
         }
         if (at == keyCents) return -1;
-        if constexpr (any) return at;
-        // (Most amounts' cents fit 32 bits, whose remainder is cheaper.)
-        const long long ending =
-            at < 4294967296LL ? (long long)(std::uint32_t(at) % 100u) : (long long)((unsigned long long)at % 100);
-        signed char& known = alikeEnding[size_t(ending)];
+        if (anyEnding) return at;
+        signed char& known = alikeEnding[size_t((unsigned long long)at % 100)];
         if (known < 0)
-            known = (endsAlike != nullptr ? (*endsAlike)(ending, keyEnding) : s.endsAlike(ending, keyEnding)) ? 1 : 0;
+            known = (endsAlike != nullptr ? (*endsAlike)(at % 100, keyEnding) : s.endsAlike(at % 100, keyEnding))
+                        ? 1
+                        : 0;
         return known == 1 ? at : -1;
     };
-    const auto workCells = [&]<bool plain, bool any>() {
-        for (size_t i = 0; i < rows; ++i) {
-            const double* row = worked ? s.values.data() + i * s.cols.size() : nullptr;
-            for (size_t j = 0; j < cols; ++j)
-                cents[i][j] = i == 0 && j == 0 ? -1
-                                               : distractorOf.template operator()<plain, any>(
-                                                     row != nullptr ? row[j] : s.value(int(i), int(j)));
-        }
-    };
-    if (plainRange)
-        anyEnding ? workCells.template operator()<true, true>() : workCells.template operator()<true, false>();
-    else
-        anyEnding ? workCells.template operator()<false, true>() : workCells.template operator()<false, false>();
+    for (size_t i = 0; i < rows; ++i) {
+        const double* row = worked ? s.values.data() + i * s.cols.size() : nullptr;
+        for (size_t j = 0; j < cols; ++j)
+            cents[i][j] = i == 0 && j == 0 ? -1 : distractor(row != nullptr ? row[j] : s.value(int(i), int(j)));
+    }
     // The slips that can be drawn alone are the type's listed mistakes
     // (told only where someone listens).
     if (choicelisting::current.listener != nullptr) {
