@@ -268,6 +268,10 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"REAL ESTATE LOANS", 3, 36.1},
     // A whole percent change of the others (type 3; see kOpen).
     {"FIRE INSURANCE", 3, 21.9},
+    // The choice marked "a whole percent of a printed amount" (types 1 and
+    // 3, and types 2-4; see kOpenStatement).
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 20.8},
+    {"MACRS METHOD", 3, 19.9},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -300,6 +304,20 @@ constexpr const char* kRateSlips =
     "the relations among the choices: a set is this life's rate under slips that double, halve or take 1.5 times "
     "it, count the life a year off, or two of these at once, so the key is the centre of such ratios; the sets are "
     "drawn so that no single rule on the relations finds it, which a model weighing them all together still does";
+// Why the choice whose amount is a whole percent of the invoice amount is
+// the key of a payment on other dating terms.
+constexpr const char* kWholePercentOfTheInvoice =
+    "the choice marked \"a whole percent of a printed amount\": the key's amount is the invoice amount less the "
+    "terms' percent of it, and so is the amount of a slip of the date alone; the slips of the amount (the percent "
+    "read as tenths, the discount figured on or taken again off the amount due) and the spread amounts are no whole "
+    "percent of it, so that most sets leave the key among two such choices";
+// Why the choice that is a whole percent of the cost is the key of a MACRS
+// schedule amount.
+constexpr const char* kWholePercentOfTheCost =
+    "the choice marked \"a whole percent of a printed amount\": in the first years of the 5-, 10- and 15-year "
+    "columns the table's rates are whole percents (20% and 32%, 10% and 18%, 5%), and so are the key's "
+    "depreciation, book value and accumulated depreciation there, while the rates of most other years and columns "
+    "the slips read are not";
 const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.4,
      "the choice marked \"a total some listed rate gives\" and the key's usual rank given the payment's day, which "
@@ -336,6 +354,11 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 42.9, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 2, 42.0, kRowOrColumn},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 39.5, kWholePercentOfTheInvoice},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 35.2, kWholePercentOfTheInvoice},
+    {"MACRS METHOD", 3, 2, 36.1, kWholePercentOfTheCost},
+    {"MACRS METHOD", 3, 3, 38.2, kWholePercentOfTheCost},
+    {"MACRS METHOD", 3, 4, 31.2, kWholePercentOfTheCost},
     {"FIRE INSURANCE", 3, 3, 31.8,
      "the choice marked \"shares in a simple ratio\", and the key's usual rank given the coverages: the round splits "
      "the mistakes give stand on one side of keys that give Company A 40% beside two alike or Company B 30% beside "
@@ -1305,6 +1328,11 @@ private slots:
         const LessonFactory make = CourseLessons()[size_t(lesson)].second;
         const statementchecks::LessonChecks* checks = statementchecks::For(CourseLessons()[size_t(lesson)].first);
         QVERIFY2(checks, "no statement checks for this lesson");
+        // Every statement prints some amount of money a choice could be
+        // (or a whole percent of), but a motor vehicle's, whose limits are
+        // the tables' rows.
+        const std::string lessonKey = CourseLessons()[size_t(lesson)].first;
+        QVERIFY2(checks->printed || lessonKey == "MOTOR VEHICLE INSURANCE", "no printed amounts for this lesson");
         // The first problems of a run are drawn apart where the types of
         // the first seeds differ with and without earlier problems.
         std::vector<int> runs{3};
@@ -1319,7 +1347,6 @@ private slots:
             }
         }
         QStringList failures;
-        const std::string lessonKey = CourseLessons()[size_t(lesson)].first;
         // Per type, over both run states: each listed mistake's pattern
         // with the problems that listed it, and the patterns drawn.
         std::map<int, std::unordered_map<std::string, int>> listedByType;

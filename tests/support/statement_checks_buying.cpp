@@ -242,6 +242,20 @@ void AddBuying(Checks& checks) {
             if (v.ProblemType == 1) return p.terms + (p.beforeThe26th == 1 ? ", before the 26th" : ", the 26th or later");
             return p.terms;
         }};
+
+    // The amounts the statements print: a net cost's list price (type 2),
+    // an equivalent's net cost (type 2), the invoice amount.
+    checks["INVOICES AND TRADE DISCOUNTS"].printed = [](const LessonContent& lesson, const Visit& v) {
+        if (v.ProblemType != 2) return std::vector<std::int64_t>();
+        return std::vector<std::int64_t>{Cents(dynamic_cast<const InvoicesAndTradeDiscounts&>(lesson).p.listPrice)};
+    };
+    checks["SINGLE DISCOUNT EQUIVALENTS"].printed = [](const LessonContent& lesson, const Visit& v) {
+        if (v.ProblemType != 2) return std::vector<std::int64_t>();
+        return std::vector<std::int64_t>{Cents(dynamic_cast<const SingleDiscountEquivalents&>(lesson).p.netCost)};
+    };
+    checks["CASH DISCOUNTS: OTHER DATING METHODS"].printed = [](const LessonContent& lesson, const Visit&) {
+        return std::vector<std::int64_t>{Cents(dynamic_cast<const CashDiscountsOtherDating&>(lesson).p.invoiceAmount)};
+    };
 }
 
 }  // namespace statementchecks

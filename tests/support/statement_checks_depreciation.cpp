@@ -145,6 +145,33 @@ void AddDepreciation(Checks& checks) {
             const auto& p = dynamic_cast<const MacrsDepreciation&>(lesson).p;
             return LifeAndYear("recovery period", p.period, p.k);
         }};
+
+    // The cost and the salvage (scrap, trade-in) value the statements print
+    // (MACRS: the cost alone); a rate's statement prints none.
+    auto costAndSalvage = [](double cost, double salvage, const Visit& v) {
+        if (v.ProblemType == 1) return std::vector<std::int64_t>();
+        return std::vector<std::int64_t>{Dollars(cost), Dollars(salvage)};
+    };
+    checks["STRAIGHT LINE DEPRECIATION"].printed = [costAndSalvage](const LessonContent& lesson, const Visit& v) {
+        const auto& p = dynamic_cast<const StraightLineDepreciation&>(lesson).p;
+        return costAndSalvage(p.cost, p.salvage, v);
+    };
+    checks["DECLINING-BALANCE METHOD"].printed = [costAndSalvage](const LessonContent& lesson, const Visit& v) {
+        const auto& p = dynamic_cast<const DecliningBalanceDepreciation&>(lesson).p;
+        return costAndSalvage(p.cost, p.salvage, v);
+    };
+    checks["SUM-OF-THE-YEARS DIGITS METHOD"].printed = [costAndSalvage](const LessonContent& lesson, const Visit& v) {
+        const auto& p = dynamic_cast<const SumOfYearsDigitsDepreciation&>(lesson).p;
+        return costAndSalvage(p.cost, p.salvage, v);
+    };
+    checks["UNITS-OF-PRODUCTION METHOD"].printed = [](const LessonContent& lesson, const Visit&) {
+        const auto& p = dynamic_cast<const UnitsOfProductionDepreciation&>(lesson).p;
+        return std::vector<std::int64_t>{Dollars(p.cost), Dollars(p.salvage)};
+    };
+    checks["MACRS METHOD"].printed = [](const LessonContent& lesson, const Visit& v) {
+        if (v.ProblemType == 1) return std::vector<std::int64_t>();
+        return std::vector<std::int64_t>{Dollars(dynamic_cast<const MacrsDepreciation&>(lesson).p.cost)};
+    };
 }
 
 }  // namespace statementchecks

@@ -184,6 +184,35 @@ void AddLoans(Checks& checks) {
             }
         return marks;
     };
+
+    // The amounts the statements print: the balance; the cash price, the
+    // down payment and the payment (type 1); the face value and the partial
+    // payment (type 1), the amount financed and the payment (type 2); the
+    // loan (type 1), the cost and the down payment (type 2); the loan
+    // (type 1), the price, the taxes and the insurance (type 2).
+    checks["OPEN END CREDIT AND CHARGE CARDS"].printed = [](const LessonContent& lesson, const Visit&) {
+        return std::vector<std::int64_t>{Cents(dynamic_cast<const OpenEndCredit&>(lesson).p.balance)};
+    };
+    checks["INSTALLMENT LOANS"].printed = [](const LessonContent& lesson, const Visit& v) {
+        const auto& p = dynamic_cast<const InstallmentLoans&>(lesson).p;
+        if (v.ProblemType == 1) return std::vector<std::int64_t>{Cents(p.price), Cents(p.down), Cents(p.payment)};
+        return std::vector<std::int64_t>{Cents(p.price), Cents(p.charge)};
+    };
+    checks["EARLY PAYOFFS OF LOANS"].printed = [](const LessonContent& lesson, const Visit& v) {
+        const auto& p = dynamic_cast<const EarlyPayoffs&>(lesson).p;
+        if (v.ProblemType == 1) return std::vector<std::int64_t>{Cents(p.P), Cents(p.pay)};
+        return std::vector<std::int64_t>{Cents(p.P), Cents(p.M)};
+    };
+    checks["PERSONAL PROPERTY LOANS"].printed = [](const LessonContent& lesson, const Visit& v) {
+        const auto& p = dynamic_cast<const PersonalPropertyLoans&>(lesson).p;
+        if (v.ProblemType == 1) return std::vector<std::int64_t>{Cents(p.LoanAmount)};
+        return std::vector<std::int64_t>{Cents(p.RemodelCost), Cents(p.DownPayment)};
+    };
+    checks["REAL ESTATE LOANS"].printed = [](const LessonContent& lesson, const Visit& v) {
+        const auto& p = dynamic_cast<const RealEstateLoans&>(lesson).p;
+        if (v.ProblemType == 1) return std::vector<std::int64_t>{Cents(p.LoanAmount)};
+        return std::vector<std::int64_t>{Cents(p.HomePrice), Cents(p.AnnualTaxes), Cents(p.AnnualInsurance)};
+    };
 }
 
 }  // namespace statementchecks

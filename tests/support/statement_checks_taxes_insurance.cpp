@@ -169,6 +169,30 @@ void AddTaxesInsurance(Checks& checks) {
         return life.Adjective() + ", age " + tableEdge(p.tableAge, 25, 45) + ", policy " +
                tableEdge(p.policy, 1, 4) + (p.statedAge != p.tableAge ? ", a woman" : "");
     };
+
+    // The amounts the statements print (a motor vehicle's statement prints
+    // none: its limits are the tables' rows).
+    checks["PROPERTY TAX"].printed = [](const LessonContent& lesson, const Visit&) {
+        return std::vector<std::int64_t>{Cents(dynamic_cast<const PropertyTax&>(lesson).p.marketValue)};
+    };
+    checks["PERSONAL INCOME TAX"].printed = [](const LessonContent& lesson, const Visit&) {
+        const auto& p = dynamic_cast<const PersonalIncomeTax&>(lesson).p;
+        std::vector<std::int64_t> out{Cents(p.adjustedGrossIncome)};
+        for (size_t i = 1; i <= 4; ++i) out.push_back(Cents(p.deductions[i]));
+        return out;
+    };
+    checks["FIRE INSURANCE"].printed = [](const LessonContent& lesson, const Visit& v) {
+        const auto& fire = dynamic_cast<const FireInsurance&>(lesson);
+        const auto& p = fire.p;
+        if (v.ProblemType == 1) return std::vector<std::int64_t>{Cents(p.buildingValue), Cents(p.contentsValue)};
+        if (v.ProblemType == 2)
+            return std::vector<std::int64_t>{Cents(p.propertyValue), Cents(p.faceValue), Cents(p.fireLoss)};
+        return std::vector<std::int64_t>{Cents(p.insurableLoss), Cents(fire.CompanyFaceValue[1]),
+                                         Cents(fire.CompanyFaceValue[2]), Cents(fire.CompanyFaceValue[3])};
+    };
+    checks["LIFE INSURANCE"].printed = [](const LessonContent& lesson, const Visit&) {
+        return std::vector<std::int64_t>{Cents(dynamic_cast<const LifeInsurance&>(lesson).p.faceValue)};
+    };
 }
 
 }  // namespace statementchecks
