@@ -266,12 +266,20 @@ const std::vector<OpenBlind> kOpenBlind = {
     // the two, the key both.
     {"PERSONAL PROPERTY LOANS", 3, 35.5},
     {"REAL ESTATE LOANS", 3, 36.1},
-    // A whole percent change of the others (type 3; see kOpen).
-    {"FIRE INSURANCE", 3, 21.9},
+    // The choice whose premium both rates of a cell of the rating's row
+    // give (type 1; see kOpenStatement).
+    {"FIRE INSURANCE", 3, 49.2},
+    // The choice a number of the periods' row gives (see kOpenStatement).
+    {"COMPOUND INTEREST", 3, 100.0},
+    {"PRESENT VALUE", 0, 96.6},
+    {"PRESENT VALUE", 3, 58.2},
     // The choice marked "a whole percent of a printed amount" (types 1 and
     // 3, and types 2-4; see kOpenStatement).
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 20.8},
     {"MACRS METHOD", 3, 19.9},
+    // The choice whose premium a number of the age's row gives (see
+    // kOpenStatement).
+    {"LIFE INSURANCE", 3, 68.6},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -318,7 +326,23 @@ constexpr const char* kWholePercentOfTheCost =
     "columns the table's rates are whole percents (20% and 32%, 10% and 18%, 5%), and so are the key's "
     "depreciation, book value and accumulated depreciation there, while the rates of most other years and columns "
     "the slips read are not";
+// Why the choice that a number of the table's row the statement gives
+// finds the key of a table problem.
+constexpr const char* kPrintedRow =
+    "the choice marked \"... a number of the periods' row\" (the table's row the statement gives): the "
+    "distractors are cells misread in both their row and their column at once, or slips beside the table, so "
+    "that the key is the one choice that row gives; sets of single misreadings, a row or a column off, two of one "
+    "kind and one of the other, would leave it among three and two marked, 5/12 at best, as on the loan tables";
 const std::vector<OpenFigure> kOpenStatement = {
+    {"COMPOUND INTEREST", 3, 1, 100.0, kPrintedRow},
+    {"COMPOUND INTEREST", 3, 2, 100.0, kPrintedRow},
+    {"PRESENT VALUE", 0, 1, 83.6, kPrintedRow},
+    {"PRESENT VALUE", 3, 1, 83.9, kPrintedRow},
+    {"FIRE INSURANCE", 3, 1, 98.8,
+     "the choice marked \"a premium at the rates of the rating's row\": each distractor takes one rate or both "
+     "from a neighbouring cell, or one table's rate for the other's, so that both rates of one cell of the "
+     "rating's row give the key alone; sets of single misreadings of the cell, a rating or a class off, two of one "
+     "kind and one of the other, would leave it among three and two marked, 5/12 at best, as on the loan tables"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.4,
      "the choice marked \"a total some listed rate gives\" and the key's usual rank given the payment's day, which "
      "trade against each other: the key is always one of the terms' three totals, so the mark finds it in a third "
@@ -359,6 +383,11 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MACRS METHOD", 3, 2, 36.1, kWholePercentOfTheCost},
     {"MACRS METHOD", 3, 3, 38.2, kWholePercentOfTheCost},
     {"MACRS METHOD", 3, 4, 31.2, kWholePercentOfTheCost},
+    {"LIFE INSURANCE", 3, 1, 60.2,
+     "the choice marked \"the face value's thousands times a number of the age's row\" or \"... of the policy's "
+     "column\": a set is a square of an age slip, a policy slip and both, so that each mark leaves the key among two "
+     "choices (and at the table's edges, where a side has no cell, often alone); sets of single misreadings, two of "
+     "one kind and one of the other, would leave it among three and two marked, 5/12 at best, as on the loan tables"},
     {"FIRE INSURANCE", 3, 3, 31.8,
      "the choice marked \"shares in a simple ratio\", and the key's usual rank given the coverages: the round splits "
      "the mistakes give stand on one side of keys that give Company A 40% beside two alike or Company B 30% beside "

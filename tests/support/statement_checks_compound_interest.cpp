@@ -7,9 +7,36 @@
 #include "lessons/compound_interest/compound_interest.h"
 #include "lessons/compound_interest/present_value.h"
 #include "lessons/compound_interest/savings_daily_interest.h"
+#include "engine/text/helpers.h"
 #include "support/buying_check.h"
 
 namespace statementchecks {
+
+namespace {
+
+// A student who counts the periods but not the rate per period, or the
+// other way round, may take any choice that a number of the periods' row
+// (or of the rate's column) of `table` gives on this problem: `gives(F)`
+// is the answer, in cents, worked with the table number F. The key has
+// both marks, a misread cell one or none.
+template <class Gives>
+std::vector<std::string> RowOrColumnMarks(const compound::RateTable& table, int n, int k, std::int64_t shown,
+                                          Gives gives, const std::string& what) {
+    std::vector<std::string> marks;
+    for (int c = 1; c <= 11; ++c)
+        if (gives(table.at(n, c)) == shown) {
+            marks.push_back(what + " times a number of the periods' row");
+            break;
+        }
+    for (int r = 1; r <= 50; ++r)
+        if (gives(table.at(r, k)) == shown) {
+            marks.push_back(what + " times a number of the rate's column");
+            break;
+        }
+    return marks;
+}
+
+}  // namespace
 
 void AddCompoundInterest(Checks& checks) {
     // At 10 % a year or less for at most 5 years the interest stays below
@@ -40,6 +67,13 @@ void AddCompoundInterest(Checks& checks) {
             return std::to_string(int(p.R)) + "% for " + std::to_string(int(p.Y)) + " years";
         },
         {}};
+    checks["COMPOUND INTEREST"].marks = [](const LessonContent& lesson, const Visit&, const std::string& choice) {
+        const auto& ci = dynamic_cast<const CompoundInterest&>(lesson);
+        const auto& p = ci.p;
+        return RowOrColumnMarks(
+            ci.table, int(p.N), p.k, buyingcheck::ParseCents(choice),
+            [&p](double F) { return CentsIn(RoundCents(RoundCents(F * p.P) - p.P)); }, "the deposit");
+    };
     // Under three months at 5 1/4 % a year: less than a year's interest; a
     // balance above the deposits.
     checks["SAVINGS ACCOUNTS: DAILY INTEREST"] = {
@@ -97,7 +131,15 @@ void AddCompoundInterest(Checks& checks) {
             if (v.ProblemType == 2) text += ", growing " + std::to_string(int(p.G)) + "%";
             return text;
         },
-        {}};
+        // The deposit for a purchase (type 1) from the present value table.
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::vector<std::string> {
+            const auto& pv = dynamic_cast<const PresentValue&>(lesson);
+            const auto& p = pv.p;
+            if (v.ProblemType != 1) return {};
+            return RowOrColumnMarks(
+                pv.presentValueTable, int(p.N), compound::TableColumn(pv.presentValueTable, p.r),
+                buyingcheck::ParseCents(choice), [&p](double F) { return CentsIn(RoundCents(F * p.FV)); }, "the cost");
+        }};
 }
 
 }  // namespace statementchecks

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <string>
 
+#include "engine/text/helpers.h"
+
 #include "lessons/taxes_insurance/fire_insurance.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
@@ -144,9 +146,32 @@ void AddTaxesInsurance(Checks& checks) {
         if (face[1] == face[2] + face[3]) return "A's coverage the others' together";
         return "three coverages";
     };
-    checks["FIRE INSURANCE"].marks = [](const LessonContent&, const Visit& v, const std::string& choice) {
+    // Type 1: a student who finds the rating's row of the rate table but not
+    // the building class's column, or the column but not the row, may take
+    // any choice that the rates of that row (or column) give on this
+    // building and its contents: the key has both marks, a misread cell
+    // one. Type 3: shares in a simple ratio.
+    checks["FIRE INSURANCE"].marks = [](const LessonContent& lesson, const Visit& v, const std::string& choice) {
         std::vector<std::string> marks;
         if (v.ProblemType == 3 && simpleRatio(ChoiceValues(choice))) marks.push_back("shares in a simple ratio");
+        if (v.ProblemType != 1) return marks;
+        const auto& p = dynamic_cast<const FireInsurance&>(lesson).p;
+        const std::int64_t shown = ParseCents(choice);
+        auto gives = [&](int rating, int buildingClass) {
+            const auto& rates = FireInsurance::FireRates[size_t(rating)][size_t(buildingClass)];
+            return CentsIn(RoundCents(RoundCents(p.buildingValue / 100 * rates[1]) +
+                                      RoundCents(p.contentsValue / 100 * rates[2]))) == shown;
+        };
+        for (int c = 1; c <= 3; ++c)
+            if (gives(p.rating, c)) {
+                marks.push_back("a premium at the rates of the rating's row");
+                break;
+            }
+        for (int r = 1; r <= 5; ++r)
+            if (gives(r, p.buildingClass)) {
+                marks.push_back("a premium at the rates of the class's column");
+                break;
+            }
         return marks;
     };
     checks["MOTOR VEHICLE INSURANCE"] = {
@@ -189,6 +214,30 @@ void AddTaxesInsurance(Checks& checks) {
             return std::vector<std::int64_t>{Cents(p.propertyValue), Cents(p.faceValue), Cents(p.fireLoss)};
         return std::vector<std::int64_t>{Cents(p.insurableLoss), Cents(fire.CompanyFaceValue[1]),
                                          Cents(fire.CompanyFaceValue[2]), Cents(fire.CompanyFaceValue[3])};
+    };
+    // A student who finds the age's row of the rate table but not the
+    // policy's column, or the column but not the row, may take any choice
+    // that a number of that row (or column) gives on this face value at the
+    // printed frequency: the key has both marks, a misread cell one.
+    checks["LIFE INSURANCE"].marks = [](const LessonContent& lesson, const Visit&, const std::string& choice) {
+        const auto& p = dynamic_cast<const LifeInsurance&>(lesson).p;
+        const std::int64_t shown = ParseCents(choice);
+        auto gives = [&](int age, int policy) {
+            const double annual = RoundCents(p.faceValue / 1000 * LifeInsurance::LifeRates[size_t(age)][size_t(policy)]);
+            return CentsIn(RoundCents(annual * LifeInsurance::PremiumFactors[size_t(p.frequency)])) == shown;
+        };
+        std::vector<std::string> marks;
+        for (int policy = 1; policy <= 4; ++policy)
+            if (gives(p.tableAge, policy)) {
+                marks.push_back("the face value's thousands times a number of the age's row");
+                break;
+            }
+        for (int age = 25; age <= 45; age += 5)
+            if (gives(age, p.policy)) {
+                marks.push_back("the face value's thousands times a number of the policy's column");
+                break;
+            }
+        return marks;
     };
     checks["LIFE INSURANCE"].printed = [](const LessonContent& lesson, const Visit&) {
         return std::vector<std::int64_t>{Cents(dynamic_cast<const LifeInsurance&>(lesson).p.faceValue)};
