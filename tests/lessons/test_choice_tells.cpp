@@ -269,7 +269,9 @@ const std::vector<OpenBlind> kOpenBlind = {
     // The choice whose premium both rates of a cell of the rating's row
     // give (type 1; see kOpenStatement).
     {"FIRE INSURANCE", 3, 49.2},
-    // The choice a number of the periods' row gives (see kOpenStatement).
+    // The choice a number of the periods' row gives (see kOpenStatement);
+    // on compound interest the key is the only one the statement's bounds
+    // allow, in every set.
     {"COMPOUND INTEREST", 3, 100.0},
     {"PRESENT VALUE", 0, 96.6},
     {"PRESENT VALUE", 3, 58.2},
@@ -333,9 +335,23 @@ constexpr const char* kPrintedRow =
     "distractors are cells misread in both their row and their column at once, or slips beside the table, so "
     "that the key is the one choice that row gives; sets of single misreadings, a row or a column off, two of one "
     "kind and one of the other, would leave it among three and two marked, 5/12 at best, as on the loan tables";
+// Why the choice that a number of the periods' row gives is the key of a
+// compound interest problem, whatever the set.
+constexpr const char* kPeriodsRowOutOfBounds =
+    "the choice marked \"the deposit times a number of the periods' row\": every choice keeps within the "
+    "statement's bounds (above the simple interest, N times the rate per period i of the deposit, below it times "
+    "1 + Ni), and no cell of the periods' row but the key's gives an interest there: the neighbouring columns, the "
+    "nearest, give at 3, 4 and 5% a period .15969, .19405, .26532 of the deposit (under .18, .24, .30) and .26532, "
+    ".34010, .41852 (over .2124, .2976, .39) for 6 periods, .28008, .34392, .48024 (under .30, .40, .50) and "
+    ".48024, .62889, .79085 (over .39, .56, .75) for 10; over every statement none of the 1,860 other cells of its "
+    "row comes within the bounds (the nearest 3.9% under the simple interest, 5.4% over the bound), so a misread "
+    "rate alone is always ruled out by the statement and the key is the one choice that row gives in every set: "
+    "100% is the floor for any set of honest mistakes. The rate's column is near it too (measured without the "
+    "row's mark: 98.1% and 98.2%): for 3 years no other cell of it comes within the bounds either, for 5 years only "
+    "9 and 11 periods, so that it finds the key in 2/3 of sets at best";
 const std::vector<OpenFigure> kOpenStatement = {
-    {"COMPOUND INTEREST", 3, 1, 100.0, kPrintedRow},
-    {"COMPOUND INTEREST", 3, 2, 100.0, kPrintedRow},
+    {"COMPOUND INTEREST", 3, 1, 100.0, kPeriodsRowOutOfBounds},
+    {"COMPOUND INTEREST", 3, 2, 100.0, kPeriodsRowOutOfBounds},
     {"PRESENT VALUE", 0, 1, 83.6, kPrintedRow},
     {"PRESENT VALUE", 3, 1, 83.9, kPrintedRow},
     {"FIRE INSURANCE", 3, 1, 98.8,
