@@ -11,6 +11,7 @@
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace depreciation;
 using accelerated::ScheduleEnd;
@@ -245,6 +246,23 @@ const std::string& SlipName(bool perYear, bool full, int P, int period, int k, i
     return names[at(perYear, full, P, period, k, y)];
 }
 
+// Whether an amount in whole dollars is a whole percent of the cost.
+bool WholePercentOf(double amount, double cost) {
+    const long long a = std::llround(amount), c = std::llround(cost);
+    return a > 0 && c > 0 && a * 100 % c == 0;
+}
+// How often the answer under a mistake that is a whole percent of the
+// cost is drawn against the other mistakes, by type (2..4): beside a key
+// that is one, where it is a whole or half percent change of the key (the
+// draw takes such a change a twentieth as often, and amounts that are whole
+// percents of the cost mostly stand so to each other) and where it is not;
+// and beside a key that is none.
+struct WholePercentWeights {
+    double related = 1, unrelated = 1, beside = 1;
+};
+constexpr std::array<WholePercentWeights, 5> kWholePercentWeights{
+    {{}, {}, {5, 5, 8}, {10, 0.1, 9}, {10, 3, 0.7}}};
+
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
 // book value at its end) or 4 (the accumulated depreciation), each worked
 // from this problem's cost: another year of the column, the other recovery
@@ -306,6 +324,26 @@ const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key)
             m.push_back({"book value and accumulated depreciation swapped", right.book, 0.5});
             m.push_back({"only the year's depreciation", right.depreciation, 0.5});
             break;
+    }
+    // Where the column's rates so far are whole percents (20% and 32% of a
+    // 5-year asset), so is the key a whole percent of the cost, and so are
+    // the answers under a few of the mistakes (another such year, the
+    // full-year rates 40% and 24%, the other amounts of the schedule): those
+    // are drawn beside such a key, so that it is one of several; beside a
+    // key that is none they are drawn more often, so that the key is not
+    // the one left without the mark (less often for the accumulated
+    // depreciation, whose last digits a student who remembers earlier keys
+    // then tells apart).
+    const WholePercentWeights& w = kWholePercentWeights[size_t(type)];
+    const bool wholeKey = WholePercentOf(key, C);
+    const long long keyDollars = std::llround(key);
+    for (NamedAmount& x : m) {
+        const double dollars = RoundWhole(x.value);
+        if (!WholePercentOf(dollars, C)) continue;
+        if (!wholeKey)
+            x.weight *= w.beside;
+        else
+            x.weight *= UnitsChangedByPercentEitherWay(keyDollars, std::llround(dollars)) ? w.related : w.unrelated;
     }
     return m;
 }

@@ -158,9 +158,15 @@ const std::vector<OpenType> kOpen = {
     // student remembers by its last digits and rank.
     {"MACRS METHOD", 0, 1, 64.1, 0},
     {"MACRS METHOD", 3, 1, 64.3, 0},
-    {"MACRS METHOD", 3, 2, 55.6, 0},
-    {"MACRS METHOD", 3, 3, 49.7, 0},
-    {"MACRS METHOD", 3, 4, 40.0, 0},
+    {"MACRS METHOD", 3, 2, 50.7, 0},
+    // (And a book value's "a whole percent change of the others", 40.6%:
+    // beside a key that is no whole percent of the cost, the mistakes'
+    // amounts that are one are drawn so that the statement's mark does not
+    // leave the key the one choice without it, and such amounts and the
+    // key, each the cost times whole-percent shares, are whole percent
+    // changes of each other.)
+    {"MACRS METHOD", 3, 3, 44.7, 0},
+    {"MACRS METHOD", 3, 4, 39.3, 0},
     // The other box is most often the amount the set is worked from cut
     // to the cent or rounded up, which keeps the printed percent and the
     // agreement of the box's numbers: but the keys' last digits follow
@@ -276,9 +282,8 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"PRESENT VALUE", 0, 96.6},
     {"PRESENT VALUE", 3, 58.2},
     // The choice marked "a whole percent of a printed amount" (types 1 and
-    // 3, and types 2-4; see kOpenStatement).
+    // 3; see kOpenStatement).
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 20.8},
-    {"MACRS METHOD", 3, 19.9},
     // The choice whose premium a number of the age's row gives (see
     // kOpenStatement).
     {"LIFE INSURANCE", 3, 68.6},
@@ -321,13 +326,6 @@ constexpr const char* kWholePercentOfTheInvoice =
     "terms' percent of it, and so is the amount of a slip of the date alone; the slips of the amount (the percent "
     "read as tenths, the discount figured on or taken again off the amount due) and the spread amounts are no whole "
     "percent of it, so that most sets leave the key among two such choices";
-// Why the choice that is a whole percent of the cost is the key of a MACRS
-// schedule amount.
-constexpr const char* kWholePercentOfTheCost =
-    "the choice marked \"a whole percent of a printed amount\": in the first years of the 5-, 10- and 15-year "
-    "columns the table's rates are whole percents (20% and 32%, 10% and 18%, 5%), and so are the key's "
-    "depreciation, book value and accumulated depreciation there, while the rates of most other years and columns "
-    "the slips read are not";
 // Why the choice that a number of the table's row the statement gives
 // finds the key of a table problem.
 constexpr const char* kPrintedRow =
@@ -396,9 +394,6 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"REAL ESTATE LOANS", 3, 2, 42.0, kRowOrColumn},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 39.5, kWholePercentOfTheInvoice},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 35.2, kWholePercentOfTheInvoice},
-    {"MACRS METHOD", 3, 2, 36.1, kWholePercentOfTheCost},
-    {"MACRS METHOD", 3, 3, 38.2, kWholePercentOfTheCost},
-    {"MACRS METHOD", 3, 4, 31.2, kWholePercentOfTheCost},
     {"LIFE INSURANCE", 3, 1, 60.2,
      "the choice marked \"the face value's thousands times a number of the age's row\" or \"... of the policy's "
      "column\": a set is a square of an age slip, a policy slip and both, so that each mark leaves the key among two "
@@ -477,9 +472,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.2, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 59.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 59.3, kMacrsRateSlips},
-    {"MACRS METHOD", 3, 2, 63.5, kCentreOfSlips},
-    {"MACRS METHOD", 3, 3, 56.9, kCentreOfSlips},
-    {"MACRS METHOD", 3, 4, 50.3, kCentreOfSlips},
+    {"MACRS METHOD", 3, 2, 61.7, kCentreOfSlips},
+    {"MACRS METHOD", 3, 3, 56.3, kCentreOfSlips},
+    {"MACRS METHOD", 3, 4, 46.7, kCentreOfSlips},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 44.3, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 45.0, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 40.1,
