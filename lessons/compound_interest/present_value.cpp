@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
@@ -25,9 +27,13 @@ constexpr double kNearest = 0.005;
 // before the rate's, are drawn beside the other cells (saving for a
 // purchase).
 constexpr double kStepsBelow = 0.5, kColumnBefore = 2;
-// The weights of the key's rank in its set (saving for a purchase): at
-// either end, and in the middle.
-constexpr double kEndRank = 0.28, kMiddleRank = 0.22;
+// The weights of the key's rank in its set (saving for a purchase), the
+// lowest first.
+constexpr std::array<double, 4> kRankWeights{0.13, 0.29, 0.29, 0.29};
+// How often, among sets of one rank and kind, one where the key is the
+// lower of the closest pair is drawn: the slips the bound leaves above the
+// key lie nearer it than most below.
+constexpr double kKeyLowerOfClosest = 0.1;
 // The worths today a business can have.
 constexpr std::array<double, 3> kWorths{125000, 150000, 175000};
 }  // namespace
@@ -161,7 +167,7 @@ const std::string& PurchaseCellName(int column, int periods) {
 // tables: most distractors are read from the others of these cells, so
 // that a student who remembers earlier answers learns nothing from their
 // values.
-Mistakes PresentValue::ValueMistakes() const {
+Mistakes PresentValue::ValueMistakes(std::vector<TableLine>* lines) const {
     Mistakes m;
     if (p.type == 2) {
         // The growth's column (6 or 8 % a half-year) and the account's (1.5
@@ -204,37 +210,24 @@ Mistakes PresentValue::ValueMistakes() const {
             // Periods miscounted one way or the other never stand together:
             // the key would lie between them.
             if (c == 0) m.back().family = std::abs(d);
+            if (lines) lines->push_back(d == 0 ? TableLine::Row : c == 0 ? TableLine::Column : TableLine::Neither);
         }
     // Slips on the compounding: a year for the period (the rate not halved,
     // the periods not doubled, or both), four periods a year, and simple
     // interest where compound belongs (for a year more, or taken off the
     // cost as a bank discount).
     const int yearly = TableColumn(presentValueTable, p.R);
-    m.emplace_back("compounded yearly", from(presentValueTable.at(int(p.Y), yearly)), kClassic);
-    m.emplace_back("compounded yearly, for a year more", from(presentValueTable.at(int(p.Y) + 1, yearly)), kClassic);
-    m.emplace_back("the rate not halved", from(presentValueTable.at(n, yearly)), kClassic);
-    m.emplace_back("compounded quarterly", from(presentValueTable.at(4 * int(p.Y), TableColumn(presentValueTable, p.R / 4))),
-                   kClassic);
-    m.emplace_back("simple interest for a year more", RoundCents(p.FV / (1 + p.R * (p.Y + 1) / 100)), kClassic);
-    m.emplace_back("the simple interest on the cost taken off it", RoundCents(p.FV * (1 - p.R * p.Y / 100)), kClassic);
+    auto classic = [&](const char* name, double value, TableLine line = TableLine::Neither) {
+        m.emplace_back(name, value, kClassic);
+        if (lines) lines->push_back(line);
+    };
+    classic("compounded yearly", from(presentValueTable.at(int(p.Y), yearly)));
+    classic("compounded yearly, for a year more", from(presentValueTable.at(int(p.Y) + 1, yearly)));
+    classic("the rate not halved", from(presentValueTable.at(n, yearly)), TableLine::Row);
+    classic("compounded quarterly", from(presentValueTable.at(4 * int(p.Y), TableColumn(presentValueTable, p.R / 4))));
+    classic("simple interest for a year more", RoundCents(p.FV / (1 + p.R * (p.Y + 1) / 100)));
+    classic("the simple interest on the cost taken off it", RoundCents(p.FV * (1 - p.R * p.Y / 100)));
     return m;
-}
-
-int PresentValue::SlipsOnEachSide(const Mistakes& mistakes, double high) const {
-    // (A problem lists fewer slips than this; kept on the stack, as every
-    // problem asks.)
-    constexpr size_t kMost = 32;
-    std::array<std::array<double, kMost>, 2> sides;
-    std::array<size_t, 2> counts{};
-    for (const Mistake& x : mistakes) {
-        const double value = RoundCents(x.value);
-        if (value <= 0 || value > high || value == p.PV) continue;
-        const size_t side = value > p.PV ? 1 : 0;
-        auto& values = sides[side];
-        const auto end = values.begin() + std::ptrdiff_t(counts[side]);
-        if (std::find(values.begin(), end, value) == end && counts[side] < kMost) values[counts[side]++] = value;
-    }
-    return int(std::min(counts[0], counts[1]));
 }
 
 double PresentValue::SimpleBound() const { return RoundCents(p.FV / (1 + p.R * p.Y / 100)); }
@@ -302,23 +295,193 @@ void PresentValue::MakeChoices(Visit& v) {
         o.drawRank = false;
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
         return;
-    } else {
-        // Interest earned on interest grows the deposit faster than simple
-        // interest: less is deposited than the cost discounted at simple
-        // interest.
-        o.high = SimpleBound() - 0.01;
     }
-    Mistakes mistakes = ValueMistakes();
-    // No cell within half a percent of the key: it would sit beside it
-    // closer than any two other choices do.
-    std::erase_if(mistakes, [this](const Mistake& x) { return std::fabs(x.value / p.PV - 1) < kNearest; });
-    // Above the key lie only the slips the bound leaves, all near it; below
-    // it slips of every size. A set with the key in the middle then has it
-    // between near slips above and slips farther below, the centre of its
-    // set: where this problem's slips fill every rank, the key stands at
-    // an end of its set a little more often than in the middle.
-    if (SlipsOnEachSide(mistakes, o.high) >= 3) o.rankWeights = {kEndRank, kMiddleRank, kMiddleRank, kEndRank};
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, mistakes, o, kAnswerForm);
+    PurchaseChoices(v);
+}
+
+namespace {
+// A set of three of a purchase's slips beside the key: each one's place in
+// the list of slips (-1: a value spread beside the key, where too few
+// slips lie on that side), how many read the periods' row and how many
+// the rate's column, and how often it is drawn among its like.
+struct PurchaseSet {
+    std::array<int, 3> at{-1, -1, -1};
+    int rows = 0, columns = 0;
+    double weight = 1;
+};
+// The share of its sets in which a student who takes a choice that a cell
+// of the periods' row gives finds the key (first), and one who takes a
+// cell of the rate's column (second): the key is one of the choices each
+// line gives.
+std::array<double, 2> LineShares(const PurchaseSet& s) { return {1.0 / (1 + s.rows), 1.0 / (1 + s.columns)}; }
+// Whether the key and a slip above it are the set's closest pair (on a
+// ratio scale).
+bool KeyLowerOfClosest(double key, const Mistakes& slips, const std::array<int, 3>& at) {
+    const std::array<double, 4> v{key, slips[size_t(at[0])].value, slips[size_t(at[1])].value,
+                                  slips[size_t(at[2])].value};
+    double closest = 1e300;
+    bool keyLower = false;
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b) {
+            const double gap = std::fabs(std::log(v[a] / v[b]));
+            if (gap < closest) {
+                closest = gap;
+                keyLower = a == 0 && v[b] > key;
+            }
+        }
+    return keyLower;
+}
+}  // namespace
+
+// The sets of a purchase's choices, worked once for each cost, rate and
+// term (the problems are 36).
+struct PresentValue::PurchaseDraw {
+    Mistakes slips;
+    // For each rank of the key (the lowest first) the sets drawn there:
+    // those that leave the row's line more of the key than the column's,
+    // and those that leave it less (one of them empty where the rank's
+    // sets lean one way only).
+    std::array<std::array<std::vector<PurchaseSet>, 2>, 4> sets;
+    // How often a rank whose sets lean either way takes those that lean
+    // to the row.
+    double toRow = 0.5;
+};
+
+PresentValue::PurchaseDraw PresentValue::WorkPurchaseDraw(double high) const {
+    PurchaseDraw draw;
+    std::vector<TableLine> lines, kept;
+    Mistakes all = ValueMistakes(&lines);
+    const long long key = CentsIn(p.PV);
+    const bool keyWhole = key % 100 == 0;
+    std::vector<long long> cents;
+    std::array<std::vector<int>, 2> sides;  // below the key, above it
+    for (size_t i = 0; i < all.size(); ++i) {
+        const long long c = CentsIn(all[i].value);
+        // No cell within half a percent of the key (it would sit beside it
+        // closer than any two other choices do), none at or above the
+        // bound, each value once, and with cents where the key has them
+        // (against a whole key they are all rounded to the dollar).
+        if (c <= 0 || all[i].value > high || std::fabs(all[i].value / p.PV - 1) < kNearest || c == key ||
+            std::find(cents.begin(), cents.end(), c) != cents.end() ||
+            (!keyWhole && c % 100 == 0))
+            continue;
+        sides[c > key ? 1 : 0].push_back(int(draw.slips.size()));
+        draw.slips.push_back(std::move(all[i]));
+        kept.push_back(lines[i]);
+        cents.push_back(c);
+    }
+    // Every set of each rank: the slips its sides ask for, as many as lie
+    // there, the rest spread.
+    const int count = int(draw.slips.size());
+    struct Best {
+        double sum = 9, row = -1, column = 1;  // row's share less the column's: -1, 1 none
+    };
+    std::array<Best, 4> best;
+    std::array<std::vector<PurchaseSet>, 4> candidates;
+    for (int rank = 0; rank < 4; ++rank) {
+        const std::array<int, 2> need{rank, 3 - rank};
+        const int spread = std::max(0, need[0] - int(sides[0].size())) + std::max(0, need[1] - int(sides[1].size()));
+        PurchaseSet set;
+        auto visit = [&](auto&& self, int from, int depth) -> void {
+            if (depth == 3 - spread) {
+                std::array<int, 2> on{};
+                int families[3] = {0, 0, 0};
+                set.rows = set.columns = 0;
+                set.weight = 1;
+                for (int k = 0; k < depth; ++k) {
+                    const Mistake& x = draw.slips[size_t(set.at[size_t(k)])];
+                    ++on[cents[size_t(set.at[size_t(k)])] > key ? 1 : 0];
+                    families[k] = x.family;
+                    for (int j = 0; j < k; ++j)
+                        if (x.family != 0 && families[j] == x.family) return;
+                    set.rows += kept[size_t(set.at[size_t(k)])] == TableLine::Row;
+                    set.columns += kept[size_t(set.at[size_t(k)])] == TableLine::Column;
+                    set.weight *= x.weight;
+                }
+                for (int side : {0, 1})
+                    if (on[size_t(side)] != std::min(need[size_t(side)], int(sides[size_t(side)].size()))) return;
+                if (spread == 0 && KeyLowerOfClosest(p.PV, draw.slips, set.at)) set.weight *= kKeyLowerOfClosest;
+                const auto [row, column] = LineShares(set);
+                Best& b = best[size_t(rank)];
+                if (row + column < b.sum - 1e-9) b = Best{row + column};
+                if (row + column > b.sum + 1e-9) return;
+                candidates[size_t(rank)].push_back(set);
+                return;
+            }
+            for (int i = from; i < count; ++i) {
+                set.at[size_t(depth)] = i;
+                self(self, i + 1, depth + 1);
+            }
+            set.at[size_t(depth)] = -1;
+        };
+        visit(visit, 0, 0);
+    }
+    // Of each rank's sets of the least sum, those nearest even on either
+    // side; the share of the ranks that may lean either way drawn to the
+    // row so that over the ranks neither line finds the key more often.
+    double free = 0, freeColumn = 0, lean = 0;
+    for (int rank = 0; rank < 4; ++rank) {
+        Best& b = best[size_t(rank)];
+        for (const PurchaseSet& s : candidates[size_t(rank)]) {
+            const auto [row, column] = LineShares(s);
+            if (row + column > b.sum + 1e-9) continue;
+            const double d = row - column;
+            if (d >= -1e-9 && (b.row < 0 || d < b.row)) b.row = std::max(d, 0.0);
+            if (d <= 1e-9 && (b.column > 0 || d > b.column)) b.column = std::min(d, 0.0);
+        }
+        for (const PurchaseSet& s : candidates[size_t(rank)]) {
+            const auto [row, column] = LineShares(s);
+            if (row + column > b.sum + 1e-9) continue;
+            const double d = row - column;
+            if (b.row >= 0 && std::fabs(d - b.row) < 1e-9) draw.sets[size_t(rank)][0].push_back(s);
+            if (b.column <= 0 && std::fabs(d - b.column) < 1e-9) draw.sets[size_t(rank)][1].push_back(s);
+        }
+        const double w = kRankWeights[size_t(rank)];
+        if (b.row >= 0 && b.column <= 0) {
+            free += w * (b.row - b.column);
+            freeColumn += w * b.column;
+        } else {
+            lean += w * (b.row >= 0 ? b.row : b.column);
+        }
+    }
+    if (free > 1e-9) draw.toRow = std::clamp((-lean - freeColumn) / free, 0.0, 1.0);
+    return draw;
+}
+
+void PresentValue::PurchaseChoices(Visit& v) {
+    // Interest earned on interest grows the deposit faster than simple
+    // interest: less is deposited than the cost discounted at simple
+    // interest.
+    MistakeOptions o;
+    o.high = SimpleBound() - 0.01;
+    // A student who reads the table's line of the periods but not the
+    // rate's (or the other way round) takes one of the choices that cells
+    // of that line give: the key's cell and the slips that read the same
+    // line. The key's rank is drawn first (a little less often the lowest:
+    // above the key lie only the few slips the bound leaves, and a set
+    // with the key lowest holds none that reads the periods' row), then a
+    // set of that rank with the fewest choices of either line beside the
+    // key, of single misreadings of the cell where they lie there: sets
+    // of two of one line and one of the other leave each student the key
+    // 5/12 of the time.
+    static thread_local std::map<std::array<double, 3>, PurchaseDraw> worked;
+    auto [at, fresh] = worked.try_emplace({p.R, p.Y, p.FV});
+    if (fresh) at->second = WorkPurchaseDraw(o.high);
+    const PurchaseDraw& draw = at->second;
+    const int rank = int(DrawByWeight(kRankWeights));
+    const auto& lean = draw.sets[size_t(rank)];
+    const size_t way = lean[0].empty() ? 1 : lean[1].empty() ? 0 : NextRandom() < draw.toRow ? 0 : 1;
+    const std::vector<PurchaseSet>& sets = lean[way];
+    Mistakes m;
+    m.reserve(3);
+    if (!sets.empty()) {
+        const PurchaseSet& s = sets[DrawByWeight(sets, [](const PurchaseSet& x) { return x.weight; })];
+        for (int i : s.at)
+            if (i >= 0) m.push_back(draw.slips[size_t(i)]);
+    }
+    o.rankWeights.assign(4, 0);
+    o.rankWeights[size_t(rank)] = 1;
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
 }
 
 std::string PresentValue::StatementText() const {

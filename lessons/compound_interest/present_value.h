@@ -53,14 +53,22 @@ public:
     double PresentValueOf(double R, double Y, double G) const;
     // The purpose phrase of entry n (1..5); entry 2 for the person picked.
     std::string PurposeText(int n) const;
-    // This problem's answer under each mistake a student makes on it.
-    Mistakes ValueMistakes() const;
+    // Type 1: which line of the table through the key's cell a slip still
+    // reads: the periods' row (a wrong rate column), the rate's column
+    // (the periods miscounted), or neither.
+    enum class TableLine { Row, Column, Neither };
+    // This problem's answer under each mistake a student makes on it; for
+    // type 1, where asked, the line each one reads in `lines`.
+    Mistakes ValueMistakes(std::vector<TableLine>* lines = nullptr) const;
     // Type 1: the cost discounted at simple interest for the years, to the
     // cent, above every deposit the cost can need.
     double SimpleBound() const;
-    // Type 1: how many values of `mistakes` (to the cent, each once, none
-    // above `high`) lie on the side of the key that has fewer.
-    int SlipsOnEachSide(const Mistakes& mistakes, double high) const;
+    // Type 1: the choices, a set of this problem's slips drawn for the
+    // key's rank (PurchaseDraw, worked once for each problem by
+    // WorkPurchaseDraw from the slips at or below `high`).
+    struct PurchaseDraw;
+    void PurchaseChoices(Visit& v);
+    PurchaseDraw WorkPurchaseDraw(double high) const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

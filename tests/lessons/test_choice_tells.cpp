@@ -177,14 +177,21 @@ const std::vector<OpenType> kOpen = {
     // them apart.
     {"MARKUP ON COST", 3, 3, 65.8, 0},
     {"MARKUP ON SELLING PRICE", 3, 3, 82.3, 0},
-    // Only the cost discounted at simple interest bounds a deposit, and
-    // below it lie mostly cells other problems read, above the key only
-    // cells no problem reads (the column before the rate's, odd periods,
-    // yearly compounding): a key that stands low among its slips is the one
-    // choice that is also another problem's answer, which a student who
-    // remembers earlier answers takes.
-    {"PRESENT VALUE", 0, 1, 67.0, 0},
-    {"PRESENT VALUE", 3, 1, 66.6, 0},
+    // Only the cost discounted at simple interest bounds a deposit, and a
+    // set is single misreadings of the key's cell where they lie (see
+    // kOpenStatement): the next rate column is another problem's key only
+    // at 6%, a year off only within four to six years, and the rate not
+    // halved, odd periods and the cells above the key (the column before
+    // the rate's, yearly compounding) never are, so the key is most often
+    // the one choice that is also another problem's answer, which a
+    // student who remembers earlier answers takes. (And the choices alone,
+    // 35%: the slips the bound leaves above the key, a period or two too
+    // few, lie nearer it than any single misreading below, so the key is
+    // most often the lower of the two closest; such sets were drawn less
+    // for the statement's row, 38% to 35%, and no further without slips
+    // that misread neither line.)
+    {"PRESENT VALUE", 0, 1, 74.0, 0},
+    {"PRESENT VALUE", 3, 1, 72.6, 0},
     // An effective rate follows from the discount rate and the time alone,
     // so its values repeat from problem to problem; its set is this note's
     // rate under real slips, which seldom are another note's: a student who
@@ -279,8 +286,8 @@ const std::vector<OpenBlind> kOpenBlind = {
     // on compound interest the key is the only one the statement's bounds
     // allow, in every set.
     {"COMPOUND INTEREST", 3, 100.0},
-    {"PRESENT VALUE", 0, 96.6},
-    {"PRESENT VALUE", 3, 58.2},
+    {"PRESENT VALUE", 0, 58.0},
+    {"PRESENT VALUE", 3, 31.4},
     // The choice marked "a whole percent of a printed amount" (types 1 and
     // 3; see kOpenStatement).
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 20.8},
@@ -326,13 +333,6 @@ constexpr const char* kWholePercentOfTheInvoice =
     "terms' percent of it, and so is the amount of a slip of the date alone; the slips of the amount (the percent "
     "read as tenths, the discount figured on or taken again off the amount due) and the spread amounts are no whole "
     "percent of it, so that most sets leave the key among two such choices";
-// Why the choice that a number of the table's row the statement gives
-// finds the key of a table problem.
-constexpr const char* kPrintedRow =
-    "the choice marked \"... a number of the periods' row\" (the table's row the statement gives): the "
-    "distractors are cells misread in both their row and their column at once, or slips beside the table, so "
-    "that the key is the one choice that row gives; sets of single misreadings, a row or a column off, two of one "
-    "kind and one of the other, would leave it among three and two marked, 5/12 at best, as on the loan tables";
 // Why the choice that a number of the periods' row gives is the key of a
 // compound interest problem, whatever the set.
 constexpr const char* kPeriodsRowOutOfBounds =
@@ -347,11 +347,21 @@ constexpr const char* kPeriodsRowOutOfBounds =
     "100% is the floor for any set of honest mistakes. The rate's column is near it too (measured without the "
     "row's mark: 98.1% and 98.2%): for 3 years no other cell of it comes within the bounds either, for 5 years only "
     "9 and 11 periods, so that it finds the key in 2/3 of sets at best";
+// Why the choice that a number of the periods' row gives finds the key of
+// a deposit for a purchase.
+constexpr const char* kPeriodsRowBelowTheBound =
+    "the choice marked \"the cost times a number of the periods' row\": a set is single misreadings of the "
+    "cell, a rate column or the periods off, two of one kind and one of the other where they fit (5/12 at best); "
+    "but every choice lies below the cost discounted at simple interest, which the column before the rate's "
+    "passes, so every misread column lies below the key and above it only a period or two too few (from five "
+    "years) and slips of both at once: with the key highest a set reaches 5/12, with one choice above it a slip "
+    "of both and one of each kind below 1/2, with two above one slip below 3/4, lowest none of the row's 1; each "
+    "rank drawn in at most 29% of sets (the key's usual rank), the row finds the key about half the time";
 const std::vector<OpenFigure> kOpenStatement = {
     {"COMPOUND INTEREST", 3, 1, 100.0, kPeriodsRowOutOfBounds},
     {"COMPOUND INTEREST", 3, 2, 100.0, kPeriodsRowOutOfBounds},
-    {"PRESENT VALUE", 0, 1, 83.6, kPrintedRow},
-    {"PRESENT VALUE", 3, 1, 83.9, kPrintedRow},
+    {"PRESENT VALUE", 0, 1, 54.3, kPeriodsRowBelowTheBound},
+    {"PRESENT VALUE", 3, 1, 54.6, kPeriodsRowBelowTheBound},
     {"FIRE INSURANCE", 3, 1, 98.8,
      "the choice marked \"a premium at the rates of the rating's row\": each distractor takes one rate or both "
      "from a neighbouring cell, or one table's rate for the other's, so that both rates of one cell of the "
@@ -418,6 +428,11 @@ constexpr const char* kDiscountSlipsOfTheAmountDue =
     "the relations among the choices: the wrong amount is mostly a slip on the discount, the discount figured on the "
     "amount due a few cents above the key, subtracted twice as far below it as the discount, or taken again off the "
     "amount due, a whole percent of the key below it";
+// Why the learner finds the key of a deposit for a purchase.
+constexpr const char* kCellStepsFromTheKey =
+    "the relations among the choices: the problems are 36 (six costs, six cells), and a set is single "
+    "misreadings of the key's cell (see kOpenStatement), each a step of the table from the key (a period's factor, "
+    "the next column's ratio) and two steps from the others, so the key is the centre of its set";
 const std::vector<OpenFigure> kOpenLearner = {
     // A series' slips within its bounds are values no key takes.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 91.6,
@@ -501,12 +516,8 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 55.0,
      "the relations among the choices: a set is this note's proceeds under a slip in the days, the rate or the "
      "amount discounted and two of these at once, and the key is the centre of such slips of typical sizes"},
-    {"PRESENT VALUE", 0, 1, 73.8,
-     "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
-     "key's slips are cells of their own beside it"},
-    {"PRESENT VALUE", 3, 1, 74.5,
-     "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
-     "key's slips are cells of their own beside it"},
+    {"PRESENT VALUE", 0, 1, 96.3, kCellStepsFromTheKey},
+    {"PRESENT VALUE", 3, 1, 96.5, kCellStepsFromTheKey},
     {"FIRE INSURANCE", 3, 2, 44.5,
      "the relations among the choices: a set is a square of this payment under a slip on the base (the 80% left "
      "out, the loss taken off the value first) and one on the face value or the loss, each a factor of a few "
