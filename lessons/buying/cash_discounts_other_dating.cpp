@@ -174,70 +174,52 @@ size_t ReceiptDatingSlips(int month, int day, int r, int percent, std::array<Dat
 // months counted as 30 or 31 days, the discount period taken as the
 // receipt day or 20 days); a count left unnamed is named by a slip on
 // the printed dates and terms where one gives it. Extra dating (type 3): the extra days alone, or
-// the 10 days counted twice. Amounts: the discount figured on the amount
-// due or, at the end of the month, the percent read as tenths (above the
-// key), subtracted twice or at 2% taken again off the amount due (below
-// it), or the other percent (spread), above and below alike.
+// the 10 days counted twice. Amounts (types 1 and 3): the discount
+// subtracted twice (below the key), figured on the amount due or the
+// percent read as tenths (above it), or 1% off or the other percent
+// (spread).
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount;
     // The lists are written over for every problem; a wrong date's text is
     // written once it is drawn (its value: the month, or the days on from
     // the invoice date).
     static Mistakes amounts, dates;
-    {
-        // One amount above the amount due and one below, alike, each
-        // rounded as the lesson rounds. Above it: the discount figured on
-        // the amount due, not the invoice amount (a few cents less off).
-        // Below it: the discount subtracted twice, or at 2% taken again off
-        // the amount due. The lessons' other discount percent (no slip a
-        // student makes on these terms, a value beside the key: spread)
-        // takes a slip's place on either side as often as the last digits
-        // of an amount with its rank and the whole percent changes of the
-        // key (the discount taken again is one), measured over every seed,
-        // allow. Extra dating (type 3) at 2% also puts 1% off (spread)
-        // above the key one time in eight.
+    if (v.ProblemType != 2) {
+        // The wrong amount, rounded as the lesson rounds. The key is a
+        // whole percent of the invoice amount (whole dollars), and so is
+        // the discount subtracted twice, below it. The slips above it (the
+        // discount figured on the amount due, not the invoice amount, a few
+        // cents less off; the percent read as tenths) are not, and a set
+        // with one of them leaves the key one of only two amounts that
+        // are, so they are drawn seldom. No slip on these terms gives a
+        // whole percent between the key and the invoice amount, so where
+        // the key stands below the wrong amount (about as often as above
+        // it) that is mostly 1% off, or 2% off above a 3% key (values
+        // beside the key: spread); 3% off also stands below a 2% key.
+        // The key's cents are even at 2% and follow the parity of the
+        // invoice dollars at 3%, while the discount subtracted twice ends
+        // in even cents: the weights differ with the dollars' parity so
+        // that the cents at each rank (the higher amount, the lower) are a
+        // key's as often as a wrong amount's, measured over every seed.
+        // Weights of: figured on the amount due, read as tenths,
+        // subtracted twice, 1% off, the other percent.
+        static constexpr double kWeights[2][2][5] = {
+            {{6, 8, 47, 19, 0}, {5, 7, 38, 21, 9}},     // 2%: even dollars, odd
+            {{14, 10, 28, 19, 9}, {2, 6, 57, 15, 0}}};  // 3%
+        const double* weight = kWeights[p.percent == 3][long(A) % 2];
         static std::vector<const char*> amountLiterals;
         MistakeWriter w(amounts, amountLiterals);
         const double discount = RoundCents(A * (p.percent / 100.0));
         const double due = RoundCents(A - discount);
         auto atPercent = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
-        const double onDue = RoundCents(A - RoundCents(due * (p.percent / 100.0)));
-        const double again = RoundCents(due - RoundCents(due * (p.percent / 100.0)));
         static constexpr char kOnDue[] = "the discount figured on the amount due, not the invoice amount";
-        static constexpr char kAgain[] = "the discount taken again off the amount due";
+        static constexpr char kTenths[] = "the discount percent read as tenths";
         static constexpr char kTwice[] = "the discount subtracted twice";
-        if (v.ProblemType == 1) {
-            // End of month: the key's cents are even at 2% (98% of whole
-            // dollars) and any at 3%, but the discount figured on the
-            // amount due is rounded to the cent, so that slip ends in odd
-            // or even cents by runs of invoice amounts, not as keys do
-            // (alone above the key at 2%, a student who remembers keys'
-            // cents with their rank told the key by it). The percent read
-            // as tenths (0.2% or 0.3% off), also above the key, runs
-            // otherwise, so the two share that side.
-            static constexpr char kTenths[] = "the discount percent read as tenths";
-            const double tenths = RoundCents(A - RoundCents(A * (p.percent / 1000.0)));
-            if (p.percent == 2) {
-                w.emplace_back(kOnDue, onDue, 4);
-                w.emplace_back(kTenths, tenths, 4);
-                w.emplace_back(kSpreadChoice, atPercent(3), 2);
-                w.emplace_back(kAgain, again, 5);
-            } else {
-                w.emplace_back(kSpreadChoice, atPercent(2), 2);
-                w.emplace_back(kOnDue, onDue, 2);
-                w.emplace_back(kTenths, tenths, 1);
-                w.emplace_back(kTwice, RoundCents(A - 2 * discount), 5);
-            }
-        } else if (p.percent == 2) {
-            w.emplace_back(kOnDue, onDue, 6);
-            w.emplace_back(kSpreadChoice, atPercent(1), 2);
-            w.emplace_back(kSpreadChoice, atPercent(3), 3);
-            w.emplace_back(kAgain, again, 5);
-        } else {
-            w.emplace_back(kSpreadChoice, atPercent(2), 3);
-            w.emplace_back(kOnDue, onDue, 1);
-            w.emplace_back(kTwice, RoundCents(A - 2 * discount), 4);
-        }
+        w.emplace_back(kOnDue, RoundCents(A - RoundCents(due * (p.percent / 100.0))), weight[0]);
+        w.emplace_back(kTenths, RoundCents(A - RoundCents(A * (p.percent / 1000.0))), weight[1]);
+        w.emplace_back(kTwice, RoundCents(A - 2 * discount), weight[2]);
+        w.emplace_back(kSpreadChoice, atPercent(1), weight[3]);
+        w.emplace_back(kSpreadChoice, atPercent(OtherCashDiscountPercent(p.percent)), weight[4]);
     }
     auto drawn = [](Mistakes& list) -> Mistake& { return list[size_t(DrawMistake(list) - list.data())]; };
     const auto& abbrev = MonthAbbreviations();

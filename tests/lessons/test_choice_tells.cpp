@@ -288,9 +288,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 100.0},
     {"PRESENT VALUE", 0, 58.0},
     {"PRESENT VALUE", 3, 31.4},
-    // The choice marked "a whole percent of a printed amount" (types 1 and
-    // 3; see kOpenStatement).
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 20.8},
     // The choice whose premium a number of the age's row gives (see
     // kOpenStatement).
     {"LIFE INSURANCE", 3, 68.6},
@@ -326,13 +323,6 @@ constexpr const char* kRateSlips =
     "the relations among the choices: a set is this life's rate under slips that double, halve or take 1.5 times "
     "it, count the life a year off, or two of these at once, so the key is the centre of such ratios; the sets are "
     "drawn so that no single rule on the relations finds it, which a model weighing them all together still does";
-// Why the choice whose amount is a whole percent of the invoice amount is
-// the key of a payment on other dating terms.
-constexpr const char* kWholePercentOfTheInvoice =
-    "the choice marked \"a whole percent of a printed amount\": the key's amount is the invoice amount less the "
-    "terms' percent of it, and so is the amount of a slip of the date alone; the slips of the amount (the percent "
-    "read as tenths, the discount figured on or taken again off the amount due) and the spread amounts are no whole "
-    "percent of it, so that most sets leave the key among two such choices";
 // Why the choice that a number of the periods' row gives is the key of a
 // compound interest problem, whatever the set.
 constexpr const char* kPeriodsRowOutOfBounds =
@@ -402,8 +392,6 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 42.9, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 2, 42.0, kRowOrColumn},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 39.5, kWholePercentOfTheInvoice},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 35.2, kWholePercentOfTheInvoice},
     {"LIFE INSURANCE", 3, 1, 60.2,
      "the choice marked \"the face value's thousands times a number of the age's row\" or \"... of the policy's "
      "column\": a set is a square of an age slip, a policy slip and both, so that each mark leaves the key among two "
@@ -425,9 +413,9 @@ constexpr const char* kMacrsRateSlips =
     "the relations among the choices: a set is the rates of other years, columns and the full-year rates, and the "
     "key is the centre of such slips of typical sizes";
 constexpr const char* kDiscountSlipsOfTheAmountDue =
-    "the relations among the choices: the wrong amount is mostly a slip on the discount, the discount figured on the "
-    "amount due a few cents above the key, subtracted twice as far below it as the discount, or taken again off the "
-    "amount due, a whole percent of the key below it";
+    "the relations among the choices: the wrong amount is mostly the discount subtracted twice, as far below the "
+    "key as the discount, or 1% off (spread) a point above it, and else a slip on the discount a few cents or a "
+    "tenth of it above the key, so that the key stands to it in a few fixed ways";
 // Why the learner finds the key of a deposit for a purchase.
 constexpr const char* kCellStepsFromTheKey =
     "the relations among the choices: the problems are 36 (six costs, six cells), and a set is single "
@@ -490,8 +478,8 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 3, 2, 61.7, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 56.3, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 46.7, kCentreOfSlips},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 44.3, kDiscountSlipsOfTheAmountDue},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 45.0, kDiscountSlipsOfTheAmountDue},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 40.9, kDiscountSlipsOfTheAmountDue},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 40.8, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 40.1,
      "the learner over the relations: the wrong amount is mostly a slip of a whole step below the key (the shipping "
      "left out, the invoice amount itself, of which the key is a whole percent change), so the key's amount stands "
@@ -581,6 +569,21 @@ constexpr const char* kFewKeyValues =
     "them, among them), the pool drawing the principals slips reach the less for it; one for a rate (more would "
     "make them distractors far more often than keys); a time none of them gives is named where the rate read a "
     "point off, alone or with one of them, gives it";
+// Why a payment on other dating terms shows spread amounts.
+constexpr const char* kWholePercentOfTheInvoice =
+    "the key's amount (98% or 97% of the invoice amount, whole dollars) is a whole percent of the printed invoice "
+    "amount, as is the discount subtracted twice, below it; the slips above it (the discount figured on the amount "
+    "due, the percent read as tenths) are not, and a set with one leaves the key one of two such choices, so that "
+    "the choice so marked finds the key in 25% + 25% f of sets, f the share with such a slip: within 29.7% only "
+    "where f is at most 18.8%. The key's usual rank given the terms finds it in half the sets where it is the "
+    "lower amount, so it must be in at least 40%; but the only whole percents between the key and the invoice "
+    "amount (which pays no discount) are 99% and, at 3%, 98%, which no slip on these terms gives: 1% off or the "
+    "other percent (spread) stands above the key in at least 40% - 18.8% = 21.2% of sets, two of whose three "
+    "distractors are spread, so at most 85.9% are named. More goes to the cents: a 2% key's are even, a 3% "
+    "key's follow the invoice dollars' parity, the discount subtracted twice ends in even cents, so that odd cents "
+    "at the lower amount tell a 3% key unless an amount with odd cents stands below some keys: 3% off (spread) "
+    "below a 2% key, drawn with the invoice dollars' parity, keeps the last digits of an amount with its rank "
+    "within 30%";
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 2, 78.5,
      "between the discounts added and the key lie only the slips that read a discount higher or add two of three: "
@@ -595,22 +598,12 @@ const std::vector<FallBackType> kFallBack = {
      "subtracted or added twice, the discount taken twice, the invoice amount alone), which lie below it but where "
      "the shipping is below the discount; so that the wrong amount is as often above the key and still a whole "
      "percent of the invoice, it is there the discount percent one point lower (no slip on these terms: spread)"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 89.0,
-     "the wrong amount is a slip on the discount (figured on the amount due, or the percent read as tenths, above "
-     "the key; subtracted twice, or at 2% taken again off the amount due, below it), but the other percent, "
-     "spread, stands in two of fifteen problems at 2% (below the key) and in two of ten at 3% (above it): more "
-     "slips there tell the key by the last digits of an amount with its rank, or as the amount the others are "
-     "whole percent changes of"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 80.7, kWholePercentOfTheInvoice},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 64.1,
      "the date slips share net dates and leave the key alone, or put it in the middle: the set is drawn among "
      "the dates of other counts of days to the receipt, named where a slip or two on the printed dates and terms "
      "give them; a count a few days off the key's is mostly one that no such slip gives"},
-    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 77.2,
-     "the wrong date is named every time, the wrong amount where a slip on the discount stands (figured on the "
-     "amount due above the key; subtracted twice, or at 2% taken again off the amount due, below it); the other "
-     "percent, spread, stands in five of sixteen problems at 2% (1% off above the key, 3% off below it) and in "
-     "three of eight at 3% (above it): more slips there tell the key by the last digits of an amount with its "
-     "rank, or as the amount the others are whole percent changes of"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 80.8, kWholePercentOfTheInvoice},
     {"MARKUP ON COST", 1, 75.2,
      "keys take six percents; the markup over the selling price is one only at 25% (20%), the percent converted as "
      "if it were of the selling price only at 20% (25%); the percent worked a wrong way (the cost over the selling "

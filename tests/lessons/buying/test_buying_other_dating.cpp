@@ -69,27 +69,19 @@ private slots:
             QVERIFY2((pct == 2 || pct == 3) && terms[1] == '/', where);
             const std::int64_t due = amount - amount * pct / 100;
             // The wrong amount, by its mistake: the discount figured on the
-            // amount due (rounded to the cent); at 2% the discount taken
-            // again off the amount due, or 3% off, and for extra dating
-            // also 1% off; at 3% the discount subtracted twice, or 2% off;
-            // at the end of the month also the percent read as tenths (a
-            // tenth of the discount, rounded to the cent, off). The other
-            // percents are values beside the key (spread).
+            // amount due (rounded to the cent), the percent read as tenths
+            // (a tenth of the discount, rounded to the cent, off), the
+            // discount subtracted twice. 1% off and the other percent of the
+            // lessons (3% at 2%, 2% at 3%) are values beside the key
+            // (spread).
             const std::int64_t discountCents = amount * pct / 100;
             const std::int64_t dueCut = (due * pct + 50) / 100;  // the percent of the amount due
-            std::map<std::string, std::string> wrongDues{
-                {MoneyText(amount - dueCut, true), "the discount figured on the amount due, not the invoice amount"}};
-            if (pct == 2) {
-                wrongDues.emplace(MoneyText(due - dueCut, true), "the discount taken again off the amount due");
-                wrongDues.emplace(MoneyText(amount - amount * 3 / 100, true), kSpreadChoice);
-                if (type == 3) wrongDues.emplace(MoneyText(amount - amount / 100, true), kSpreadChoice);
-            } else {
-                wrongDues.emplace(MoneyText(amount - amount * 2 / 100, true), kSpreadChoice);
-                wrongDues.emplace(MoneyText(amount - 2 * discountCents, true), "the discount subtracted twice");
-            }
-            if (type == 1)
-                wrongDues.emplace(MoneyText(amount - (amount * pct + 500) / 1000, true),
-                                  "the discount percent read as tenths");
+            const std::map<std::string, std::string> wrongDues{
+                {MoneyText(amount - dueCut, true), "the discount figured on the amount due, not the invoice amount"},
+                {MoneyText(amount - (amount * pct + 500) / 1000, true), "the discount percent read as tenths"},
+                {MoneyText(amount - 2 * discountCents, true), "the discount subtracted twice"},
+                {MoneyText(amount - amount / 100, true), kSpreadChoice},
+                {MoneyText(amount - amount * (5 - pct) / 100, true), kSpreadChoice}};
             // Choices 2..4 of a date and an amount: the wrong amount, the
             // wrong date (one of `dates`, by its mistake), both.
             auto dateAmount = [&](const std::string& date, const std::map<std::string, QDate>& dates) {

@@ -64,7 +64,7 @@ private slots:
         Visit v;
         v.ProblemType = 1;
         Scripted s;
-        s.push(0.25f);  // the discount figured on the amount due: 2% of $153.86
+        s.push(0.03f);  // the discount figured on the amount due: 2% of $153.86
         lesson.MakeChoices(v);
         QCOMPARE(s.src.remaining(), 0);
         QCOMPARE(v.Choices[1], std::string("Apr. 10  $153.86"));
