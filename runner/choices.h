@@ -21,9 +21,9 @@
 //
 // One type's mistakes, worked, as lessons/loans/open_end_credit.cpp builds
 // them (the finance charge on a card's average daily balance b at a
-// monthly rate r, key b x r to the cent; MoneyOptions, RankWeightsAt and
-// kCentsForm are the loans unit's; the days of the two years, 360 and
-// 365, are the year slip's below), shortened:
+// monthly rate r, key b x r to the cent; MoneyOptions and kCentsForm are
+// the loans unit's; the days of the two years, 360 and 365, are the year
+// slip's below), shortened:
 //
 //     const double year360 = r * 12 / kOrdinaryYearDays, year365 = r * 12 / kExactYearDays;
 //     Mistakes mistakes{
@@ -401,6 +401,14 @@ bool PlaceKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
 // choice nearest a typical key, nor a far mistake one that its size gives
 // away.
 void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, double cutoff = 1e300);
+
+// The weights of the key's rank among n choices (the lowest first) for a
+// key with a share `below` of its type's keys below it: a share `pull` of
+// them the chances of 0 to n - 1 of n - 1 keys drawn at random lying below
+// it, the rest each rank alike. A key low among the type's keys is then
+// more often the lowest choice, the others above it where keys lie, and
+// one high more often the highest; over all keys each rank alike.
+std::vector<double> RankWeightsAt(double below, double pull, int n = 4);
 
 // Choices 1..n: slot 1 the key, slots 2..n distractors from `mistakes`,
 // each showing a value of its own within the bounds, and `names` the

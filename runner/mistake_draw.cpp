@@ -432,6 +432,17 @@ void weighByRatioDistance(List& mistakes, double anchor, double scale, double cu
 
 }  // namespace
 
+std::vector<double> RankWeightsAt(double below, double pull, int n) {
+    const double q = std::clamp(below, 0.0, 1.0);
+    std::vector<double> w(static_cast<size_t>(n));
+    double ways = 1;
+    for (int r = 0; r < n; ++r) {
+        w[size_t(r)] = (1 - pull) / n + pull * ways * std::pow(q, r) * std::pow(1 - q, n - 1 - r);
+        ways = ways * (n - 1 - r) / (r + 1);
+    }
+    return w;
+}
+
 void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, double cutoff) {
     weighByRatioDistance(mistakes, anchor, scale, cutoff);
 }

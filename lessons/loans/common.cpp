@@ -114,17 +114,6 @@ double KeyAmounts::centsShare(int cents) const {
     return total_ > 0 && cents >= 0 && cents < 100 ? cents_[size_t(cents)] / total_ : 0.0;
 }
 
-std::vector<double> RankWeightsAt(double below, double pull, int n) {
-    const double q = std::clamp(below, 0.0, 1.0);
-    std::vector<double> w(static_cast<size_t>(n));
-    double ways = 1;
-    for (int r = 0; r < n; ++r) {
-        w[size_t(r)] = (1 - pull) / n + pull * ways * std::pow(q, r) * std::pow(1 - q, n - 1 - r);
-        ways = ways * (n - 1 - r) / (r + 1);
-    }
-    return w;
-}
-
 void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double value, double weight) {
     if (i == mistakes.size()) {
         mistakes.emplace_back(std::string(name), value, weight);

@@ -103,13 +103,6 @@ private:
     double total_ = 0;
 };
 
-// The weights of the key's rank among n choices (the lowest first) for a
-// key with a share `below` of its type's keys below it: a share `pull` of
-// them the chances of 0 to n - 1 of n - 1 keys drawn at random lying below
-// it, the rest each rank alike. A key low among the type's keys is then
-// more often the lowest choice, the others above it where keys lie, and
-// one high more often the highest; over all keys each rank alike.
-std::vector<double> RankWeightsAt(double below, double pull, int n = 4);
 
 // ---- Distractors whose last digits look like keys' ----
 

@@ -1,6 +1,7 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -47,6 +48,8 @@ struct Drawn {
 constexpr Drawn kBuildingValues{110000, 180000, 500};
 constexpr Drawn kLosses{120000, 190000, 1000};
 double draw(const Drawn& d) { return RoundToMultiple(Rand(d.low, d.high), d.unit); }
+// A premium problem's contents values: whole thousands from 60000 to 80000.
+constexpr double kContentsLow = 60000, kContentsHigh = 80000, kContentsUnit = 1000;
 // A coinsurance problem's policy and fire loss: a whole percent of the
 // property's value (61 to 71 and 15 to 20), to the nearest $5000 and $500.
 constexpr int kFacePercentLow = 61, kFacePercentHigh = 71, kLossPercentLow = 15, kLossPercentHigh = 20;
@@ -61,6 +64,28 @@ constexpr int kPropertyLow = 190000, kPropertyHigh = 270000;
 // What a policy of `face` pays on a loss `l` under the clause, `base` taken
 // for 80% of the property's value.
 double pays(double l, double face, double base) { return RoundCents(l * (face / base)); }
+
+// A premium's distractors lie within this factor of the key (a cell of the
+// neighbouring class lies up to half as high again), and are drawn the
+// more often the nearer it they lie (each weight divided by 1 + d * d, d
+// the log of its ratio to the key over kPremiumNearness).
+constexpr double kPremiumBand = 1.6, kPremiumNearness = 0.12;
+// A cell misread both ways lies up to this factor farther.
+constexpr double kCornerBand = 1.3;
+// How often a rank is drawn, against the others, whose every set leaves a
+// student who reads only the rating's row, or only the class's column, the
+// key alone (at the table's edges, where every neighbouring cell lies on
+// one side of it).
+constexpr double kLoneMarkRank = 0.8;
+// How often, against the others, a premium's last slip is drawn that leaves
+// the key the middle choice nearest the middle of the four's range.
+constexpr double kCentredKey = 0.03;
+// The share of a premium's rank weights drawn by where the key lies among
+// the keys of its part of the table (RankWeightsAt).
+constexpr double kKeyPull = 0.4;
+// Where a rating (last 5) or a class (last 3) lies in the table: 0 at its
+// first, 2 at its last, 1 between.
+size_t tablePart(int at, int last) { return at == 1 ? 0 : at == last ? 2 : 1; }
 
 }  // namespace
 
@@ -133,7 +158,7 @@ void FireInsurance::GenerateProblem(Visit& v) {
     switch (p.type) {
         case 1:
             p.buildingValue = draw(kBuildingValues);
-            p.contentsValue = RoundToMultiple(Rand(60000, 80000), 1000);
+            p.contentsValue = RoundToMultiple(Rand(kContentsLow, kContentsHigh), kContentsUnit);
             p.rating = int(Rand(1, 5));
             p.buildingClass = int(Rand(1, 3));
             break;
@@ -177,56 +202,310 @@ void FireInsurance::WorkOut() {
     }
 }
 
-// A premium's distractors are the premiums a student reaches by one or two
-// slips on the rate table: one on the building's rate (the contents rate
-// read for it, the cell of the neighbouring rating or class) and one on the
-// contents' (likewise), alone or both (a premium left out lies beyond what
-// a student takes for a premium). A payment's (below) are the payments
-// under mistakes of the coinsurance rule; a shared loss's (below) are sets
-// of shares that add up to the loss.
+// A premium's distractors are the premiums a student reaches by misreading
+// the rate table. A cell misread as a whole gives one a student who finds
+// only the rating's row, or only the class's column, reaches as well: both
+// rates from the neighbouring class (the row right) or from the
+// neighbouring rating (the column right). A slip on one rate (a
+// neighbouring cell's, or the other one's read for it), alone or with one
+// on the other rate, or a cell misread both ways, gives one neither
+// reaches. The key's rank among the four is drawn first, then the cells
+// misread as a whole that leave each of those students the key among the
+// most choices, the slips filling the rest of the rank. A payment's
+// (below) are the payments under mistakes of the coinsurance rule; a
+// shared loss's (below) are sets of shares that add up to the loss.
 void FireInsurance::PremiumChoices(Visit& v) {
-    const size_t r = size_t(p.rating), c = size_t(p.buildingClass);
-    const double building = p.buildingValue / 100, contents = p.contentsValue / 100;
-    const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
-    // The rates each side reads, slot 0 the right one.
-    std::array<Slip, 8> buildingSlips, contentsSlips;
-    std::array<double, 8> buildingRates{}, contentsRates{};
-    size_t rows = 0, cols = 0;
-    const auto addBuilding = [&](const char* name, double rate, double weight = 1) {
-        buildingSlips[rows] = {name, weight};
-        buildingRates[rows++] = rate;
+    const int r = p.rating, c = p.buildingClass;
+    // In cents throughout: values in hundreds are whole, rates whole cents.
+    const long long building = std::llround(p.buildingValue / 100), contents = std::llround(p.contentsValue / 100);
+    const auto rate = [](int rating, int cls, size_t kind) {
+        return std::llround(FireRates[size_t(rating)][size_t(cls)][kind] * 100);
     };
-    const auto addContents = [&](const char* name, double rate, double weight = 1) {
-        contentsSlips[cols] = {name, weight};
-        contentsRates[cols++] = rate;
+    const auto premium = [&](int rating, int cls) {
+        return building * rate(rating, cls, 1) + contents * rate(rating, cls, 2);
     };
-    addBuilding("", p.buildingRate);
-    addContents("", p.contentsRate);
-    addBuilding("contents rate used for the building too", p.contentsRate);
-    addContents("building rate used for the contents too", p.buildingRate);
-    for (size_t other : {r - 1, r + 1})
-        if (other >= 1 && other <= 5) {
-            addBuilding("building rate from the neighbouring rating", cell(other, c, 1));
-            addContents("contents rate from the neighbouring rating", cell(other, c, 2));
+    const long long key = premium(r, c);
+    // The rates each side reads: slot 0 the right one; each with the cell
+    // it comes from (none for the other side's rate).
+    struct Read {
+        const char* name;
+        long long rate;
+        int rating, cls;
+    };
+    std::array<Read, 6> buildingReads{}, contentsReads{};
+    size_t reads = 0;
+    const auto addRead = [&](const char* buildingName, const char* contentsName, int rating, int cls) {
+        buildingReads[reads] = {buildingName, rating ? rate(rating, cls, 1) : rate(r, c, 2), rating, cls};
+        contentsReads[reads++] = {contentsName, rating ? rate(rating, cls, 2) : rate(r, c, 1), rating, cls};
+    };
+    addRead("", "", r, c);
+    addRead("contents rate used for the building too", "building rate used for the contents too", 0, 0);
+    for (int other : {r - 1, r + 1})
+        if (other >= 1 && other <= 5)
+            addRead("building rate from the neighbouring rating", "contents rate from the neighbouring rating", other,
+                    c);
+    for (int other : {c - 1, c + 1})
+        if (other >= 1 && other <= 3)
+            addRead("building rate from the neighbouring class", "contents rate from the neighbouring class", r, other);
+    // The premiums of the rating's row and of the class's column: a choice
+    // that is one of them is one a student reading only that row (or only
+    // that column) takes.
+    std::array<long long, 2> rowCells{-1, -1};
+    std::array<long long, 4> columnCells{-1, -1, -1, -1};
+    for (int other = 1, n = 0; other <= 3; ++other)
+        if (other != c) rowCells[size_t(n++)] = premium(r, other);
+    for (int other = 1, n = 0; other <= 5; ++other)
+        if (other != r) columnCells[size_t(n++)] = premium(other, c);
+    // Every distractor a slip or two give, each value once (the first
+    // listed): the cells misread as a whole, then the slips on one rate,
+    // then those on both, then the cells misread both ways.
+    enum Kind : unsigned char { kNeither, kRow, kColumn };
+    struct Candidate {
+        long long cents;
+        std::string_view first, second;  // second: "" or the other slip
+        double weight;
+        Kind kind;
+        bool below;
+        int rating, cls;  // a cell misread as a whole: its place (else 0)
+    };
+    std::array<Candidate, 48> candidates;
+    size_t count = 0;
+    const long long lowest = std::llround(double(key) / kPremiumBand),
+                    highest = std::llround(double(key) * kPremiumBand);
+    const auto add = [&](long long cents, std::string_view first, std::string_view second, double weight,
+                         int rating = 0, int cls = 0, double band = 1) {
+        if (cents == key || double(cents) < double(lowest) / band || double(cents) > double(highest) * band) return;
+        for (size_t i = 0; i < count; ++i)
+            if (candidates[i].cents == cents) return;
+        const bool row = std::find(rowCells.begin(), rowCells.end(), cents) != rowCells.end();
+        const bool column = std::find(columnCells.begin(), columnCells.end(), cents) != columnCells.end();
+        if (row && column) return;  // both students' choice: neither kind
+        // Nearer the key, more often (kPremiumNearness).
+        const double d = std::log(double(cents) / double(key)) / kPremiumNearness;
+        candidates[count++] = {
+            cents,       first,  second, weight / (1 + d * d), row ? kRow : column ? kColumn : kNeither,
+            cents < key, rating, cls};
+    };
+    for (size_t i = 2; i < reads; ++i)
+        add(premium(buildingReads[i].rating, buildingReads[i].cls),
+            buildingReads[i].rating == r ? "both rates from the neighbouring class"
+                                         : "both rates from the neighbouring rating",
+            "", 1, buildingReads[i].rating, buildingReads[i].cls);
+    for (size_t i = 0; i < reads; ++i)
+        for (size_t j = 0; j < reads; ++j)
+            if ((i == 0) != (j == 0))
+                add(building * buildingReads[i].rate + contents * contentsReads[j].rate,
+                    i == 0 ? contentsReads[j].name : buildingReads[i].name, "", 1);
+    for (size_t i = 1; i < reads; ++i)
+        for (size_t j = 1; j < reads; ++j)
+            add(building * buildingReads[i].rate + contents * contentsReads[j].rate, buildingReads[i].name,
+                contentsReads[j].name, 0.5);
+    for (int rating : {r - 1, r + 1})
+        for (int cls : {c - 1, c + 1})
+            if (rating >= 1 && rating <= 5 && cls >= 1 && cls <= 3)
+                add(premium(rating, cls), "both rates from the neighbouring rating", "from the neighbouring class",
+                    0.25, rating, cls, kCornerBand);
+    // The cells misread as a whole of each kind, and the rest below and
+    // above the key.
+    std::array<size_t, 4> rowAt{}, columnAt{};
+    size_t rowCount = 0, columnCount = 0;
+    int restBelow = 0, restAbove = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Candidate& m = candidates[i];
+        if (m.kind == kRow && rowCount < rowAt.size())
+            rowAt[rowCount++] = i;
+        else if (m.kind == kColumn && columnCount < columnAt.size())
+            columnAt[columnCount++] = i;
+        else if (m.kind == kNeither)
+            ++(m.below ? restBelow : restAbove);
+    }
+    // A set: some of the row's cells, some of the column's, and the rest:
+    // the cell misread both ways where one of each is taken (a square: the
+    // key and the cells one, one and both ways misread, each choice a
+    // misreading from two others), else how many lie below the key and
+    // above it. A student who takes the row's choices finds the key among
+    // 1 + (the row's cells) of them, one who takes the column's among
+    // 1 + (the column's): the set that leaves the fewer of them more is
+    // better; then a square; then, where each finds the key among two at
+    // least, the one with fewer cells misread as a whole (two of one kind
+    // and one of the other leave the key, between its neighbours in the
+    // table, the middle choice nearest the middle of the four), else the
+    // one with more; then the one with more of the row's. Per rank the
+    // best sets are kept.
+    struct Set {
+        unsigned rowMask, columnMask;
+        int below, above;
+        int corner;  // the square's cell misread both ways, else -1
+        double weight;
+    };
+    const auto cornerOf = [&](const Candidate& row, const Candidate& column) {
+        for (size_t i = 0; i < count; ++i)
+            if (candidates[i].kind == kNeither && candidates[i].rating == column.rating && candidates[i].cls == row.cls)
+                return int(i);
+        return -1;
+    };
+    std::array<std::array<Set, 64>, 4> best;
+    std::array<size_t, 4> bestCount{};
+    std::array<std::array<int, 4>, 4> bestScore;
+    for (auto& s : bestScore) s = {-1, -1, -1, -1};
+    const auto keep = [&](int rank, const std::array<int, 4>& score, const Set& set) {
+        auto& at = bestScore[size_t(rank)];
+        if (score < at) return;
+        if (score > at) {
+            at = score;
+            bestCount[size_t(rank)] = 0;
         }
-    for (size_t other : {c - 1, c + 1})
-        if (other >= 1 && other <= 3) {
-            addBuilding("building rate from the neighbouring class", cell(r, other, 1), 0.5);
-            addContents("contents rate from the neighbouring class", cell(r, other, 2), 0.5);
-        }
-    SlipSquares squares;
-    squares.rows = std::span<const Slip>(buildingSlips.data(), rows);
-    squares.cols = std::span<const Slip>(contentsSlips.data(), cols);
-    squares.value = [&](int i, int j) {
-        return RoundCents(RoundCents(building * buildingRates[size_t(i)]) +
-                          RoundCents(contents * contentsRates[size_t(j)]));
+        if (bestCount[size_t(rank)] < best[0].size()) best[size_t(rank)][bestCount[size_t(rank)]++] = set;
     };
-    squares.band = 1.25;
-    squares.nearness = 0.05;
-    // Values in hundreds are multiples of 5: every premium is a whole
-    // number of nickels.
-    squares.endsAlike = [](long long cents, long long) { return cents % 5 == 0; };
-    SlipSquareChoices(v, p.totalPremium, squares);
+    for (unsigned rowMask = 0; rowMask < (1u << rowCount); ++rowMask)
+        for (unsigned columnMask = 0; columnMask < (1u << columnCount); ++columnMask) {
+            const int a = std::popcount(rowMask), b = std::popcount(columnMask), rest = 3 - a - b;
+            if (rest < 0) continue;
+            int below = 0;
+            double weight = 1;
+            for (size_t i = 0; i < rowCount; ++i)
+                if ((rowMask >> i) & 1u) {
+                    below += candidates[rowAt[i]].below;
+                    weight *= candidates[rowAt[i]].weight;
+                }
+            for (size_t i = 0; i < columnCount; ++i)
+                if ((columnMask >> i) & 1u) {
+                    below += candidates[columnAt[i]].below;
+                    weight *= candidates[columnAt[i]].weight;
+                }
+            if (a == 1 && b == 1) {
+                const int corner = cornerOf(candidates[rowAt[size_t(std::countr_zero(rowMask))]],
+                                            candidates[columnAt[size_t(std::countr_zero(columnMask))]]);
+                if (corner >= 0) {
+                    const int down = candidates[size_t(corner)].below ? 1 : 0;
+                    keep(below + down, {1, 1, -2, 1}, {rowMask, columnMask, down, 1 - down, corner, weight});
+                }
+            }
+            const std::array<int, 4> score{std::min(a, b), 0, std::min(a, b) >= 1 ? -a - b : a + b, a};
+            for (int rank = 0; rank < 4; ++rank) {
+                const int restDown = rank - below;
+                if (restDown < 0 || restDown > rest || restDown > restBelow || rest - restDown > restAbove) continue;
+                keep(rank, score, {rowMask, columnMask, restDown, rest - restDown, -1, weight});
+            }
+        }
+    // The key's rank: a rank whose best set leaves one of the students the
+    // key alone is drawn less often; and a key low among the keys of the
+    // table's edge or inside where its cell lies (a rating of 1, 5 or
+    // between, a class of A, C or B) is the lowest choice more often, one
+    // high the highest, so that the distractors lie nearer where keys lie
+    // while over those keys each rank comes alike.
+    static const auto kKeys = [] {
+        std::array<std::array<std::vector<long long>, 3>, 3> keys;
+        for (int rating = 1; rating <= 5; ++rating)
+            for (int cls = 1; cls <= 3; ++cls) {
+                auto& within = keys[tablePart(rating, 5)][tablePart(cls, 3)];
+                for (double b = kBuildingValues.low; b <= kBuildingValues.high; b += kBuildingValues.unit)
+                    for (double k = kContentsLow; k <= kContentsHigh; k += kContentsUnit)
+                        within.push_back(
+                            std::llround(b / 100) * std::llround(FireRates[size_t(rating)][size_t(cls)][1] * 100) +
+                            std::llround(k / 100) * std::llround(FireRates[size_t(rating)][size_t(cls)][2] * 100));
+            }
+        for (auto& row : keys)
+            for (auto& within : row) std::sort(within.begin(), within.end());
+        return keys;
+    }();
+    const auto& partKeys = kKeys[tablePart(r, 5)][tablePart(c, 3)];
+    const double keysBelow =
+        double(std::lower_bound(partKeys.begin(), partKeys.end(), key) - partKeys.begin()) / double(partKeys.size());
+    const std::vector<double> pulled = RankWeightsAt(keysBelow, kKeyPull);
+    std::array<double, 4> rankWeights{};
+    for (size_t rank = 0; rank < 4; ++rank)
+        if (bestCount[rank] > 0) rankWeights[rank] = (bestScore[rank][0] >= 1 ? 1.0 : kLoneMarkRank) * pulled[rank];
+    std::array<long long, 4> set{key, -1, -1, -1};
+    std::array<std::string, 4> names;
+    std::array<bool, 4> slipOnly{};  // a choice no student reading a row or column takes
+    size_t filled = 1;
+    // Written like the key: whole dollars or not, as the key is (a key
+    // written unlike every other choice is seen at a glance).
+    const auto likeKey = [&](long long cents) { return (cents % 100 == 0) == (key % 100 == 0); };
+    const auto anyLikeKey = [&] { return std::any_of(set.begin() + 1, set.end(), likeKey); };
+    if (std::any_of(rankWeights.begin(), rankWeights.end(), [](double w) { return w > 0; })) {
+        const size_t rank = DrawByWeight(rankWeights, [](double w) { return w; });
+        const Set& drawn =
+            best[rank][DrawIndexByWeight(bestCount[rank], [&](size_t i) { return best[rank][i].weight; })];
+        std::array<bool, 48> taken{};
+        // Whether the key would be the middle choice nearest the middle of
+        // the range, `last` the set's last choice.
+        const auto keyCentred = [&](long long last) {
+            std::array<long long, 4> sorted{set[0], set[1], set[2], last};
+            std::sort(sorted.begin(), sorted.end());
+            const long long twiceMiddle = sorted[0] + sorted[3];
+            const long long other = sorted[1] == key ? sorted[2] : sorted[1];
+            return (sorted[1] == key || sorted[2] == key) &&
+                   std::llabs(2 * key - twiceMiddle) < std::llabs(2 * other - twiceMiddle);
+        };
+        const auto take = [&](size_t i) {
+            taken[i] = true;
+            const Candidate& m = candidates[i];
+            set[filled] = m.cents;
+            names[filled] = m.first;
+            if (!m.second.empty()) names[filled].append(", and ").append(m.second);
+            slipOnly[filled++] = m.kind == kNeither;
+        };
+        for (size_t i = 0; i < rowCount; ++i)
+            if ((drawn.rowMask >> i) & 1u) take(rowAt[i]);
+        for (size_t i = 0; i < columnCount; ++i)
+            if ((drawn.columnMask >> i) & 1u) take(columnAt[i]);
+        if (drawn.corner >= 0) take(size_t(drawn.corner));
+        for (const bool below : {true, false})
+            for (int n = drawn.corner >= 0 ? 0 : below ? drawn.below : drawn.above; n > 0; --n) {
+                // (The last one, drawn less often where it leaves the key
+                // the middle choice nearest the middle of the four's range:
+                // the cells misread lie farther from the key than a slip on
+                // one rate, which leaves the key among the nearest; and
+                // written like the key where none is yet and one can be.)
+                const auto open = [&](size_t i) {
+                    const Candidate& m = candidates[i];
+                    if (taken[i] || m.kind != kNeither || m.below != below) return 0.0;
+                    return filled == 3 && keyCentred(m.cents) ? m.weight * kCentredKey : m.weight;
+                };
+                bool like = filled == 3 && !likeKey(set[1]) && !likeKey(set[2]);
+                if (like) {
+                    like = false;
+                    for (size_t i = 0; i < count && !like; ++i) like = open(i) > 0 && likeKey(candidates[i].cents);
+                }
+                take(DrawIndexByWeight(count, [&](size_t i) {
+                    return like && !likeKey(candidates[i].cents) ? 0.0 : open(i);
+                }));
+            }
+    }
+    // (Too few slips within the band: the nearest free nickels beside the
+    // key, on either side in turn.)
+    for (long long step = 5; filled < 4; step += 5)
+        for (const long long cents : {key + step, key - step})
+            if (filled < 4 && cents > 0 && std::find(set.begin(), set.end(), cents) == set.end()) {
+                set[filled] = cents;
+                names[filled] = kSpreadChoice;
+                slipOnly[filled++] = true;
+            }
+    // Where no slip comes out written like the key: the last choice no row
+    // or column gives, moved on its side of the key to the nearest whole
+    // dollar (a key in whole dollars) or a nickel off it (a spread value).
+    for (size_t k = 4; k-- > 1 && !anyLikeKey();) {
+        if (!slipOnly[k]) continue;
+        const long long whole = RoundHalfAway(double(set[k]) / 100) * 100;
+        const std::array<long long, 3> moves = key % 100 == 0
+                                                   ? std::array<long long, 3>{whole, whole + 100, whole - 100}
+                                                   : std::array<long long, 3>{set[k] + 5, set[k] - 5, -1};
+        for (const long long cents : moves)
+            if (cents > 0 && (cents < key) == (set[k] < key) && cents != key &&
+                std::find(set.begin(), set.end(), cents) == set.end()) {
+                set[k] = cents;
+                names[k] = kSpreadChoice;
+                break;
+            }
+    }
+    v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
+    for (size_t k = 0; k < 4; ++k) {
+        v.Choices[k + 1] = FormatMoneyCents(double(set[k]) / 100);
+        if (k > 0) v.ChoiceMistakes[k + 1] = std::move(names[k]);
+    }
 }
 
 // A coinsurance payment's distractors are the payments a student reaches

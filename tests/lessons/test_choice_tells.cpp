@@ -281,7 +281,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"REAL ESTATE LOANS", 3, 36.1},
     // The choice whose premium both rates of a cell of the rating's row
     // give (type 1; see kOpenStatement).
-    {"FIRE INSURANCE", 3, 49.2},
+    {"FIRE INSURANCE", 3, 24.3},
     // The choice a number of the periods' row gives (see kOpenStatement);
     // on compound interest the key is the only one the statement's bounds
     // allow, in every set.
@@ -352,11 +352,15 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"COMPOUND INTEREST", 3, 2, 100.0, kPeriodsRowOutOfBounds},
     {"PRESENT VALUE", 0, 1, 54.3, kPeriodsRowBelowTheBound},
     {"PRESENT VALUE", 3, 1, 54.6, kPeriodsRowBelowTheBound},
-    {"FIRE INSURANCE", 3, 1, 98.8,
-     "the choice marked \"a premium at the rates of the rating's row\": each distractor takes one rate or both "
-     "from a neighbouring cell, or one table's rate for the other's, so that both rates of one cell of the "
-     "rating's row give the key alone; sets of single misreadings of the cell, a rating or a class off, two of one "
-     "kind and one of the other, would leave it among three and two marked, 5/12 at best, as on the loan tables"},
+    {"FIRE INSURANCE", 3, 1, 56.6,
+     "the choice marked \"a premium at the rates of the rating's row\": a set is the key, the cell of a "
+     "neighbouring rating and that of a neighbouring class (each keeps one of the key's two marks), and the cell "
+     "both ways off or a slip on one rate (neither), which leaves the key among two of each mark, 1/2; two of one "
+     "kind and one of the other (5/12) would leave the key, between its neighbours in the table, the middle choice "
+     "nearest the midrange; a class A or C building (two problems in three) has one neighbouring class, so the "
+     "row's mark finds the key in half its sets at least, 4/9 over the type; and the rates rise with the rating and "
+     "the class, so at the table's edges the neighbouring cells lie on one side of the key, and the ranks its rank "
+     "given the context needs there leave one mark on the key alone"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.4,
      "the choice marked \"a total some listed rate gives\" and the key's usual rank given the payment's day, which "
      "trade against each other: the key is always one of the terms' three totals, so the mark finds it in a third "

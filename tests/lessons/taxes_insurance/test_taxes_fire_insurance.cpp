@@ -251,7 +251,8 @@ private slots:
                 // Each distractor is the premium under the slips it is
                 // named by, worked here from the statement and the rate
                 // table: one on the building's rate, one on the contents',
-                // or one of each ("<building slip>, and <contents slip>");
+                // or one of each ("<building slip>, and <contents slip>"),
+                // or a cell misread as a whole;
                 // a spread one is in whole nickels, as every premium is.
                 std::vector<std::pair<std::string, std::int64_t>> buildingRates = {
                     {"", bRate}, {"contents rate used for the building too", cRate}};
@@ -274,6 +275,22 @@ private slots:
                                       : contentsSlip.empty() ? buildingSlip
                                                              : buildingSlip + ", and " + contentsSlip,
                                       building / 100 * b + contents / 100 * k});
+                // A cell misread as a whole: both rates from the
+                // neighbouring rating, the neighbouring class, or both.
+                const auto cell = [&](int row, int column) {
+                    return building / 100 * kRates[row][2 * column] + contents / 100 * kRates[row][2 * column + 1];
+                };
+                for (int o : {r - 1, r + 1})
+                    if (o >= 0 && o <= 4) {
+                        named.insert({"both rates from the neighbouring rating", cell(o, c)});
+                        for (int q : {c - 1, c + 1})
+                            if (q >= 0 && q <= 2)
+                                named.insert({"both rates from the neighbouring rating, and from the neighbouring "
+                                              "class",
+                                              cell(o, q)});
+                    }
+                for (int q : {c - 1, c + 1})
+                    if (q >= 0 && q <= 2) named.insert({"both rates from the neighbouring class", cell(r, q)});
                 for (size_t k = 2; k <= 4; ++k) {
                     const std::int64_t d = ParseCents(v.Choices[k]);
                     const std::string& name = v.ChoiceMistakes[k];
