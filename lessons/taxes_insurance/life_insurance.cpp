@@ -183,6 +183,11 @@ constexpr double kColumnLean = 3;
 // as much as those with rows on one side: the rows five years off lie
 // nearest the key, and a key at the end of them is the closer to one.
 constexpr double kRowsAround = 3;
+// Of sets with rows on one side, those with rows below the key weigh four
+// times as much as those with rows above it: rates rise the faster the
+// older the age, so two rows below lie nearer each other than to the key,
+// while a row above lies nearer the key than to any other choice.
+constexpr double kRowsBelowOnly = 2, kRowsAboveOnly = 0.5;
 // The weight of a spread value in a set (a slip alone's is 1 or 0.3).
 constexpr double kSpreadWeight = 0.2;
 
@@ -215,7 +220,11 @@ const std::array<MakeUp, 120> kMakeUps = [] {
         const auto& rows = m.n[kRow];
         const auto& columns = m.n[kColumn];
         m.shares = MarkShares(rows[0] + rows[1], columns[0] + columns[1]);
-        m.factor = std::pow(kColumnLean, columns[0] + columns[1]) * (rows[0] > 0 && rows[1] > 0 ? kRowsAround : 1.0);
+        const double rowSides = rows[0] > 0 && rows[1] > 0 ? kRowsAround
+                                : rows[0] > 0              ? kRowsBelowOnly
+                                : rows[1] > 0              ? kRowsAboveOnly
+                                                           : 1.0;
+        m.factor = std::pow(kColumnLean, columns[0] + columns[1]) * rowSides;
     };
     each(each, 0, 3);
     // By rank, then by shares (the least first).

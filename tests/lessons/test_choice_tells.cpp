@@ -252,7 +252,7 @@ const std::vector<OpenType> kOpen = {
     // about as often as the higher. Squares of a row slip, a column slip
     // and both kept each choice one slip from two others (27.3%), but left
     // the key among two choices of its row in 60.2% of problems.
-    {"LIFE INSURANCE", 3, 1, 33.7, 0},
+    {"LIFE INSURANCE", 3, 1, 32.3, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -551,7 +551,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
     // Cells of the key's row and column (see kOpenStatement).
-    {"LIFE INSURANCE", 3, 1, 40.4,
+    {"LIFE INSURANCE", 3, 1, 40.2,
      "the relations among the choices: a set is cells of the key's row and column, the misread rows a few percent "
      "from the key and the misread columns far from it, so the key is the hub of the near cluster"},
 };
