@@ -245,6 +245,14 @@ const std::vector<OpenType> kOpen = {
     // draws its sets the same way (29.4% here).
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"MARKDOWN", 3, 2, 32.7, 0},
+    // A premium's set is cells of the key's row and column (see
+    // kOpenStatement): the rows five years off lie a few percent from the
+    // key, the columns far from it, so the key and a misread row are the
+    // two closest choices in two sets of three, the key the lower of them
+    // about as often as the higher. Squares of a row slip, a column slip
+    // and both kept each choice one slip from two others (27.3%), but left
+    // the key among two choices of its row in 60.2% of problems.
+    {"LIFE INSURANCE", 3, 1, 32.3, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -290,7 +298,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"PRESENT VALUE", 3, 31.4},
     // The choice whose premium a number of the age's row gives (see
     // kOpenStatement).
-    {"LIFE INSURANCE", 3, 68.6},
+    {"LIFE INSURANCE", 3, 46.9},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -396,11 +404,16 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 42.9, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 2, 42.0, kRowOrColumn},
-    {"LIFE INSURANCE", 3, 1, 60.2,
+    {"LIFE INSURANCE", 3, 1, 48.3,
      "the choice marked \"the face value's thousands times a number of the age's row\" or \"... of the policy's "
-     "column\": a set is a square of an age slip, a policy slip and both, so that each mark leaves the key among two "
-     "choices (and at the table's edges, where a side has no cell, often alone); sets of single misreadings, two of "
-     "one kind and one of the other, would leave it among three and two marked, 5/12 at best, as on the loan tables"},
+     "column\": the key has both marks and a misread row or column one; a set is two misread rows and a misread "
+     "column, or one and two, wherever the key's rank allows, which leaves the key among three and two marked. At "
+     "the first and last policy (half the problems) the key's row holds one other cell near it, so the row's mark "
+     "leaves the key among two at best, and at the inner policies among three only beside both columns, which put "
+     "the key in the middle ranks: (1/2 + 1/3) / 2 = 41.7% at best, with the key's rank read from the policy's "
+     "place; with ranks 0 and 3 drawn there as well (the key's usual rank then finds it in 42.1%), 48.3%. Where the "
+     "table's corner leaves a rank no cell on one side (the 25-year-old's 10-year term lies below every other "
+     "cell), a pair or a spread value, with no mark, stands in: such ranks are drawn less often"},
     {"FIRE INSURANCE", 3, 3, 31.8,
      "the choice marked \"shares in a simple ratio\", and the key's usual rank given the coverages: the round splits "
      "the mistakes give stand on one side of keys that give Company A 40% beside two alike or Company B 30% beside "
@@ -537,6 +550,10 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 1, 73.6,
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
+    // Cells of the key's row and column (see kOpenStatement).
+    {"LIFE INSURANCE", 3, 1, 40.2,
+     "the relations among the choices: a set is cells of the key's row and column, the misread rows a few percent "
+     "from the key and the misread columns far from it, so the key is the hub of the near cluster"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,

@@ -2,6 +2,7 @@
 // exact computation from what the statement shows (each distractor the
 // premium under the mistake it is named by), the lesson's worked numbers, and the
 // formula lines of a worked solution.
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <map>
@@ -186,6 +187,45 @@ private slots:
                 QVERIFY2(m != named.end() && m->second.count(shown),
                          where + ": " + name.c_str() + " " + v.Choices[k].c_str());
             }
+            // A misread row or column alone keeps one of the key's two
+            // marks (its row, its column), a pair or a spread value none:
+            // wherever single misreadings of both kinds can give the key
+            // its rank, the set is two of one kind and one of the other
+            // (but for a value spread beside a key in whole dollars, or
+            // not, where the misreadings drawn are all written unlike it).
+            std::array<std::array<int, 2>, 2> singles{};  // [row, column][below, above]
+            for (const auto& [slip, premiums] : named)
+                if (slip.find(", and ") == std::string::npos)
+                    ++singles[slip.find(" column") != std::string::npos ? 1 : 0][*premiums.begin() > premium ? 1 : 0];
+            std::array<std::array<int, 2>, 2> shownKinds{};
+            int below = 0, others = 0, writtenLikeKey = 0;
+            for (size_t k = 2; k <= 4; ++k) {
+                const std::string& name = v.ChoiceMistakes[k];
+                const std::int64_t shown = ParseCents(v.Choices[k]);
+                const bool under = shown < premium;
+                below += under ? 1 : 0;
+                const bool likeKey = (shown % 100 == 0) == (premium % 100 == 0);
+                if (name == "spread" && likeKey && writtenLikeKey == 0 && k == 4) continue;
+                writtenLikeKey += likeKey ? 1 : 0;
+                if (name == "spread" || name.find(", and ") != std::string::npos)
+                    ++others;
+                else
+                    ++shownKinds[name.find(" column") != std::string::npos ? 1 : 0][under ? 0 : 1];
+            }
+            bool mixedFits = false;
+            for (int rowsBelow = 0; rowsBelow <= below; ++rowsBelow)
+                for (int rowsAbove = 0; rowsAbove <= 3 - below; ++rowsAbove) {
+                    const int rows = rowsBelow + rowsAbove, columns = 3 - rows;
+                    mixedFits = mixedFits || (rows >= 1 && columns >= 1 && rowsBelow <= singles[0][0] &&
+                                              rowsAbove <= singles[0][1] && below - rowsBelow <= singles[1][0] &&
+                                              3 - below - rowsAbove <= singles[1][1]);
+                }
+            const int rowsShown = shownKinds[0][0] + shownKinds[0][1];
+            const int singlesShown = rowsShown + shownKinds[1][0] + shownKinds[1][1];
+            if (mixedFits)
+                QVERIFY2(others == 0 && rowsShown >= 1 && (singlesShown == 2 || rowsShown <= 2),
+                         where + ": " + v.ChoiceMistakes[2].c_str() + "; " + v.ChoiceMistakes[3].c_str() + "; " +
+                             v.ChoiceMistakes[4].c_str());
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
             QCOMPARE(int(sol.steps.size()), frequency == 1 ? 8 : 10);
