@@ -294,6 +294,9 @@ const std::vector<OpenBlind> kOpenBlind = {
     // on compound interest the key is the only one the statement's bounds
     // allow, in every set.
     {"COMPOUND INTEREST", 3, 100.0},
+    // The choice the printed columns of the premium tables give in some
+    // territory (see kOpenStatement).
+    {"MOTOR VEHICLE INSURANCE", 3, 100.0},
     {"PRESENT VALUE", 0, 58.0},
     {"PRESENT VALUE", 3, 31.4},
     // The choice whose premium a number of the age's row gives (see
@@ -355,9 +358,19 @@ constexpr const char* kPeriodsRowBelowTheBound =
     "years) and slips of both at once: with the key highest a set reaches 5/12, with one choice above it a slip "
     "of both and one of each kind below 1/2, with two above one slip below 3/4, lowest none of the row's 1; each "
     "rank drawn in at most 29% of sets (the key's usual rank), the row finds the key about half the time";
+// Why the premium the printed columns give in some territory is the key
+// of a motor vehicle policy.
+constexpr const char* kTerritoryNeverMisread =
+    "the choice marked \"a premium from the printed columns of the tables, in any territory\": every distractor "
+    "misreads a column (the neighbouring limits, age group or symbol) or leaves a premium out, none the territory, "
+    "so the key is the one choice the printed columns give; with the territory's row misread as often as a column, "
+    "two of one kind and one of the other, a set would leave it among three and two marked, 5/12 at best, as on "
+    "the loan tables";
 const std::vector<OpenFigure> kOpenStatement = {
     {"COMPOUND INTEREST", 3, 1, 100.0, kPeriodsRowOutOfBounds},
     {"COMPOUND INTEREST", 3, 2, 100.0, kPeriodsRowOutOfBounds},
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 99.6, kTerritoryNeverMisread},
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 99.7, kTerritoryNeverMisread},
     {"PRESENT VALUE", 0, 1, 54.3, kPeriodsRowBelowTheBound},
     {"PRESENT VALUE", 3, 1, 54.6, kPeriodsRowBelowTheBound},
     {"FIRE INSURANCE", 3, 1, 56.6,
@@ -1395,7 +1408,7 @@ private slots:
         QVERIFY2(checks, "no statement checks for this lesson");
         // Every statement prints some amount of money a choice could be
         // (or a whole percent of), but a motor vehicle's, whose limits are
-        // the tables' rows.
+        // the tables' columns.
         const std::string lessonKey = CourseLessons()[size_t(lesson)].first;
         QVERIFY2(checks->printed || lessonKey == "MOTOR VEHICLE INSURANCE", "no printed amounts for this lesson");
         // The first problems of a run are drawn apart where the types of

@@ -184,6 +184,37 @@ void AddTaxesInsurance(Checks& checks) {
                ", damage " + tableEdge(p.damageLimit, 1, 4) + ", group " + tableEdge(p.ageGroup, 1, 6) +
                ", symbol " + tableEdge(p.symbol, 6, 8);
     };
+    // The territory is a row of every premium table, and the limits, the
+    // age group and the symbol pick the columns: a student who reads the
+    // territory's rows but not the columns, or the columns but not the row,
+    // may take any choice that premium tables read so give (times the
+    // youthful operator factor the statement gives). The key has both
+    // marks, a misread column or row one.
+    checks["MOTOR VEHICLE INSURANCE"].marks = [](const LessonContent& lesson, const Visit& v,
+                                                 const std::string& choice) {
+        using Motor = MotorVehicleInsurance;
+        const auto& p = dynamic_cast<const Motor&>(lesson).p;
+        const std::int64_t shown = ParseCents(choice);
+        const double factor = v.ProblemType == 1 ? 1 : p.factor;
+        auto gives = [&](size_t t, size_t limits, size_t damage, size_t group, size_t symbol) {
+            const double total = Motor::LiabilityPremiums[t][limits] + Motor::PropertyDamagePremiums[t][damage] +
+                                 Motor::ComprehensivePremiums[t][group][symbol] +
+                                 Motor::CollisionPremiums[t][group][symbol] + Motor::UninsuredMotoristPremiums[t];
+            return CentsIn(RoundCents(total * factor)) == shown;
+        };
+        const size_t territory = size_t(p.territory);
+        bool row = false, columns = false;
+        for (size_t l = 1; l <= 5 && !row; ++l)
+            for (size_t d = 1; d <= 4 && !row; ++d)
+                for (size_t g = 1; g <= 6 && !row; ++g)
+                    for (size_t s = 6; s <= 8 && !row; ++s) row = gives(territory, l, d, g, s);
+        for (size_t t = 1; t <= 4 && !columns; ++t)
+            columns = gives(t, size_t(p.limits), size_t(p.damageLimit), size_t(p.ageGroup), size_t(p.symbol));
+        std::vector<std::string> marks;
+        if (row) marks.push_back("a premium from the territory's rows of the tables");
+        if (columns) marks.push_back("a premium from the printed columns of the tables, in any territory");
+        return marks;
+    };
     checks["LIFE INSURANCE"] = {
         [](const LessonContent&, const Visit&, const std::string& choice) { return positiveAmount(choice); }};
     // The payment period, and where the rate's cell stands (the age's row,
@@ -196,7 +227,7 @@ void AddTaxesInsurance(Checks& checks) {
     };
 
     // The amounts the statements print (a motor vehicle's statement prints
-    // none: its limits are the tables' rows).
+    // none: its limits are the tables' columns).
     checks["PROPERTY TAX"].printed = [](const LessonContent& lesson, const Visit&) {
         return std::vector<std::int64_t>{Cents(dynamic_cast<const PropertyTax&>(lesson).p.marketValue)};
     };
