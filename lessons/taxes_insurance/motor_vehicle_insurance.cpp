@@ -52,6 +52,15 @@ const std::array<std::array<double, 5>, 5> MotorVehicleInsurance::PropertyDamage
 const MotorVehicleInsurance::SymbolTable MotorVehicleInsurance::ComprehensivePremiums = symbolTable(kComprehensive);
 const MotorVehicleInsurance::SymbolTable MotorVehicleInsurance::CollisionPremiums = symbolTable(kCollision);
 
+namespace {
+// The neighbouring territory's rows are drawn well before the other slips
+// wherever they fit the key's rank (a student who misreads them leaves the
+// key among two choices the printed columns give), and a distractor may lie
+// as far from the key as they do.
+constexpr double kTerritoryWeight = 12;
+constexpr double kTerritoryBand = 2.6;
+}  // namespace
+
 // The tables are the class's own, written once (above).
 void MotorVehicleInsurance::InitData() {}
 
@@ -222,33 +231,44 @@ void MotorVehicleInsurance::GenerateProblem(Visit& v) {
 }
 
 // Each distractor is the premium a student reaches by one or two slips
-// with this problem's own numbers: one on the liability side (the
-// liability or property damage premium read from the neighbouring limits,
-// the uninsured motorist premium left out) and one on the vehicle's side
-// (comprehensive and collision read from the neighbouring symbol or age
-// group, the comprehensive premium left out) or, for a driver under 26, on
-// the youthful operator factor (read from the other age class or training
+// with this problem's own numbers: one on the territory's side (every
+// premium read from the neighbouring territory's rows, the liability or
+// property damage premium read from the neighbouring limits, the uninsured
+// motorist premium left out) and one on the vehicle's side (comprehensive
+// and collision read from the neighbouring symbol or age group, the
+// comprehensive premium left out) or, for a driver under 26, on the
+// youthful operator factor (read from the other age class or training
 // column, left out, put on the liability premium only), alone or together.
+// A student who misreads the territory reads the vehicle's premiums from
+// that territory's rows too.
 void MotorVehicleInsurance::MakeChoices(Visit& v) {
     const bool young = v.ProblemType == 2;
     const size_t t = size_t(p.territory), g = size_t(p.ageGroup), s = size_t(p.symbol);
     const size_t l = size_t(p.limits), d = size_t(p.damageLimit);
-    // The policy's premiums as a slip leaves them, and how the factor is
+    // The policy's premiums as a slip leaves them, the territory whose
+    // rows the vehicle's premiums are read from, and how the factor is
     // put on them.
     struct Premiums {
-        double liability, damage, vehicle, uninsured;
+        double liability, damage, uninsured;
+        size_t territory;
     };
     enum class Factor { Whole, Other, LiabilityOnly, None };
-    // The slips on the liability side: their premiums.
-    std::array<Slip, 8> firstSlips;
-    std::array<Premiums, 8> firsts{};
+    // The slips on the territory's side: their premiums.
+    std::array<Slip, 10> firstSlips;
+    std::array<Premiums, 10> firsts{};
     size_t rows = 0;
-    const Premiums right{p.liability, p.propertyDamage, p.comprehensive + p.collision, p.uninsured};
+    const Premiums right{p.liability, p.propertyDamage, p.uninsured, t};
     const auto addFirst = [&](const char* name, Premiums changed, double weight = 1) {
         firstSlips[rows] = {name, weight};
         firsts[rows++] = changed;
     };
     addFirst("", right);
+    for (size_t other : {t - 1, t + 1})
+        if (other >= 1 && other <= 4)
+            addFirst("premiums read from the neighbouring territory's rows",
+                     {LiabilityPremiums[other][l], PropertyDamagePremiums[other][d], UninsuredMotoristPremiums[other],
+                      other},
+                     kTerritoryWeight);
     for (size_t other : {l - 1, l + 1})
         if (other >= 1 && other <= 5) {
             Premiums c = right;
@@ -266,10 +286,12 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
         c.uninsured = 0;
         addFirst("uninsured motorist premium left out", c, 0.5);
     }
-    // The slips on the vehicle's side or the factor: the vehicle's
-    // premiums, and the factor.
+    // The slips on the vehicle's side or the factor: the age group and
+    // symbol read, whether the comprehensive premium is left out, and the
+    // factor.
     struct Second {
-        double vehicle;
+        size_t group, symbol;
+        bool withComprehensive;
         Factor factor;
         double otherFactor;
     };
@@ -280,25 +302,24 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
         secondSlips[cols] = {name, weight};
         seconds[cols++] = changed;
     };
-    addSecond("", {right.vehicle, Factor::Whole, 0});
+    addSecond("", {g, s, true, Factor::Whole, 0});
     for (size_t other : {s - 1, s + 1})
         if (other >= 6 && other <= 8)
-            addSecond("comprehensive and collision from the neighbouring symbol",
-                      {ComprehensivePremiums[t][g][other] + CollisionPremiums[t][g][other], Factor::Whole, 0});
+            addSecond("comprehensive and collision from the neighbouring symbol", {g, other, true, Factor::Whole, 0});
     // The printed table lists groups 3 and 5 too, repeating 2 and 4.
     for (size_t other : {g - 1, g + 1})
         if (other >= 1 && other <= 6)
             addSecond("comprehensive and collision from the neighbouring age group",
-                      {ComprehensivePremiums[t][other][s] + CollisionPremiums[t][other][s], Factor::Whole, 0});
-    addSecond("comprehensive premium left out", {p.collision, Factor::Whole, 0}, 0.5);
+                      {other, s, true, Factor::Whole, 0});
+    addSecond("comprehensive premium left out", {g, s, false, Factor::Whole, 0}, 0.5);
     if (young) {
         const size_t otherClass = size_t(3 - p.ageClass), otherTraining = size_t(3 - p.training);
-        addSecond("youthful operator factor left out", {right.vehicle, Factor::None, 0}, 0.3);
-        addSecond("factor applied to the liability premium only", {right.vehicle, Factor::LiabilityOnly, 0}, 0.5);
+        addSecond("youthful operator factor left out", {g, s, true, Factor::None, 0}, 0.3);
+        addSecond("factor applied to the liability premium only", {g, s, true, Factor::LiabilityOnly, 0}, 0.5);
         addSecond("factor of the other age class",
-                  {right.vehicle, Factor::Other, YouthfulOperatorFactors[otherClass][size_t(p.training)]});
+                  {g, s, true, Factor::Other, YouthfulOperatorFactors[otherClass][size_t(p.training)]});
         addSecond("factor of the other training column",
-                  {right.vehicle, Factor::Other, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining]});
+                  {g, s, true, Factor::Other, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining]});
     }
     const double factor = young ? p.factor : 1;
     SlipSquares squares;
@@ -307,7 +328,9 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     squares.value = [&](int i, int j) {
         const Premiums& a = firsts[size_t(i)];
         const Second& b = seconds[size_t(j)];
-        const double sum = a.liability + a.damage + b.vehicle + a.uninsured;
+        const double vehicle = (b.withComprehensive ? ComprehensivePremiums[a.territory][b.group][b.symbol] : 0) +
+                               CollisionPremiums[a.territory][b.group][b.symbol];
+        const double sum = a.liability + a.damage + vehicle + a.uninsured;
         switch (b.factor) {
             case Factor::Whole: return RoundCents(sum * factor);
             case Factor::Other: return RoundCents(sum * b.otherFactor);
@@ -315,6 +338,9 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
             default: return sum;
         }
     };
+    // The neighbouring territory's premiums lie from 0.4 to 2.5 times this
+    // territory's (territory 2 the cheapest, 3 the dearest).
+    squares.band = kTerritoryBand;
     // A premium under 26 is whole dollars times the factor: its cents are a
     // multiple of what the factor's cents leave of a dollar (5 cents for
     // 1.55, 20 for 1.4).

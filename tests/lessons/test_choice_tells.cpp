@@ -253,6 +253,16 @@ const std::vector<OpenType> kOpen = {
     // and both kept each choice one slip from two others (27.3%), but left
     // the key among two choices of its row in 60.2% of problems.
     {"LIFE INSURANCE", 3, 1, 32.3, 0},
+    // A premium's set is a square of a slip on the territory's side and
+    // one on the vehicle's side; where it fits the key's rank, the first is
+    // every premium read from the neighbouring territory's rows, which lie
+    // 0.4 to 2.5 times this territory's. That slip and the pair with it lie
+    // far from the key, and for territories 1 and 4 far from where keys
+    // lie, so a student who takes the choice nearest a typical premium
+    // finds the key among the other two. Held for the printed columns'
+    // mark, which fell from 99.6% to 77.5% (type 1) and 99.7% to 77.1%.
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 38.3, 0},
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 36.4, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -296,7 +306,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 100.0},
     // The choice the printed columns of the premium tables give in some
     // territory (see kOpenStatement).
-    {"MOTOR VEHICLE INSURANCE", 3, 100.0},
+    {"MOTOR VEHICLE INSURANCE", 3, 91.9},
     {"PRESENT VALUE", 0, 58.0},
     {"PRESENT VALUE", 3, 31.4},
     // The choice whose premium a number of the age's row gives (see
@@ -360,17 +370,19 @@ constexpr const char* kPeriodsRowBelowTheBound =
     "rank drawn in at most 29% of sets (the key's usual rank), the row finds the key about half the time";
 // Why the premium the printed columns give in some territory is the key
 // of a motor vehicle policy.
-constexpr const char* kTerritoryNeverMisread =
-    "the choice marked \"a premium from the printed columns of the tables, in any territory\": every distractor "
-    "misreads a column (the neighbouring limits, age group or symbol) or leaves a premium out, none the territory, "
-    "so the key is the one choice the printed columns give; with the territory's row misread as often as a column, "
-    "two of one kind and one of the other, a set would leave it among three and two marked, 5/12 at best, as on "
-    "the loan tables";
+constexpr const char* kTerritoryOnOneSide =
+    "the choice marked \"a premium from the printed columns of the tables, in any territory\": a set is a square of "
+    "a slip on the territory's side and one on the vehicle's side; where it fits the key's rank the first is the "
+    "neighbouring territory's rows, so the set is that misreading, a misread column (limits, age group, symbol) and "
+    "both, which leaves the key among two choices the printed columns give; but a neighbouring territory's premiums "
+    "all lie on one side of this territory's (territory 2 the cheapest, 3 the dearest), so half the key's ranks fit "
+    "no such square and leave the key the one choice the printed columns give: 3/4 at best so; no set of honest "
+    "mistakes does better than 5/12 (two of one kind, one of the other), as on the loan tables";
 const std::vector<OpenFigure> kOpenStatement = {
     {"COMPOUND INTEREST", 3, 1, 100.0, kPeriodsRowOutOfBounds},
     {"COMPOUND INTEREST", 3, 2, 100.0, kPeriodsRowOutOfBounds},
-    {"MOTOR VEHICLE INSURANCE", 3, 1, 99.6, kTerritoryNeverMisread},
-    {"MOTOR VEHICLE INSURANCE", 3, 2, 99.7, kTerritoryNeverMisread},
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 77.5, kTerritoryOnOneSide},
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 77.1, kTerritoryOnOneSide},
     {"PRESENT VALUE", 0, 1, 54.3, kPeriodsRowBelowTheBound},
     {"PRESENT VALUE", 3, 1, 54.6, kPeriodsRowBelowTheBound},
     {"FIRE INSURANCE", 3, 1, 56.6,

@@ -223,59 +223,67 @@ private slots:
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // Each distractor is the premium under the slips it is named by:
-            // one on the liability side (a premium read from a neighbouring
-            // limit, the uninsured motorist premium left out), one on the
-            // vehicle's side or the factor (a neighbouring symbol or age
-            // group, the comprehensive premium left out, the factor worked
-            // wrongly), or one of each ("<first>, and <second>").
+            // one on the territory's side (every premium read from a
+            // neighbouring territory's rows, a premium read from a
+            // neighbouring limit, the uninsured motorist premium left out),
+            // one on the vehicle's side or the factor (a neighbouring symbol
+            // or age group, the comprehensive premium left out, the factor
+            // worked wrongly), or one of each ("<first>, and <second>"). The
+            // vehicle's premiums are read in the territory the first slip
+            // leaves.
             const int t = territory - 1, g = group - 1, y = symbol - 6;
             const std::int64_t factor = young ? kFactorsMotorVehicleInsurance[ageClass][training - 1] : 100;
             struct First {
                 std::string name;
                 std::int64_t liability, damage, uninsured;
+                int territory;
             };
-            std::vector<First> firsts{{"", kLiability[t][limits - 1], kDamage[t][damage - 1], kUninsured[t]},
+            std::vector<First> firsts{{"", kLiability[t][limits - 1], kDamage[t][damage - 1], kUninsured[t], t},
                                       {"uninsured motorist premium left out", kLiability[t][limits - 1],
-                                       kDamage[t][damage - 1], 0}};
+                                       kDamage[t][damage - 1], 0, t}};
+            for (int o : {t - 1, t + 1})
+                if (o >= 0 && o < 4)
+                    firsts.push_back({"premiums read from the neighbouring territory's rows", kLiability[o][limits - 1],
+                                      kDamage[o][damage - 1], kUninsured[o], o});
             for (int l : {limits - 2, limits})
                 if (l >= 0 && l < 5)
                     firsts.push_back({"liability premium from the neighbouring limits", kLiability[t][l],
-                                      kDamage[t][damage - 1], kUninsured[t]});
+                                      kDamage[t][damage - 1], kUninsured[t], t});
             for (int d : {damage - 2, damage})
                 if (d >= 0 && d < 4)
                     firsts.push_back({"property damage premium from the neighbouring limit", kLiability[t][limits - 1],
-                                      kDamage[t][d], kUninsured[t]});
+                                      kDamage[t][d], kUninsured[t], t});
             // The factor: 0 the problem's, -1 none, -2 on the liability
             // premium only, else the factor (in hundredths) used.
             struct Second {
                 std::string name;
-                std::int64_t car, factor;
+                int group, symbol;
+                bool comprehensive;
+                std::int64_t factor;
             };
-            std::vector<Second> seconds{
-                {"", kComprehensive[t][g][y] + kCollision[t][g][y], 0},
-                {"comprehensive premium left out", kCollision[t][g][y], 0}};
+            std::vector<Second> seconds{{"", g, y, true, 0}, {"comprehensive premium left out", g, y, false, 0}};
             if (young) {
-                const std::int64_t car = kComprehensive[t][g][y] + kCollision[t][g][y];
-                seconds.push_back({"youthful operator factor left out", car, -1});
-                seconds.push_back({"factor applied to the liability premium only", car, -2});
-                seconds.push_back(
-                    {"factor of the other age class", car, kFactorsMotorVehicleInsurance[1 - ageClass][training - 1]});
-                seconds.push_back({"factor of the other training column", car,
+                seconds.push_back({"youthful operator factor left out", g, y, true, -1});
+                seconds.push_back({"factor applied to the liability premium only", g, y, true, -2});
+                seconds.push_back({"factor of the other age class", g, y, true,
+                                   kFactorsMotorVehicleInsurance[1 - ageClass][training - 1]});
+                seconds.push_back({"factor of the other training column", g, y, true,
                                    kFactorsMotorVehicleInsurance[ageClass][2 - training]});
             }
             for (int o : {y - 1, y + 1})
                 if (o >= 0 && o < 3)
-                    seconds.push_back({"comprehensive and collision from the neighbouring symbol",
-                                       kComprehensive[t][g][o] + kCollision[t][g][o], 0});
+                    seconds.push_back({"comprehensive and collision from the neighbouring symbol", g, o, true, 0});
             for (int o : {g - 1, g + 1})
                 if (o >= 0 && o < 6)
-                    seconds.push_back({"comprehensive and collision from the neighbouring age group",
-                                       kComprehensive[t][o][y] + kCollision[t][o][y], 0});
+                    seconds.push_back({"comprehensive and collision from the neighbouring age group", o, y, true, 0});
             std::multimap<std::string, std::int64_t> named;
             for (const First& f : firsts)
                 for (const Second& c : seconds) {
                     if (f.name.empty() && c.name.empty()) continue;
-                    const std::int64_t whole = f.liability + f.damage + c.car + f.uninsured;
+                    const std::int64_t car =
+                        (c.comprehensive ? kComprehensive[f.territory][c.group][c.symbol] : 0) +
+                        kCollision[f.territory][c.group][c.symbol];
+                    const std::int64_t whole = f.liability + f.damage + car + f.uninsured;
                     const std::int64_t cents = c.factor == 0    ? whole * factor
                                                : c.factor == -1 ? whole * 100
                                                : c.factor == -2 ? (whole - f.liability) * 100 + f.liability * factor
