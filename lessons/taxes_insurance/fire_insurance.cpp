@@ -83,9 +83,6 @@ constexpr double kCentredKey = 0.03;
 // The share of a premium's rank weights drawn by where the key lies among
 // the keys of its part of the table (RankWeightsAt).
 constexpr double kKeyPull = 0.4;
-// Where a rating (last 5) or a class (last 3) lies in the table: 0 at its
-// first, 2 at its last, 1 between.
-size_t tablePart(int at, int last) { return at == 1 ? 0 : at == last ? 2 : 1; }
 
 }  // namespace
 
@@ -398,7 +395,7 @@ void FireInsurance::PremiumChoices(Visit& v) {
         std::array<std::array<std::vector<long long>, 3>, 3> keys;
         for (int rating = 1; rating <= 5; ++rating)
             for (int cls = 1; cls <= 3; ++cls) {
-                auto& within = keys[tablePart(rating, 5)][tablePart(cls, 3)];
+                auto& within = keys[TablePlace(rating, 1, 5)][TablePlace(cls, 1, 3)];
                 for (double b = kBuildingValues.low; b <= kBuildingValues.high; b += kBuildingValues.unit)
                     for (double k = kContentsLow; k <= kContentsHigh; k += kContentsUnit)
                         within.push_back(
@@ -409,7 +406,7 @@ void FireInsurance::PremiumChoices(Visit& v) {
             for (auto& within : row) std::sort(within.begin(), within.end());
         return keys;
     }();
-    const auto& partKeys = kKeys[tablePart(r, 5)][tablePart(c, 3)];
+    const auto& partKeys = kKeys[TablePlace(r, 1, 5)][TablePlace(c, 1, 3)];
     const double keysBelow =
         double(std::lower_bound(partKeys.begin(), partKeys.end(), key) - partKeys.begin()) / double(partKeys.size());
     const std::vector<double> pulled = RankWeightsAt(keysBelow, kKeyPull);

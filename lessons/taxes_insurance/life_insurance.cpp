@@ -136,9 +136,6 @@ const char* const kRowNames[kRowSlips] = {"the rate of the age five years younge
 const char* const kColumnNames[5] = {"", "the rate of the 10-year term column", "the rate of the ordinary life column",
                                      "the rate of the 20-pay life column", "the rate of the 20-year endowment column"};
 
-// Where a cell stands in the table: at the first row or column, within,
-// or at the last.
-size_t tablePlace(int at, int first, int last) { return at == first ? 0 : at == last ? 2 : 1; }
 }  // namespace
 
 // Each distractor is the premium a student reaches by a slip in reading the
@@ -338,13 +335,13 @@ void LifeInsurance::MakeChoices(Visit& v) {
             for (auto& c : row) c = {1e300, 0};
         for (int a = 25; a <= 45; a += 5)
             for (int c = 1; c <= 4; ++c) {
-                auto& at = b[tablePlace(a, 25, 45)][tablePlace(c, 1, 4)];
+                auto& at = b[TablePlace(a, 25, 45)][TablePlace(c, 1, 4)];
                 at[0] = std::min(at[0], 40 * LifeRates[size_t(a)][size_t(c)]);
                 at[1] = std::max(at[1], 80 * LifeRates[size_t(a)][size_t(c)]);
             }
         return b;
     }();
-    const auto& range = bounds[tablePlace(age, 25, 45)][tablePlace(int(policy), 1, 4)];
+    const auto& range = bounds[TablePlace(age, 25, 45)][TablePlace(int(policy), 1, 4)];
     const double middle = std::sqrt(range[0] * range[1]) * PremiumFactors[f], half = std::log(range[1] / range[0]) / 2;
     const double lean = 0.3 * std::clamp(std::log(p.premium / middle) / half, -1.0, 1.0);
     std::array<double, 4> rankWeights{};

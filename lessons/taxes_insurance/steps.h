@@ -83,6 +83,11 @@ using ::SlipSquares;
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);
 
+// Where a row or column stands in a rate table that runs from `first` to
+// `last`: 0 at the first, 2 at the last, 1 between (a slip to a neighbour
+// then goes either way).
+constexpr size_t TablePlace(int at, int first, int last) { return at == first ? 0 : at == last ? 2 : 1; }
+
 // The unit's worked solutions open the wiper box at row 20.5 unless a
 // lesson says otherwise.
 struct Solution : solution::Solution {
