@@ -22,7 +22,7 @@
 // One type's mistakes, worked, as lessons/loans/open_end_credit.cpp builds
 // them (the finance charge on a card's average daily balance b at a
 // monthly rate r, key b x r to the cent; MoneyOptions and kCentsForm are
-// the loans unit's; the days of the two years, 360 and 365, are the year
+// runner/money_choices.h's; the days of the two years, 360 and 365, are the year
 // slip's below), shortened:
 //
 //     const double year360 = r * 12 / kOrdinaryYearDays, year365 = r * 12 / kExactYearDays;

@@ -764,3 +764,14 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     placed.keyAnywhere = o.keyAnywhere;
     MistakeChoices(choices, names, key, taken, FormatMoney, placed);
 }
+
+MistakeOptions MoneyOptions(double low, double high, double width, bool drawRank) {
+    MistakeOptions o;
+    o.low = low;
+    o.high = high;
+    o.drawRank = drawRank;
+    o.spread.scale = ChoiceSpread::Scale::Ratio;
+    o.spread.width = width;
+    o.spread.step = 0.01;
+    return o;
+}

@@ -185,3 +185,14 @@ void KeepEndingsAlike(std::span<NamedAmount> mistakes, double key, const Alike& 
 // lacks beside the key.
 void PlacedMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                         const MistakeOptions& o, const std::vector<long long>* fill = nullptr);
+
+// How amounts of money in cents are written among the choices
+// (MoneyChoices): in cents, and where no distractor comes out written like
+// the key (a key in whole dollars, say), the last one an amount spread
+// beside it that is.
+inline constexpr MoneyForm kCentsForm{.cents = true, .unlike = MoneyForm::Unlike::Respread};
+// The options of money choices in cents: each within [low, high] (what
+// the statement lets a student check); where a side of the key has too few
+// mistakes for the drawn rank, amounts to the cent spread beside the key in
+// a window `width` times as high as it is low fill it.
+MistakeOptions MoneyOptions(double low, double high, double width = 1.15, bool drawRank = true);

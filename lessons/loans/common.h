@@ -12,8 +12,10 @@
 
 #include "lessons/frame.h"
 #include "lessons/solution.h"
+#include "lessons/table_slips.h"
 #include "platform/color.h"
 #include "runner/choices.h"
+#include "runner/money_choices.h"
 
 namespace loans {
 
@@ -24,63 +26,12 @@ using solution::Solution;  // the wiper box at row 19 unless a lesson says other
 
 // ---- Answer choices ----
 
-// How the unit's amounts of money are written among the choices
-// (MoneyChoices): in cents, and where no distractor comes out written like
-// the key (a key in whole dollars, say), the last one an amount spread
-// beside it that is.
-inline constexpr MoneyForm kCentsForm{.cents = true, .unlike = MoneyForm::Unlike::Respread};
-// The options of the unit's money choices: each within [low, high] (what
-// the statement lets a student check); where a side of the key has too few
-// mistakes for the drawn rank, amounts to the cent spread beside the key in
-// a window `width` times as high as it is low fill it.
-MistakeOptions MoneyOptions(double low, double high, double width = 1.15, bool drawRank = true);
-
 // A type's list of mistakes kept from problem to problem: the i-th set to
 // `name`, `value` and `weight` (all else as a new Mistake's), written into
 // the name the list held there before, so that a list filled alike every
 // time allocates nothing after the first (names are longer than a string
 // holds without allocating). The list grows by one where i is its size.
 void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double value, double weight = 1);
-
-// ---- Misreadings of a payment table ----
-
-// A misreading of a payment table and the payment it gives. A student
-// reads a cell by its row (the term, or the number of payments) and its
-// column (the rate), and may read either wrong: the column (the next rate,
-// the yearly rate divided the wrong way), the row (the next term, a year
-// more, the years taken as the payments), or both.
-struct TableSlip {
-    enum Kind { Column, Row, Both };
-    std::string_view name;  // lasting text
-    double value = 0;       // 0 or below: none for this problem
-    Kind kind = Column;
-    int family = 0;  // as Mistake's: one of a family at most in a set
-    double weight = 1;
-    // Both: the places in the list of the column and the row misread; a
-    // set holds it only beside those two.
-    std::array<int, 2> of{-1, -1};
-};
-
-// What the name of a misreading gains where its payment is shown rounded to
-// the dollar (beside a key in whole dollars).
-inline constexpr std::string_view kRoundedToTheDollar = ", the payment rounded to the dollar";
-
-// Choices 1..4 of a payment read from a table: the key (in cents) and
-// three of `slips` within [low, high], each a value of its own, named in
-// `names`. A student who takes the choices that some cell of the right row,
-// or of the right column, gives on the loan finds the key among the key and
-// the misread columns, or the misread rows: the key's rank among the four
-// is drawn first, each alike but where the table's edge leaves a rank only
-// sets with three of one kind of misreading (drawn a tenth as often),
-// then a set of that rank with the fewest such choices beside the key,
-// misread columns or misread rows leading as the problem's other ranks
-// need for both to lead as often (`leanToEven`; else each in half the sets
-// where both can), each set by the product of its slips' weights. Beside a
-// key in whole dollars one misreading is shown rounded to the dollar where
-// none comes out whole. Where fewer than three slips are left, MoneyChoices
-// draws from them.
-void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
-                      double low, double high, bool leanToEven);
 
 // ---- Where a key stands among its type's keys ----
 
