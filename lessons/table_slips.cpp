@@ -13,7 +13,7 @@
 #include "runner/random.h"
 
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
-                      double low, double high, bool leanToEven, std::string_view rounded) {
+                      const TableSlipDraw& d) {
     TellListedMistakes(slips);
     // The slips this problem can show, each value once (the first listed).
     const long long keyCents = CentsIn(key);
@@ -25,7 +25,8 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     size_t count = 0;
     for (size_t i = 0; i < slips.size() && i < kMost; ++i) {
         const TableSlip& s = slips[i];
-        if (!(s.value > 0) || !std::isfinite(s.value) || s.value < low || s.value > high || !(s.weight > 0)) continue;
+        if (!(s.value > 0) || !std::isfinite(s.value) || s.value < d.low || s.value > d.high || !(s.weight > 0))
+            continue;
         const long long c = CentsIn(s.value);
         if (c == keyCents ||
             std::find(cents.begin(), cents.begin() + std::ptrdiff_t(count), c) != cents.begin() + std::ptrdiff_t(count))
@@ -77,13 +78,13 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         const auto [row, column] = shares(s);
         if (row + column < r.sum - kEps) r = Rank{true, row + column, -1, 1, 0, 0, 0};
         if (row + column > r.sum + kEps) return;
-        const double d = row - column;
-        if (d >= 0 && (r.above < 0 || d < r.above)) {
-            r.above = d;
+        const double lead = row - column;
+        if (lead >= 0 && (r.above < 0 || lead < r.above)) {
+            r.above = lead;
             r.aboveKinds = kindsOf(s);
         }
-        if (d <= 0 && (r.below > 0 || d > r.below)) {
-            r.below = d;
+        if (lead <= 0 && (r.below > 0 || lead > r.below)) {
+            r.below = lead;
             r.belowKinds = kindsOf(s);
         }
     };
@@ -122,7 +123,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
             mistakes.emplace_back(std::string(s.name), s.value, s.weight);
             mistakes.back().family = s.family;
         }
-        MoneyChoices(choices, names, key, mistakes, MoneyOptions(low, high), kCentsForm);
+        MoneyChoices(choices, names, key, mistakes, MoneyOptions(d.low, d.high), kCentsForm);
         return;
     }
     // Only sets with a slip written as the key is, where there are any
@@ -147,7 +148,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     }
     // The share of the free ranks' sets that lean to the row's student, so
     // that the problem leans to neither where it can (or half).
-    const double toRow = leanToEven && free > kEps ? std::clamp((-lean - freeBelow) / free, 0.0, 1.0) : 0.5;
+    const double toRow = d.leanToEven && free > kEps ? std::clamp((-lean - freeBelow) / free, 0.0, 1.0) : 0.5;
     const size_t rank = DrawByWeight(ranks, [](const Rank& r) { return r.weight; });
     const Rank& drawn = ranks[rank];
     int want = drawn.above >= 0 ? drawn.aboveKinds : drawn.belowKinds;
@@ -176,11 +177,11 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     for (size_t k = 3; k-- > 0;) {
         const long long whole = RoundHalfAway(double(picked[k]) / 100) * 100;
         const double value = Dollars(whole);
-        bool free = whole != keyCents && value >= low && value <= high;
+        bool free = whole != keyCents && value >= d.low && value <= d.high;
         for (long long c : picked) free = free && c != whole;
         if (!free) continue;
         choices[k + 2] = FormatMoneyCents(value);
-        names[k + 2] += rounded;
+        names[k + 2] += d.rounded;
         return;
     }
 }

@@ -30,19 +30,27 @@ struct TableSlip {
 // the dollar (beside a key in whole dollars).
 inline constexpr std::string_view kRoundedToTheDollar = ", the payment rounded to the dollar";
 
+// How TableSlipChoices draws a problem's set.
+struct TableSlipDraw {
+    double low = 0, high = 1e300;  // no choice outside [low, high]
+    // Misread columns or misread rows leading as the problem's other ranks
+    // need for both to lead as often (else each in half the sets where both
+    // can).
+    bool leanToEven = false;
+    std::string_view rounded = kRoundedToTheDollar;  // see below
+};
+
 // Choices 1..4 of an amount read from a table: the key (in cents) and
-// three of `slips` within [low, high], each a value of its own, named in
-// `names`. A student who takes the choices that some cell of the right row,
-// or of the right column, gives on the problem finds the key among the key
-// and the misread columns, or the misread rows: the key's rank among the four
-// is drawn first, each alike but where the table's edge leaves a rank only
-// sets with three of one kind of misreading (drawn a tenth as often),
-// then a set of that rank with the fewest such choices beside the key,
-// misread columns or misread rows leading as the problem's other ranks
-// need for both to lead as often (`leanToEven`; else each in half the sets
-// where both can), each set by the product of its slips' weights. Beside a
-// key in whole dollars one misreading is shown rounded to the dollar where
-// none comes out whole, its name gaining `rounded`. Where fewer than three
+// three of `slips` within [d.low, d.high], each a value of its own, named
+// in `names`. A student who takes the choices that some cell of the right
+// row, or of the right column, gives on the problem finds the key among the
+// key and the misread columns, or the misread rows: the key's rank among
+// the four is drawn first, each alike but where the table's edge leaves a
+// rank only sets with three of one kind of misreading (drawn a tenth as
+// often), then a set of that rank with the fewest such choices beside the
+// key, each set by the product of its slips' weights. Beside a key in
+// whole dollars one misreading is shown rounded to the dollar where none
+// comes out whole, its name gaining d.rounded. Where fewer than three
 // slips are left, MoneyChoices draws from them.
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
-                      double low, double high, bool leanToEven, std::string_view rounded = kRoundedToTheDollar);
+                      const TableSlipDraw& d);

@@ -141,7 +141,8 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     // the last row, lean each way about as often, and sets leaned to
     // misread rows would put semiannual payments' nearest misreadings
     // beside the key more often.)
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, L / n, borrowed / n + borrowed * annual, false);
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips,
+                     {.low = L / n, .high = borrowed / n + borrowed * annual});
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {

@@ -174,7 +174,8 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         low = escrow;
         high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
     }
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, slips, low, high, true);
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, slips,
+                     {.low = low, .high = high, .leanToEven = true});
 }
 
 std::string RealEstateLoans::StatementText(int problemType) const {

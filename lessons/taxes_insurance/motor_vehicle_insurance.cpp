@@ -1,10 +1,10 @@
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 
-#include <numeric>
 #include <span>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_slips.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
@@ -53,12 +53,12 @@ const MotorVehicleInsurance::SymbolTable MotorVehicleInsurance::ComprehensivePre
 const MotorVehicleInsurance::SymbolTable MotorVehicleInsurance::CollisionPremiums = symbolTable(kCollision);
 
 namespace {
-// The neighbouring territory's rows are drawn well before the other slips
-// wherever they fit the key's rank (a student who misreads them leaves the
-// key among two choices the printed columns give), and a distractor may lie
-// as far from the key as they do.
-constexpr double kTerritoryWeight = 12;
+// A distractor may lie as far from the key as another territory's premiums
+// do.
 constexpr double kTerritoryBand = 2.6;
+// What a misreading's name gains where its premium is shown rounded to the
+// dollar (beside a key in whole dollars).
+constexpr std::string_view kPremiumRounded = ", the premium rounded to the dollar";
 }  // namespace
 
 // The tables are the class's own, written once (above).
@@ -230,123 +230,62 @@ void MotorVehicleInsurance::GenerateProblem(Visit& v) {
     PricePolicy(v.ProblemType);
 }
 
-// Each distractor is the premium a student reaches by one or two slips
-// with this problem's own numbers: one on the territory's side (every
-// premium read from the neighbouring territory's rows, the liability or
-// property damage premium read from the neighbouring limits, the uninsured
-// motorist premium left out) and one on the vehicle's side (comprehensive
-// and collision read from the neighbouring symbol or age group, the
-// comprehensive premium left out) or, for a driver under 26, on the
-// youthful operator factor (read from the other age class or training
-// column, left out, put on the liability premium only), alone or together.
-// A student who misreads the territory reads the vehicle's premiums from
-// that territory's rows too.
+// Each distractor is the premium a student reaches by misreading one cell
+// of the tables, as on a loan's payment table: the territory's rows (every
+// premium read from another territory's rows, the next one up or down the
+// tables), or a column the statement picks (the liability or property
+// damage premium read from the neighbouring limits, comprehensive and
+// collision from the neighbouring symbol or age group). A student who
+// reads the territory's rows but not the columns finds the key among
+// itself and the misread columns, one who reads the columns in any
+// territory among itself and the misread territories (TableSlipChoices).
+// The territories' premiums stand in one order for every column (territory
+// 2 the cheapest, then 1, 4 and 3), so the next territory's lie on one side
+// of the key: from territory 1 or 4, with one neighbour, the second student
+// keeps half the key at best.
 void MotorVehicleInsurance::MakeChoices(Visit& v) {
-    const bool young = v.ProblemType == 2;
+    const double factor = v.ProblemType == 2 ? p.factor : 1;
     const size_t t = size_t(p.territory), g = size_t(p.ageGroup), s = size_t(p.symbol);
     const size_t l = size_t(p.limits), d = size_t(p.damageLimit);
-    // The policy's premiums as a slip leaves them, the territory whose
-    // rows the vehicle's premiums are read from, and how the factor is
-    // put on them.
-    struct Premiums {
-        double liability, damage, uninsured;
-        size_t territory;
+    const auto premium = [&](size_t territory, size_t limits, size_t damage, size_t group, size_t symbol) {
+        return RoundCents((LiabilityPremiums[territory][limits] + PropertyDamagePremiums[territory][damage] +
+                           ComprehensivePremiums[territory][group][symbol] +
+                           CollisionPremiums[territory][group][symbol] + UninsuredMotoristPremiums[territory]) *
+                          factor);
     };
-    enum class Factor { Whole, Other, LiabilityOnly, None };
-    // The slips on the territory's side: their premiums.
-    std::array<Slip, 10> firstSlips;
-    std::array<Premiums, 10> firsts{};
-    size_t rows = 0;
-    const Premiums right{p.liability, p.propertyDamage, p.uninsured, t};
-    const auto addFirst = [&](const char* name, Premiums changed, double weight = 1) {
-        firstSlips[rows] = {name, weight};
-        firsts[rows++] = changed;
-    };
-    addFirst("", right);
+    static const std::array<std::string, 5> kTerritoryRows = {"", "premiums read from territory 1's rows",
+                                                              "premiums read from territory 2's rows",
+                                                              "premiums read from territory 3's rows",
+                                                              "premiums read from territory 4's rows"};
+    using K = TableSlip::Kind;
+    std::array<TableSlip, 10> slips;
+    size_t n = 0;
     for (size_t other : {t - 1, t + 1})
-        if (other >= 1 && other <= 4)
-            addFirst("premiums read from the neighbouring territory's rows",
-                     {LiabilityPremiums[other][l], PropertyDamagePremiums[other][d], UninsuredMotoristPremiums[other],
-                      other},
-                     kTerritoryWeight);
+        if (other >= 1 && other <= 4) slips[n++] = {kTerritoryRows[other], premium(other, l, d, g, s), K::Row};
+    // Each column's two neighbours are one family: a set with both would
+    // leave the key between them.
     for (size_t other : {l - 1, l + 1})
-        if (other >= 1 && other <= 5) {
-            Premiums c = right;
-            c.liability = LiabilityPremiums[t][other];
-            addFirst("liability premium from the neighbouring limits", c);
-        }
+        if (other >= 1 && other <= 5)
+            slips[n++] = {"liability premium from the neighbouring limits", premium(t, other, d, g, s), K::Column, 1};
     for (size_t other : {d - 1, d + 1})
-        if (other >= 1 && other <= 4) {
-            Premiums c = right;
-            c.damage = PropertyDamagePremiums[t][other];
-            addFirst("property damage premium from the neighbouring limit", c);
-        }
-    {
-        Premiums c = right;
-        c.uninsured = 0;
-        addFirst("uninsured motorist premium left out", c, 0.5);
-    }
-    // The slips on the vehicle's side or the factor: the age group and
-    // symbol read, whether the comprehensive premium is left out, and the
-    // factor.
-    struct Second {
-        size_t group, symbol;
-        bool withComprehensive;
-        Factor factor;
-        double otherFactor;
-    };
-    std::array<Slip, 10> secondSlips;
-    std::array<Second, 10> seconds{};
-    size_t cols = 0;
-    const auto addSecond = [&](const char* name, Second changed, double weight = 1) {
-        secondSlips[cols] = {name, weight};
-        seconds[cols++] = changed;
-    };
-    addSecond("", {g, s, true, Factor::Whole, 0});
+        if (other >= 1 && other <= 4)
+            slips[n++] = {"property damage premium from the neighbouring limit", premium(t, l, other, g, s), K::Column,
+                          2};
     for (size_t other : {s - 1, s + 1})
         if (other >= 6 && other <= 8)
-            addSecond("comprehensive and collision from the neighbouring symbol", {g, other, true, Factor::Whole, 0});
+            slips[n++] = {"comprehensive and collision from the neighbouring symbol", premium(t, l, d, g, other),
+                          K::Column, 3};
     // The printed table lists groups 3 and 5 too, repeating 2 and 4.
     for (size_t other : {g - 1, g + 1})
         if (other >= 1 && other <= 6)
-            addSecond("comprehensive and collision from the neighbouring age group",
-                      {other, s, true, Factor::Whole, 0});
-    addSecond("comprehensive premium left out", {g, s, false, Factor::Whole, 0}, 0.5);
-    if (young) {
-        const size_t otherClass = size_t(3 - p.ageClass), otherTraining = size_t(3 - p.training);
-        addSecond("youthful operator factor left out", {g, s, true, Factor::None, 0}, 0.3);
-        addSecond("factor applied to the liability premium only", {g, s, true, Factor::LiabilityOnly, 0}, 0.5);
-        addSecond("factor of the other age class",
-                  {g, s, true, Factor::Other, YouthfulOperatorFactors[otherClass][size_t(p.training)]});
-        addSecond("factor of the other training column",
-                  {g, s, true, Factor::Other, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining]});
-    }
-    const double factor = young ? p.factor : 1;
-    SlipSquares squares;
-    squares.rows = std::span<const Slip>(firstSlips.data(), rows);
-    squares.cols = std::span<const Slip>(secondSlips.data(), cols);
-    squares.value = [&](int i, int j) {
-        const Premiums& a = firsts[size_t(i)];
-        const Second& b = seconds[size_t(j)];
-        const double vehicle = (b.withComprehensive ? ComprehensivePremiums[a.territory][b.group][b.symbol] : 0) +
-                               CollisionPremiums[a.territory][b.group][b.symbol];
-        const double sum = a.liability + a.damage + vehicle + a.uninsured;
-        switch (b.factor) {
-            case Factor::Whole: return RoundCents(sum * factor);
-            case Factor::Other: return RoundCents(sum * b.otherFactor);
-            case Factor::LiabilityOnly: return RoundCents(sum - a.liability + a.liability * factor);
-            default: return sum;
-        }
-    };
-    // The neighbouring territory's premiums lie from 0.4 to 2.5 times this
-    // territory's (territory 2 the cheapest, 3 the dearest).
-    squares.band = kTerritoryBand;
-    // A premium under 26 is whole dollars times the factor: its cents are a
-    // multiple of what the factor's cents leave of a dollar (5 cents for
-    // 1.55, 20 for 1.4).
-    const long long grid = std::gcd(100LL, std::llround(factor * 100) % 100 == 0 ? 100LL : std::llround(factor * 100));
-    squares.endsAlike = [grid](long long cents, long long) { return cents % grid == 0; };
-    SlipSquareChoices(v, p.premium, squares);
+            slips[n++] = {"comprehensive and collision from the neighbouring age group", premium(t, l, d, other, s),
+                          K::Column, 4};
+    // Another territory's premiums lie from 0.4 to 2.5 times this one's.
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.premium, std::span<const TableSlip>(slips.data(), n),
+                     {.low = p.premium / kTerritoryBand,
+                      .high = p.premium * kTerritoryBand,
+                      .leanToEven = true,
+                      .rounded = kPremiumRounded});
 }
 
 std::string MotorVehicleInsurance::StatementText(int type) const {

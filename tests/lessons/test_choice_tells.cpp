@@ -253,16 +253,20 @@ const std::vector<OpenType> kOpen = {
     // and both kept each choice one slip from two others (27.3%), but left
     // the key among two choices of its row in 60.2% of problems.
     {"LIFE INSURANCE", 3, 1, 32.3, 0},
-    // A premium's set is a square of a slip on the territory's side and
-    // one on the vehicle's side; where it fits the key's rank, the first is
-    // every premium read from the neighbouring territory's rows, which lie
-    // 0.4 to 2.5 times this territory's. That slip and the pair with it lie
-    // far from the key, and for territories 1 and 4 far from where keys
-    // lie, so a student who takes the choice nearest a typical premium
-    // finds the key among the other two. Held for the printed columns'
-    // mark, which fell from 99.6% to 77.5% (type 1) and 99.7% to 77.1%.
-    {"MOTOR VEHICLE INSURANCE", 3, 1, 38.3, 0},
-    {"MOTOR VEHICLE INSURANCE", 3, 2, 36.4, 0},
+    // A premium's set is single misreadings of the tables (see
+    // kOpenStatement): a misread territory lies 0.4 to 2.5 times the key, a
+    // misread column a few percent from it, so the key stands among the
+    // close choices with the misread columns, the misread territories
+    // apart, and where the misread columns lie on both sides of it, it is
+    // the one choice near both (the most others within 10%). Squares of a
+    // territory slip and a column slip, the misread territory far off with
+    // the pair beside it, kept the choices to 25.8% (type 1) and 27.3%, but
+    // left the key the one choice the printed columns give wherever the
+    // next territory's premiums lay on the wrong side of it (77.5% and
+    // 77.1%, the lesson's test passed blind in 91.9%): the statement's
+    // mark comes first.
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 41.1, 0},
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 41.4, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -306,7 +310,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 100.0},
     // The choice the printed columns of the premium tables give in some
     // territory (see kOpenStatement).
-    {"MOTOR VEHICLE INSURANCE", 3, 91.9},
+    {"MOTOR VEHICLE INSURANCE", 3, 43.4},
     {"PRESENT VALUE", 0, 58.0},
     {"PRESENT VALUE", 3, 31.4},
     // The choice whose premium a number of the age's row gives (see
@@ -371,18 +375,19 @@ constexpr const char* kPeriodsRowBelowTheBound =
 // Why the premium the printed columns give in some territory is the key
 // of a motor vehicle policy.
 constexpr const char* kTerritoryOnOneSide =
-    "the choice marked \"a premium from the printed columns of the tables, in any territory\": a set is a square of "
-    "a slip on the territory's side and one on the vehicle's side; where it fits the key's rank the first is the "
-    "neighbouring territory's rows, so the set is that misreading, a misread column (limits, age group, symbol) and "
-    "both, which leaves the key among two choices the printed columns give; but a neighbouring territory's premiums "
-    "all lie on one side of this territory's (territory 2 the cheapest, 3 the dearest), so half the key's ranks fit "
-    "no such square and leave the key the one choice the printed columns give: 3/4 at best so; no set of honest "
-    "mistakes does better than 5/12 (two of one kind, one of the other), as on the loan tables";
+    "the choice marked \"a premium from the printed columns of the tables, in any territory\": a set is single "
+    "misreadings of the tables, the next territory's rows or a column the limits, the age group or the symbol pick, "
+    "as on the loan tables (5/12 at best); but the territories' premiums stand in one order for every column "
+    "(territory 2 the cheapest, then 1, 4 and 3), so the next territory's lie on one side of the key, and "
+    "territories 1 and 4 have one: there a set holds one misread territory at most, which leaves the key among two "
+    "choices the printed columns give, and where the key's rank leaves no place on that side, the key alone (such "
+    "ranks drawn a tenth as often): 1/2 at best for half the problems, (1/3 + 1/2) / 2 for the other half, 46% over "
+    "the type";
 const std::vector<OpenFigure> kOpenStatement = {
     {"COMPOUND INTEREST", 3, 1, 100.0, kPeriodsRowOutOfBounds},
     {"COMPOUND INTEREST", 3, 2, 100.0, kPeriodsRowOutOfBounds},
-    {"MOTOR VEHICLE INSURANCE", 3, 1, 77.5, kTerritoryOnOneSide},
-    {"MOTOR VEHICLE INSURANCE", 3, 2, 77.1, kTerritoryOnOneSide},
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 46.4, kTerritoryOnOneSide},
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 46.5, kTerritoryOnOneSide},
     {"PRESENT VALUE", 0, 1, 54.3, kPeriodsRowBelowTheBound},
     {"PRESENT VALUE", 3, 1, 54.6, kPeriodsRowBelowTheBound},
     {"FIRE INSURANCE", 3, 1, 56.6,
@@ -543,6 +548,12 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"REAL ESTATE LOANS", 3, 2, 56.7,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 60.9,
+     "the relations among the choices: every distractor is a single misreading of the tables, a misread column a "
+     "few percent from the key, a misread territory far off"},
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 62.0,
+     "the relations among the choices: every distractor is a single misreading of the tables, a misread column a "
+     "few percent from the key, a misread territory far off"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 55.0,
      "the relations among the choices: a set is this note's proceeds under a slip in the days, the rate or the "
      "amount discounted and two of these at once, and the key is the centre of such slips of typical sizes"},

@@ -222,89 +222,58 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the premium under the slips it is named by:
-            // one on the territory's side (every premium read from a
-            // neighbouring territory's rows, a premium read from a
-            // neighbouring limit, the uninsured motorist premium left out),
-            // one on the vehicle's side or the factor (a neighbouring symbol
-            // or age group, the comprehensive premium left out, the factor
-            // worked wrongly), or one of each ("<first>, and <second>"). The
-            // vehicle's premiums are read in the territory the first slip
-            // leaves.
+            // Each distractor is the premium under the one misreading of the
+            // tables it is named by: every premium read from the next
+            // territory's rows (up or down the tables), or one column the
+            // statement picks read from its neighbour (the limits, the
+            // property damage limit, the symbol or the age group) in the
+            // right territory; beside a key in whole dollars, one may be
+            // shown rounded to the dollar. No two of a column's neighbours
+            // stand in one set (they would leave the key between them).
             const int t = territory - 1, g = group - 1, y = symbol - 6;
             const std::int64_t factor = young ? kFactorsMotorVehicleInsurance[ageClass][training - 1] : 100;
-            struct First {
-                std::string name;
-                std::int64_t liability, damage, uninsured;
-                int territory;
+            const auto premiumOf = [&](int tt, int l, int d, int gg, int yy) {
+                return (kLiability[tt][l] + kDamage[tt][d] + kComprehensive[tt][gg][yy] + kCollision[tt][gg][yy] +
+                        kUninsured[tt]) *
+                       factor;
             };
-            std::vector<First> firsts{{"", kLiability[t][limits - 1], kDamage[t][damage - 1], kUninsured[t], t},
-                                      {"uninsured motorist premium left out", kLiability[t][limits - 1],
-                                       kDamage[t][damage - 1], 0, t}};
+            std::multimap<std::string, std::int64_t> named;
             for (int o : {t - 1, t + 1})
                 if (o >= 0 && o < 4)
-                    firsts.push_back({"premiums read from the neighbouring territory's rows", kLiability[o][limits - 1],
-                                      kDamage[o][damage - 1], kUninsured[o], o});
+                    named.insert({"premiums read from territory " + std::to_string(o + 1) + "'s rows",
+                                  premiumOf(o, limits - 1, damage - 1, g, y)});
             for (int l : {limits - 2, limits})
                 if (l >= 0 && l < 5)
-                    firsts.push_back({"liability premium from the neighbouring limits", kLiability[t][l],
-                                      kDamage[t][damage - 1], kUninsured[t], t});
+                    named.insert({"liability premium from the neighbouring limits", premiumOf(t, l, damage - 1, g, y)});
             for (int d : {damage - 2, damage})
                 if (d >= 0 && d < 4)
-                    firsts.push_back({"property damage premium from the neighbouring limit", kLiability[t][limits - 1],
-                                      kDamage[t][d], kUninsured[t], t});
-            // The factor: 0 the problem's, -1 none, -2 on the liability
-            // premium only, else the factor (in hundredths) used.
-            struct Second {
-                std::string name;
-                int group, symbol;
-                bool comprehensive;
-                std::int64_t factor;
-            };
-            std::vector<Second> seconds{{"", g, y, true, 0}, {"comprehensive premium left out", g, y, false, 0}};
-            if (young) {
-                seconds.push_back({"youthful operator factor left out", g, y, true, -1});
-                seconds.push_back({"factor applied to the liability premium only", g, y, true, -2});
-                seconds.push_back({"factor of the other age class", g, y, true,
-                                   kFactorsMotorVehicleInsurance[1 - ageClass][training - 1]});
-                seconds.push_back({"factor of the other training column", g, y, true,
-                                   kFactorsMotorVehicleInsurance[ageClass][2 - training]});
-            }
+                    named.insert({"property damage premium from the neighbouring limit",
+                                  premiumOf(t, limits - 1, d, g, y)});
             for (int o : {y - 1, y + 1})
                 if (o >= 0 && o < 3)
-                    seconds.push_back({"comprehensive and collision from the neighbouring symbol", g, o, true, 0});
+                    named.insert({"comprehensive and collision from the neighbouring symbol",
+                                  premiumOf(t, limits - 1, damage - 1, g, o)});
             for (int o : {g - 1, g + 1})
                 if (o >= 0 && o < 6)
-                    seconds.push_back({"comprehensive and collision from the neighbouring age group", o, y, true, 0});
-            std::multimap<std::string, std::int64_t> named;
-            for (const First& f : firsts)
-                for (const Second& c : seconds) {
-                    if (f.name.empty() && c.name.empty()) continue;
-                    const std::int64_t car =
-                        (c.comprehensive ? kComprehensive[f.territory][c.group][c.symbol] : 0) +
-                        kCollision[f.territory][c.group][c.symbol];
-                    const std::int64_t whole = f.liability + f.damage + car + f.uninsured;
-                    const std::int64_t cents = c.factor == 0    ? whole * factor
-                                               : c.factor == -1 ? whole * 100
-                                               : c.factor == -2 ? (whole - f.liability) * 100 + f.liability * factor
-                                                                : whole * c.factor;
-                    named.insert({f.name.empty() ? c.name : c.name.empty() ? f.name : f.name + ", and " + c.name,
-                                  cents});
-                }
-            // A spread premium is one a key can be: under 26 its cents a
-            // multiple of what the factor's cents leave of a dollar (a
-            // premium is whole dollars times the factor).
-            const std::int64_t grid = std::gcd(std::int64_t(100), factor % 100 == 0 ? 100 : factor);
+                    named.insert({"comprehensive and collision from the neighbouring age group",
+                                  premiumOf(t, limits - 1, damage - 1, o, y)});
+            const std::string rounded = ", the premium rounded to the dollar";
+            std::set<std::string> columnsShown;
             for (size_t k = 2; k <= 4; ++k) {
-                const std::string& name = v.ChoiceMistakes[k];
-                if (name == kSpreadChoice) {
-                    const std::int64_t shown = ParseCents(v.Choices[k]);
-                    QVERIFY2(shown % grid == 0, where + ": " + v.Choices[k].c_str());
-                    continue;
+                std::string name = v.ChoiceMistakes[k];
+                const bool wasRounded = name.size() > rounded.size() && name.ends_with(rounded);
+                if (wasRounded) {
+                    QVERIFY2(premium % 100 == 0, where + ": " + name.c_str());
+                    name.resize(name.size() - rounded.size());
                 }
+                if (name.find("territory") == std::string::npos)
+                    QVERIFY2(columnsShown.insert(name).second, where + ": " + name.c_str());
                 const auto [from, to] = named.equal_range(name);
                 bool found = false;
-                for (auto it = from; it != to; ++it) found = found || it->second == ParseCents(v.Choices[k]);
+                for (auto it = from; it != to; ++it) {
+                    const std::int64_t cents = wasRounded ? (it->second + 50) / 100 * 100 : it->second;
+                    found = found || cents == ParseCents(v.Choices[k]);
+                }
                 QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
             }
 
