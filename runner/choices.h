@@ -14,6 +14,10 @@
 //     mistakes fall all around the key (each a slip that leaves it the
 //     middle of its set): PlacedMoneyChoices there, which draws the key's
 //     nearness to the others' mean as it draws its rank;
+//   - its working has two parts a student gets wrong apart (slips on
+//     each, and both together): SlipSquareChoices of lessons/slip_squares.h;
+//     its key is read from a table by a row and a column, either misread:
+//     TableSlipChoices of lessons/table_slips.h;
 //   - its keys take only a few values: PoolChoices or PoolAmountChoices
 //     (the choices written), PoolValues or EvenPoolValues (the values);
 //   - the older rule, distractors spread in a window around the key:
