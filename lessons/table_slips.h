@@ -29,6 +29,8 @@ struct TableSlip {
 // What the name of a misreading gains where its payment is shown rounded to
 // the dollar (beside a key in whole dollars).
 inline constexpr std::string_view kRoundedToTheDollar = ", the payment rounded to the dollar";
+// The same beside an insurance premium.
+inline constexpr std::string_view kPremiumRoundedToTheDollar = ", the premium rounded to the dollar";
 
 // How TableSlipChoices draws a problem's set.
 struct TableSlipDraw {

@@ -1,18 +1,17 @@
 #include "lessons/taxes_insurance/life_insurance.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
-#include <iterator>
-#include <string_view>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_slips.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
 #include "platform/cp1252.h"
-#include "runner/choice_listing.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -135,292 +134,83 @@ const char* const kRowNames[kRowSlips] = {"the rate of the age five years younge
                                           "the rate of the age ten years older"};
 const char* const kColumnNames[5] = {"", "the rate of the 10-year term column", "the rate of the ordinary life column",
                                      "the rate of the 20-pay life column", "the rate of the 20-year endowment column"};
-
+// A column off is up to 2.3 times the rate (the 10-year term beside
+// ordinary life), two off up to 2.55 (ordinary life and the 20-year
+// endowment at 25): no distractor beyond 2.6 times the key or below its
+// 2.6th part.
+constexpr double kBand = 2.6;
 }  // namespace
 
-// Each distractor is the premium a student reaches by a slip in reading the
-// rate table with this problem's own numbers: the row of another age (a
-// man's age lowered as a woman's is, a woman's left as stated, five or ten
-// years off), the column of the neighbouring policy, or both. A student who
-// finds the age's row but not the policy's column takes any premium of that
-// row, one who finds the column any of that column: the key has both marks,
-// a misread row or column one, a cell misread both ways none. So a set
-// holds misread rows and columns alone wherever the key's rank allows, two
-// of one kind and one of the other, which leaves the key among three and
-// among two; pairs, and values spread beside the key, stand in only where
-// the table's edge leaves a side of the key without such cells, and ranks
-// that need them are drawn less often.
-namespace {
-// A distractor's kinds: a misread row, a misread column, both; spread
-// values are counted after them.
-enum Kind { kRow, kColumn, kPair, kKinds };
-struct Misread {
-    long long cents;
-    double weight;
-    const char* row;        // its row's name, or null
-    const char* column;     // its column's name, or null
-    std::string_view name;  // a slip alone's, as the type lists it
-};
-// How often the key is found by the two students together in a set of
-// `rows` misread rows and `columns` misread columns: each takes one of the
-// choices its mark leaves (the key and the other cells of its row, or of
-// its column).
-double MarkShares(int rows, int columns) { return 1.0 / (1 + columns) + 1.0 / (1 + rows); }
-// The least that comes to: two of one kind and one of the other.
-constexpr double kLeastMarkShares = 1.0 / 2 + 1.0 / 3;
-// A rank is drawn the less often the more its best sets leave the key to
-// the two students: e to the power of minus this times the excess.
-constexpr double kSharesCost = 8;
-// Where both fit a rank, sets of one misread row and two misread columns
-// are drawn this many times as often as sets of two rows and one column for
-// each column more: at the first and last policy the key's row holds one
-// other cell, so the sets of the inner policies lean to the columns.
-constexpr double kColumnLean = 3;
-// Sets with misread rows on both sides of the key weigh this many times
-// as much as those with rows on one side: the rows five years off lie
-// nearest the key, and a key at the end of them is the closer to one.
-constexpr double kRowsAround = 3;
-// Of sets with rows on one side, those with rows below the key weigh four
-// times as much as those with rows above it: rates rise the faster the
-// older the age, so two rows below lie nearer each other than to the key,
-// while a row above lies nearer the key than to any other choice.
-constexpr double kRowsBelowOnly = 2, kRowsAboveOnly = 0.5;
-// The weight of a spread value in a set (a slip alone's is 1 or 0.3).
-constexpr double kSpreadWeight = 0.2;
-
-// A make-up of a set: how many of each kind, and of spread values (after
-// the kinds), on each side of the key (0 below, 1 above); the key's rank,
-// the shares its marks leave and the make-up's own factor.
-struct MakeUp {
-    std::array<std::array<int, 2>, kKinds + 1> n{};
-    int rank = 0;
-    double shares = 0, factor = 1;
-};
-// Every make-up of three distractors (3 among 8 places, with repeats).
-const std::array<MakeUp, 120> kMakeUps = [] {
-    std::array<MakeUp, 120> all{};
-    size_t count = 0;
-    std::array<int, 2 * (kKinds + 1)> n{};
-    const auto each = [&](const auto& self, size_t at, int left) -> void {
-        if (at + 1 < n.size()) {
-            for (int j = 0; j <= left; ++j) {
-                n[at] = j;
-                self(self, at + 1, left - j);
-            }
-            return;
-        }
-        n[at] = left;
-        MakeUp& m = all[count++];
-        for (size_t k = 0; k <= kKinds; ++k)
-            for (size_t side = 0; side < 2; ++side) m.n[k][side] = n[2 * k + side];
-        m.rank = m.n[kRow][0] + m.n[kColumn][0] + m.n[kPair][0] + m.n[kKinds][0];
-        const auto& rows = m.n[kRow];
-        const auto& columns = m.n[kColumn];
-        m.shares = MarkShares(rows[0] + rows[1], columns[0] + columns[1]);
-        const double rowSides = rows[0] > 0 && rows[1] > 0 ? kRowsAround
-                                : rows[0] > 0              ? kRowsBelowOnly
-                                : rows[1] > 0              ? kRowsAboveOnly
-                                                           : 1.0;
-        m.factor = std::pow(kColumnLean, columns[0] + columns[1]) * rowSides;
-    };
-    each(each, 0, 3);
-    // By rank, then by shares (the least first).
-    std::stable_sort(all.begin(), all.end(), [](const MakeUp& a, const MakeUp& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.shares < b.shares;
-    });
-    return all;
-}();
-// Where each rank's make-ups begin in kMakeUps (and, last, their end).
-const std::array<size_t, 5> kRankStarts = [] {
-    std::array<size_t, 5> starts{};
-    for (size_t r = 0; r <= 4; ++r)
-        starts[r] = size_t(
-            std::find_if(kMakeUps.begin(), kMakeUps.end(), [r](const MakeUp& m) { return size_t(m.rank) >= r; }) -
-            kMakeUps.begin());
-    return starts;
-}();
-}  // namespace
-
+// Each distractor is the premium a student reaches by misreading the rate
+// table with this problem's own numbers, as on a loan's payment table: the
+// row of another age (a man's age lowered as a woman's is, a woman's left
+// as stated, five or ten years off) or the column of another policy (the
+// neighbouring one, or the one beyond it). A student who finds the age's
+// row but not the policy's column takes any premium of that row, one who
+// finds the column any of that column: the key has both marks, a misread
+// row or column one (TableSlipChoices). Rates rise along every row and
+// down every column, so the older rows and the later policies' columns lie
+// above the key, the younger rows and the earlier policies' below it.
 void LifeInsurance::MakeChoices(Visit& v) {
-    const size_t f = size_t(p.frequency), policy = size_t(p.policy);
-    const int age = p.tableAge;
+    const size_t f = size_t(p.frequency);
+    const int age = p.tableAge, policy = p.policy;
     const double thousands = p.faceValue / 1000;
     const bool woman = p.statedAge != p.tableAge;
-    const long long keyCents = CentsIn(p.premium);
-    // A column off is up to 2.3 times the rate (the 10-year term beside
-    // ordinary life): no distractor beyond 2.6 times the key or below its
-    // 2.6th part.
-    constexpr double kBand = 2.6;
-    // The premium of a cell of the table in cents; -1 past its edge or the
-    // band.
-    const auto cell = [&](int a, size_t c) -> long long {
-        if (a < 25 || a > 45 || c < 1 || c > 4) return -1;
-        const double x = RoundCents(RoundCents(thousands * LifeRates[size_t(a)][c]) * PremiumFactors[f]);
-        return x <= p.premium * kBand && x >= p.premium / kBand ? CentsIn(x) : -1;
+    // The premium of a cell of the table as the lesson works it (the annual
+    // premium in cents, then the factor).
+    const auto cell = [&](int a, int c) {
+        return RoundCents(RoundCents(thousands * LifeRates[size_t(a)][size_t(c)]) * PremiumFactors[f]);
     };
-    // The slips by kind and side (0 below the key, 1 above), each value
-    // once (rows first, then columns, then pairs).
-    std::array<std::array<std::array<Misread, 8>, 2>, kKinds> slips;
-    std::array<std::array<size_t, 2>, kKinds> count{};
-    const auto add = [&](Kind kind, long long c, double weight, const char* row, const char* column) {
-        if (c < 0 || c == keyCents) return;
-        for (size_t k = 0; k < kKinds; ++k)
-            for (size_t side = 0; side < 2; ++side)
-                for (size_t i = 0; i < count[k][side]; ++i)
-                    if (slips[k][side][i].cents == c) return;
-        const size_t side = c < keyCents ? 0 : 1;
-        slips[kind][side][count[kind][side]++] = {c, weight, row, column, row != nullptr ? row : column};
-    };
+    const auto inTable = [](int a, int c) { return a >= 25 && a <= 45 && c >= 1 && c <= 4; };
     struct RowAt {
         int offset;
-        const char* name;
+        RowSlip slip;
         double weight;
     };
-    const std::array<RowAt, 4> rowsAt = {{{-5, kRowNames[woman ? kYounger : kManLowered], 1},
-                                          {5, kRowNames[woman ? kWomanNotLowered : kOlder], 1},
-                                          {-10, kRowNames[kTenYounger], 0.3},
-                                          {10, kRowNames[kTenOlder], 0.3}}};
-    const std::array<size_t, 2> columnsAt = {policy - 1, policy + 1};
-    for (const RowAt& r : rowsAt) add(kRow, cell(age + r.offset, policy), r.weight, r.name, nullptr);
-    for (size_t c : columnsAt) add(kColumn, cell(age, c), 1, nullptr, kColumnNames[c % 5]);
+    // The rows and columns two off are misread less often than the next.
+    constexpr double kTwoOff = 0.3;
+    const std::array<RowAt, 4> rowsAt = {{{-5, woman ? kYounger : kManLowered, 1},
+                                          {5, woman ? kWomanNotLowered : kOlder, 1},
+                                          {-10, kTenYounger, kTwoOff},
+                                          {10, kTenOlder, kTwoOff}}};
+    using K = TableSlip::Kind;
+    std::array<TableSlip, 8> slips;
+    size_t n = 0;
     for (const RowAt& r : rowsAt)
-        for (size_t c : columnsAt) add(kPair, cell(age + r.offset, c), r.weight, r.name, kColumnNames[c % 5]);
-    // The slips alone are the type's listed mistakes (told only where
-    // someone listens).
-    if (choicelisting::current.listener != nullptr)
-        for (size_t k : {kRow, kColumn})
-            for (size_t side = 0; side < 2; ++side)
-                TellListedMistakes(std::span<const Misread>(slips[k][side].data(), count[k][side]));
-
-    // The weight of taking j of a kind's slips on a side (the sum over
-    // every j of them of their weights' product), and of j spread values.
-    std::array<std::array<std::array<double, 4>, 2>, kKinds + 1> ways{};
-    for (size_t k = 0; k <= kKinds; ++k)
-        for (size_t side = 0; side < 2; ++side) {
-            auto& w = ways[k][side];
-            w = {1, 0, 0, 0};
-            if (k == kKinds) {
-                for (size_t j = 1; j < 4; ++j) w[j] = w[j - 1] * kSpreadWeight;
-                continue;
-            }
-            for (size_t i = 0; i < count[k][side]; ++i)
-                for (size_t j = 3; j > 0; --j) w[j] += w[j - 1] * slips[k][side][i].weight;
-        }
-    // Each rank's least shares: those of its first make-up that this
-    // problem's slips can fill.
-    const auto weightOf = [&](const MakeUp& m) {
-        double weight = m.factor;
-        for (size_t k = 0; k <= kKinds; ++k)
-            for (size_t side = 0; side < 2; ++side) weight *= ways[k][side][size_t(m.n[k][side])];
-        return weight;
-    };
-    std::array<double, 4> leastShares{};
-    for (size_t r = 0; r < 4; ++r)
-        for (size_t i = kRankStarts[r]; i < kRankStarts[r + 1]; ++i)
-            if (weightOf(kMakeUps[i]) > 0) {
-                leastShares[r] = kMakeUps[i].shares;
-                break;
-            }
-
-    // Premiums lie nearer the middle of their range than the cells beside
-    // them do: a key above the middle of the premiums of its place in the
-    // table (first, inner or last age and policy) stands a little more
-    // often above its slips, one below it below them, so that the choice
-    // nearest a typical premium is the key no more often than another.
-    static const auto bounds = [] {
-        // The lowest and highest annual premium of each place, over the
-        // face values.
-        std::array<std::array<std::array<double, 2>, 3>, 3> b{};
-        for (auto& row : b)
-            for (auto& c : row) c = {1e300, 0};
-        for (int a = 25; a <= 45; a += 5)
-            for (int c = 1; c <= 4; ++c) {
-                auto& at = b[TablePlace(a, 25, 45)][TablePlace(c, 1, 4)];
-                at[0] = std::min(at[0], 40 * LifeRates[size_t(a)][size_t(c)]);
-                at[1] = std::max(at[1], 80 * LifeRates[size_t(a)][size_t(c)]);
-            }
-        return b;
-    }();
-    const auto& range = bounds[TablePlace(age, 25, 45)][TablePlace(int(policy), 1, 4)];
-    const double middle = std::sqrt(range[0] * range[1]) * PremiumFactors[f], half = std::log(range[1] / range[0]) / 2;
-    const double lean = 0.3 * std::clamp(std::log(p.premium / middle) / half, -1.0, 1.0);
-    std::array<double, 4> rankWeights{};
-    for (size_t r = 0; r < 4; ++r)
-        rankWeights[r] =
-            (1 + lean * (double(r) - 1.5) / 1.5) * std::exp(-kSharesCost * (leastShares[r] - kLeastMarkShares));
-    const int rank = int(DrawByWeight(rankWeights));
-    std::array<long long, 4> set{};
-    std::array<std::string, 4> names;
-    size_t filled = 1;
-    // A value spread beside the key on a side, up to a fifth from it: in
-    // whole dollars where `whole`, else not; in nickels beside an annual
-    // premium (a whole number of them), else in cents.
-    const auto spread = [&](int side, bool whole) {
-        const long long unit = whole ? 100 : f == 1 ? 5 : 1;
-        const auto free = [&](long long c) {
-            if (c <= 0 || c == keyCents || (c < keyCents) != (side == 0) || (!whole && c % 100 == 0)) return false;
-            return std::find(set.begin(), set.begin() + std::ptrdiff_t(filled), c) ==
-                   set.begin() + std::ptrdiff_t(filled);
-        };
-        for (int draws = 0; draws < 50; ++draws) {
-            const double x = p.premium * std::exp((side == 0 ? -1 : 1) * NextRandom() * std::log(1.2));
-            const long long c = RoundHalfAway(x * 100 / double(unit)) * unit;
-            if (free(c)) return c;
-        }
-        // (Then the nearest free one: the key is above $20 and three
-        // values are taken, so one lies within a fifth of it.)
-        for (long long c = (keyCents / unit) * unit; c > 0; c += side == 0 ? -unit : unit)
-            if (free(c)) return c;
-        return keyCents + (side == 0 ? -unit : unit);
-    };
-    // The key is written as another choice is (whole dollars or not): a
-    // set where none is is drawn again (up to ten times), and then the last
-    // distractor gives way to a value spread on its side.
-    const bool keyWhole = keyCents % 100 == 0;
-    bool alike = false;
-    for (int attempt = 0; attempt < 10 && !alike; ++attempt) {
-        // A make-up of that rank with its least shares, by weight.
-        const size_t first = kRankStarts[size_t(rank)];
-        size_t last = first;
-        while (last < kRankStarts[size_t(rank) + 1] && kMakeUps[last].shares <= leastShares[size_t(rank)] + 1e-9)
-            ++last;
-        const MakeUp& drawn =
-            kMakeUps[first + DrawIndexByWeight(last - first, [&](size_t i) { return weightOf(kMakeUps[first + i]); })];
-        // Its slips, each kind's on each side by weight.
-        set = {keyCents, -1, -1, -1};
-        filled = 1;
-        for (size_t k = 0; k < kKinds; ++k)
-            for (size_t side = 0; side < 2; ++side) {
-                std::array<bool, 8> taken{};
-                for (int j = 0; j < drawn.n[k][side]; ++j) {
-                    const size_t at = DrawIndexByWeight(count[k][side], [&](size_t i) {
-                        return taken[i] ? 0.0 : slips[k][side][i].weight;
-                    });
-                    taken[at] = true;
-                    const Misread& slip = slips[k][side][at];
-                    set[filled] = slip.cents;
-                    names[filled++] =
-                        k == kPair ? std::string(slip.row) + ", and " + slip.column : std::string(slip.name);
-                }
-            }
-        for (int side = 0; side < 2; ++side)
-            for (int j = 0; j < drawn.n[kKinds][size_t(side)]; ++j) {
-                set[filled] = spread(side, keyWhole);
-                names[filled++] = kSpreadChoice;
-            }
-        for (size_t k = 1; k < 4; ++k) alike = alike || (set[k] % 100 == 0) == keyWhole;
-    }
-    if (!alike) {
-        filled = 3;
-        set[3] = spread(set[3] < keyCents ? 0 : 1, keyWhole);
-        names[3] = kSpreadChoice;
-    }
-    v.CorrectChoice = 1;
-    v.ChoiceMistakes = {};
-    for (size_t k = 0; k < 4; ++k) {
-        v.Choices[k + 1] = FormatMoneyCents(double(set[k]) / 100);
-        if (k > 0) v.ChoiceMistakes[k + 1] = std::move(names[k]);
-    }
+        if (inTable(age + r.offset, policy))
+            slips[n++] = {kRowNames[r.slip], cell(age + r.offset, policy), K::Row, 0, r.weight};
+    for (int c : {policy - 1, policy + 1})
+        if (inTable(age, c)) slips[n++] = {kColumnNames[c], cell(age, c), K::Column};
+    // (Of the columns two off, ordinary life and the 20-year endowment lie
+    // within the band of each other; the 10-year term and 20-pay life do
+    // not.)
+    for (int c : {policy - 2, policy + 2})
+        if (inTable(age, c)) slips[n++] = {kColumnNames[c], cell(age, c), K::Column, 0, kTwoOff};
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.premium, std::span<const TableSlip>(slips.data(), n),
+                     {.low = p.premium / kBand,
+                      .high = p.premium * kBand,
+                      .leanToEven = true,
+                      .rounded = kPremiumRoundedToTheDollar});
+    // At $50,000 paid annually every rate but 28.29 gives whole dollars, so
+    // a 40-year-old's 20-pay life premium ($1414.50) is the one choice in
+    // cents: the last misreading gives way to a value spread beside the key
+    // on its side, in nickels as an annual premium is.
+    const long long keyCents = CentsIn(p.premium);
+    const auto whole = [](const std::string& c) { return c.ends_with(".00"); };
+    if (keyCents % 100 == 0 || !whole(v.Choices[2]) || !whole(v.Choices[3]) || !whole(v.Choices[4])) return;
+    std::string digits;
+    for (char c : v.Choices[4])
+        if (c != '$' && c != ',') digits += c;
+    const bool below = std::stod(digits) < p.premium;
+    ChoiceSpread near;
+    near.width = 1.2;
+    near.step = f == 1 ? 0.05 : 0.01;
+    const std::vector<double> spread = SpreadValues(p.premium, near, 1, [&](double x) {
+        const std::string text = FormatMoneyCents(x);
+        return (x < p.premium) == below && !whole(text) && text != v.Choices[2] && text != v.Choices[3];
+    });
+    v.Choices[4] = FormatMoneyCents(spread.front());
+    v.ChoiceMistakes[4] = kSpreadChoice;
 }
 
 std::string LifeInsurance::StatementText() const {

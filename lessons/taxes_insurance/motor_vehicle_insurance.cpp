@@ -56,9 +56,6 @@ namespace {
 // A distractor may lie as far from the key as another territory's premiums
 // do.
 constexpr double kTerritoryBand = 2.6;
-// What a misreading's name gains where its premium is shown rounded to the
-// dollar (beside a key in whole dollars).
-constexpr std::string_view kPremiumRounded = ", the premium rounded to the dollar";
 }  // namespace
 
 // The tables are the class's own, written once (above).
@@ -285,7 +282,7 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
                      {.low = p.premium / kTerritoryBand,
                       .high = p.premium * kTerritoryBand,
                       .leanToEven = true,
-                      .rounded = kPremiumRounded});
+                      .rounded = kPremiumRoundedToTheDollar});
 }
 
 std::string MotorVehicleInsurance::StatementText(int type) const {

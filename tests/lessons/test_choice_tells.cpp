@@ -245,14 +245,19 @@ const std::vector<OpenType> kOpen = {
     // draws its sets the same way (29.4% here).
     {"COMPOUND INTEREST", 3, 2, 30.1, 0},
     {"MARKDOWN", 3, 2, 32.7, 0},
-    // A premium's set is cells of the key's row and column (see
-    // kOpenStatement): the rows five years off lie a few percent from the
-    // key, the columns far from it, so the key and a misread row are the
-    // two closest choices in two sets of three, the key the lower of them
-    // about as often as the higher. Squares of a row slip, a column slip
-    // and both kept each choice one slip from two others (27.3%), but left
-    // the key among two choices of its row in 60.2% of problems.
-    {"LIFE INSURANCE", 3, 1, 32.3, 0},
+    // A premium's set is single misreadings of the rate table (see
+    // kOpenStatement): a row five years off lies 1% to 21% from the key, a
+    // column 1.2 to 2.6 times it, so the key and a misread row are the two
+    // closest choices in most sets; rates rise the faster the older the
+    // age, so where the set's misread rows lie above the key (the younger
+    // ages, or the key's rank taken by columns below it) the key is the
+    // lower of the two. The younger rows weighed 3 times or a third as
+    // much as the older moved it only from 41.3% to 40.4% or 42.1%.
+    // Sets built per rank with a lean by the premium's place in its range
+    // and spread values where a rank had no cell kept it to 32.3%, but
+    // left the row's mark at 48.3% and the lesson's test passed blind in
+    // 46.9%: the statement's marks come first.
+    {"LIFE INSURANCE", 3, 1, 41.3, 0},
     // A premium's set is single misreadings of the tables (see
     // kOpenStatement): a misread territory lies 0.4 to 2.5 times the key, a
     // misread column a few percent from it, so the key stands among the
@@ -313,9 +318,10 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MOTOR VEHICLE INSURANCE", 3, 43.4},
     {"PRESENT VALUE", 0, 58.0},
     {"PRESENT VALUE", 3, 31.4},
-    // The choice whose premium a number of the age's row gives (see
-    // kOpenStatement).
-    {"LIFE INSURANCE", 3, 46.9},
+    // The key's usual rank given the age's and the policy's place in the
+    // rate table, and the choice whose premium a number of the age's row
+    // gives (see kOpenStatement).
+    {"LIFE INSURANCE", 3, 40.0},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -434,16 +440,24 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 42.9, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 2, 42.0, kRowOrColumn},
-    {"LIFE INSURANCE", 3, 1, 48.3,
-     "the choice marked \"the face value's thousands times a number of the age's row\" or \"... of the policy's "
-     "column\": the key has both marks and a misread row or column one; a set is two misread rows and a misread "
-     "column, or one and two, wherever the key's rank allows, which leaves the key among three and two marked. At "
-     "the first and last policy (half the problems) the key's row holds one other cell near it, so the row's mark "
-     "leaves the key among two at best, and at the inner policies among three only beside both columns, which put "
-     "the key in the middle ranks: (1/2 + 1/3) / 2 = 41.7% at best, with the key's rank read from the policy's "
-     "place; with ranks 0 and 3 drawn there as well (the key's usual rank then finds it in 42.1%), 48.3%. Where the "
-     "table's corner leaves a rank no cell on one side (the 25-year-old's 10-year term lies below every other "
-     "cell), a pair or a spread value, with no mark, stands in: such ranks are drawn less often"},
+    {"LIFE INSURANCE", 3, 1, 44.7,
+     "the key's usual rank given the age's and the policy's place in the table (44.6%), and the choice marked "
+     "\"the face value's thousands times a number of the age's row\" (44.3%; the policy's column 39.6%): a set is "
+     "single misreadings of the rate table, a row (the age five or ten years off, three years taken off a man's age "
+     "or not off a woman's) or a column (the next policy's, or ordinary life and the 20-year endowment for each "
+     "other), as on the loan tables: a misread row keeps the key's column, a misread column its row, so the two "
+     "marks find the key in 5/12 of sets at best (two of one kind, one of the other). Within 2.6 times the key the "
+     "10-year term's row holds one other cell (ordinary life), so the row's mark leaves it among two there; "
+     "ordinary life's row holds one cell below and two above, the 20-pay's one on each side, the endowment's two "
+     "below, which leave it among three at 3, 2 and 2 of the 4 ranks: with the ranks drawn alike and every set "
+     "leaned to the columns, (1/2 + 0.375 + 0.417 + 0.389) / 4 = 42.0% at best for the row's mark, and the sets "
+     "leaned to the row's mark's student as often as to the column's problem by problem, 44.3%. Rates rise along "
+     "every row and down every column, so at 25 every misread row lies above the key, at 45 below, at the 10-year "
+     "term every misread column above and at the endowment below: there the key's rank is one of two or three, "
+     "ranks only three of one kind can give being drawn a tenth as often. With the neighbouring columns alone the "
+     "row's mark found 46.4% and the key's usual rank 46.9% (the lesson's test passed blind in 44.2%); such ranks "
+     "drawn as often as the others brought the usual rank to 39.7% but the row's mark to 47.1%, and drawn a fifth "
+     "as often 45.6% and 46.5%"},
     {"FIRE INSURANCE", 3, 3, 31.8,
      "the choice marked \"shares in a simple ratio\", and the key's usual rank given the coverages: the round splits "
      "the mistakes give stand on one side of keys that give Company A 40% beside two alike or Company B 30% beside "
@@ -586,10 +600,11 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 1, 73.6,
      "the relations among the choices: every distractor is the key's own working with a slip or two (a day more "
      "or fewer, a 360-day year, simple interest, 5%), so the key is the one choice a single slip from most others"},
-    // Cells of the key's row and column (see kOpenStatement).
-    {"LIFE INSURANCE", 3, 1, 40.2,
-     "the relations among the choices: a set is cells of the key's row and column, the misread rows a few percent "
-     "from the key and the misread columns far from it, so the key is the hub of the near cluster"},
+    // Single misreadings of the rate table (see kOpenStatement); sets built
+    // per rank with spread values beside the key held it to 40.2%.
+    {"LIFE INSURANCE", 3, 1, 48.7,
+     "the relations among the choices: every distractor is a single misreading of the rate table, a misread row "
+     "1% to 21% from the key and a misread column 1.2 to 2.6 times it, so the key is the hub of the near cluster"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,

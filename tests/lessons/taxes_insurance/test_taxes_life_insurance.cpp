@@ -1,7 +1,7 @@
 // Life insurance: the tables word for word, every seed's problem against an
 // exact computation from what the statement shows (each distractor the
-// premium under the mistake it is named by), the lesson's worked numbers, and the
-// formula lines of a worked solution.
+// premium under the misreading of the rate table it is named by), the
+// lesson's worked numbers, and the formula lines of a worked solution.
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -62,11 +62,12 @@ std::int64_t premiumAt(std::int64_t thousands, std::int64_t rate, int frequency)
     return DivRound(thousands * rate * ParseScaled(kFactors[frequency], 4), 10000);
 }
 
-// Every named mistake's premiums for a problem: the rate of another row or
-// column, or of both.
-std::map<std::string, std::set<std::int64_t>> mistakePremiums(std::int64_t thousands, int tableAge, int policy,
-                                                              int frequency, bool woman) {
-    std::map<std::string, std::set<std::int64_t>> named;
+// Every named mistake's premium for a problem: the rate of another row
+// (five or ten years off) or of another column (next to the policy's, or
+// one beyond it), as read from the printed table.
+std::map<std::string, std::int64_t> mistakePremiums(std::int64_t thousands, int tableAge, int policy, int frequency,
+                                                    bool woman) {
+    std::map<std::string, std::int64_t> named;
     const auto rateOf = [](int age, int column) {
         return ParseScaled(kRatesLifeInsurance[(age - 25) / 5][column - 1], 2);
     };
@@ -77,16 +78,11 @@ std::map<std::string, std::set<std::int64_t>> mistakePremiums(std::int64_t thous
         {10, "the rate of the age ten years older"}};
     for (const auto& [offset, name] : rows)
         if (tableAge + offset >= 25 && tableAge + offset <= 45)
-            named[name].insert(premiumAt(thousands, rateOf(tableAge + offset, policy), frequency));
-    for (int column : {policy - 1, policy + 1}) {
-        if (column < 1 || column > 4) continue;
-        const std::string columnName = "the rate of the " + lower(kPolicies[column]) + " column";
-        named[columnName].insert(premiumAt(thousands, rateOf(tableAge, column), frequency));
-        for (const auto& [offset, name] : rows)
-            if (tableAge + offset >= 25 && tableAge + offset <= 45)
-                named[name + ", and " + columnName].insert(
-                    premiumAt(thousands, rateOf(tableAge + offset, column), frequency));
-    }
+            named[name] = premiumAt(thousands, rateOf(tableAge + offset, policy), frequency);
+    for (int column : {policy - 2, policy - 1, policy + 1, policy + 2})
+        if (column >= 1 && column <= 4)
+            named["the rate of the " + lower(kPolicies[column]) + " column"] =
+                premiumAt(thousands, rateOf(tableAge, column), frequency);
     return named;
 }
 }  // namespace
@@ -119,7 +115,7 @@ private slots:
     void allSeeds() {
         LifeInsurance lesson;
         lesson.InitData();
-        int women = 0, spread = 0;
+        int women = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -169,63 +165,63 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the premium its slip or slips give; a
-            // spread one lies beside the key, within a fifth of it (to the
-            // dollar, against a key in whole dollars).
-            const std::map<std::string, std::set<std::int64_t>> named =
+            // Each distractor is the premium the misreading it is named by
+            // gives, within 2.6 times the key either way; beside a key in
+            // whole dollars, one may be shown rounded to the dollar, and
+            // beside a key in cents where every misreading gives whole
+            // dollars, one gives way to a value in cents within a fifth of
+            // the key.
+            const std::map<std::string, std::int64_t> named =
                 mistakePremiums(face / 1000, tableAge, policy, frequency, woman);
+            const auto inBand = [premium](std::int64_t c) { return c * 26 >= premium * 10 && c * 10 <= premium * 26; };
+            const std::string rounded = ", the premium rounded to the dollar";
+            std::array<int, 2> kinds{};  // shown: [misread rows, misread columns]
+            int spread = 0;
             for (size_t k = 2; k <= 4; ++k) {
+                std::string name = v.ChoiceMistakes[k];
                 const std::int64_t shown = ParseCents(v.Choices[k]);
-                const std::string& name = v.ChoiceMistakes[k];
-                if (name == "spread") {
+                if (name == kSpreadChoice) {
                     ++spread;
-                    QVERIFY2(shown * 5 <= (premium + 100) * 6 && (shown + 100) * 6 >= premium * 5,
+                    QVERIFY2(premium % 100 != 0 && shown % 100 != 0 && shown * 5 <= premium * 6 &&
+                                 shown * 6 >= premium * 5,
                              where + ": " + v.Choices[k].c_str());
                     continue;
                 }
+                const bool wasRounded = name.size() > rounded.size() && name.ends_with(rounded);
+                if (wasRounded) {
+                    QVERIFY2(premium % 100 == 0, where + ": " + name.c_str());
+                    name.resize(name.size() - rounded.size());
+                }
                 const auto m = named.find(name);
-                QVERIFY2(m != named.end() && m->second.count(shown),
+                QVERIFY2(m != named.end() && inBand(m->second) &&
+                             (wasRounded ? (m->second + 50) / 100 * 100 : m->second) == shown,
                          where + ": " + name.c_str() + " " + v.Choices[k].c_str());
+                ++kinds[name.ends_with(" column") ? 1 : 0];
             }
-            // A misread row or column alone keeps one of the key's two
-            // marks (its row, its column), a pair or a spread value none:
-            // wherever single misreadings of both kinds can give the key
-            // its rank, the set is two of one kind and one of the other
-            // (but for a value spread beside a key in whole dollars, or
-            // not, where the misreadings drawn are all written unlike it).
-            std::array<std::array<int, 2>, 2> singles{};  // [row, column][below, above]
-            for (const auto& [slip, premiums] : named)
-                if (slip.find(", and ") == std::string::npos)
-                    ++singles[slip.find(" column") != std::string::npos ? 1 : 0][*premiums.begin() > premium ? 1 : 0];
-            std::array<std::array<int, 2>, 2> shownKinds{};
-            int below = 0, others = 0, writtenLikeKey = 0;
-            for (size_t k = 2; k <= 4; ++k) {
-                const std::string& name = v.ChoiceMistakes[k];
-                const std::int64_t shown = ParseCents(v.Choices[k]);
-                const bool under = shown < premium;
-                below += under ? 1 : 0;
-                const bool likeKey = (shown % 100 == 0) == (premium % 100 == 0);
-                if (name == "spread" && likeKey && writtenLikeKey == 0 && k == 4) continue;
-                writtenLikeKey += likeKey ? 1 : 0;
-                if (name == "spread" || name.find(", and ") != std::string::npos)
-                    ++others;
-                else
-                    ++shownKinds[name.find(" column") != std::string::npos ? 1 : 0][under ? 0 : 1];
-            }
+            // A misread row keeps the key's column, a misread column its row:
+            // wherever some set of misread rows and columns both gives the
+            // key its rank, the set holds both (three of one kind would leave
+            // a student who finds the other mark the key alone).
+            std::array<std::set<std::int64_t>, 4> belowAbove{};  // rows below, above; columns below, above
+            for (const auto& [name, cents] : named)
+                if (cents != premium && inBand(cents))
+                    belowAbove[(name.ends_with(" column") ? 2 : 0) + (cents > premium ? 1 : 0)].insert(cents);
+            int below = 0;
+            for (size_t k = 2; k <= 4; ++k) below += ParseCents(v.Choices[k]) < premium ? 1 : 0;
             bool mixedFits = false;
             for (int rowsBelow = 0; rowsBelow <= below; ++rowsBelow)
                 for (int rowsAbove = 0; rowsAbove <= 3 - below; ++rowsAbove) {
-                    const int rows = rowsBelow + rowsAbove, columns = 3 - rows;
-                    mixedFits = mixedFits || (rows >= 1 && columns >= 1 && rowsBelow <= singles[0][0] &&
-                                              rowsAbove <= singles[0][1] && below - rowsBelow <= singles[1][0] &&
-                                              3 - below - rowsAbove <= singles[1][1]);
+                    const int rowCount = rowsBelow + rowsAbove;
+                    mixedFits = mixedFits || (rowCount >= 1 && rowCount <= 2 &&
+                                              rowsBelow <= int(belowAbove[0].size()) &&
+                                              rowsAbove <= int(belowAbove[1].size()) &&
+                                              below - rowsBelow <= int(belowAbove[2].size()) &&
+                                              3 - below - rowsAbove <= int(belowAbove[3].size()));
                 }
-            const int rowsShown = shownKinds[0][0] + shownKinds[0][1];
-            const int singlesShown = rowsShown + shownKinds[1][0] + shownKinds[1][1];
-            if (mixedFits)
-                QVERIFY2(others == 0 && rowsShown >= 1 && (singlesShown == 2 || rowsShown <= 2),
-                         where + ": " + v.ChoiceMistakes[2].c_str() + "; " + v.ChoiceMistakes[3].c_str() + "; " +
-                             v.ChoiceMistakes[4].c_str());
+            if (mixedFits && spread == 0)
+                QVERIFY2(kinds[0] >= 1 && kinds[1] >= 1, where + ": " + v.ChoiceMistakes[2].c_str() + "; " +
+                                                             v.ChoiceMistakes[3].c_str() + "; " +
+                                                             v.ChoiceMistakes[4].c_str());
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
             QCOMPARE(int(sol.steps.size()), frequency == 1 ? 8 : 10);
@@ -239,9 +235,6 @@ private slots:
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(annual, true));
         }
         QVERIFY(women > 10000 && women < 16000);
-        // Values are spread only where the table's edges leave a side of
-        // the key without slips.
-        QVERIFY2(spread < 32767 * 3 / 10, QByteArray::number(spread));
     }
 
     // Maria Vasquez, 38: an ordinary life policy of $65,000 paid quarterly.
