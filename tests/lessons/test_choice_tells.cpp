@@ -404,7 +404,11 @@ const std::vector<OpenFigure> kOpenStatement = {
      "nearest the midrange; a class A or C building (two problems in three) has one neighbouring class, so the "
      "row's mark finds the key in half its sets at least, 4/9 over the type; and the rates rise with the rating and "
      "the class, so at the table's edges the neighbouring cells lie on one side of the key, and the ranks its rank "
-     "given the context needs there leave one mark on the key alone"},
+     "given the context needs there leave one mark on the key alone. Sets drawn as the loan tables' are (single "
+     "misreadings of a row or a column, a cell off both ways only beside its two, a slip on one rate, every rank "
+     "alike but where a mark would leave the key alone) came to 48.7% (their floor 2/3 x 1/2 + 1/3 x 5/12 = "
+     "47.2%), but left the key the middle choice nearest the midrange in 43.6% and the learner's in 62.0%: these "
+     "sets keep the choices alone within their limit (29.4%), the next in the order"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.4,
      "the choice marked \"a total some listed rate gives\" and the key's usual rank given the payment's day, which "
      "trade against each other: the key is always one of the terms' three totals, so the mark finds it in a third "
