@@ -1,7 +1,12 @@
 #include "lessons/simple_interest/simple_discount_notes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
@@ -22,6 +27,14 @@ constexpr double kFaceValuesAsDrawn = 0.8;
 // The discount rate misread by a whole point (8.5% as 7.5% or 9.5%).
 const std::string kRateReadLow = "the discount rate read a point low";
 const std::string kRateReadHigh = "the discount rate read a point high";
+// The fit of the effective rate's sets (RateSetFit): its rounds, its
+// factors' bounds, the share of sets whose key is the higher (or the
+// lower) of the closest two, as of any choice, and its share of the
+// choices one slip from the most others: a little less, for the sets a
+// side leaves short (spread there, not fitted) hold the key among the
+// slips it stands one slip from more often.
+constexpr int kFitRounds = 12;
+constexpr double kLeast = 1e-3, kMost = 1e3, kClosestShare = 0.25, kHubShare = 0.2;
 }  // namespace
 
 std::vector<std::string> SimpleDiscountNotes::conceptParagraphs() const {
@@ -97,9 +110,9 @@ void SimpleDiscountNotes::ComputeEffectiveRate(Problem& q) {
     q.effectiveRate4 = 0.0001 * double(rate);
 }
 
-double SimpleDiscountNotes::UnroundedEffectiveRate() const {
-    const double interest = p.faceValue * (p.discount / 100) * p.years();
-    return RoundCents(100 * interest / ((p.faceValue - interest) * p.years()));
+double SimpleDiscountNotes::UnroundedEffectiveRate(const Problem& q) {
+    const double interest = q.faceValue * (q.discount / 100) * q.years();
+    return RoundCents(100 * interest / ((q.faceValue - interest) * q.years()));
 }
 
 void SimpleDiscountNotes::FaceValueMistakes(const Problem& q, NamedAmounts& m) {
@@ -205,28 +218,38 @@ void SimpleDiscountNotes::FaceValueMistakes(const Problem& q, NamedAmounts& m) {
 }
 
 namespace {
+// Calls f(q, amount, share) for every note the lesson draws: q with its
+// time and discount rate, the amount drawn (the proceeds or the face
+// value), and the share of its unit's draws that give them.
+template <class F>
+void ForEveryNote(F&& f) {
+    const Shares amounts = AmountShares(5000, 20000), months = MonthShares();
+    const Shares days = selling::RoundedDrawShares(90, 210, 30);
+    SimpleDiscountNotes::Problem q;
+    for (int unit = 1; unit <= 2; ++unit)
+        for (const auto& [n, a] : unit == 1 ? months : days)
+            for (const auto& [amount, b] : amounts)
+                for (const auto& [r, c] : RateShares()) {
+                    q.timeUnit = unit;
+                    q.count = n;
+                    q.discount = r;
+                    f(q, amount, a * b * c);
+                }
+}
+
 // How the face values come out over every note the lesson draws, beside
 // the answers their mistakes give.
 const KeyShapes& FaceValueShapes() {
     static const KeyShapes shapes = [] {
         KeyShapes out;
-        const Shares amounts = AmountShares(5000, 20000), months = MonthShares();
-        const Shares days = selling::RoundedDrawShares(90, 210, 30);
-        SimpleDiscountNotes::Problem q;
         NamedAmounts mistakes;
-        for (int unit = 1; unit <= 2; ++unit)
-            for (const auto& [n, a] : unit == 1 ? months : days)
-                for (const auto& [amount, b] : amounts)
-                    for (const auto& [r, c] : RateShares()) {
-                        q.timeUnit = unit;
-                        q.count = n;
-                        q.discount = r;
-                        q.proceeds = amount;
-                        SimpleDiscountNotes::ComputeFaceValue(q);
-                        out.add(q.faceValue, a * b * c);
-                        SimpleDiscountNotes::FaceValueMistakes(q, mistakes);
-                        for (const NamedAmount& m : mistakes) out.addMistake(m.value, a * b * c * m.weight);
-                    }
+        ForEveryNote([&](SimpleDiscountNotes::Problem& q, double amount, double share) {
+            q.proceeds = amount;
+            SimpleDiscountNotes::ComputeFaceValue(q);
+            out.add(q.faceValue, share);
+            SimpleDiscountNotes::FaceValueMistakes(q, mistakes);
+            for (const NamedAmount& m : mistakes) out.addMistake(m.value, share * m.weight);
+        });
         return out;
     }();
     return shapes;
@@ -256,7 +279,7 @@ struct RateSlip {
     double weight;
     int family;
 };
-constexpr size_t kRateSlips = 10;
+constexpr size_t kRateSlips = 11;
 const std::array<RateSlip, kRateSlips>& RateSlips() {
     static const std::array<RateSlip, kRateSlips> slips = [] {
         const std::string d365 = YearName(kExactYearDays), m365 = "30-day months over " + d365;
@@ -280,7 +303,11 @@ const std::array<RateSlip, kRateSlips>& RateSlips() {
              // Two slips at once, drawn less often.
              {"the rate worked on the face value, over " + m365, "the rate worked on the face value, over " + d365, 0.5,
               kNoFamily},
-             both("the discount taken off the proceeds again, and the time left out", 0.5)}};
+             both("the discount taken off the proceeds again, and the time left out", 0.5),
+             // The printed rate read a point high, worked soundly: most
+             // often another note's key. (Read a point low
+             // it gives a rate below the discount rate: never offered.)
+             both(kRateReadHigh, 1)}};
     }();
     return slips;
 }
@@ -303,10 +330,11 @@ void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
     // The effective rate in percent, to the hundredth, with the discount
     // worked for `d` years and the rate for `r` years, the discount taken
     // `taken` times off the face value to give the proceeds, or the rate
-    // worked on the face value itself; none where nothing is left.
-    auto rateOf = [&](Years d, Years r, int taken = 1, bool onFace = false) -> double {
+    // worked on the face value itself, the discount rate read `pointsOff`
+    // points high; none where nothing is left.
+    auto rateOf = [&](Years d, Years r, int taken = 1, bool onFace = false, long long pointsOff = 0) -> double {
         if (d.num <= 0 || r.num <= 0) return 0;
-        const long long interest = RoundRatio(face * rate * d.num, 10000 * d.den);
+        const long long interest = RoundRatio(face * (rate + 100 * pointsOff) * d.num, 10000 * d.den);
         const long long base = onFace ? face : face - taken * interest;
         if (base <= 0 || interest <= 0) return 0;
         return Dollars(RoundRatio(10000 * interest * r.den, base * r.num));
@@ -316,7 +344,8 @@ void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
                                                 rateOf({count, 10}, {count, 10}), rateOf(long365, right),
                                                 rateOf(right, long365),           rateOf(right, right, 2),
                                                 rateOf(shorter, shorter),         rateOf(longer, longer),
-                                                rateOf(right, long365, 1, true),  rateOf(oneYear, oneYear, 2)};
+                                                rateOf(right, long365, 1, true),  rateOf(oneYear, oneYear, 2),
+                                                rateOf(right, right, 1, false, 1)};
     // The list's room and names kept from the last note where they fit.
     size_t at = 0;
     for (size_t i = 0; i < kRateSlips; ++i) {
@@ -336,34 +365,316 @@ void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
     m.erase(m.begin() + std::ptrdiff_t(at), m.end());
 }
 
-void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
-    // Each wrong choice is this note's effective rate worked with one
-    // mistake students make (or two): the time left out, read a month off
-    // or taken in the wrong unit or year, the discount taken off twice,
-    // the rate worked on the face value.
-    static thread_local Mistakes mistakes;
-    EffectiveRateMistakes(p, mistakes);
-    TellListedMistakes(mistakes);
-    // Written like the key: to the hundredth, the tenth or the whole
-    // percent as it is.
-    const int form = CentsShape(p.effectiveRate);
-    std::erase_if(mistakes, [form](const Mistake& m) { return CentsShape(m.value) != form; });
+MistakeOptions SimpleDiscountNotes::EffectiveRateOptions(const Problem& q) {
+    const int form = CentsShape(q.effectiveRate);
     MistakeOptions o;
     // The discount is paid on the proceeds, less than the face value: the
     // effective rate is above the discount rate, and below twice it.
-    o.low = p.discount + 0.01;
-    o.high = 2 * p.discount - 0.01;
+    o.low = q.discount + 0.01;
+    o.high = 2 * q.discount - 0.01;
     o.spread.width = 1.1;
     o.spread.step = form == 2 ? 1 : form == 1 ? 0.1 : 0.01;
     o.spread.keepStep = true;
     // Every rate a mistake gives below the key lies between the discount
     // rate and the key: the set keeps within a little farther above it
     // (1.3 times as far, by ratio).
-    o.band = std::pow(p.effectiveRate / p.discount, 1.3);
+    o.band = std::pow(q.effectiveRate / q.discount, 1.3);
     // A student who keeps the discount unrounded has worked soundly too:
     // no distractor shows the rate that gives.
-    const double sound = UnroundedEffectiveRate();
-    if (std::fabs(sound - p.effectiveRate) >= 0.005) o.avoid = {PercentText(sound)};
+    const double sound = UnroundedEffectiveRate(q);
+    if (std::fabs(sound - q.effectiveRate) >= 0.005) o.avoid = {PercentText(sound)};
+    return o;
+}
+
+namespace {
+// The last two digits of a rate as written to the hundredth, the tenth or
+// the whole percent (CentsShape's form 0, 1 or 2), as a student remembers
+// them; a whole rate of one digit apart (7% is not 7.07%).
+constexpr size_t kRateEndings = 110;
+int RateEnding(double rate, int form) {
+    const long long units = RoundHalfAway(rate * (form == 0 ? 100 : form == 1 ? 10 : 1));
+    return units < 10 ? 100 + int(units) : int(units % 100);
+}
+
+// A rate a note's set may show: its value, the weight of the slips that
+// give it, the first one's family and place in the list (its name).
+struct RateCandidate {
+    double value, weight;
+    int family;
+    size_t at;
+};
+using RateSides = std::array<std::vector<RateCandidate>, 2>;  // below the key, above it
+
+// The rates of note q's mistakes its set may show, as MistakeChoices keeps
+// them: written like the key, within o's bounds and band, neither the key
+// nor an avoided text, each value once.
+void RateCandidates(const SimpleDiscountNotes::Problem& q, const Mistakes& mistakes, const MistakeOptions& o,
+                    RateSides& sides) {
+    const double key = q.effectiveRate;
+    const int form = CentsShape(key);
+    for (auto& side : sides) side.clear();
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        const Mistake& m = mistakes[i];
+        if (m.weight <= 0 || CentsShape(m.value) != form || m.value < o.low || m.value > o.high ||
+            m.value > key * o.band || m.value < key / o.band || std::fabs(m.value - key) < 0.005)
+            continue;
+        if (!o.avoid.empty() && PercentText(m.value) == o.avoid[0]) continue;
+        auto& side = sides[m.value < key ? 0 : 1];
+        auto same = std::find_if(side.begin(), side.end(), [&](const RateCandidate& c) { return c.value == m.value; });
+        if (same != side.end())
+            same->weight += m.weight;
+        else
+            side.push_back({m.value, m.weight, m.family, i});
+    }
+}
+
+// Whether two rates, written to `unit`, stand one slip apart as a student
+// spots it among the choices: a point or one last place apart, or as 365
+// days to 360 (or 366 to 365).
+bool OneSlipApart(double a, double b, double unit) {
+    const double d = std::fabs(a - b);
+    if (d == 0) return false;
+    if (std::fabs(d - 1) < 1e-9 || std::fabs(d - unit) <= unit * 1e-6) return true;
+    const double near = unit / 2 * 1.0001;
+    for (double r : {double(kExactYearDays) / kOrdinaryYearDays, double(kLeapYearDays) / kExactYearDays})
+        if (std::fabs(b * r - a) <= near || std::fabs(a * r - b) <= near) return true;
+    return false;
+}
+
+// The key's share of the choices one slip from the most others (none
+// where another stands one slip from more): 0, or 1/4, 1/3, 1/2 or 1 as
+// it ties with 3, 2, 1 or no other, by its index here.
+constexpr std::array<double, 5> kHubShares = {0, 0.25, 1.0 / 3, 0.5, 1};
+
+// A set of three of a note's rates with the key at `rank`: the
+// candidates taken (below the key first), the product of their weights,
+// each one's last digits with its rank among the four (RateEnding * 4 +
+// rank), where the key stands in the closest two (0 not in them, 1 the
+// higher, 2 the lower) and its share of the choices one slip from the most
+// others (an index of kHubShares).
+struct RateSet {
+    std::array<const RateCandidate*, 3> taken;
+    double weight;
+    std::array<int, 3> features;
+    int closest, hub;
+};
+
+// Calls f(set) for every set of rank `rank` the candidates give without
+// two slips of one family.
+template <class F>
+void ForEachRateSet(const RateSides& sides, double key, int rank, F&& f) {
+    const int form = CentsShape(key);
+    const auto& below = sides[0];
+    const auto& above = sides[1];
+    const size_t needBelow = size_t(rank), needAbove = size_t(3 - rank);
+    if (below.size() < needBelow || above.size() < needAbove) return;
+    std::array<const RateCandidate*, 3> taken{};
+    auto finish = [&]() {
+        RateSet set{taken, 1, {}, 0, 0};
+        std::array<double, 4> values{key, 0, 0, 0};
+        for (size_t k = 0; k < 3; ++k) {
+            for (size_t j = 0; j < k; ++j)
+                if (taken[k]->family != kNoFamily && taken[k]->family == taken[j]->family) return;
+            set.weight *= taken[k]->weight;
+            values[k + 1] = taken[k]->value;
+        }
+        for (size_t k = 0; k < 3; ++k) {
+            int rankOf = 0;
+            for (double x : values) rankOf += x < values[k + 1];
+            set.features[k] = RateEnding(values[k + 1], form) * 4 + rankOf;
+        }
+        double nearest = 1e300;
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = i + 1; j < 4; ++j) {
+                const double d = std::fabs(std::log(values[i] / values[j]));
+                if (d < nearest) {
+                    nearest = d;
+                    set.closest = i != 0 ? 0 : values[j] < key ? 1 : 2;
+                }
+            }
+        const double unit = form == 0 ? 0.01 : form == 1 ? 0.1 : 1;
+        std::array<int, 4> steps{};
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = i + 1; j < 4; ++j)
+                if (OneSlipApart(values[i], values[j], unit)) ++steps[i], ++steps[j];
+        const int most = *std::max_element(steps.begin(), steps.end());
+        if (steps[0] == most) set.hub = 5 - int(std::count(steps.begin(), steps.end(), most));
+        f(set);
+    };
+    // The combinations of needBelow candidates below and needAbove above.
+    auto chooseAbove = [&](auto& self, size_t from, size_t k) -> void {
+        if (k == needBelow + needAbove) {
+            finish();
+            return;
+        }
+        for (size_t i = from; i < above.size(); ++i) {
+            taken[k] = &above[i];
+            self(self, i + 1, k + 1);
+        }
+    };
+    auto chooseBelow = [&](auto& self, size_t from, size_t k) -> void {
+        if (k == needBelow) {
+            chooseAbove(chooseAbove, 0, k);
+            return;
+        }
+        for (size_t i = from; i < below.size(); ++i) {
+            taken[k] = &below[i];
+            self(self, i + 1, k + 1);
+        }
+    };
+    chooseBelow(chooseBelow, 0, 0);
+}
+
+// How much more or less often a set is drawn: by each of its rates' last
+// digits with its rank, by where the key stands in the closest two, and
+// by the key's share of the choices one slip from the most others.
+struct RateSetFactors {
+    std::vector<double> features = std::vector<double>(kRateEndings * 4, 1.0);
+    std::array<double, 3> closest{1, 1, 1};
+    std::array<double, kHubShares.size()> hub{1, 1, 1, 1, 1};
+    double of(const RateSet& s) const {
+        return s.weight * features[size_t(s.features[0])] * features[size_t(s.features[1])] *
+               features[size_t(s.features[2])] * closest[size_t(s.closest)] * hub[size_t(s.hub)];
+    }
+};
+
+// An effective rate follows from the discount rate and the time alone, so
+// notes come back, each with the same slips: a student who remembers the
+// last digits of earlier keys with their rank would find the key as the
+// choice whose digits stood on keys at that rank before. Fitted over every
+// note the lesson draws and every rank of its key, each alike: the factors
+// by which a set is drawn more or less often, so that a rate's last digits
+// stand at each rank on distractors three times as often as on keys, the
+// key is the higher or the lower of the closest two as often as any
+// choice, and it stands one slip from the most others no more often. The
+// sets stay each note's own slips; only which of them are drawn moves.
+const RateSetFactors& RateSetFit() {
+    static const RateSetFactors fit = [] {
+        struct Group {
+            double chance;
+            size_t first, last;
+        };
+        std::vector<Group> groups;
+        std::vector<RateSet> sets;
+        std::vector<double> keys(kRateEndings * 4, 0.0);
+        Mistakes mistakes;
+        RateSides sides;
+        double all = 0;
+        // Most amounts of a note give its key and slips alike: the sets of
+        // each key and candidates are listed once, their chances summed.
+        std::map<std::vector<double>, std::array<size_t, 4>> listed;
+        std::vector<double> shape;
+        constexpr size_t kNone = size_t(-1);
+        ForEveryNote([&](SimpleDiscountNotes::Problem& q, double amount, double share) {
+            q.faceValue = amount;
+            SimpleDiscountNotes::ComputeEffectiveRate(q);
+            SimpleDiscountNotes::EffectiveRateMistakes(q, mistakes);
+            RateCandidates(q, mistakes, SimpleDiscountNotes::EffectiveRateOptions(q), sides);
+            shape.assign(1, q.effectiveRate);
+            for (const auto& side : sides) {
+                shape.push_back(-1);
+                for (const RateCandidate& c : side) shape.insert(shape.end(), {c.value, c.weight, double(c.family)});
+            }
+            const int ending = RateEnding(q.effectiveRate, CentsShape(q.effectiveRate));
+            // Each unit half the notes, each rank a quarter of the sets.
+            const double chance = 0.5 * share / 4;
+            auto [at, added] = listed.try_emplace(shape, std::array<size_t, 4>{kNone, kNone, kNone, kNone});
+            for (int rank = 0; rank < 4; ++rank) {
+                size_t& group = at->second[size_t(rank)];
+                if (added) {
+                    const size_t first = sets.size();
+                    ForEachRateSet(sides, q.effectiveRate, rank, [&](const RateSet& s) {
+                        if (s.weight > 0) sets.push_back(s);
+                    });
+                    if (sets.size() == first) continue;
+                    group = groups.size();
+                    groups.push_back({0, first, sets.size()});
+                }
+                if (group == kNone) continue;
+                groups[group].chance += chance;
+                keys[size_t(ending * 4 + rank)] += chance;
+                all += chance;
+            }
+        });
+        RateSetFactors f;
+        std::vector<double> drawn(keys.size());
+        std::array<double, 3> closest{};
+        // The hub factors: e to the key's share times one fitted log.
+        double hubLog = 0, hubShare = 0;
+        for (int round = 0; round < kFitRounds; ++round) {
+            std::fill(drawn.begin(), drawn.end(), 0.0);
+            closest = {0, 0, 0};
+            hubShare = 0;
+            for (const Group& g : groups) {
+                double total = 0;
+                for (size_t i = g.first; i < g.last; ++i) total += f.of(sets[i]);
+                for (size_t i = g.first; i < g.last; ++i) {
+                    const double share = g.chance * f.of(sets[i]) / total;
+                    for (int x : sets[i].features) drawn[size_t(x)] += share;
+                    closest[size_t(sets[i].closest)] += share;
+                    hubShare += share * kHubShares[size_t(sets[i].hub)];
+                }
+            }
+            for (size_t x = 0; x < keys.size(); ++x) {
+                double& fx = f.features[x];
+                if (keys[x] <= 0)
+                    fx = kLeast;
+                else if (drawn[x] <= 0)
+                    fx = std::min(kMost, fx * 4);
+                else
+                    fx = std::clamp(fx * std::sqrt(3 * keys[x] / drawn[x]), kLeast, kMost);
+            }
+            for (size_t k = 1; k < 3; ++k)
+                if (closest[k] > 0)
+                    f.closest[k] =
+                        std::clamp(f.closest[k] * std::sqrt(kClosestShare * all / closest[k]), kLeast, kMost);
+            if (hubShare > 0) hubLog = std::clamp(hubLog + 0.5 * std::log(kHubShare * all / hubShare), -7.0, 7.0);
+            for (size_t k = 0; k < kHubShares.size(); ++k) f.hub[k] = std::exp(hubLog * kHubShares[k]);
+        }
+        return f;
+    }();
+    return fit;
+}
+}  // namespace
+
+void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
+    // Each wrong choice is this note's effective rate worked with one
+    // mistake students make (or two): the time left out, read a month off
+    // or taken in the wrong unit or year, the discount rate read a point
+    // high, the discount taken off twice, the rate worked on the face
+    // value.
+    static thread_local Mistakes mistakes;
+    EffectiveRateMistakes(p, mistakes);
+    TellListedMistakes(mistakes);
+    MistakeOptions o = EffectiveRateOptions(p);
+    // The key's rank first, each alike; then one of the sets of this
+    // note's slips that give it, as RateSetFit weighs them.
+    const int rank = std::min(3, int(NextRandom() * 4));
+    static thread_local RateSides sides;
+    static thread_local std::vector<RateSet> sets;
+    RateCandidates(p, mistakes, o, sides);
+    sets.clear();
+    const RateSetFactors& fit = RateSetFit();
+    ForEachRateSet(sides, p.effectiveRate, rank, [&](const RateSet& s) {
+        if (s.weight > 0) sets.push_back(s);
+    });
+    if (!sets.empty()) {
+        const RateSet& set =
+            sets[sets.size() == 1 ? 0 : DrawByWeight(sets, [&](const RateSet& s) { return fit.of(s); })];
+        for (std::string& name : v.ChoiceMistakes) name.clear();
+        v.Choices[1] = PercentText(p.effectiveRate);
+        for (size_t k = 0; k < 3; ++k) {
+            v.Choices[k + 2] = PercentText(set.taken[k]->value);
+            v.ChoiceMistakes[k + 2] = mistakes[set.taken[k]->at].name;
+        }
+        return;
+    }
+    // Where the slips leave a side short for that rank (written like the
+    // key, within the bounds and the band), what it lacks is spread there.
+    const int form = CentsShape(p.effectiveRate);
+    std::erase_if(mistakes, [form](const Mistake& m) { return CentsShape(m.value) != form; });
+    o.rankWeights = {0, 0, 0, 0};
+    o.rankWeights[size_t(rank)] = 1;
     MistakeChoices(
         v.Choices, v.ChoiceMistakes, p.effectiveRate, mistakes, [](double x) { return PercentText(x); }, o);
 }

@@ -40,8 +40,8 @@ public:
     void ComputeFaceValue() { ComputeFaceValue(p); }
     void ComputeEffectiveRate() { ComputeEffectiveRate(p); }
     // The effective rate, percent to hundredths, from the discount in
-    // dollars left unrounded.
-    double UnroundedEffectiveRate() const;
+    // dollars left unrounded (of note q).
+    static double UnroundedEffectiveRate(const Problem& q);
     // Type 1: this note's face value under each mistake students make on
     // it (into `out`, its room reused).
     static void FaceValueMistakes(const Problem& q, NamedAmounts& out);
@@ -50,8 +50,10 @@ public:
     // `band`-th of it; false where no square gives that rank.
     bool FaceValueSquare(Visit& v, int rank, double band) const;
     // Type 2: this note's effective rate under each mistake students make
-    // on it (into `out`, its room reused), and the choices drawn from them.
+    // on it (into `out`, its room reused), the bounds and the band its set
+    // is drawn in, and the choices drawn from them.
     static void EffectiveRateMistakes(const Problem& q, Mistakes& out);
+    static MistakeOptions EffectiveRateOptions(const Problem& q);
     void EffectiveRateChoices(Visit& v);
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;

@@ -194,11 +194,17 @@ const std::vector<OpenType> kOpen = {
     {"PRESENT VALUE", 3, 1, 72.6, 0},
     // An effective rate follows from the discount rate and the time alone,
     // so its values repeat from problem to problem; its set is this note's
-    // rate under real slips, which seldom are another note's: a student who
-    // remembers the last digits of earlier keys with their rank finds it.
-    // (A set of other notes' rates would leave the key where the note's
-    // time puts it among them.)
-    {"SIMPLE DISCOUNT NOTES", 3, 2, 48.5, 0},
+    // rate under real slips, the same few each time the note comes back,
+    // and seldom another note's (the rate read a point high is, where it
+    // lies within the band). The sets are drawn as a fit over every note
+    // weighs them, so that a rate's last digits stand at each rank on
+    // distractors about three times as often as on keys, without leaving
+    // the key the hub of its set or at one end of its closest two; but a
+    // note's slips are few and come back with it, so a student who
+    // remembers the last digits of earlier keys with their rank still
+    // finds it more often than chance. (A set of other notes' rates would
+    // leave the key where the note's time puts it among them.)
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 42.0, 0},
     // The problems are 24 and a student remembers every key: a set is other
     // keys, this business's other cells and other businesses' prices,
     // drawn so that the rates and the years do not place the key; but a
@@ -510,7 +516,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, the "
      "loan's digits swapped in the interest, and two at once, those with the rate's point moved a place just above "
      "the loan, so the key stands to the others in the few ratios the slips give"},
-    {"SIMPLE DISCOUNT NOTES", 3, 2, 55.3,
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 53.7,
      "the learner over the relations: the slips of the time and the year lie a percent or two either side of the "
      "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
     // Real mistakes on both sides of the key, drawn by its rank: the key

@@ -182,10 +182,11 @@ private slots:
                 // The effective rate with the discount worked for dn/dd
                 // years and the rate for rn/rd years, the discount taken
                 // `taken` times off the face value, or the rate worked on
-                // the face value itself.
+                // the face value itself, at the discount rate `d` (the
+                // printed one where not given).
                 auto effective = [&](std::int64_t dn, std::int64_t dd, std::int64_t rn, std::int64_t rd,
-                                     std::int64_t taken = 1, bool onFace = false) {
-                    const std::int64_t interest = DivRound(amount * rate * dn, 10000 * dd);
+                                     std::int64_t taken = 1, bool onFace = false, std::int64_t d = 0) {
+                    const std::int64_t interest = DivRound(amount * (d > 0 ? d : rate) * dn, 10000 * dd);
                     const std::int64_t base = onFace ? amount : amount - taken * interest;
                     return DecimalText(roundRule(__int128(interest) * 10000 * rd, __int128(base) * rn), 2) + "%";
                 };
@@ -202,7 +203,8 @@ private slots:
                     {"the time read a month short" + days, effective(n - step, year, n - step, year)},
                     {"the time read a month long" + days, effective(n + step, year, n + step, year)},
                     {"the rate worked on the face value, over " + year365, effective(n, year, long365, 365, 1, true)},
-                    {"the discount taken off the proceeds again, and the time left out", effective(1, 1, 1, 1, 2)}};
+                    {"the discount taken off the proceeds again, and the time left out", effective(1, 1, 1, 1, 2)},
+                    {"the discount rate read a point high", effective(n, year, n, year, 1, false, rate + 100)}};
                 if (months) mistakes["the months as tenths of a year (9 months as 0.9 year)"] = effective(n, 10, n, 10);
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
