@@ -168,10 +168,27 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         choices[k + 2] = FormatMoneyCents(s.value);
         names[k + 2] = s.name;
     }
+    // Nor is a key in cents: where every misreading comes out whole (a
+    // premium's rates times a round face value), the last gives way to a
+    // value spread beside the key on its side, within a fifth of it, in
+    // nickels where the key is a whole number of them, else in cents.
+    if (keyCents % 100 != 0) {
+        if (picked[0] % 100 != 0 || picked[1] % 100 != 0 || picked[2] % 100 != 0) return;
+        const bool below = picked[2] < keyCents;
+        ChoiceSpread near;
+        near.width = 1.2;
+        near.step = keyCents % 5 == 0 ? 0.05 : 0.01;
+        const std::vector<double> spread = SpreadValues(key, near, 1, [&](double x) {
+            const long long c = CentsIn(x);
+            return (c < keyCents) == below && c % 100 != 0 && c != picked[0] && c != picked[1];
+        });
+        choices[4] = FormatMoneyCents(spread.front());
+        names[4] = kSpreadChoice;
+        return;
+    }
     // A key in whole dollars is not the one choice so written: where no
     // misreading comes out whole, one of them rounded to the dollar (the
     // last whose rounding shows a value of its own within the bounds).
-    if (keyCents % 100 != 0) return;
     for (long long c : picked)
         if (c % 100 == 0) return;
     for (size_t k = 3; k-- > 0;) {

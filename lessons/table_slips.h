@@ -52,7 +52,9 @@ struct TableSlipDraw {
 // often), then a set of that rank with the fewest such choices beside the
 // key, each set by the product of its slips' weights. Beside a key in
 // whole dollars one misreading is shown rounded to the dollar where none
-// comes out whole, its name gaining d.rounded. Where fewer than three
-// slips are left, MoneyChoices draws from them.
+// comes out whole, its name gaining d.rounded; beside a key in cents where
+// every misreading comes out whole, a value spread beside the key stands
+// in for the last. Where fewer than three slips are left, MoneyChoices
+// draws from them.
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
                       const TableSlipDraw& d);

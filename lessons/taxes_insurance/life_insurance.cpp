@@ -191,26 +191,9 @@ void LifeInsurance::MakeChoices(Visit& v) {
                       .high = p.premium * kBand,
                       .leanToEven = true,
                       .rounded = kPremiumRoundedToTheDollar});
-    // At $50,000 paid annually every rate but 28.29 gives whole dollars, so
-    // a 40-year-old's 20-pay life premium ($1414.50) is the one choice in
-    // cents: the last misreading gives way to a value spread beside the key
-    // on its side, in nickels as an annual premium is.
-    const long long keyCents = CentsIn(p.premium);
-    const auto whole = [](const std::string& c) { return c.ends_with(".00"); };
-    if (keyCents % 100 == 0 || !whole(v.Choices[2]) || !whole(v.Choices[3]) || !whole(v.Choices[4])) return;
-    std::string digits;
-    for (char c : v.Choices[4])
-        if (c != '$' && c != ',') digits += c;
-    const bool below = std::stod(digits) < p.premium;
-    ChoiceSpread near;
-    near.width = 1.2;
-    near.step = f == 1 ? 0.05 : 0.01;
-    const std::vector<double> spread = SpreadValues(p.premium, near, 1, [&](double x) {
-        const std::string text = FormatMoneyCents(x);
-        return (x < p.premium) == below && !whole(text) && text != v.Choices[2] && text != v.Choices[3];
-    });
-    v.Choices[4] = FormatMoneyCents(spread.front());
-    v.ChoiceMistakes[4] = kSpreadChoice;
+    // (At $50,000 paid annually every rate but 28.29 gives whole dollars: a
+    // 40-year-old's 20-pay life premium, $1414.50, then has a value spread
+    // beside it in nickels, as an annual premium is.)
 }
 
 std::string LifeInsurance::StatementText() const {
