@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "engine/text/grid.h"
@@ -509,6 +510,18 @@ bool OneSlipApart(const ReadRate& a, const ReadRate& b) {
 // The rules below, and last the choice that shows a value keys take.
 constexpr size_t kSetRules = 23;
 
+// The fit of what a student remembers of earlier keys, the last digits of
+// a rate with its rank among the four (RateSlipSets): slips show each that
+// keys show this many times as often as keys do; a set is drawn this much
+// less often for each slip whose digits and rank no key shows; and each
+// round moves a factor by this power of how far its ending is off.
+constexpr double kEndingsPerKey = 3, kEndingNoKeyShows = 0.1, kEndingStep = 0.1;
+
+// The last two digits of a rate as shown (all of them where fewer).
+std::string LastTwoDigits(const ReadRate& r) {
+    return r.digits.substr(r.digits.size() - std::min<size_t>(r.digits.size(), 2));
+}
+
 // The share of the key (choice 0) that each rule a test-wise student
 // applies to four choices takes: the key, where it scores best, shared
 // with the others that score as well.
@@ -582,15 +595,28 @@ std::array<double, kSetRules> KeyShares(const std::array<ReadRate, 4>& c) {
 }  // namespace
 
 RateSlipSets::RateSlipSets(const std::vector<KeySlips>& keys, const std::function<std::string(double)>& format,
-                           bool perProblem, double typicalRatio, double low, double high, double keyShareLeft) {
+                           bool perProblem, double typicalRatio, double low, double high, double keyShareLeft,
+                           double endingReach) {
     struct Listed {
         Set set;
         size_t key = 0, rank = 0;
         std::array<double, kSetRules> shares{};
+        // Each slip's last digits with its rank among the four (an index
+        // of `endings`); none for the per-problem slip, whose digits each
+        // problem sets.
+        std::array<int, 3> endings{-1, -1, -1};
     };
     std::array<std::vector<Listed>, 2> listed;
     std::vector<ReadRate> keyValues;
     for (const KeySlips& k : keys) keyValues.push_back(ReadOf(k.keyText));
+    // The last digits of a shown rate with its rank, as a student
+    // remembers them: each numbered once.
+    std::map<std::pair<std::string, int>, int> endings;
+    auto endingOf = [&endings](const ReadRate& r, int rank) {
+        return endings.try_emplace({LastTwoDigits(r), rank}, int(endings.size())).first->second;
+    };
+    for (const ReadRate& r : keyValues)
+        for (int rank = 0; rank < 4; ++rank) endingOf(r, rank);
     // A choice showing a value some key of the type takes.
     auto isKeyValue = [&keyValues](const ReadRate& r) {
         return std::any_of(keyValues.begin(), keyValues.end(),
@@ -641,6 +667,12 @@ RateSlipSets::RateSlipSets(const std::vector<KeySlips>& keys, const std::functio
                         four[i + 1] = read[size_t(three[i])];
                         l.rank += four[i + 1].value < keyRead.value;
                     }
+                    for (size_t i = 0; i < 3; ++i) {
+                        if (three[i] == of.perProblem) continue;
+                        int rankOf = 0;
+                        for (const ReadRate& r : four) rankOf += r.value < four[i + 1].value;
+                        l.endings[i] = endingOf(four[i + 1], rankOf);
+                    }
                     l.shares = KeyShares(four);
                     // The choices that show a value keys take: the key
                     // one of them.
@@ -656,7 +688,10 @@ RateSlipSets::RateSlipSets(const std::vector<KeySlips>& keys, const std::functio
     }
     // The tilt, over all the type's keys at once (each as often as
     // problems ask for it): a weight for each rule, raised while the rule
-    // takes more than `keyShareLeft` of the key over the sets as drawn.
+    // takes more than `keyShareLeft` of the key over the sets as drawn;
+    // and a factor for each ending with rank that keys show, moved while
+    // slips show it more or less than kEndingsPerKey times as often as
+    // keys do (within `endingReach` of 1 either way).
     double shares = 0;
     for (const KeySlips& k : keys) shares += k.share;
     for (size_t t = 0; t < 2; ++t) {
@@ -666,23 +701,46 @@ RateSlipSets::RateSlipSets(const std::vector<KeySlips>& keys, const std::functio
         std::array<double, kSetRules> tilt{};
         std::vector<double> w(all.size());
         std::vector<std::array<double, 4>> sums(keys.size());
+        // How often keys and slips show each ending with rank, and its
+        // factor: an ending no key shows kEndingNoKeyShows throughout.
+        std::vector<double> keyEnds(endings.size(), 0.0), slipEnds(endings.size()), factor(endings.size(), 1.0);
+        for (size_t which = 0; which < keys.size(); ++which)
+            for (size_t rank = 0; rank < 4; ++rank)
+                if (rankShare[which][rank] > 0)
+                    keyEnds[size_t(endingOf(keyValues[which], int(rank)))] += rankShare[which][rank];
+        for (size_t x = 0; x < factor.size(); ++x)
+            if (keyEnds[x] <= 0) factor[x] = kEndingNoKeyShows;
         for (int round = 0; round < 600; ++round) {
             for (auto& s : sums) s.fill(0);
             for (size_t s = 0; s < all.size(); ++s) {
                 double e = 0;
                 for (size_t r = 0; r < kSetRules; ++r) e += tilt[r] * all[s].shares[r];
                 w[s] = all[s].set.weight * std::exp(-e);
+                for (int x : all[s].endings)
+                    if (x >= 0) w[s] *= factor[size_t(x)];
                 sums[all[s].key][all[s].rank] += w[s];
             }
             std::array<double, kSetRules> taken{};
+            std::fill(slipEnds.begin(), slipEnds.end(), 0.0);
             for (size_t s = 0; s < all.size(); ++s) {
                 const double sum = sums[all[s].key][all[s].rank];
                 if (!(sum > 0)) continue;
                 const double p = w[s] / sum * rankShare[all[s].key][all[s].rank];
                 for (size_t r = 0; r < kSetRules; ++r) taken[r] += p * all[s].shares[r];
+                for (int x : all[s].endings)
+                    if (x >= 0) slipEnds[size_t(x)] += p;
             }
             for (size_t r = 0; r < kSetRules; ++r)
                 tilt[r] = std::clamp(tilt[r] + 2 * (taken[r] - keyShareLeft), 0.0, 40.0);
+            for (size_t x = 0; x < factor.size(); ++x) {
+                if (keyEnds[x] <= 0) continue;
+                if (slipEnds[x] <= 0) {
+                    factor[x] = std::min(endingReach, 2 * factor[x]);
+                    continue;
+                }
+                const double off = kEndingsPerKey * keyEnds[x] / slipEnds[x];
+                factor[x] = std::clamp(factor[x] * std::pow(off, kEndingStep), 1 / endingReach, endingReach);
+            }
         }
         for (size_t s = 0; s < all.size(); ++s) {
             Set set = all[s].set;

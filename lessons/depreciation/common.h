@@ -384,9 +384,14 @@ constexpr double kRateLeftAfterSalvage = 0.825;
 // set's weight, its slips' weights multiplied, is then tilted away from
 // the sets that give the key away, over all the type's keys at once (by a
 // weight for each rule, raised while that rule finds the key in more than
-// a given share of the type's sets as drawn), and a problem draws the key's
-// rank (each alike, one draw), then a set of that rank by its tilted weight
-// (one draw). Built once for a type.
+// a given share of the type's sets as drawn). Keys take a few rates, and a
+// student who remembers their last digits with their rank would find the
+// key as the one choice that ends as keys at that rank did: the sets are
+// also drawn more or less often by a factor for each slip's last digits
+// with its rank, fitted so that slips show each such ending keys show
+// about three times as often as keys do, and those no key shows less
+// often. A problem draws the key's rank (each alike, one draw), then a set
+// of that rank by its tilted weight (one draw). Built once for a type.
 class RateSlipSets {
 public:
     // A key of the type with its slips (each with its text, or written by
@@ -402,10 +407,12 @@ public:
     // problem sets, weighed as if it showed the key times `typicalRatio`.
     // `keyShareLeft`: the share of the key a rule may take as the sets are
     // tilted (below a quarter, so that a rule that cannot be held to it for
-    // some keys is for the type).
+    // some keys is for the type). `endingReach`: how many times more or
+    // less often the fit of the slips' last digits with their rank may
+    // draw a set for each slip's.
     RateSlipSets(const std::vector<KeySlips>& keys, const std::function<std::string(double)>& format,
                  bool perProblem = false, double typicalRatio = 1, double low = 0, double high = 1e300,
-                 double keyShareLeft = 0.25);
+                 double keyShareLeft = 0.25, double endingReach = 1000);
     // Choices 1..4 for key `which` (its text first), and the slip behind
     // each; `rank` the key's rank drawn. False where no set has the key at
     // that rank (its slips lie too much on one side): nothing else is

@@ -212,14 +212,19 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
         // less often, as a student who finds that ratio takes the key.
         // Drawn as whole sets of these slips (RateSlipSets), so that the
         // key, a rate of no decimals among slips with them or the centre
-        // of a double and a half, does not stand out among them.
+        // of a double and a half, does not stand out among them, nor by
+        // its last digits with its rank. The slips that end as keys do are
+        // mostly the rate doubled and halved, so the fit of the endings
+        // moves a set's draw at most 20 times either way, and each rule
+        // is held to 22.5% of the key: further, the sets lean to the
+        // ratios that a learner weighing the relations together reads.
         static const RateSlipSets sets = [] {
             std::vector<RateSlipSets::KeySlips> keys;
             for (size_t i = 1; i <= 6; ++i) {
                 const int life = UsefulLives()[i];
                 keys.push_back({100.0 / life, RateTextOfLife(life), &RateMistakes(life)});
             }
-            return RateSlipSets(keys, PercentOfRate, true, kRateLeftAfterSalvage, 0, 99.99, 0.22);
+            return RateSlipSets(keys, PercentOfRate, true, kRateLeftAfterSalvage, 0, 99.99, 0.225, 20);
         }();
         size_t which = 1;
         while (which < 6 && UsefulLives()[which] != p.life) ++which;

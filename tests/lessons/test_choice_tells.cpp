@@ -108,15 +108,24 @@ const std::vector<OpenType> kOpen = {
     // often, find it a little more often than the rank alone.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 32.5, 0},
     // A rate's set is this life's rate under real slips on both sides of
-    // it, drawn by the key's rank (so that the life does not place it):
-    // keys take six rates, each with its last digits, and the slips
-    // mostly others, so a student who remembers the last digits of the
-    // rates keys take with their rank finds the key among the few choices
-    // that end so.
-    {"STRAIGHT LINE DEPRECIATION", 0, 1, 75.5, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 1, 75.0, 0},
-    {"DECLINING-BALANCE METHOD", 0, 1, 86.8, 0},
-    {"DECLINING-BALANCE METHOD", 3, 1, 86.7, 0},
+    // it, drawn by the key's rank (so that the life does not place it),
+    // and among the sets of that rank more often where the slips end (in
+    // their last two digits, at their rank) as keys do, fitted over every
+    // life so that slips show each such ending about three times as often
+    // as keys. Keys take six rates and few slips end as another key does:
+    // the 8-year straight-line rate 12.5% only beside 25% and 6.25% (the
+    // rate doubled and halved, never together), 10% only beside 20% and
+    // 5%; the declining-balance rates 40% and 25% as the lowest choice and
+    // 10% as the highest beside none. A student who picks at random among
+    // the choices that end as keys did at that rank finds the key one time
+    // in m + 1 in a set with m such slips: with the most such slips the
+    // sets of each key and rank can hold, in at least 40.3% of
+    // straight-line problems and 47.9% of declining-balance ones, however
+    // the sets are drawn.
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 68.6, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 68.7, 0},
+    {"DECLINING-BALANCE METHOD", 0, 1, 80.8, 0},
+    {"DECLINING-BALANCE METHOD", 3, 1, 80.5, 0},
     // A fraction's set is a square of this life's fraction under a year
     // slip of the numerator and of the digits summed, and both, each slip
     // either way alike: keys take eight fractions and the slips often
@@ -154,10 +163,14 @@ const std::vector<OpenType> kOpen = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.5, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.7, 0},
     // A MACRS rate's set is the rates of other years and columns and the
-    // full-year rates: the key is one of six texts of the table, which a
-    // student remembers by its last digits and rank.
-    {"MACRS METHOD", 0, 1, 64.1, 0},
-    {"MACRS METHOD", 3, 1, 64.3, 0},
+    // full-year rates, drawn more often where they end (in their last two
+    // digits, at their rank) as keys do, fitted so that they show each
+    // such ending about three times as often as keys: the key is one of
+    // six texts of the table, and the table's other rates seldom end as
+    // one of them at its rank, so a student who remembers the last digits
+    // and rank of earlier keys still finds it often.
+    {"MACRS METHOD", 0, 1, 56.6, 0},
+    {"MACRS METHOD", 3, 1, 55.0, 0},
     {"MACRS METHOD", 3, 2, 50.7, 0},
     // (And a book value's "a whole percent change of the others", 40.6%:
     // beside a key that is no whole percent of the cost, the mistakes'
@@ -521,13 +534,13 @@ const std::vector<OpenFigure> kOpenLearner = {
      "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
     // Real mistakes on both sides of the key, drawn by its rank: the key
     // is the centre of slips of typical sizes.
-    {"STRAIGHT LINE DEPRECIATION", 0, 1, 64.9, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 1, 64.4, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 64.2, kRateSlips},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 63.8, kRateSlips},
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.1,
      "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
      "halved, and the slips of a life that divides no round amount break the key's grid"},
-    {"DECLINING-BALANCE METHOD", 0, 1, 76.4, kRateSlips},
-    {"DECLINING-BALANCE METHOD", 3, 1, 75.8, kRateSlips},
+    {"DECLINING-BALANCE METHOD", 0, 1, 75.4, kRateSlips},
+    {"DECLINING-BALANCE METHOD", 3, 1, 75.0, kRateSlips},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 37.5,
      "the relations among the choices: a set is a square of a year slip and a mistake of the working, or where the "
      "bounds leave no square of the key's rank its single mistakes, so the key is the corner of slips of typical "
@@ -544,8 +557,8 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 45.8, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 48.2, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.2, kCentreOfSlips},
-    {"MACRS METHOD", 0, 1, 59.2, kMacrsRateSlips},
-    {"MACRS METHOD", 3, 1, 59.3, kMacrsRateSlips},
+    {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
+    {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 61.7, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 56.3, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 46.7, kCentreOfSlips},
