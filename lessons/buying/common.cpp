@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <utility>
 
 #include "engine/drawing/headings.h"
@@ -595,12 +596,18 @@ namespace {
 // can see of the key's place among them: its rank, and whether it is the
 // higher or the lower of the two closest, nearest or farthest from the
 // mean of the others, farthest from its nearest neighbour, the middle
-// value nearest the midrange, the one with the most others within 1% (5%)
-// of it, the one sharing the most digits with the others, or the one with
-// the most others a slip of one unit away.
+// value nearest the midrange, the one sharing the most digits with the
+// others, or the one with the most others a slip of one unit away. Rules
+// that count the others a choice stands in some relation to (within 1%,
+// 5%, 10% of it; a whole or a half percent change of it, or it of them)
+// often count every choice alike, and a student then guesses: they are
+// kept apart, with whether they tell the choices apart at all.
 struct KeyPlace {
     int rank = 0;
-    std::array<bool, 11> picked{};  // by each of the rules above, in that order
+    std::array<bool, 9> picked{};  // by each of the rules above, in that order
+    bool close = false;            // the two closest lie within 1%
+    std::array<bool, 7> most{};    // the key among those with the most others, by each count above
+    std::array<bool, 7> told{};    // not every choice has as many
 };
 KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string, 4>& texts) {
     std::array<std::string, 4> digits;
@@ -621,6 +628,7 @@ KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string
                 y = j;
             }
         }
+    k.close = best <= std::log(1.01) + 1e-12;
     if (x == 0) {
         k.picked[0] = v[0] > v[y];
         k.picked[1] = v[0] < v[y];
@@ -645,18 +653,10 @@ KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string
         return v[i] == *lo || v[i] == *hi ? -1e300 : -std::fabs(v[i] - (*lo + *hi) / 2);
     })
                                              : false;
-    // The choice of the most others within 1% of it, within 5%.
-    for (size_t w = 0; w < 2; ++w)
-        k.picked[6 + w] = keyBest([&](size_t i) {
-            int near = 0;
-            for (size_t j = 0; j < 4; ++j)
-                near += j != i && std::fabs(std::log(v[i] / v[j])) <= std::log(w == 0 ? 1.01 : 1.05) + 1e-12 ? 1 : 0;
-            return double(near);
-        });
     // The most digits shared with the others, place by place, from the
     // left and from the right.
     for (size_t side = 0; side < 2; ++side)
-        k.picked[8 + side] = keyBest([&](size_t i) {
+        k.picked[6 + side] = keyBest([&](size_t i) {
             int shared = 0;
             for (size_t j = 0; j < 4; ++j) {
                 if (j == i) continue;
@@ -678,13 +678,44 @@ KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string
         if (std::fabs(d - 1) <= 1e-9 || std::fabs(d - u) <= u * 1e-6) return true;
         return InUnitSlipRatio(v[i], v[j], unit[i] / 2, unit[j] / 2);
     };
-    k.picked[10] = keyBest([&](size_t i) {
+    k.picked[8] = keyBest([&](size_t i) {
         int steps = 0;
         for (size_t j = 0; j < 4; ++j) steps += j != i && oneStep(i, j) ? 1 : 0;
         return double(steps);
     });
+    // The others within 1%, 5%, 10% of a choice; y changed by a whole
+    // (half) percent gives x, as x's places show it.
+    auto percentChange = [&](size_t y, size_t x, double per) {
+        const double step = std::round(v[x] / v[y] * per);
+        return std::fabs(v[y] * step / per - v[x]) <= unit[x] / 2 * (1 + 1e-9) + 1e-12;
+    };
+    auto related = [&](size_t count, size_t i, size_t j) {
+        if (count < 3)
+            return std::fabs(std::log(v[i] / v[j])) <= std::log(count == 0 ? 1.01 : count == 1 ? 1.05 : 1.1) + 1e-12;
+        const double per = count < 5 ? 100 : 200;
+        return count % 2 == 1 ? percentChange(i, j, per) : percentChange(j, i, per);
+    };
+    for (size_t count = 0; count < k.most.size(); ++count) {
+        std::array<double, 4> others{};
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = 0; j < 4; ++j) others[i] += j != i && related(count, i, j) ? 1 : 0;
+        k.most[count] = keyBest([&](size_t i) { return others[i]; });
+        const auto [fewest, most] = std::minmax_element(others.begin(), others.end());
+        k.told[count] = *fewest < *most;
+    }
     return k;
 }
+
+// What a student remembers of a choice from earlier keys: its text, its
+// last two digits with its rank among the four and alone, its last digit,
+// its size to 5%.
+constexpr size_t kRememberedKinds = 5;
+// The fit of the sets to what a student remembers: each pass a set is
+// drawn less often by this factor for each feature of its distractors no
+// key carries, and for each other by the ratio its feature stands on keys
+// to a third of how often on distractors, to this power, within these
+// bounds.
+constexpr double kNoKeyFactor = 0.9, kRememberedPower = 0.35, kMostFactor = 2;
 
 }  // namespace
 
@@ -701,6 +732,8 @@ SeriesSlipChoices::SeriesSlipChoices(OfNetCostEquivalent equivalent, OfNetCostEq
         double weight = 0;  // within its series, all adding to 1
         double first = 0;   // the same, before the fitting
         KeyPlace place;
+        // What a student remembers of each choice (the key first), as ids.
+        std::array<std::array<int, kRememberedKinds>, 4> remembered{};
     };
     auto textOf = [equivalent](double nce) { return NumberText(std::round(1e6 * equivalent(nce)) / 1e6); };
     struct Series {
@@ -712,6 +745,20 @@ SeriesSlipChoices::SeriesSlipChoices(OfNetCostEquivalent equivalent, OfNetCostEq
         std::vector<Drawn> sets;
     };
     std::vector<Series> list;
+    std::map<std::string, int> ids;
+    auto idOf = [&ids](std::string feature) {
+        return ids.try_emplace(std::move(feature), int(ids.size())).first->second;
+    };
+    auto rememberedOf = [&idOf](const std::string& text, double value, int rank) {
+        std::string digits;
+        for (char ch : text)
+            if (ch >= '0' && ch <= '9') digits += ch;
+        const std::string two = digits.substr(digits.size() - std::min<size_t>(digits.size(), 2));
+        return std::array<int, kRememberedKinds>{
+            idOf("text " + text), idOf("ending " + two + " at " + std::to_string(rank)), idOf("ending " + two),
+            idOf("digit " + digits.substr(digits.size() - 1)),
+            idOf("size " + std::to_string(std::lround(std::floor(std::log(value) / std::log(1.05)))))};
+    };
     for (const SeriesShare& x : SeriesShares()) {
         const double nce = x.series.NetCostEquivalent();
         Series s{x.series, x.share * kept(nce), textOf(nce), 0, {}, {}};
@@ -765,6 +812,11 @@ SeriesSlipChoices::SeriesSlipChoices(OfNetCostEquivalent equivalent, OfNetCostEq
                     if (paired) w *= 3;
                     d.weight = w;
                     d.place = KeyPlaceIn(values, texts);
+                    for (size_t i = 0; i < 4; ++i) {
+                        int rank = 0;
+                        for (double other : values) rank += other < values[i] ? 1 : 0;
+                        d.remembered[i] = rememberedOf(texts[i], values[i], rank);
+                    }
                     total += w;
                     s.sets.push_back(d);
                 }
@@ -774,15 +826,17 @@ SeriesSlipChoices::SeriesSlipChoices(OfNetCostEquivalent equivalent, OfNetCostEq
     // The sets reweighed, each series' still adding to 1, so that over the
     // series of one discount count (by their shares) the key takes every
     // rank as often, and over all series no rule that reads the key's place
-    // among the values picks it more often than a guess: a pass for each
-    // rank and rule in turn, each set of the ones it picks the key in
+    // among the values picks it more often than a guess (a rule that counts
+    // others, among the sets where it tells the choices apart): a pass for
+    // each rank and rule in turn, each set of the ones it picks the key in
     // scaled toward a quarter (the square root of the step, so that the
     // passes settle), until they agree.
-    auto fit = [&](auto inScope, auto holds, bool whole) {
+    auto fit = [&](auto inScope, auto holds, bool whole, auto counted) {
         double all = 0, in = 0;
         for (const Series& s : list)
             if (inScope(s))
                 for (const Drawn& d : s.sets) {
+                    if (!counted(d)) continue;
                     all += s.share * d.weight;
                     if (holds(d)) in += s.share * d.weight;
                 }
@@ -796,22 +850,72 @@ SeriesSlipChoices::SeriesSlipChoices(OfNetCostEquivalent equivalent, OfNetCostEq
             if (!inScope(s)) continue;
             double sum = 0;
             for (Drawn& d : s.sets) {
-                d.weight *= holds(d) ? up : down;
+                if (counted(d)) d.weight *= holds(d) ? up : down;
                 sum += d.weight;
             }
             for (Drawn& d : s.sets) d.weight /= sum;
         }
     };
+    auto every = [](const Drawn&) { return true; };
     auto ranks = [&](bool whole) {
         for (int count = 2; count <= 3; ++count)
             for (int rank = 0; rank < 4; ++rank)
                 fit([count](const Series& s) { return s.series.count == count; },
-                    [rank](const Drawn& d) { return d.place.rank == rank; }, whole);
+                    [rank](const Drawn& d) { return d.place.rank == rank; }, whole, every);
     };
-    for (int pass = 0; pass < 200; ++pass) {
-        ranks(false);
-        for (size_t rule = 0; rule < 11; ++rule)
-            fit([](const Series&) { return true; }, [rule](const Drawn& d) { return d.place.picked[rule]; }, false);
+    // A rule over every series, among the sets it counts.
+    auto overAll = [&](auto holds, auto counted) { fit([](const Series&) { return true; }, holds, false, counted); };
+    auto rules = [&] {
+        for (size_t rule = 0; rule < KeyPlace{}.picked.size(); ++rule)
+            overAll([rule](const Drawn& d) { return d.place.picked[rule]; }, every);
+        // The higher or the lower of the two closest, where they lie
+        // within 1%.
+        for (size_t rule = 0; rule < 2; ++rule)
+            overAll([rule](const Drawn& d) { return d.place.picked[rule]; },
+                    [](const Drawn& d) { return d.place.close; });
+        for (size_t count = 0; count < KeyPlace{}.most.size(); ++count)
+            overAll([count](const Drawn& d) { return d.place.most[count]; },
+                    [count](const Drawn& d) { return d.place.told[count]; });
+    };
+    // What a student remembers of earlier keys: the keys' values, their
+    // last digits (with their rank), their sizes. Each pass the sets are
+    // drawn more often where their distractors carry what keys carry (by
+    // the series' shares) less than three times as often as keys do, and
+    // less often where more, or where they carry what no key does: a
+    // remembered feature then tells the key no better than a guess as far
+    // as this series' slips reach. Each pass settles the ranks and the
+    // rules again, three times, so that they keep the last word.
+    std::vector<double> keyShare(ids.size()), drawn(ids.size()), factor(ids.size());
+    auto remembered = [&] {
+        std::fill(keyShare.begin(), keyShare.end(), 0.0);
+        std::fill(drawn.begin(), drawn.end(), 0.0);
+        for (const Series& s : list)
+            for (const Drawn& d : s.sets)
+                for (size_t kind = 0; kind < kRememberedKinds; ++kind) {
+                    keyShare[size_t(d.remembered[0][kind])] += s.share * d.weight;
+                    for (size_t i = 1; i < 4; ++i) drawn[size_t(d.remembered[i][kind])] += s.share * d.weight;
+                }
+        for (size_t x = 0; x < ids.size(); ++x)
+            factor[x] = keyShare[x] <= 0 ? kNoKeyFactor
+                        : drawn[x] <= 0  ? kMostFactor
+                                         : std::clamp(std::pow(3 * keyShare[x] / drawn[x], kRememberedPower),
+                                                      1 / kMostFactor, kMostFactor);
+        for (Series& s : list) {
+            double sum = 0;
+            for (Drawn& d : s.sets) {
+                for (size_t i = 1; i < 4; ++i)
+                    for (int id : d.remembered[i]) d.weight *= factor[size_t(id)];
+                sum += d.weight;
+            }
+            for (Drawn& d : s.sets) d.weight /= sum;
+        }
+    };
+    for (int pass = 0; pass < 50; ++pass) {
+        remembered();
+        for (int round = 0; round < 3; ++round) {
+            ranks(false);
+            rules();
+        }
     }
     // Every set keeps a little of its first weight, so that no slip the
     // fitting all but shuts out is listed and never drawn; then the ranks

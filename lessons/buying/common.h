@@ -428,11 +428,15 @@ solution::Step DiscountCalcStep(int percent, double invoiceAmount, double discou
 // are worked once for each series: three slips of different families, at
 // least one written with as many places as the key. Their weights are
 // fitted over all series so that the key takes each rank as often among
-// the series of one discount count (the count does not tell it), and the
+// the series of one discount count (the count does not tell it), the
 // rules that read the key's place among the values (the higher or lower of
 // the two closest, nearest the mean of the others, the most others near
-// it, the most digits shared, ...) pick it about as often as a guess. One
-// draw a problem.
+// it, the most digits shared, ...) pick it about as often as a guess, and
+// what a student remembers of earlier keys (their values, their last
+// digits with their rank, their sizes) stands on distractors as often as
+// the series' slips reach: the slips that give another series' key (a
+// discount left out, the average taken twice, the equivalent rounded, ...)
+// are drawn where they help. One draw a problem.
 class SeriesSlipChoices {
 public:
     // The equivalent of a series from its net cost equivalent, and the

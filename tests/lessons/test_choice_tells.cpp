@@ -83,19 +83,34 @@ const std::vector<OpenType> kOpen = {
     // every key's at 50/30/20 (12.5%, 10%, 8% of the loss), so a student
     // who remembers the sizes of earlier keys' Company C rules them out.
     {"FIRE INSURANCE", 3, 3, 52.8, 0},
-    // An equivalent's set is this series' own slips within its bounds,
-    // values no key takes: the keys take a score of equivalents, so a
-    // student who remembers earlier keys (their last digits with their
-    // rank, the commonest of them) finds the one choice that is a key.
-    // Distractors that are other series' keys lie outside this series'
-    // bounds, which a student who reads the series checks first.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 86.3, 0},
+    // An equivalent's set is this series' own slips within its bounds.
+    // The keys take a score of equivalents, and few slips give another
+    // series' key (a discount left out or read a point off, the average
+    // taken twice, two discounts added, the equivalent rounded): the sets
+    // are weighed so that what a student remembers of keys (the values,
+    // their last digits with their rank and alone, their sizes) stands on
+    // distractors as often as these slips reach, yet most distractors end
+    // as no key does, and a student who remembers keys' last digits with
+    // their rank, or the keys, finds the key among them. The floor: 15/5
+    // and 25/25 hold no other key within their bounds, and no slip of
+    // another series gives the keys of 20/15/15, 20/10/15, 20/15/10 (nor
+    // 15/5's), while 25/25's stands on distractors less often than on
+    // keys: a student who remembers keys finds these in every set, about a
+    // fifth of the problems. Fourteen keys (two thirds of the problems)
+    // can stand on distractors at most 2.3 times as often as on keys, so
+    // each outranks every slip that is no key; a search over which other
+    // keys each series' sets hold (ranks and rules aside) finds no sets
+    // where the remembered keys find fewer than 44% of the keys.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 74.9, 0},
     // A net cost (a list price) lies between what the discounts added and
     // the largest alone give, the key near the first: its set, moved onto
     // it within those bounds, keeps a shape the learner over the relations
     // among the choices reads.
     {"INVOICES AND TRADE DISCOUNTS", 3, 2, 32.1, 0},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 93.4, 0},
+    // As the net cost equivalent's above (type 1): a single discount
+    // equivalent is 1 less it, so each series' slips give other series'
+    // keys just as there.
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 83.5, 0},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 30.8, 0},
     // The distractors are the other periods' totals and real slips on
     // them, all within the bill's range. The second period's key shown
@@ -506,11 +521,11 @@ constexpr const char* kCellStepsFromTheKey =
     "misreadings of the key's cell (see kOpenStatement), each a step of the table from the key (a period's factor, "
     "the next column's ratio) and two steps from the others, so the key is the centre of its set";
 const std::vector<OpenFigure> kOpenLearner = {
-    // A series' slips within its bounds are values no key takes.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 91.6,
+    // A series' slips within its bounds are values keys seldom take.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 85.1,
      "the learner over the relations: an equivalent's distractors are this series' slips, which keys seldom are, "
      "and the key is the one choice a remembered key's digits give"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 83.4,
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 80.3,
      "the learner over the relations: an equivalent's distractors are this series' slips, which keys seldom are, "
      "and the key is the one choice a remembered key's digits give"},
     // A discount read a point off (each one, or all) is a slip one
