@@ -296,9 +296,17 @@ TableMistakes TableMistakesOf(const MarkupProblem& p) {
                {"", "(a) " + PercentText(100 - P), "(b) " + shownCost, "(c) " + shownPrice}},
               {"the printed cost percent taken as the markup percent", TableSet(p, 100 - P)}}};
     const bool rounds = CentsIn(t.roundings[0].value) != CentsIn(t.roundings[1].value);
+    // The selling price found right and copied into its box with two of
+    // its dollar digits swapped (the other amount then worked from the
+    // copy): the box's numbers disagree, but its last digits are the
+    // key's, which keys repeat (their cents follow from the amount shown
+    // over the percent) and a cent off or a price worked a wrong way does
+    // not. It stands in for most of those where the problem has one.
+    t.copies = DollarDigitCopies(p.price, "the selling price", PriceShares(), p.layout == 1 ? p.cost : p.markup);
     t.roundingWeight = 0.8;
     t.workingWeight = rounds ? 0.1 : 0.75;
     t.percentWeight = rounds ? 0.1 : 0.25;
+    t.copyWeight = rounds ? 2 : 8;
     return t;
 }
 

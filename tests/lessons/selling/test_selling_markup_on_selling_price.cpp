@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lessons/selling/markup_on_selling_price.h"
+#include "support/copy_slips.h"
 #include "support/selling_check.h"
 #include "support/testmain.h"
 
@@ -321,6 +322,16 @@ private slots:
                     keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                     const std::string& name = v.ChoiceMistakes[2];
                     ++tableMistakes[name];
+                    // Or the selling price found right and copied with two
+                    // of its dollar digits swapped (the other amount worked
+                    // from the copy), a price some item has.
+                    for (const auto& [swapped, dollars] : NamedSwappedCopies(std::to_string(S / 100)))
+                        if (const std::int64_t copied = 100 * dollars + S % 100;
+                            name == "the selling price" + swapped) {
+                            QVERIFY2(copied > over && copied >= 4000 && copied <= 15000, where);
+                            QCOMPARE(v.AnswerLines[2], setOf(copied));
+                            return;
+                        }
                     const std::int64_t cut = 100 * over / overPercent;
                     if (name == "the selling price cut to the cent, not rounded" ||
                         name == "the selling price rounded up to the cent") {
@@ -360,7 +371,7 @@ private slots:
         // Every mistake drawn; those worked a wrong way below the key as
         // often as above it.
         if (type == 3) {
-            QCOMPARE(int(tableMistakes.size()), 10);
+            QCOMPARE(int(tableMistakes.size()), 12);
             QVERIFY2(std::abs(tableBelow - tableAbove) < (tableBelow + tableAbove) / 20,
                      qPrintable(QString("%1 %2").arg(tableBelow).arg(tableAbove)));
         }
