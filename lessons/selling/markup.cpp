@@ -138,10 +138,11 @@ bool MarkupLesson::TableMistakeChoice(Visit& v) const {
             return true;
         }
         case 2: {
-            const auto& slip =
-                t.percentSlips[t.percentSlips.size() == 1 ? 0 : size_t(NextRandom() * double(t.percentSlips.size()))];
-            v.AnswerLines[2] = slip.second;
-            v.ChoiceMistakes[2] = slip.first;
+            const auto& slip = t.percentSlips[t.percentSlips.size() == 1 ? 0 : DrawByWeight(t.percentSlips, [](const auto& s) {
+                return s.weight;
+            })];
+            v.AnswerLines[2] = slip.set;
+            v.ChoiceMistakes[2] = slip.name;
             return true;
         }
         default: break;

@@ -83,7 +83,12 @@ struct TableMistakes {
     double key = 0;
     Mistakes mistakes;
     Mistakes roundings;
-    std::vector<std::pair<std::string, AnswerSet>> percentSlips;
+    struct PercentSlip {
+        std::string name;
+        AnswerSet set;
+        double weight = 1;  // among the problem's percent slips
+    };
+    std::vector<PercentSlip> percentSlips;
     Mistakes copies = {};
     double roundingWeight = 1, workingWeight = 1, percentWeight = 1, copyWeight = 0;
 };

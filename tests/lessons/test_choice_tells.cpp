@@ -170,15 +170,17 @@ const std::vector<OpenType> kOpen = {
     // The other box keeps the printed percent and takes the selling price
     // cut to the cent or rounded up (the box's numbers agree), a price
     // worked a wrong way, or the price copied with two of its dollar digits
-    // swapped (its last digits the key's, its numbers in no agreement).
-    // The keys' last two digits follow from the amount shown over the
-    // percent, a few hundred endings a percent that keys repeat, and the
-    // cent off or the price worked a wrong way ends in none of them; the
-    // copies that share the key's endings are told by their numbers'
-    // agreement (which a student also remembers of earlier keys, 70%), so
-    // shown in place of more of the others they trade one tell for the
-    // other.
-    {"MARKUP ON SELLING PRICE", 3, 3, 70.9, 0},
+    // swapped (its last digits the key's, its numbers in no agreement); or
+    // it takes the printed cost percent for the markup's (a set that is a
+    // key of the other layout, which only the printed percent tells: shown
+    // as often as the statement's limit lets it). The keys' last two digits
+    // follow from the amount shown over the percent, a few hundred endings
+    // a percent that keys repeat, and the cent off or the price worked a
+    // wrong way ends in none of them; the copies that share the key's
+    // endings are told by their numbers' agreement (which a student also
+    // remembers of earlier keys, 68%), so shown in place of more of the
+    // others they trade one tell for the other.
+    {"MARKUP ON SELLING PRICE", 3, 3, 68.8, 0},
     // Only the cost discounted at simple interest bounds a deposit, and a
     // set is single misreadings of the key's cell where they lie (see
     // kOpenStatement): the next rate column is another problem's key only
