@@ -90,47 +90,65 @@ int AmountsForm(const ShownAmounts& a) {
     return form + 4 * int(a.count);
 }
 
+// A kind's mistakes below the key's amount and those above it (a set is
+// worked from its amount alone: one of another amount is another set).
+using MistakeSides = std::array<std::vector<const Mistake*>, 2>;
+MistakeSides SidesOf(const Mistakes& mistakes, double key) {
+    MistakeSides sides;
+    for (const Mistake& m : mistakes) {
+        if (!(m.value > 0) || CentsIn(m.value) == CentsIn(key) || m.weight <= 0) continue;
+        sides[m.value > key ? 1 : 0].push_back(&m);
+    }
+    return sides;
+}
+
+// One of them: below the key as often as above it, where it has both (one
+// draw), then one of that side's by weight.
+const Mistake& DrawBySide(const MistakeSides& sides) {
+    const size_t side = sides[0].empty() ? 1 : sides[1].empty() ? 0 : NextRandom() < 0.5 ? 0 : 1;
+    const auto& from = sides[side];
+    return *from[from.size() == 1 ? 0 : DrawByWeight(from, [](const Mistake* x) { return x->weight; })];
+}
+
 }  // namespace
 
 bool MarkupLesson::TableMistakeChoice(Visit& v) const {
     if (!base_.tableMistakes) return false;
     const TableMistakes t = base_.tableMistakes(p);
-    // The mistakes below the key's amount and those above it (a set is
-    // worked from its amount alone: one of another amount is another set).
-    std::array<std::vector<const Mistake*>, 2> sides;
-    for (const Mistake& m : t.mistakes) {
-        if (!(m.value > 0) || CentsIn(m.value) == CentsIn(t.key) || m.weight <= 0) continue;
-        sides[m.value > t.key ? 1 : 0].push_back(&m);
-    }
+    const MistakeSides sides = SidesOf(t.mistakes, t.key), copies = SidesOf(t.copies, t.key);
     const Mistake* rounding = nullptr;
     for (const Mistake& m : t.roundings)
         if (m.value > 0 && CentsIn(m.value) != CentsIn(t.key)) rounding = &m;
     // Which kind of mistake the other box is, by the lesson's weights among
     // those the problem has.
-    const std::array<double, 3> kind{rounding ? t.roundingWeight : 0,
+    const std::array<double, 4> kind{rounding ? t.roundingWeight : 0,
                                      sides[0].empty() && sides[1].empty() ? 0 : t.workingWeight,
-                                     t.percentSlips.empty() ? 0 : t.percentWeight};
-    if (kind[0] + kind[1] + kind[2] <= 0) return false;
+                                     t.percentSlips.empty() ? 0 : t.percentWeight,
+                                     copies[0].empty() && copies[1].empty() ? 0 : t.copyWeight};
+    if (kind[0] + kind[1] + kind[2] + kind[3] <= 0) return false;
     switch (DrawByWeight(kind)) {
         case 0:
             v.AnswerLines[2] = base_.tableMistakeSet(p, rounding->value);
             v.ChoiceMistakes[2] = rounding->name;
             return true;
+        case 3: {
+            const Mistake& m = DrawBySide(copies);
+            v.AnswerLines[2] = base_.tableMistakeSet(p, m.value);
+            v.ChoiceMistakes[2] = m.name;
+            return true;
+        }
         case 2: {
-            const auto& slip =
-                t.percentSlips[t.percentSlips.size() == 1 ? 0 : size_t(NextRandom() * double(t.percentSlips.size()))];
-            v.AnswerLines[2] = slip.second;
-            v.ChoiceMistakes[2] = slip.first;
+            const auto& slip = t.percentSlips[t.percentSlips.size() == 1 ? 0 : DrawByWeight(t.percentSlips, [](const auto& s) {
+                return s.weight;
+            })];
+            v.AnswerLines[2] = slip.set;
+            v.ChoiceMistakes[2] = slip.name;
             return true;
         }
         default: break;
     }
-    // A two-box answer: the mistake lies below the key as often as above
-    // it, whichever side has more of them (one draw), then one of that
-    // side's by weight.
-    const size_t side = sides[0].empty() ? 1 : sides[1].empty() ? 0 : NextRandom() < 0.5 ? 0 : 1;
-    const auto& from = sides[side];
-    const Mistake& m = *from[from.size() == 1 ? 0 : DrawByWeight(from, [](const Mistake* x) { return x->weight; })];
+    // A two-box answer: a mistake of the working.
+    const Mistake& m = DrawBySide(sides);
     v.AnswerLines[2] = base_.tableMistakeSet(p, m.value);
     v.ChoiceMistakes[2] = m.name;
     return true;
@@ -508,6 +526,20 @@ double ScaledShare(const DrawnShares& shares, double x, double (*factor)(int per
         share += w * shares(x / f) / f;
     }
     return share;
+}
+
+Mistakes DollarDigitCopies(double amount, const char* what, const DrawnShares& shares, double above) {
+    Mistakes out;
+    const long long cents = CentsIn(amount), dollars = cents / 100;
+    const size_t places = std::to_string(dollars).size();
+    for (size_t at = 0; at + 1 < places; ++at) {
+        // (Two digits alike: no slip.)
+        const long long d = SwappedDigits(dollars, at);
+        const double copied = Dollars(d * 100 + cents % 100);
+        if (const double w = shares(copied); d > 0 && copied > above && w > 0)
+            out.push_back({SwappedName(what, at), copied, w});
+    }
+    return out;
 }
 
 std::string MarkupLesson::Statement(int type) const {

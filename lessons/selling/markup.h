@@ -13,10 +13,10 @@
 // key's rank drawn first and each side filled with mistakes of the
 // working, other percents' amounts and amounts of the item's range; type
 // 3, where the table prints a percent that fixes the box's by adding, the
-// set a mistake on the dollar column gives (a wrong working, or the amount
-// cut to the cent or rounded up) with the box's right percent, or the set
-// with that percent written wrong (else the set another percent gives). A
-// lesson supplies its MarkupBase: its ranges and texts, how the amounts
+// set a mistake on the dollar column gives (a wrong working, the amount
+// cut to the cent or rounded up, or copied with two of its dollar digits
+// swapped) with the box's right percent, or the set with that percent
+// written wrong (else the set another percent gives). A lesson supplies its MarkupBase: its ranges and texts, how the amounts
 // follow from the drawn amount and percent, its table layouts with their
 // answer sets and worked solutions, its type 2 problem with its mistakes,
 // and its table mistakes.
@@ -75,15 +75,24 @@ struct ShownAmounts {
 // the nearest (the one of them that is not the key's, where it has
 // fractions of a cent); and whole answer sets with the box's percent
 // written wrong (the one printed copied, or another percent's set where a
-// slip of the percent gives it), named; and how often the other box is
-// each kind (where the problem has one of it).
+// slip of the percent gives it), named; that amount found right and copied
+// into its box with two of its dollar digits swapped (the set's other
+// amount then worked from the copy); and how often the other box is each
+// kind (where the problem has one of it).
 struct TableMistakes {
     double key = 0;
     Mistakes mistakes;
     Mistakes roundings;
-    std::vector<std::pair<std::string, AnswerSet>> percentSlips;
-    double roundingWeight = 1, workingWeight = 1, percentWeight = 1;
+    struct PercentSlip {
+        std::string name;
+        AnswerSet set;
+        double weight = 1;  // among the problem's percent slips
+    };
+    std::vector<PercentSlip> percentSlips;
+    Mistakes copies = {};
+    double roundingWeight = 1, workingWeight = 1, percentWeight = 1, copyWeight = 0;
 };
+
 
 struct MarkupBase {
     const char* title;
@@ -236,6 +245,14 @@ private:
 // The same of the drawn amount times factor(percent), over the percents
 // drawn.
 double ScaledShare(const DrawnShares& shares, double x, double (*factor)(int percent));
+
+// `amount` copied with two of its dollar digits swapped (SwappedDigits on
+// the dollars alone: a whole number of dollars off, either way, its cents
+// kept), each named by the digits of `what` swapped ("the cost's first and
+// second digits swapped") and weighted as keys show the amount it comes to
+// (`shares`, per dollar): none where keys never show it, or at or below
+// `above`.
+Mistakes DollarDigitCopies(double amount, const char* what, const DrawnShares& shares, double above);
 
 class MarkupLesson : public LessonContent {
 public:

@@ -325,12 +325,14 @@ double TableSetShare(const MarkupProblem& p, int percent) {
 // price that cost and the markup shown. Layout 1 asks the markup percent
 // itself: none. The cost cut to the cent or rounded up keeps the box's
 // numbers in agreement (its selling price that percent of its cost) and
-// is taken wherever it gives another cost; elsewhere a cost worked a wrong
-// way (the box's numbers then disagree) or, where the percent converted
-// to the other base or as if it were of it comes to one of the lesson's
-// percents, the set that percent gives (its percent then unlike the one
-// printed plus 100%), each as often as a student who checks that may be
-// let to find the key.
+// is taken in a share of the problems where it gives another cost; else
+// the cost copied with two of its dollar digits swapped (the box's numbers
+// then disagree, but its last digits are the key's), or a cost worked a
+// wrong way (they disagree, and no key ends so), or, where the percent
+// converted to the other base or as if it were of it comes to one of the
+// lesson's percents, the set that percent gives (its percent then unlike
+// the one printed plus 100%): each kind as often as a student who checks
+// what it breaks may be let to find the key.
 TableMistakes TableMistakesOf(const MarkupProblem& p) {
     if (p.layout == 1) return {};
     const long long M = CentsIn(p.markup);
@@ -348,11 +350,36 @@ TableMistakes TableMistakesOf(const MarkupProblem& p) {
     for (const auto& [percent, name] : {std::pair{otherBase, kOtherBaseName}, {otherWay, kOtherWayName}})
         if (percent == std::round(percent) && int(percent) % 5 == 0 && percent >= 20 && percent <= 45)
             t.percentSlips.push_back({name, TableSet(p, int(percent))});
+    // The cost found right and copied into its box with two of its dollar
+    // digits swapped (the selling price then that copy plus the markup):
+    // its cents, and so the last digits of its set, are the key's. A copy
+    // upward is the commoner (below the low end of most items' ranges no
+    // key lies), and where a problem has only such copies it shows one
+    // less often, so that the key is the lower of the two about as often
+    // as the higher.
+    t.copies = DollarDigitCopies(p.cost, "the cost", CostShares(), p.markup);
+    bool above = false, below = false;
+    for (const Mistake& m : t.copies) (m.value > p.cost ? above : below) = true;
+    t.copyWeight = above && !below ? 0.3 : 1;
     if (cut != up) {
+        // The keys' cents follow from the markup over the percent (a cost
+        // ending in 0, 3 or 7 at 30%, in 3 or 8 at 40% where it rounds),
+        // and a student who remembers earlier keys' last digits tells them
+        // from the cent off: a copy stands in for most of these. (At 45%
+        // keys' cents take most endings, and the cent off stays.)
+        t.roundingWeight = p.percent == 45 ? 1 : 0.4;
         t.workingWeight = t.percentWeight = 0;
+        if (p.percent == 45) t.copyWeight = 0;
     } else {
-        t.workingWeight = 0.4;
-        t.percentWeight = 0.6;
+        // A copy in place of a cost worked a wrong way (whose last digits
+        // no key's share): that only where the problem has neither a copy
+        // nor a percent slip. The set of 25% in place of 20% (a cost four
+        // times the markup beside five times it) in every set that has no
+        // copy, the set of 20% in place of 25% in one in five of them: a
+        // key of 25% is twice as common as one of 20%, so that each
+        // shows the other's last digits about as often as a key does.
+        t.workingWeight = t.copies.empty() && t.percentSlips.empty() ? 1 : 0;
+        t.percentWeight = p.percent == 20 ? 1 : 0.25;
     }
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include "engine/text/helpers.h"
@@ -294,11 +295,30 @@ TableMistakes TableMistakesOf(const MarkupProblem& p) {
              roundings(M, P),
              {{"the printed cost percent given as the markup's",
                {"", "(a) " + PercentText(100 - P), "(b) " + shownCost, "(c) " + shownPrice}},
-              {"the printed cost percent taken as the markup percent", TableSet(p, 100 - P)}}};
+              {"the printed cost percent taken as the markup percent", TableSet(p, 100 - P), 3}}};
     const bool rounds = CentsIn(t.roundings[0].value) != CentsIn(t.roundings[1].value);
+    // The selling price found right and copied into its box with two of
+    // its dollar digits swapped (the other amount then worked from the
+    // copy): the box's numbers disagree, but its last digits are the
+    // key's. The keys' cents follow from the cents of the amount shown,
+    // over the percent it is divided by, in as many ways as that percent
+    // over its common factor with 100 (one at 20% and 25%, two at 40%,
+    // three at 30%, 60% and 75%, four at 80%, seven or more at the
+    // others); where they take four or fewer, a student who remembers
+    // earlier keys' last digits tells a cent off or a price worked a wrong
+    // way at once, and the copy stands in for them most often (where they
+    // take more, seldom: its numbers' disagreement tells too).
+    t.copies = DollarDigitCopies(p.price, "the selling price", PriceShares(), p.layout == 1 ? p.cost : p.markup);
+    const int over = p.layout == 1 ? 100 - P : P;
+    const bool fewEndings = over / std::gcd(100, over) <= 4;
     t.roundingWeight = 0.8;
     t.workingWeight = rounds ? 0.1 : 0.75;
-    t.percentWeight = rounds ? 0.1 : 0.25;
+    t.copyWeight = (rounds ? 2 : 8) * (fewEndings ? 3 : 0.3);
+    // The printed cost percent taken as the markup percent gives a set a
+    // table showing the cost would have as its key (its last digits a
+    // key's, its numbers in agreement): only its percent tells it, and
+    // layout 2 shows its slips more often.
+    t.percentWeight = (rounds ? 0.1 : 0.25) * (p.layout == 2 ? 3 : 1);
     return t;
 }
 

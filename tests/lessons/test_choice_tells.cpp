@@ -195,16 +195,20 @@ const std::vector<OpenType> kOpen = {
     // changes of each other.)
     {"MACRS METHOD", 3, 3, 44.7, 0},
     {"MACRS METHOD", 3, 4, 39.3, 0},
-    // The other box is most often the amount the set is worked from cut
-    // to the cent or rounded up, which keeps the printed percent and the
-    // agreement of the box's numbers: but the keys' last digits follow
-    // from the amount given over the percent (a cost four or five times
-    // the markup at 25% and 20%, one ending in 3 or 8 where the markup
-    // over 40% ends in half a cent) and the slip's lie a cent beside them,
-    // so a student who remembers the last digits of earlier keys tells
-    // them apart.
-    {"MARKUP ON COST", 3, 3, 65.8, 0},
-    {"MARKUP ON SELLING PRICE", 3, 3, 82.3, 0},
+    // The other box keeps the printed percent and takes the selling price
+    // cut to the cent or rounded up (the box's numbers agree), a price
+    // worked a wrong way, or the price copied with two of its dollar digits
+    // swapped (its last digits the key's, its numbers in no agreement); or
+    // it takes the printed cost percent for the markup's (a set that is a
+    // key of the other layout, which only the printed percent tells: shown
+    // as often as the statement's limit lets it). The keys' last two digits
+    // follow from the amount shown over the percent, a few hundred endings
+    // a percent that keys repeat, and the cent off or the price worked a
+    // wrong way ends in none of them; the copies that share the key's
+    // endings are told by their numbers' agreement (which a student also
+    // remembers of earlier keys, 68%), so shown in place of more of the
+    // others they trade one tell for the other.
+    {"MARKUP ON SELLING PRICE", 3, 3, 68.8, 0},
     // Only the cost discounted at simple interest bounds a deposit, and a
     // set is single misreadings of the key's cell where they lie (see
     // kOpenStatement): the next rate column is another problem's key only

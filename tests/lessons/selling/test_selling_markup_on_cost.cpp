@@ -373,6 +373,13 @@ private slots:
                             if (percent == 25) mistakes[kOnPrice] = {20, 5 * M};
                             if (percent == 20) mistakes[kAsIfOnPrice] = {25, 4 * M};
                         }
+                        // Either way, the cost found right and copied with two
+                        // of its dollar digits swapped (the selling price that
+                        // copy plus the markup), a cost some item has.
+                        for (const auto& [swapped, dollars] : NamedSwappedCopies(std::to_string(C / 100)))
+                            if (const std::int64_t copied = 100 * dollars + C % 100;
+                                copied > M && copied >= 3000 && copied <= 14000)
+                                mistakes["the cost" + swapped] = {percent, copied};
                         const std::string& name = v.ChoiceMistakes[2];
                         QVERIFY2(mistakes.count(name), where + " " + name.c_str());
                         QCOMPARE(v.AnswerLines[2], setOf(mistakes.at(name).first, mistakes.at(name).second));
@@ -435,7 +442,7 @@ private slots:
         // price taken for the cost). Layout 1: slips of the division name
         // a good share of the other sets.
         if (type == 3) {
-            QCOMPARE(int(tableMistakes.size()), 6);
+            QCOMPARE(int(tableMistakes.size()), 8);
             QVERIFY2(tableSlipNamed > count / 10, QByteArray::number(tableSlipNamed));
             const int below = tableMistakes["the markup percent taken of the selling price"];
             const int above = tableMistakes["the selling price taken as the cost"];

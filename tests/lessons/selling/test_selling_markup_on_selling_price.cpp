@@ -1,14 +1,17 @@
 // Markup on selling price: every seed's problem against an independent
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "lessons/selling/markup_on_selling_price.h"
+#include "support/copy_slips.h"
 #include "support/selling_check.h"
 #include "support/testmain.h"
 
@@ -151,6 +154,10 @@ private slots:
         int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0, wrongWaySets = 0, slipNamed = 0,
             borrowNamed = 0;
         std::map<std::string, int> tableMistakes;  // by name
+        // Type 3's copies and cent slips, where the keys' cents take few
+        // endings (the divisor over its common factor with 100 at most 4)
+        // and where they take many.
+        std::array<std::array<int, 2>, 2> copiesAndCentSlips{};
         std::map<std::string, int> lastSteps;      // type 1's slips named, by the last one
         std::set<int> percents;
         CheckEverySeed(
@@ -321,6 +328,19 @@ private slots:
                     keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                     const std::string& name = v.ChoiceMistakes[2];
                     ++tableMistakes[name];
+                    const bool fewEndings = overPercent / std::gcd(100, overPercent) <= 4;
+                    if (name.ends_with("digits swapped")) ++copiesAndCentSlips[fewEndings][0];
+                    if (name.find("to the cent") != std::string::npos) ++copiesAndCentSlips[fewEndings][1];
+                    // Or the selling price found right and copied with two
+                    // of its dollar digits swapped (the other amount worked
+                    // from the copy), a price some item has.
+                    for (const auto& [swapped, dollars] : NamedSwappedCopies(std::to_string(S / 100)))
+                        if (const std::int64_t copied = 100 * dollars + S % 100;
+                            name == "the selling price" + swapped) {
+                            QVERIFY2(copied > over && copied >= 4000 && copied <= 15000, where);
+                            QCOMPARE(v.AnswerLines[2], setOf(copied));
+                            return;
+                        }
                     const std::int64_t cut = 100 * over / overPercent;
                     if (name == "the selling price cut to the cent, not rounded" ||
                         name == "the selling price rounded up to the cent") {
@@ -360,9 +380,14 @@ private slots:
         // Every mistake drawn; those worked a wrong way below the key as
         // often as above it.
         if (type == 3) {
-            QCOMPARE(int(tableMistakes.size()), 10);
+            QCOMPARE(int(tableMistakes.size()), 12);
             QVERIFY2(std::abs(tableBelow - tableAbove) < (tableBelow + tableAbove) / 20,
                      qPrintable(QString("%1 %2").arg(tableBelow).arg(tableAbove)));
+            // The copy stands in for the cent slip mostly where keys' cents
+            // take few endings (there a cent off ends as no key does).
+            const auto& [many, few] = copiesAndCentSlips;
+            QVERIFY2(few[0] > few[1] && many[0] < many[1],
+                     qPrintable(QString("%1 %2 %3 %4").arg(few[0]).arg(few[1]).arg(many[0]).arg(many[1])));
         }
     }
 
