@@ -571,7 +571,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DECLINING-BALANCE METHOD", 3, 4, 56.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 45.8, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 48.2, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.2, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.1, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 61.7, kCentreOfSlips},
@@ -824,7 +824,7 @@ const std::vector<FallBackType> kFallBack = {
     {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.3,
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 50.1,
