@@ -154,8 +154,9 @@ const std::vector<OpenType> kOpen = {
     // whole multiples of $25 or more, and the slips of a 6-, 8- or 15-year
     // life, or of one with no salvage value (the life a year off), seldom
     // are, so a student who remembers the last digits of keys with their
-    // rank, or who takes the choice sharing the most digits, finds it.
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 40.0, 0},
+    // rank finds it. (A set where the key shares the most digits with the
+    // others is drawn once more.)
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.1, 0},
     // A set is a square of this asset's answers (the key, a year or two
     // off, one mistake of the working, and both), drawn by the key's rank.
     // In the first and last years asked the statement's bounds leave few
@@ -551,9 +552,6 @@ const std::vector<OpenFigure> kOpenLearner = {
     // is the centre of slips of typical sizes.
     {"STRAIGHT LINE DEPRECIATION", 0, 1, 64.2, kRateSlips},
     {"STRAIGHT LINE DEPRECIATION", 3, 1, 63.8, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.1,
-     "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
-     "halved, and the slips of a life that divides no round amount break the key's grid"},
     {"DECLINING-BALANCE METHOD", 0, 1, 75.4, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 1, 75.0, kRateSlips},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 37.5,
