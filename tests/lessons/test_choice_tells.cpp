@@ -176,7 +176,7 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 3, 37.2, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 35.9, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.2, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.5, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.2, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.7, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates, drawn more often where they end (in their last two
@@ -568,7 +568,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DECLINING-BALANCE METHOD", 3, 3, 51.0, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 56.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 45.8, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 48.2, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.9, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.1, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
