@@ -472,11 +472,12 @@ struct MoneyForm {
     // choice: the chance of a redraw where the key is the choice nearest
     // `typical` on a ratio scale (nearest), one of the two middle choices
     // and the nearer of them to the midrange (middle), the choice nearest
-    // the mean of the other three (central), or alone the most often a
-    // whole or half percent change of the others or they of it (related).
-    // Where several hold, the largest chance, one draw; none holds, no draw.
+    // the mean of the other three (central), as far as any from the mean
+    // of its others (farthest), or alone the most often a whole or half
+    // percent change of the others or they of it (related). Where several
+    // hold, the largest chance, one draw; none holds, no draw.
     struct Redraws {
-        double nearest = 0, middle = 0, central = 0, related = 0;
+        double nearest = 0, middle = 0, central = 0, farthest = 0, related = 0;
         int most = 0;
     };
     Redraws redraw{};

@@ -43,6 +43,7 @@ bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const std::array<doub
     if (r.nearest > redraw && form.typical > 0 && keyNearest) redraw = r.nearest;
     if (r.middle > redraw && KeyMiddleNearestMidrange(amounts)) redraw = r.middle;
     if (r.central > redraw && KeyCentral(amounts)) redraw = r.central;
+    if (r.farthest > redraw && KeyFarthest(amounts)) redraw = r.farthest;
     if (r.related > redraw && KeyAloneRelated(amounts, wholeAmounts)) redraw = r.related;
     return redraw > 0 && NextRandom() < redraw;
 }

@@ -82,16 +82,27 @@ bool KeyMiddleNearestMidrange(const std::array<double, 4>& x) {
     return true;
 }
 
+namespace {
+// How far choice c lies from the mean of the other three.
+double OffMeanOfOthers(const std::array<double, 4>& x, size_t c) {
+    double others = 0;
+    for (size_t o = 0; o < 4; ++o)
+        if (o != c) others += x[o];
+    return std::fabs(x[c] - others / 3);
+}
+}  // namespace
+
 bool KeyCentral(const std::array<double, 4>& x) {
-    auto offMean = [&x](size_t c) {
-        double others = 0;
-        for (size_t o = 0; o < 4; ++o)
-            if (o != c) others += x[o];
-        return std::fabs(x[c] - others / 3);
-    };
-    const double key = offMean(0);
+    const double key = OffMeanOfOthers(x, 0);
     for (size_t c = 1; c < 4; ++c)
-        if (offMean(c) <= key) return false;
+        if (OffMeanOfOthers(x, c) <= key) return false;
+    return true;
+}
+
+bool KeyFarthest(const std::array<double, 4>& x) {
+    const double key = OffMeanOfOthers(x, 0);
+    for (size_t c = 1; c < 4; ++c)
+        if (OffMeanOfOthers(x, c) > key) return false;
     return true;
 }
 

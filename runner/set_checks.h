@@ -133,6 +133,10 @@ bool KeyMiddleNearestMidrange(const std::array<double, 4>& x);
 // the mean of its others.
 bool KeyCentral(const std::array<double, 4>& x);
 
+// The key at least as far from the mean of the other three as any other
+// choice is from the mean of its others.
+bool KeyFarthest(const std::array<double, 4>& x);
+
 // The key alone the most often a whole or half percent change of the
 // others (or they of it). Each pair of choices is tested once for each
 // kind of change, the key's pairs first: where the key is related to none,

@@ -128,6 +128,28 @@ void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
     ScheduleMistakeChoices(v, key, m, bounds.least, bounds.most, rank, again.redraw, again.typical);
 }
 
+// Whether the first of four amounts shares as many digits with the others,
+// place by place from the left, as any of them does.
+bool KeySharesMostDigits(const std::array<std::string, 4>& amounts) {
+    std::array<std::string, 4> digits;
+    for (size_t c = 0; c < 4; ++c)
+        for (char ch : amounts[c])
+            if (ch >= '0' && ch <= '9') digits[c] += ch;
+    auto shared = [&digits](size_t c) {
+        int n = 0;
+        for (size_t x = 0; x < 4; ++x) {
+            if (x == c) continue;
+            const size_t m = std::min(digits[c].size(), digits[x].size());
+            for (size_t i = 0; i < m; ++i) n += digits[c][i] == digits[x][i];
+        }
+        return n;
+    };
+    const int key = shared(0);
+    for (size_t c = 1; c < 4; ++c)
+        if (shared(c) > key) return false;
+    return true;
+}
+
 const std::string kTimes = std::string("  ") + char(215) + "  ";
 
 // A paragraph of the concept screen.
@@ -245,8 +267,14 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
             // Each choice then stands to one other as twice or half of it,
             // the key as any; and which way each slip goes is drawn alike
             // (one draw each), which puts the key at each of the four ranks
-            // alike: the life no longer places it. Each amount is rounded to
-            // the dollar, as the lesson's answers are.
+            // about alike: the life no longer places it. Each amount is
+            // rounded to the dollar, as the lesson's answers are. The key is
+            // a whole multiple of $25 or more, and so is most often the rate
+            // doubled or halved: the key shares their last zeros, and its
+            // first digit with the slip of the depreciable amount beside it.
+            // Where it shares as many digits place by place with the others
+            // as any choice does, the square is drawn once more, each way
+            // again (two draws).
             struct Slip {
                 double value;
                 const char* name;
@@ -256,19 +284,24 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
                                              {(C - 2 * S) / L, "the salvage value subtracted twice"}}}
                       : std::array<Slip, 2>{{{C / (L - 1), "the life counted a year short"},
                                              {C / (L + 1), "the life counted a year long"}}};
-            const Slip& amount = amounts[NextRandom() < 0.5 ? 0 : 1];
-            const bool doubled = NextRandom() < 0.5;
-            const double times = doubled ? 2 : 0.5;
+            const Slip* amount = nullptr;
+            bool doubled = false;
+            std::array<std::string, 4> shown;
+            for (int draw = 0; draw < 2; ++draw) {
+                amount = &amounts[NextRandom() < 0.5 ? 0 : 1];
+                doubled = NextRandom() < 0.5;
+                const double times = doubled ? 2 : 0.5;
+                shown = {FormatMoney(A), FormatMoney(RoundWhole(A * times)), FormatMoney(RoundWhole(amount->value)),
+                         FormatMoney(RoundWhole(amount->value * times))};
+                if (!KeySharesMostDigits(shown)) break;
+            }
             v.CorrectChoice = 1;
             v.ChoiceMistakes = {};
-            v.Choices[1] = FormatMoney(A);
-            v.Choices[2] = FormatMoney(RoundWhole(A * times));
+            for (size_t c = 0; c < 4; ++c) v.Choices[c + 1] = shown[c];
             v.ChoiceMistakes[2] = doubled ? "the rate doubled (the declining-balance rate)" : "the rate halved";
-            v.Choices[3] = FormatMoney(RoundWhole(amount.value));
-            v.ChoiceMistakes[3] = amount.name;
-            v.Choices[4] = FormatMoney(RoundWhole(amount.value * times));
+            v.ChoiceMistakes[3] = amount->name;
             v.ChoiceMistakes[4] =
-                std::string(amount.name) + (doubled ? ", and the rate doubled" : ", and the rate halved");
+                std::string(amount->name) + (doubled ? ", and the rate doubled" : ", and the rate halved");
             return;
         }
         default: YearEndChoices(v, p.type == 3, C, S, p.life, p.k);

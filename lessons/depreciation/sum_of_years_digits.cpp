@@ -237,6 +237,18 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
         redraw.middle = 0.8;
         redraw.most = 6;
     }
+    // The slips of a depreciation so far, and so of a book value, bunch on
+    // each side of the key (a year too many, the salvage value kept, the
+    // digits summed short on one side; a year too few, the straight-line
+    // amount, the fractions reversed on the other): with the key at either
+    // end, it is most often the choice farthest from the mean of the
+    // others, and now and then the one a whole percent change of them.
+    // Such a set is drawn again nine times in ten (at most six times in
+    // all), its rank kept.
+    if (p.type != 2) {
+        redraw.farthest = 0.9;
+        redraw.related = 0.9;
+    }
     ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most, -1, redraw);
 }
 

@@ -154,8 +154,9 @@ const std::vector<OpenType> kOpen = {
     // whole multiples of $25 or more, and the slips of a 6-, 8- or 15-year
     // life, or of one with no salvage value (the life a year off), seldom
     // are, so a student who remembers the last digits of keys with their
-    // rank, or who takes the choice sharing the most digits, finds it.
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 40.0, 0},
+    // rank finds it. (A set where the key shares the most digits with the
+    // others is drawn once more.)
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.1, 0},
     // A set is a square of this asset's answers (the key, a year or two
     // off, one mistake of the working, and both), drawn by the key's rank.
     // In the first and last years asked the statement's bounds leave few
@@ -175,7 +176,7 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 3, 37.2, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 35.9, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.2, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.5, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.2, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.7, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates, drawn more often where they end (in their last two
@@ -555,9 +556,6 @@ const std::vector<OpenFigure> kOpenLearner = {
     // is the centre of slips of typical sizes.
     {"STRAIGHT LINE DEPRECIATION", 0, 1, 64.2, kRateSlips},
     {"STRAIGHT LINE DEPRECIATION", 3, 1, 63.8, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.1,
-     "the relations among the choices: a set is a square of a slip of the depreciable amount and the rate doubled or "
-     "halved, and the slips of a life that divides no round amount break the key's grid"},
     {"DECLINING-BALANCE METHOD", 0, 1, 75.4, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 1, 75.0, kRateSlips},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 37.5,
@@ -574,8 +572,8 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DECLINING-BALANCE METHOD", 3, 3, 51.0, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 56.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 45.8, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 48.2, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 58.2, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.9, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.1, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 61.7, kCentreOfSlips},
@@ -828,7 +826,7 @@ const std::vector<FallBackType> kFallBack = {
     {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.3,
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
      "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 50.1,

@@ -786,6 +786,24 @@ private slots:
                  qPrintable(QString("%1 against %2").arg(keyNearest[0]).arg(keyNearest[1])));
     }
 
+    // The key's place by the mean of the others, as a redraw reads it: the
+    // nearest to it alone, or as far from it as any choice (an end of the
+    // set whose others bunch away from it; a tie with the other end counts).
+    void keyCentralOrFarthest() {
+        struct Case {
+            std::array<double, 4> x;
+            bool central, farthest;
+        };
+        for (const Case& c : std::array<Case, 4>{{{{100, 130, 140, 150}, false, true},
+                                                  {{100, 110, 120, 200}, false, false},
+                                                  {{130, 100, 140, 150}, true, false},
+                                                  {{100, 140, 150, 190}, false, true}}}) {
+            const QString set = QString("%1 %2 %3 %4").arg(c.x[0]).arg(c.x[1]).arg(c.x[2]).arg(c.x[3]);
+            QVERIFY2(KeyCentral(c.x) == c.central, qPrintable(set));
+            QVERIFY2(KeyFarthest(c.x) == c.farthest, qPrintable(set));
+        }
+    }
+
     // Where no value drawn in the window can stand, the spread takes the
     // nearest free values beside the key, one after another on a side
     // (none twice, none skipped), until a bound leaves that side no room:
