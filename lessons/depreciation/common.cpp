@@ -148,6 +148,27 @@ void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, 
 
 namespace {
 
+// How far from the key a schedule amount's distractor may lie (a third of
+// it to three times it).
+constexpr double kScheduleBand = 3;
+
+// Whether the answer under a mistake (`rounded` to the dollar, of
+// `weight`) may stand beside `key` among choices within [low, high].
+bool StandsBesideKey(double rounded, double weight, double key, double low, double high) {
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    const double bandLow = key > 0 ? key / kScheduleBand : -1e300, bandHigh = key > 0 ? key * kScheduleBand : 1e300;
+    return std::isfinite(rounded) && rounded > 0 && weight > 0 && rounded >= low - tolerance &&
+           rounded <= high + tolerance && std::fabs(rounded - key) > tolerance && rounded <= bandHigh &&
+           rounded >= bandLow;
+}
+
+// Whether one whole-dollar amount is a whole or half percent change of the
+// other: such a mistake is drawn seldom.
+bool PercentChangeOfKey(long long key, long long x) {
+    return x > 0 && (ChangedByPercentWhole(key, x) || ChangedByPercentWhole(x, key));
+}
+constexpr double kPercentChangeWeight = 0.05;
+
 // The draws of ScheduleMistakeChoices, set up once for all the sets a
 // problem draws: the options, the form and the mistakes weighed.
 class ScheduleSetDraws {
@@ -165,7 +186,7 @@ public:
         o_.high = o_.spread.high = high;
         o_.spread.width = 1.3;
         o_.spread.step = 1;
-        o_.band = 3;
+        o_.band = kScheduleBand;
         form_.roundToDollar = true;
         form_.redraw = redraw;
         form_.typical = typical;
@@ -177,24 +198,17 @@ public:
         const bool naming = rank_ >= 0;
         Mistakes& named = Named();
         std::vector<std::string>& spare = SpareNames();
-        const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-        const double least = o_.low - tolerance, most = o_.high + tolerance;
-        const double bandLow = key > 0 ? key / o_.band : -1e300, bandHigh = key > 0 ? key * o_.band : 1e300;
         size_t kept = 0;
         n_ = std::min(mistakes.size(), kMostMistakes);
         const long long wholeKey = (long long)RoundWhole(key);
         for (size_t i = 0; i < n_; ++i) {
             NamedAmount& m = *std::construct_at(&weighed_[i], mistakes[i]);
             const double rounded = RoundWhole(m.value);
-            if (naming && (!std::isfinite(rounded) || rounded <= 0 || m.weight <= 0 || rounded < least ||
-                           rounded > most || std::fabs(rounded - key) <= tolerance || rounded > bandHigh ||
-                           rounded < bandLow))
-                continue;
+            if (naming && !StandsBesideKey(rounded, m.weight, key, o_.low, o_.high)) continue;
             // A mistake that is a whole or half percent change of the key
             // (a year of two, the rate halved) is drawn seldom: a student
             // who finds the relation among the choices takes the key.
-            const long long x = (long long)rounded;
-            if (x > 0 && (ChangedByPercentWhole(wholeKey, x) || ChangedByPercentWhole(x, wholeKey))) m.weight *= 0.05;
+            if (PercentChangeOfKey(wholeKey, (long long)rounded)) m.weight *= kPercentChangeWeight;
             if (!naming) continue;
             // (Most problems name what the one before named in the same
             // place: such a name is kept as it is.)
@@ -800,6 +814,74 @@ void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double ke
     Mistakes withValue = slips;
     withValue.back().value = perProblem ? perProblemValue : std::nan("");
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, withValue, format, o);
+}
+
+size_t EndingWeights::EndingOf(double amount) { return size_t(std::llround(std::fabs(amount)) % 100); }
+
+void EndingWeights::Add(double key, std::span<const NamedAmount> mistakes, double low, double high, double share) {
+    const double wholeKey = RoundWhole(key);
+    // The slips' weights as drawn on each side, three of them a problem:
+    // summed, then each ending's share.
+    constexpr size_t kMost = 40;
+    std::array<double, kMost> weights{};
+    std::array<double, 2> sums{};
+    const size_t n = std::min(mistakes.size(), kMost);
+    for (size_t i = 0; i < n; ++i) {
+        const NamedAmount& m = mistakes[i];
+        const double rounded = RoundWhole(m.value);
+        if (!StandsBesideKey(rounded, m.weight, key, std::max(1.0, low), high)) continue;
+        weights[i] = m.weight * (PercentChangeOfKey((long long)wholeKey, (long long)rounded) ? kPercentChangeWeight : 1);
+        sums[size_t(rounded > wholeKey)] += weights[i];
+    }
+    if (!(sums[0] > 0 || sums[1] > 0)) return;
+    keys_[EndingOf(wholeKey)] += share;
+    keyShares_.push_back({wholeKey, share});
+    for (size_t i = 0; i < n; ++i) {
+        if (weights[i] <= 0) continue;
+        const double rounded = RoundWhole(mistakes[i].value);
+        const size_t side = rounded > wholeKey;
+        slips_[side][EndingOf(rounded)] += share * weights[i] / sums[side];
+    }
+}
+
+void EndingWeights::Fit(double power, double reach) {
+    double keys = 0;
+    for (double k : keys_) keys += k;
+    for (size_t side = 0; side < 2; ++side) {
+        double slips = 0;
+        for (double x : slips_[side]) slips += x;
+        for (size_t e = 0; e < 100; ++e) {
+            // (A prior of a hundredth of an even share either way.)
+            const double k = (keys_[e] + keys / 1e4) / keys, s = (slips_[side][e] + slips / 1e4) / slips;
+            factor_[side][e] = std::clamp(std::pow(k / s, power), 1 / reach, reach);
+        }
+    }
+    std::sort(keyShares_.begin(), keyShares_.end());
+    double below = 0;
+    for (const auto& [key, share] : keyShares_) {
+        typical_ = key;
+        below += share;
+        if (below >= keys / 2) break;
+    }
+    keyShares_ = {};
+}
+
+void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key) const {
+    const double wholeKey = RoundWhole(key);
+    for (NamedAmount& m : mistakes) {
+        const double rounded = RoundWhole(m.value);
+        if (!std::isfinite(rounded) || rounded <= 0) continue;
+        m.weight *= factor_[size_t(rounded > wholeKey)][EndingOf(rounded)];
+    }
+}
+
+void EndingWeights::WeighTowardTypical(std::span<NamedAmount> mistakes, double key, double factor) const {
+    if (!(typical_ > 0 && key > 0)) return;
+    const double off = std::fabs(std::log(key / typical_));
+    for (NamedAmount& m : mistakes) {
+        const double rounded = RoundWhole(m.value);
+        if (rounded > 0 && std::fabs(std::log(rounded / typical_)) < off) m.weight *= factor;
+    }
 }
 
 namespace {

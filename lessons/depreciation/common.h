@@ -446,6 +446,46 @@ private:
 void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double key, const Mistakes& slips,
                      double perProblemValue, MistakeOptions o, const std::function<std::string(double)>& format);
 
+// How often each mistake of a schedule amount is drawn, by the last two
+// digits of its answer in whole dollars: a student who remembers the
+// endings earlier keys showed picks the one choice that ends as keys do,
+// or passes over those that end as slips do (an early year's round
+// amount), and the endings slips below the key show differ from those
+// above it (the last choice and the first show one side's only). Fitted
+// once for a type over the problems it asks (Add each, then Fit): each
+// ending drawn among the slips of each side about as often, for its share,
+// as keys show it.
+class EndingWeights {
+public:
+    EndingWeights() {
+        for (auto& f : factor_) f.fill(1);
+    }
+    // One problem of the type: its key and mistakes, as the choices take
+    // them (within [low, high], to the dollar), `share` how often asked.
+    void Add(double key, std::span<const NamedAmount> mistakes, double low, double high, double share = 1);
+    // Each ending's factor on each side of the key: its share among the
+    // keys over its share among the slips on that side, to the power
+    // `power`, within `reach` of 1 either way.
+    void Fit(double power, double reach);
+    // A problem's mistakes weighed by the factors (beside `key`).
+    void Weigh(std::span<NamedAmount> mistakes, double key) const;
+    // The type's typical key: the middle one, each as often as asked.
+    double Typical() const { return typical_; }
+    // A problem's mistakes that lie nearer (by ratio) to the typical key
+    // than `key` weighed `factor` times as much: a student who remembers
+    // the size of earlier keys then finds the key the nearest less often.
+    void WeighTowardTypical(std::span<NamedAmount> mistakes, double key, double factor) const;
+
+private:
+    static size_t EndingOf(double amount);
+    KeyEndingShares keys_{};
+    // Below the key and above it.
+    std::array<KeyEndingShares, 2> slips_{}, factor_{};
+    // The keys added with their shares, till Fit finds the middle one.
+    std::vector<std::pair<double, double>> keyShares_;
+    double typical_ = 0;
+};
+
 // How often a schedule amount's set is drawn again where the key stands out
 // by the shape of the set, as a student who compares the four amounts
 // reads it (the larger chance where several hold, one draw; at most `most`

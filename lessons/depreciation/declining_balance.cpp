@@ -191,31 +191,33 @@ constexpr int kClosestRedraws = 1;
 // The same for a book value where the key is the higher of the closest
 // pair, the side its slips leave it.
 constexpr double kLeaningRedraw = 0.65;
+// The fit of the mistakes' endings (EndingWeights::Fit), and how much
+// more often a mistake nearer the typical key than the key is drawn.
+constexpr double kEndingPower = 1, kEndingReach = 50, kTowardTypical = 16;
 
-}  // namespace
-
-void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
-    // This asset's answer under a student's mistakes on the method: a year
-    // or two off; the straight-line rate not doubled, or taken 1.5 times;
-    // the rate taken on the cost less the salvage value, or on the cost
-    // every year; each of the first three with a year off too; and the
-    // other amount of the schedule where the question asks for one. They
-    // fall on both sides of the key for every life and year, so the key's
-    // rank is drawn first, each alike.
-    const int k = p.k, type = p.type;
-    const double C = p.cost, S = p.salvage, rate = p.rate;
+// This asset's answer under a student's mistakes on the method, in m
+// (their number returned): a year or two off; the straight-line rate not
+// doubled, or taken 1.5 times; the rate taken on the cost less the salvage
+// value, or on the cost every year; each of the first three with a year
+// off too; and the other amount of the schedule where the question asks
+// for one. They fall on both sides of the key for every life and year, so
+// the key's rank is drawn first, each alike. `key` the answer, [low, high]
+// what the statement allows beside it (AllowedAnswer).
+size_t ScheduleMistakes(int type, int k, double C, double S, double rate, std::array<NamedAmount, 20>& m,
+                        double& key, double& low, double& high) {
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
     // The rate of each slip of the rate or the base (as OnTopOfYears
     // counts them), and the base.
     const std::array<double, 4> rates{rate, rate / 2, rate, rate * 0.75};
     const std::array<double, 4> bases{0, 0, S, 0};
-    std::array<NamedAmount, 20> m{};
     size_t n = 0;
     // Each way's schedule worked once, to the last year a slip reads.
     std::array<ScheduleEnd, 7> ends{};
+    ScheduleEnd right{};
     for (size_t f = 0; f < 4; ++f) {
         const int last = k + (f == 0 ? 2 : 1);
         WorkDecliningBalance(C, S, rates[f], last, bases[f], ends);
+        if (f == 0) right = ends[size_t(k)];
         for (int y = std::max(1, k - (f == 0 ? 2 : 1)); y <= last; ++y) {
             if (y == k && f == 0) continue;
             const double weight = f == 0 || y == k ? 1 : 0.5;
@@ -232,13 +234,56 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
         onCost.book -= onCost.depreciation;
     }
     m[n++] = {"the rate taken on the cost every year", answer(onCost), 0.5};
-    const double accumulated = p.accumDepreciation[size_t(k)], year = p.yearDepreciation[size_t(k)];
-    AddOtherAmountMistakes(m, n, type, C, accumulated, year);
-    // What the statement allows beside the key (AllowedAnswer).
-    const double key = ScheduleAmount(p);
+    AddOtherAmountMistakes(m, n, type, C, C - right.book, right.depreciation);
+    key = answer(right);
     const bool reached = key == (type == 3 ? S : C - S);
-    const double low = type == 3 ? (reached ? S : S + 1) : 1;
-    const double high = type == 3 ? C - 1 : type == 4 && !reached ? C - S - 1 : C - S;
+    low = type == 3 ? (reached ? S : S + 1) : 1;
+    high = type == 3 ? C - 1 : type == 4 && !reached ? C - S - 1 : C - S;
+    return n;
+}
+
+// How often each mistake of type `type` (2..4) is drawn by the last digits
+// of its answer (EndingWeights), fitted over every cost, life, salvage
+// value and year a problem draws, each as often as drawn.
+EndingWeights FitScheduleEndings(int type) {
+    EndingWeights t;
+    std::array<NamedAmount, 20> m{};
+    for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
+        for (size_t life = 1; life <= 6; ++life)
+            for (int percent = 14; percent <= 20; ++percent) {
+                // (14: no salvage value, a fifth of the problems.)
+                const double S = percent == 14 ? 0 : RoundToMultiple(C * percent / 100, 500);
+                const double share = percent == 14 ? 0.2 : 0.8 / 6;
+                const double rate = RateOfLife(UsefulLives()[life]);
+                for (int k = 2; k <= 4; ++k) {
+                    if (!AsksAbout(C, S, rate, k)) continue;
+                    double key = 0, low = 0, high = 0;
+                    const size_t n = ScheduleMistakes(type, k, C, S, rate, m, key, low, high);
+                    t.Add(key, {m.data(), n}, low, high, share);
+                }
+            }
+    t.Fit(kEndingPower, kEndingReach);
+    return t;
+}
+
+// Each type's fit, worked the first time the type is asked.
+const EndingWeights& ScheduleEndings(int type) {
+    static const EndingWeights depreciation = FitScheduleEndings(2);
+    if (type == 2) return depreciation;
+    static const EndingWeights book = FitScheduleEndings(3);
+    if (type == 3) return book;
+    static const EndingWeights accumulated = FitScheduleEndings(4);
+    return accumulated;
+}
+
+}  // namespace
+
+void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
+    const int k = p.k, type = p.type;
+    std::array<NamedAmount, 20> m{};
+    double worked = 0, low = 0, high = 0;
+    const size_t n = ScheduleMistakes(type, k, p.cost, p.salvage, p.rate, m, worked, low, high);
+    const double key = ScheduleAmount(p);
     // The key's slips lie nearer it on one side than the other, so it
     // stands in the closest pair of its set more often than another choice
     // (a book value or a depreciation so far, also the middle choice
@@ -253,6 +298,15 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     // set is drawn again more often.
     if (type == 3) again.higherOfClosest = kLeaningRedraw;
     again.most = kClosestRedraws;
+    // Slips of an early year or of a round rate end as keys seldom do (in
+    // 00 or 50): each mistake drawn as often as its ending with its side
+    // of the key stands among keys. And keys fall in the middle of the
+    // amounts a type asks for, slips a year or a rate off farther out: the
+    // slips that lie nearer the typical key than this key are drawn more
+    // often.
+    const EndingWeights& endings = ScheduleEndings(type);
+    endings.Weigh({m.data(), n}, key);
+    endings.WeighTowardTypical({m.data(), n}, key, kTowardTypical);
     ReshapedScheduleChoices(v, key, {m.data(), n}, low, high, rank, again);
 }
 

@@ -167,14 +167,26 @@ const std::vector<OpenType> kOpen = {
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.9, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.2, 0},
     // A set is this asset's answers under real mistakes on both sides of
+    // the key, drawn by the key's rank; each mistake as often as its last
+    // two digits, on its side of the key, stand among keys (fitted once
+    // over every cost, life, salvage value and year a problem draws), and
+    // more often where it lies nearer the typical key than the key. The
+    // rank is drawn each alike, so where the key is the lowest choice and
+    // above the typical key, or the highest and below it, it is the
+    // nearest whatever the set: a quarter of the problems. With the rest,
+    // a student who takes the choice nearest a typical key, or who
+    // remembers the last digits of earlier keys with their rank (an early
+    // year's round amount or a round rate's, seldom a key's, still ends a
+    // slip more often than a key), finds it about a third of the time.
+    {"DECLINING-BALANCE METHOD", 3, 2, 35.6, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 32.1, 0},
+    {"DECLINING-BALANCE METHOD", 3, 4, 31.0, 0},
+    // A set is this asset's answers under real mistakes on both sides of
     // the key, drawn by the key's rank: the key is this cost times the
-    // method's own shares (the table's rates, the declining balance, the
-    // digits' fractions), so its last digits differ from those of answers
-    // under other rates, and it lies nearer a typical key than slips that
-    // reach a third or three times it.
-    {"DECLINING-BALANCE METHOD", 3, 2, 40.3, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 37.2, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 35.9, 0},
+    // method's own shares (the table's rates, the digits' fractions), so
+    // its last digits differ from those of answers under other rates, and
+    // it lies nearer a typical key than slips that reach a third or three
+    // times it.
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.2, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.2, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.7, 0},
@@ -568,9 +580,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"PERSONAL INCOME TAX", 3, 2, 42.3,
      "the relations among the choices: a set is a deduction or schedule slip, an exemption slip and both, the "
      "exemption slips of one size, so the key is a corner of a square of typical shape"},
-    {"DECLINING-BALANCE METHOD", 3, 2, 44.4, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 3, 51.0, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 4, 56.1, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 2, 42.4, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 4, 53.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 45.8, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.9, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.1, kCentreOfSlips},

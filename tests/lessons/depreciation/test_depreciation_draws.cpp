@@ -1,6 +1,8 @@
 // The draws the depreciation lessons share: the company and its asset, the
 // salvage value of a cost, with the number and order of their draws; the
-// endings of spread distractors drawn as keys end.
+// endings of spread distractors drawn as keys end, and the mistakes
+// weighed by them.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -129,6 +131,34 @@ private slots:
             QVERIFY2(v.Choices[3] == "$6120" && v.Choices[4] == "$7400", c.name);
             QVERIFY2(drawn == c.draws + 1, c.name);
         }
+    }
+
+    // A type's mistakes weighed by how often keys end as each does on its
+    // side of the key: keys end in 37, the slips above them in 00 or 37,
+    // those below in 50. A slip above that ends as keys do is drawn twice
+    // as often as listed, one that ends as no key does, on either side, as
+    // seldom as the fit reaches. The typical key is the middle one.
+    void endingsWeighSlipsAsKeysEnd() {
+        depreciation::EndingWeights fit;
+        for (double key : {1037.0, 1137.0, 1237.0}) {
+            const NamedAmount slips[] = {{"round", key + 63, 1}, {"as keys end", key + 100, 1}, {"below", key - 87, 1}};
+            fit.Add(key, slips, 1, 1e6);
+        }
+        fit.Fit(1, 50);
+        QCOMPARE(fit.Typical(), 1137.0);
+        NamedAmount beside[] = {{"round", 2100, 1}, {"as keys end", 2137, 0.5}, {"below", 1950, 1}};
+        fit.Weigh(beside, 2037);
+        QCOMPARE(beside[0].weight, 1.0 / 50);
+        QVERIFY2(std::fabs(beside[1].weight - 1) < 1e-3, qPrintable(QString::number(beside[1].weight)));
+        QCOMPARE(beside[2].weight, 1.0 / 50);
+        // Beside a key above the typical one, a slip nearer it than the key
+        // is weighed up; one beyond the key or past the typical key as far
+        // stands.
+        NamedAmount sizes[] = {{"nearer", 1500, 1}, {"beyond", 2500, 1}, {"past", 600, 1}};
+        fit.WeighTowardTypical(sizes, 2037, 16);
+        QCOMPARE(sizes[0].weight, 16.0);
+        QCOMPARE(sizes[1].weight, 1.0);
+        QCOMPARE(sizes[2].weight, 1.0);
     }
 };
 
