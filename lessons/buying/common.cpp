@@ -396,11 +396,11 @@ void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLitera
     KeepWithinNamed(from, &fromLiterals, low, high, to, &toLiterals);
 }
 
-void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key) {
+void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key, double unlikeTens) {
     const bool keyInTens = RoundHalfAway(std::fabs(key) * 100) % 10 == 0;
     for (Mistake& m : mistakes) {
         const long long cents = RoundHalfAway(std::fabs(m.value) * 100);
-        m.weight *= shares[size_t(cents % 100)] * ((cents % 10 == 0) == keyInTens ? 1 : 0.3);
+        m.weight *= shares[size_t(cents % 100)] * ((cents % 10 == 0) == keyInTens ? 1 : unlikeTens);
     }
 }
 

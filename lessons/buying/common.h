@@ -166,10 +166,11 @@ void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLitera
 
 // Each mistake's weight times the share of keys that end in its cents
 // (EndingShares: 0 where no key does), so that the distractors end as the
-// keys do; none drawn that ends in whole tens of cents where `key` does
-// not, or the other way round (the lowest bound of a series, a whole
-// percent of the price, so ends far more often than a key).
-void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key);
+// keys do; and times `unlikeTens` where it ends in whole tens of cents and
+// `key` does not, or the other way round (a net cost's lowest bound, a
+// whole percent of the list price, ends so far more often than a key).
+void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key,
+                         double unlikeTens = 0.3);
 
 // A series' discounts read a point off, into a writer of mistakes: each
 // discount's complement 0.01 lower ("read a point higher") or higher, the

@@ -183,7 +183,21 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     static std::vector<const char*> inBoundsLiterals;
     KeepWithin(mistakes, literals, o.low, o.high, inBounds, inBoundsLiterals);
     if (seriesEnds) keys.Weigh(inBounds, *seriesEnds, 15);
-    if (endingShares) WeighByEndingShares(inBounds, *endingShares, p.listPrice);
+    // A list price is the net cost divided, and its keys end in whole tens
+    // of cents more often than its slips do: a slip that ends so is not
+    // drawn less for it.
+    if (endingShares) WeighByEndingShares(inBounds, *endingShares, p.listPrice, 1);
+    // The key lies near the bound of the discounts added, so the slips
+    // above it crowd beside it and the key would be the lower of the two
+    // closest choices: those above are drawn the more often the farther
+    // they lie (times 1 + d * d, d the log of the ratio to the key over
+    // 0.005), the slips below it being as near as a discount read a point
+    // off.
+    for (Mistake& m : inBounds)
+        if (m.value > p.listPrice) {
+            const double d = std::log(m.value / p.listPrice) / 0.005;
+            m.weight *= 1 + d * d;
+        }
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.listPrice, inBounds, o, form);
 }
 

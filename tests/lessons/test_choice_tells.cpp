@@ -102,16 +102,21 @@ const std::vector<OpenType> kOpen = {
     // keys each series' sets hold (ranks and rules aside) finds no sets
     // where the remembered keys find fewer than 44% of the keys.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 74.9, 0},
-    // A net cost (a list price) lies between what the discounts added and
-    // the largest alone give, the key near the first: its set, moved onto
-    // it within those bounds, keeps a shape the learner over the relations
-    // among the choices reads.
+    // A net cost lies between what the discounts added and the largest
+    // alone give, the key near the first: its set, moved onto it within
+    // those bounds, keeps a shape the learner over the relations among the
+    // choices reads. On a list price of whole fifties the key ends in a
+    // quarter or an eighth of a dollar (25, 75, 13, 38, ... cents), which
+    // the slips beside it (a discount read a point off, on complements of
+    // whole hundredths) seldom give; the slips that do (the second
+    // discount taken of the first, two discounts added) lie farthest from
+    // the key, so such cents in a middle rank are most often a key's: the
+    // last digits with their rank find it a little over chance.
     {"INVOICES AND TRADE DISCOUNTS", 3, 2, 32.1, 0},
     // As the net cost equivalent's above (type 1): a single discount
     // equivalent is 1 less it, so each series' slips give other series'
     // keys just as there.
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 83.5, 0},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 30.8, 0},
     // The distractors are the other periods' totals and real slips on
     // them, all within the bill's range. The second period's key shown
     // with both other totals (as the mark of a total some listed rate
@@ -550,7 +555,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"INVOICES AND TRADE DISCOUNTS", 3, 2, 55.3,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 51.2,
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 51.1,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
     {"BASICS OF SIMPLE INTEREST", 3, 1, 40.3,
