@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,6 +105,24 @@ bool KeyFarthest(const std::array<double, 4>& x) {
     for (size_t c = 1; c < 4; ++c)
         if (OffMeanOfOthers(x, c) > key) return false;
     return true;
+}
+
+std::array<int, 4> DigitsSharedWithOthers(const std::array<std::string, 4>& texts, bool fromRight) {
+    std::array<std::string, 4> digits;
+    for (size_t c = 0; c < 4; ++c)
+        for (char ch : texts[c])
+            if (ch >= '0' && ch <= '9') digits[c] += ch;
+    std::array<int, 4> shared{};
+    for (size_t c = 0; c < 4; ++c)
+        for (size_t o = 0; o < 4; ++o) {
+            if (o == c) continue;
+            const std::string& a = digits[c];
+            const std::string& b = digits[o];
+            const size_t m = std::min(a.size(), b.size());
+            for (size_t x = 0; x < m; ++x)
+                shared[c] += fromRight ? a[a.size() - 1 - x] == b[b.size() - 1 - x] : a[x] == b[x];
+        }
+    return shared;
 }
 
 bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {

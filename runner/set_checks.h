@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -136,6 +137,12 @@ bool KeyCentral(const std::array<double, 4>& x);
 // The key at least as far from the mean of the other three as any other
 // choice is from the mean of its others.
 bool KeyFarthest(const std::array<double, 4>& x);
+
+// Each choice's digits shared with the other three, place by place from
+// the left (from the right where `fromRight`), as a student who compares
+// how the choices are written counts them: the choice sharing the most
+// looks like the one the others were made from.
+std::array<int, 4> DigitsSharedWithOthers(const std::array<std::string, 4>& texts, bool fromRight);
 
 // The key alone the most often a whole or half percent change of the
 // others (or they of it). Each pair of choices is tested once for each

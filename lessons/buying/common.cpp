@@ -610,10 +610,6 @@ struct KeyPlace {
     std::array<bool, 7> told{};    // not every choice has as many
 };
 KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string, 4>& texts) {
-    std::array<std::string, 4> digits;
-    for (size_t i = 0; i < 4; ++i)
-        for (char ch : texts[i])
-            if (ch >= '0' && ch <= '9') digits[i] += ch;
     KeyPlace k;
     for (size_t i = 1; i < 4; ++i) k.rank += v[i] < v[0] ? 1 : 0;
     // The two closest, by ratio.
@@ -655,19 +651,10 @@ KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string
                                              : false;
     // The most digits shared with the others, place by place, from the
     // left and from the right.
-    for (size_t side = 0; side < 2; ++side)
-        k.picked[6 + side] = keyBest([&](size_t i) {
-            int shared = 0;
-            for (size_t j = 0; j < 4; ++j) {
-                if (j == i) continue;
-                const std::string& a = digits[i];
-                const std::string& b = digits[j];
-                const size_t m = std::min(a.size(), b.size());
-                for (size_t x = 0; x < m; ++x)
-                    shared += side == 0 ? a[x] == b[x] : a[a.size() - 1 - x] == b[b.size() - 1 - x];
-            }
-            return double(shared);
-        });
+    for (size_t side = 0; side < 2; ++side) {
+        const std::array<int, 4> shared = DigitsSharedWithOthers(texts, side == 1);
+        k.picked[6 + side] = keyBest([&](size_t i) { return double(shared[i]); });
+    }
     // The most others one slip away: a step of the last place shown, or a
     // ratio a slip of units gives.
     std::array<double, 4> unit{};

@@ -11,6 +11,7 @@
 #include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 #include "runner/state.h"
 
 using namespace depreciation;
@@ -126,28 +127,6 @@ void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
             for (int i = 1; i < int(names.size()); ++i)
                 if (book || i != 6) m.push_back({withYear[size_t(y > k)][size_t(i)], answer(y, i), 0.5});
     ScheduleMistakeChoices(v, key, m, bounds.least, bounds.most, rank, again.redraw, again.typical);
-}
-
-// Whether the first of four amounts shares as many digits with the others,
-// place by place from the left, as any of them does.
-bool KeySharesMostDigits(const std::array<std::string, 4>& amounts) {
-    std::array<std::string, 4> digits;
-    for (size_t c = 0; c < 4; ++c)
-        for (char ch : amounts[c])
-            if (ch >= '0' && ch <= '9') digits[c] += ch;
-    auto shared = [&digits](size_t c) {
-        int n = 0;
-        for (size_t x = 0; x < 4; ++x) {
-            if (x == c) continue;
-            const size_t m = std::min(digits[c].size(), digits[x].size());
-            for (size_t i = 0; i < m; ++i) n += digits[c][i] == digits[x][i];
-        }
-        return n;
-    };
-    const int key = shared(0);
-    for (size_t c = 1; c < 4; ++c)
-        if (shared(c) > key) return false;
-    return true;
 }
 
 const std::string kTimes = std::string("  ") + char(215) + "  ";
@@ -293,7 +272,8 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
                 const double times = doubled ? 2 : 0.5;
                 shown = {FormatMoney(A), FormatMoney(RoundWhole(A * times)), FormatMoney(RoundWhole(amount->value)),
                          FormatMoney(RoundWhole(amount->value * times))};
-                if (!KeySharesMostDigits(shown)) break;
+                const std::array<int, 4> shared = DigitsSharedWithOthers(shown, false);
+                if (*std::max_element(shared.begin() + 1, shared.end()) > shared[0]) break;
             }
             v.CorrectChoice = 1;
             v.ChoiceMistakes = {};

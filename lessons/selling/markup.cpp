@@ -138,9 +138,10 @@ bool MarkupLesson::TableMistakeChoice(Visit& v) const {
             return true;
         }
         case 2: {
-            const auto& slip = t.percentSlips[t.percentSlips.size() == 1 ? 0 : DrawByWeight(t.percentSlips, [](const auto& s) {
-                return s.weight;
-            })];
+            const auto& slip =
+                t.percentSlips[t.percentSlips.size() == 1 ? 0 : DrawByWeight(t.percentSlips, [](const auto& s) {
+                    return s.weight;
+                })];
             v.AnswerLines[2] = slip.set;
             v.ChoiceMistakes[2] = slip.name;
             return true;

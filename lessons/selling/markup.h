@@ -16,10 +16,11 @@
 // set a mistake on the dollar column gives (a wrong working, the amount
 // cut to the cent or rounded up, or copied with two of its dollar digits
 // swapped) with the box's right percent, or the set with that percent
-// written wrong (else the set another percent gives). A lesson supplies its MarkupBase: its ranges and texts, how the amounts
-// follow from the drawn amount and percent, its table layouts with their
-// answer sets and worked solutions, its type 2 problem with its mistakes,
-// and its table mistakes.
+// written wrong (else the set another percent gives). A lesson supplies
+// its MarkupBase: its ranges and texts, how the amounts follow from the
+// drawn amount and percent, its table layouts with their answer sets and
+// worked solutions, its type 2 problem with its mistakes, and its table
+// mistakes.
 #include <array>
 #include <string>
 #include <vector>
@@ -92,7 +93,6 @@ struct TableMistakes {
     Mistakes copies = {};
     double roundingWeight = 1, workingWeight = 1, percentWeight = 1, copyWeight = 0;
 };
-
 
 struct MarkupBase {
     const char* title;

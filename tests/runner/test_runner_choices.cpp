@@ -804,6 +804,15 @@ private slots:
         }
     }
 
+    // Digits shared with the others, place by place, from either end: only
+    // digits count (not "$" nor ","), and a shorter text is compared as far
+    // as it goes.
+    void digitsSharedWithOthers() {
+        const std::array<std::string, 4> texts{"$125", "$1,025", "$25", "$120"};
+        QCOMPARE(DigitsSharedWithOthers(texts, false), (std::array<int, 4>{3, 2, 0, 3}));
+        QCOMPARE(DigitsSharedWithOthers(texts, true), (std::array<int, 4>{6, 5, 5, 4}));
+    }
+
     // Where no value drawn in the window can stand, the spread takes the
     // nearest free values beside the key, one after another on a side
     // (none twice, none skipped), until a bound leaves that side no room:
