@@ -877,10 +877,12 @@ void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key) const {
 
 void EndingWeights::WeighTowardTypical(std::span<NamedAmount> mistakes, double key, double factor) const {
     if (!(typical_ > 0 && key > 0)) return;
-    const double off = std::fabs(std::log(key / typical_));
+    // Nearer by ratio: the larger of the amount and the typical key over
+    // the smaller is less than the key's (no log taken of each mistake).
+    const double off = key > typical_ ? key / typical_ : typical_ / key;
     for (NamedAmount& m : mistakes) {
         const double rounded = RoundWhole(m.value);
-        if (rounded > 0 && std::fabs(std::log(rounded / typical_)) < off) m.weight *= factor;
+        if (rounded > 0 && (rounded > typical_ ? rounded / typical_ : typical_ / rounded) < off) m.weight *= factor;
     }
 }
 
