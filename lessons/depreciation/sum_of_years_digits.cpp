@@ -263,10 +263,14 @@ EndingWeights FitMoneyEndings(int type) {
     return t;
 }
 
-// The fits of types 2, 3 and 4, worked the first time one is asked.
+// Type `Type`'s fit, worked the first time the type is asked.
+template <int Type>
+const EndingWeights& MoneyEndingsOf() {
+    static const EndingWeights fit = FitMoneyEndings(Type);
+    return fit;
+}
 const EndingWeights& MoneyEndings(int type) {
-    static const std::array<EndingWeights, 3> fits{FitMoneyEndings(2), FitMoneyEndings(3), FitMoneyEndings(4)};
-    return fits[size_t(type - 2)];
+    return type == 2 ? MoneyEndingsOf<2>() : type == 3 ? MoneyEndingsOf<3>() : MoneyEndingsOf<4>();
 }
 
 }  // namespace
@@ -285,16 +289,22 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
     const EndingWeights& endings = MoneyEndings(p.type);
     endings.Weigh({m.data(), n}, key);
     endings.WeighTowardTypical({m.data(), n}, key, kTowardTypical);
+    // The key's rank, drawn first, each alike: a set drawn again keeps it.
+    const int rank = std::min(3, int(NextRandom() * 4));
     // A book value or a depreciation so far that is the middle choice
-    // nearest the midrange is drawn again now and then, its rank kept. A
-    // year's depreciation, whose slips a year or a digit sum off lie far on
-    // both sides, is still most often the choice nearest the typical key
-    // where it lies near that key itself: such a set is drawn again nine
-    // times in ten (at most six times), its rank kept.
+    // nearest the midrange is drawn again now and then. A year's
+    // depreciation, whose slips a year or a digit sum off lie far on both
+    // sides, is still most often the choice nearest the typical key where
+    // it lies near that key itself: such a set is drawn again nine times in
+    // ten (at most six times), but not where the key is the lowest choice
+    // and at or above the typical key, or the highest and at or below it,
+    // the nearest in every set of its rank.
+    const double typical = endings.Typical();
+    const bool nearestAtRank = (rank == 0 && key >= typical) || (rank == 3 && key <= typical);
     MoneyForm::Redraws redraw;
     redraw.most = 6;
     if (p.type == 2) {
-        redraw.nearest = 0.9;
+        redraw.nearest = nearestAtRank ? 0 : 0.9;
     } else {
         redraw.middle = 0.8;
     }
@@ -310,7 +320,7 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
         redraw.farthest = 0.9;
         redraw.related = 0.9;
     }
-    ScheduleMistakeChoices(v, key, {m.data(), n}, bounds.least, bounds.most, -1, redraw, endings.Typical());
+    ScheduleMistakeChoices(v, key, {m.data(), n}, bounds.least, bounds.most, rank, redraw, typical);
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {
