@@ -185,34 +185,36 @@ const std::string& YearName(bool perYear, bool salvage, int k, int y) {
     return names[size_t(((int(perYear) * 2 + int(salvage)) * 4 + k) * 8 + y)];
 }
 
-}  // namespace
-
-void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
-    // This asset's answer under a student's mistakes on the method: a year
-    // or two off, the salvage value not subtracted (alone or with a year
-    // off), the digits summed one year too far or short, the fractions
-    // taken in reverse order (year 1 the smallest), the straight-line
-    // amount, and the other amount of the schedule where the question asks
-    // for one. They fall on both sides of the key for every life and year,
-    // so the key's rank is drawn first, each alike.
-    const int L = p.life, k = p.k;
-    const double C = p.cost, S = p.salvage;
+// This asset's answer under a student's mistakes on the method, in m
+// (their number returned): a year or two off, the salvage value not
+// subtracted (alone or with a year off), the digits summed one year too
+// far or short, the fractions taken in reverse order (year 1 the
+// smallest), the straight-line amount, and the other amount of the
+// schedule where the question asks for one (type 2 the depreciation in
+// year k, 3 the book value, 4 the accumulated depreciation at its end).
+// They fall on both sides of the key for every life and year, so the key's
+// rank is drawn first, each alike. `key` the answer.
+size_t MoneyMistakes(int type, int L, int k, double C, double S, std::array<NamedAmount, 16>& m, double& key) {
     enum class Numerator { Method, Reversed, StraightLine };
+    double year = 0, accumulated = 0;
     // The answer after `years` years, the depreciable amount cost less
     // `salvage`, each year's fraction over the digits of `sumTo` years.
     auto answer = [&](int years, double salvage, int sumTo, Numerator numerator) {
         const double sum = sumTo * (sumTo + 1) / 2.0;
-        double accumulated = 0, last = 0;
+        double sofar = 0, last = 0;
         for (int y = 1; y <= years; ++y) {
             last = numerator == Numerator::StraightLine
                        ? RoundWhole((C - salvage) / L)
                        : RoundWhole((C - salvage) * (numerator == Numerator::Reversed ? y : L - y + 1) / sum);
-            accumulated += last;
+            sofar += last;
         }
-        return p.type == 2 ? last : p.type == 3 ? C - accumulated : accumulated;
+        year = last;
+        accumulated = sofar;
+        return type == 2 ? last : type == 3 ? C - sofar : sofar;
     };
-    const bool perYear = p.type == 2;
-    std::array<NamedAmount, 16> m{};
+    key = answer(k, S, L, Numerator::Method);
+    const double keyYear = year, keyAccumulated = accumulated;
+    const bool perYear = type == 2;
     size_t n = 0;
     for (int y = std::max(1, k - 2); y <= std::min(L, k + 2); ++y) {
         if (y == k) continue;
@@ -227,15 +229,84 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
     m[n++] = {"the digits summed one year short", answer(k, S, L - 1, Numerator::Method), 1, 2};
     m[n++] = {"the fractions in reverse order", answer(k, S, L, Numerator::Reversed)};
     m[n++] = {"the straight-line depreciation", answer(k, S, L, Numerator::StraightLine), 0.5};
-    const double accumulated = p.accumDepreciation[size_t(k)], year = p.yearDepreciation[size_t(k)];
-    AddOtherAmountMistakes(m, n, p.type, C, accumulated, year);
-    const ScheduleBounds bounds(p.type, C, S);
+    AddOtherAmountMistakes(m, n, type, C, keyAccumulated, keyYear);
+    return n;
+}
+
+// The fit of the mistakes' endings (EndingWeights::Fit), and how much
+// more often a mistake nearer the typical key than the key is drawn.
+constexpr double kEndingPower = 1, kEndingReach = 3, kTowardTypical = 40;
+
+// How often each mistake of type `type` (2..4) is drawn by the last digits
+// of its answer (EndingWeights), fitted over every cost, life, salvage
+// value and year a problem draws, each as often as drawn.
+EndingWeights FitMoneyEndings(int type) {
+    EndingWeights t;
+    std::array<NamedAmount, 16> m{};
+    for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step) {
+        // (The least and the most cost are drawn half as often.)
+        const double costShare = C == kDrawnCosts.least || C == kDrawnCosts.most ? 0.5 : 1;
+        for (int L = 4; L <= 7; ++L)
+            for (int percent = 14; percent <= 20; ++percent) {
+                // (14: no salvage value, a fifth of the problems.)
+                const double S = percent == 14 ? 0 : RoundToMultiple(C * percent / 100, 500);
+                const double share = costShare * (percent == 14 ? 0.2 : 0.8 / 6);
+                for (int k = 2; k <= 3; ++k) {
+                    double key = 0;
+                    const size_t n = MoneyMistakes(type, L, k, C, S, m, key);
+                    const ScheduleBounds bounds(type, C, S);
+                    t.Add(key, {m.data(), n}, bounds.least, bounds.most, share);
+                }
+            }
+    }
+    t.Fit(kEndingPower, kEndingReach);
+    return t;
+}
+
+// Type `Type`'s fit, worked the first time the type is asked.
+template <int Type>
+const EndingWeights& MoneyEndingsOf() {
+    static const EndingWeights fit = FitMoneyEndings(Type);
+    return fit;
+}
+const EndingWeights& MoneyEndings(int type) {
+    return type == 2 ? MoneyEndingsOf<2>() : type == 3 ? MoneyEndingsOf<3>() : MoneyEndingsOf<4>();
+}
+
+}  // namespace
+
+void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
+    std::array<NamedAmount, 16> m{};
+    double key = 0;
+    const size_t n = MoneyMistakes(p.type, p.life, p.k, p.cost, p.salvage, m, key);
+    const ScheduleBounds bounds(p.type, p.cost, p.salvage);
+    // The slips below the key and those above it end in other last two
+    // digits than keys do: each mistake drawn as often as its ending with
+    // its side of the key stands among keys. And keys fall in the middle
+    // of the amounts a type asks for, slips a year or a method off farther
+    // out: the slips that lie nearer the typical key than this key are
+    // drawn more often.
+    const EndingWeights& endings = MoneyEndings(p.type);
+    endings.Weigh({m.data(), n}, key);
+    endings.WeighTowardTypical({m.data(), n}, key, kTowardTypical);
+    // The key's rank, drawn first, each alike: a set drawn again keeps it.
+    const int rank = std::min(3, int(NextRandom() * 4));
     // A book value or a depreciation so far that is the middle choice
-    // nearest the midrange is drawn again now and then, its rank kept.
+    // nearest the midrange is drawn again now and then. A year's
+    // depreciation, whose slips a year or a digit sum off lie far on both
+    // sides, is still most often the choice nearest the typical key where
+    // it lies near that key itself: such a set is drawn again nine times in
+    // ten (at most six times), but not where the key is the lowest choice
+    // and at or above the typical key, or the highest and at or below it,
+    // the nearest in every set of its rank.
+    const double typical = endings.Typical();
+    const bool nearestAtRank = (rank == 0 && key >= typical) || (rank == 3 && key <= typical);
     MoneyForm::Redraws redraw;
-    if (p.type != 2) {
+    redraw.most = 6;
+    if (p.type == 2) {
+        redraw.nearest = nearestAtRank ? 0 : 0.9;
+    } else {
         redraw.middle = 0.8;
-        redraw.most = 6;
     }
     // The slips of a depreciation so far, and so of a book value, bunch on
     // each side of the key (a year too many, the salvage value kept, the
@@ -249,7 +320,7 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
         redraw.farthest = 0.9;
         redraw.related = 0.9;
     }
-    ScheduleMistakeChoices(v, ScheduleAmount(p), {m.data(), n}, bounds.least, bounds.most, -1, redraw);
+    ScheduleMistakeChoices(v, key, {m.data(), n}, bounds.least, bounds.most, rank, redraw, typical);
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {

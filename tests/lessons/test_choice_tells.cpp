@@ -187,14 +187,21 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 3, 32.1, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 31.0, 0},
     // A set is this asset's answers under real mistakes on both sides of
-    // the key, drawn by the key's rank: the key is this cost times the
-    // method's own shares (the table's rates, the digits' fractions), so
-    // its last digits differ from those of answers under other rates, and
-    // it lies nearer a typical key than slips that reach a third or three
-    // times it.
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 41.2, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 44.2, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 42.7, 0},
+    // the key, drawn by the key's rank, each mistake weighed as declining
+    // balance weighs its own (its last two digits on its side of the key,
+    // and more where it lies nearer the typical key than the key); a year's
+    // depreciation that is still the choice nearest the typical key is
+    // drawn again. The rank is drawn each alike, so where the key is the
+    // lowest choice and above the typical key, or the highest and below
+    // it, it is the nearest whatever the set: a quarter of the problems.
+    // And this method's commonest slips lie far from the key (a year off,
+    // the digits summed a year off: a sixth or more of a year's
+    // depreciation), so where the key itself lies near the typical key,
+    // the slips on that side pass the typical key by more than the key
+    // does, and the key is still the nearest.
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 36.8, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 39.2, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 38.0, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates, drawn more often where they end (in their last two
     // digits, at their rank) as keys do, fitted so that they show each
@@ -588,9 +595,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DECLINING-BALANCE METHOD", 3, 2, 42.4, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 53.1, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 45.8, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 47.9, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 57.1, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 44.5, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 46.1, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 54.0, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 61.7, kCentreOfSlips},
