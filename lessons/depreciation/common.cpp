@@ -312,10 +312,10 @@ bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::strin
             byRank[size_t(rank)].push_back({y, m, x});
         }
     }
-    // The rank drawn among all four, each alike. Where no square of it
-    // fits, the caller's set keeps it `keepRank` of the time; else the
-    // rank is drawn again among those that fit.
-    rank = std::min(3, int(NextRandom() * 4));
+    // The rank drawn among all four, each alike (where not given). Where
+    // no square of it fits, the caller's set keeps it `keepRank` of the
+    // time; else the rank is drawn again among those that fit.
+    if (rank < 0) rank = std::min(3, int(NextRandom() * 4));
     if (byRank[size_t(rank)].empty()) {
         int filled = 0;
         for (const auto& r : byRank) filled += !r.empty();

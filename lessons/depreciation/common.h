@@ -193,13 +193,14 @@ void AddOtherAmountMistakes(std::span<NamedAmount> m, size_t& n, int type, doubl
 // mistake, the key as any other, and which year and mistake are shown is
 // drawn so that the key's rank among the four is each alike for every
 // year and life asked (one draw for the rank, one for the square of that
-// rank). `answer(year, m)` is the question's answer (m 0: no mistake),
-// none outside [low, high] nor farther from the key than three times or a
-// third of it. Where no square of the drawn rank fits, the rank stands
-// `keepRank` of the time (one draw): false, nothing more drawn or
-// written, and `rank` holds it, for the caller to draw the set another
-// way with the key there; else the rank is drawn again among those that
-// fit (one draw). False too where no square fits at all. A square where
+// rank; a `rank` of 0 and up given is the key's, drawn already by the
+// caller its own way, with no draw for it). `answer(year, m)` is the
+// question's answer (m 0: no mistake), none outside [low, high] nor
+// farther from the key than three times or a third of it. Where no square
+// of the drawn rank fits, the rank stands `keepRank` of the time (one
+// draw): false, nothing more drawn or written, and `rank` holds it, for
+// the caller to draw the set another way with the key there; else the
+// rank is drawn again among those that fit (one draw). False too where no square fits at all. A square where
 // the key alone stands out is drawn again among those of its rank as
 // `again.redraw` says (`again.typical` the type's typical key).
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,

@@ -67,6 +67,16 @@ Mistakes& RateMistakes(int life) {
 // often at the rank drawn (kKeepRank), so that the year asked does not
 // place the key.
 constexpr double kKeepRank = 0.6;
+// A key above the typical key that is the lowest choice, or one below it
+// that is the highest, is the choice nearest the typical key whatever the
+// set: drawn at each rank alike, that is a quarter of the problems, and a
+// student who remembers the size of earlier keys finds the key a third of
+// the time. So a key above it is the lowest choice kEndTilt less often
+// and the highest as much more often (its slips then lie below it, nearer
+// the typical key), one below it the other way round: each rank is still
+// drawn about a quarter of the time over the type, and the year asked,
+// which sets the key's size, moves its rank only a little.
+constexpr double kEndTilt = 0.06;
 void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
     const double A = (C - S) / L;
     static const std::array<const char*, 9> names{"",
@@ -92,20 +102,28 @@ void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
     };
     const ScheduleBounds bounds(book ? 3 : 4, C, S);
     // A set where the key alone is the choice nearest a typical key (a
-    // book value about $10,000, a depreciation so far about $7,000), or the
-    // middle choice nearest the midrange, is drawn again now and then, its
-    // rank kept.
+    // book value about $10,000, a depreciation so far about $7,000) is
+    // drawn again, and one where it is the middle choice nearest the
+    // midrange or the choice nearest the mean of the others most often,
+    // its rank kept.
     MoneyForm again;
     again.typical = book ? 10000 : 7000;
-    again.redraw.nearest = 0.9;
-    again.redraw.middle = 0.3;
-    again.redraw.most = 6;
-    int rank = -1;
+    again.redraw.nearest = 1;
+    again.redraw.middle = 0.8;
+    again.redraw.central = 0.8;
+    again.redraw.most = 12;
+    const double key = RoundWhole(answer(k, 0));
+    std::array<double, 4> rankWeight{0.25, 0.25, 0.25, 0.25};
+    if (key != again.typical) {
+        const size_t nearEnd = key > again.typical ? 0 : 3;
+        rankWeight[nearEnd] -= kEndTilt;
+        rankWeight[3 - nearEnd] += kEndTilt;
+    }
+    int rank = int(DrawByWeight(rankWeight));
     if (SquareChoices(
             v, k, L, [k](int y) { return std::string(YearSlipName(k, y)); }, names, answer, bounds.least,
             bounds.most, rank, kKeepRank, again))
         return;
-    const double key = answer(k, 0);
     NamedAmounts m;
     m.reserve(32);
     for (int y = std::max(1, k - 2); y <= std::min(L, k + 2); ++y)

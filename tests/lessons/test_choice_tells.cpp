@@ -162,15 +162,6 @@ const std::vector<OpenType> kOpen = {
     // rank finds it. (A set where the key shares the most digits with the
     // others is drawn once more.)
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.1, 0},
-    // A set is a square of this asset's answers (the key, a year or two
-    // off, one mistake of the working, and both), drawn by the key's rank.
-    // In the first and last years asked the statement's bounds leave few
-    // squares with the key at an end, and there the set is drawn from the
-    // single mistakes at that rank: an early book value, high among the
-    // asset's years, then stands below every mistake, nearer a typical key
-    // than any (the key's rank given the life and the year comes first).
-    {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.9, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.2, 0},
     // A set is this asset's answers under real mistakes on both sides of
     // the key, drawn by the key's rank; each mistake as often as its last
     // two digits, on its side of the key, stand among keys (fitted once
@@ -582,10 +573,6 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"STRAIGHT LINE DEPRECIATION", 3, 1, 63.8, kRateSlips},
     {"DECLINING-BALANCE METHOD", 0, 1, 75.4, kRateSlips},
     {"DECLINING-BALANCE METHOD", 3, 1, 75.0, kRateSlips},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 37.5,
-     "the relations among the choices: a set is a square of a year slip and a mistake of the working, or where the "
-     "bounds leave no square of the key's rank its single mistakes, so the key is the corner of slips of typical "
-     "sizes"},
     // A set is a square of slips, one on the deductions or the schedule,
     // one on the exemptions, and both: a couple's exemption slips are all
     // of a size (an exemption's tax), which sets the square's shape.
