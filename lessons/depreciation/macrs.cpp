@@ -251,17 +251,47 @@ bool WholePercentOf(double amount, double cost) {
     const long long a = std::llround(amount), c = std::llround(cost);
     return a > 0 && c > 0 && a * 100 % c == 0;
 }
-// How often the answer under a mistake that is a whole percent of the
-// cost is drawn against the other mistakes, by type (2..4): beside a key
-// that is one, where it is a whole or half percent change of the key (the
-// draw takes such a change a twentieth as often, and amounts that are whole
-// percents of the cost mostly stand so to each other) and where it is not;
-// and beside a key that is none.
-struct WholePercentWeights {
+// How the mistakes of a schedule amount are drawn, by type (2..4).
+struct MacrsDraws {
+    // How often the answer under a mistake that is a whole percent of the
+    // cost is drawn against the other mistakes: beside a key that is one,
+    // where it is a whole or half percent change of the key (the draw takes
+    // such a change a twentieth as often, and amounts that are whole
+    // percents of the cost mostly stand so to each other) and where it is
+    // not; and beside a key that is none.
     double related = 1, unrelated = 1, beside = 1;
+    // The fit of the mistakes' last digits (EndingWeights::Fit: its power,
+    // each factor within kEndingReach of 1; 0: none, and the set drawn
+    // plainly). The answers that are whole percents of the cost keep the
+    // weights above, which hold the statement's mark to its share.
+    double endingPower = 0;
+    // How much more often a mistake nearer the type's typical key than the
+    // key is drawn.
+    double towardTypical = 1;
+    // A set where the key stands out by its shape is drawn again so.
+    SetShapeRedraws again{};
 };
-constexpr std::array<WholePercentWeights, 5> kWholePercentWeights{
-    {{}, {}, {5, 5, 8}, {10, 0.1, 9}, {10, 3, 0.7}}};
+constexpr double kEndingReach = 10;
+constexpr std::array<MacrsDraws, 5> kMacrsDraws{{
+    {},
+    {},
+    {.related = 4,
+     .unrelated = 5,
+     .beside = 4,
+     .endingPower = 0.5,
+     .towardTypical = 1.5,
+     .again = {.higherOfClosest = 0.3, .lowerOfClosest = 0.3, .mostWithinTenth = 0.9, .middle = 0.8, .most = 2}},
+    {.related = 10,
+     .unrelated = 0.1,
+     .beside = 9,
+     .endingPower = 0.7,
+     .towardTypical = 6,
+     .again = {.middle = 0.8, .most = 1}},
+    // (An accumulated depreciation is drawn plainly: with the ending fit
+    // its set held the learner only drawn to the key's rank and again in
+    // every shape, which took about twice as long.)
+    {.related = 10, .unrelated = 3, .beside = 0.7},
+}};
 
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
 // book value at its end) or 4 (the accumulated depreciation), each worked
@@ -273,8 +303,9 @@ constexpr std::array<WholePercentWeights, 5> kWholePercentWeights{
 // so far for the year's, the year's or the accumulated depreciation for the
 // book value, the book value for the depreciation so far). They fall on
 // both sides of the key for every year asked, so the key's rank is drawn
-// first, each alike; `key` the answer.
-const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key) {
+// first, each alike; `key` the answer. With `endings`, each mistake whose
+// answer is no whole percent of the cost is weighed by its last digits.
+NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key, const EndingWeights* endings = nullptr) {
     // (A schedule works years 1 to 4 only: the column read as it stands.)
     auto column = [](int period) { return [&rates = PercentColumn(period)](int y) { return rates[size_t(y)]; }; };
     // The answer the question asks for from a schedule's end.
@@ -334,12 +365,14 @@ const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key)
     // the one left without the mark (less often for the accumulated
     // depreciation, whose last digits a student who remembers earlier keys
     // then tells apart).
-    const WholePercentWeights& w = kWholePercentWeights[size_t(type)];
+    const MacrsDraws& w = kMacrsDraws[size_t(type)];
     const bool wholeKey = WholePercentOf(key, C);
     const long long keyDollars = std::llround(key);
     for (NamedAmount& x : m) {
         const double dollars = RoundWhole(x.value);
-        if (!WholePercentOf(dollars, C)) continue;
+        const bool whole = WholePercentOf(dollars, C);
+        if (endings && !whole) endings->Weigh({&x, 1}, key);
+        if (!whole) continue;
         if (!wholeKey)
             x.weight *= w.beside;
         else
@@ -348,6 +381,81 @@ const NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key)
     return m;
 }
 
+// How often each mistake of type `type` (2..4) is drawn by the last digits
+// of its answer (EndingWeights), fitted over every cost, recovery period
+// and year a problem asks, each as often as asked.
+EndingWeights FitMacrsEndings(int type) {
+    EndingWeights t;
+    for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step) {
+        // (The draw rounds to the grid: each end half as often.)
+        const double costShare = C == kDrawnCosts.least || C == kDrawnCosts.most ? 0.5 : 1;
+        for (int P : {3, 5})
+            for (int k = 2; k <= 4; ++k) {
+                // A book value of the closing year is asked as the year
+                // before's. One company in six has 3-year assets.
+                if (type == 3 && k == P + 1) continue;
+                const double asked = type == 3 && P == 3 && k == 3 ? 2 : 1;
+                double key = 0;
+                const NamedAmounts& m = MacrsMistakes(type, C, P, k, key);
+                t.Add(key, m, 1, C, costShare * (P == 3 ? 1 : 5) * asked);
+            }
+    }
+    t.Fit(kMacrsDraws[size_t(type)].endingPower, kEndingReach);
+    return t;
+}
+
+// A type's mistakes as drawn: each weighed by the last digits of its
+// answer and, where it lies nearer the type's typical key than the key,
+// drawn more often (MacrsDraws). The same for every problem of a cost,
+// period and year: worked once for each the type asks.
+class WeighedMacrsMistakes {
+public:
+    explicit WeighedMacrsMistakes(int type) : type_(type), endings_(FitMacrsEndings(type)) {
+        for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
+            for (int P : {3, 5})
+                for (int k = 2; k <= 4; ++k) {
+                    Listed& l = listed_.emplace_back();
+                    l.mistakes = Work(C, P, k, l.key);
+                }
+    }
+    // The mistakes of a problem and its key.
+    const NamedAmounts& Of(double C, int P, int k, double& key) const {
+        const double at = (C - kDrawnCosts.least) / kDrawnCosts.step;
+        if (at >= 0 && at == std::floor(at) && (P == 3 || P == 5) && k >= 2 && k <= 4) {
+            const size_t i = (size_t(at) * 2 + size_t(P / 4)) * 3 + size_t(k - 2);
+            if (i < listed_.size()) {
+                key = listed_[i].key;
+                return listed_[i].mistakes;
+            }
+        }
+        // (A cost off the grid: worked here.)
+        static NamedAmounts own;
+        own = Work(C, P, k, key);
+        return own;
+    }
+
+private:
+    NamedAmounts Work(double C, int P, int k, double& key) const {
+        NamedAmounts m = MacrsMistakes(type_, C, P, k, key, &endings_);
+        endings_.WeighTowardTypical(m, key, kMacrsDraws[size_t(type_)].towardTypical);
+        return m;
+    }
+    struct Listed {
+        double key = 0;
+        NamedAmounts mistakes;
+    };
+    int type_;
+    EndingWeights endings_;
+    std::vector<Listed> listed_;
+};
+
+// Each type's, worked the first time the type is asked.
+const WeighedMacrsMistakes& MacrsMistakesOf(int type) {
+    static const WeighedMacrsMistakes depreciation(2);
+    if (type == 2) return depreciation;
+    static const WeighedMacrsMistakes book(3);
+    return book;
+}
 
 }  // namespace
 
@@ -406,21 +514,28 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         DrawRateChoices(v, sets, which, Percent(P, k), listed[at], std::nan(""), o, RateChoiceOf);
         return;
     }
+    // Keys are this cost times the column's rates, so they end (in their
+    // last two digits) as few slips do: each mistake is drawn as often as
+    // its ending with its side of the key stands among keys. And keys fall
+    // in the middle of the amounts a type asks for, slips of another column
+    // or year farther out: those nearer the typical key than this key are
+    // drawn more often (WeighedMacrsMistakes).
     double key = 0;
-    const NamedAmounts& mistakes = MacrsMistakes(p.type, p.cost, P, k, key);
-    if (p.type != 2) {
-        ScheduleMistakeChoices(v, key, mistakes, 1, p.cost);
+    const MacrsDraws& draws = kMacrsDraws[size_t(p.type)];
+    if (draws.endingPower <= 0) {
+        const NamedAmounts& plain = MacrsMistakes(p.type, p.cost, P, k, key);
+        ScheduleMistakeChoices(v, key, plain, 1, p.cost);
         return;
     }
-    // The columns' rates of a year lie close together, so a year's
-    // depreciation had the most others within a tenth of it more often
-    // than another choice: such a set is drawn again now and then, the
-    // key's rank kept.
-    SetShapeRedraws again;
-    again.mostWithinTenth = 0.9;
-    again.most = 2;
+    const NamedAmounts& mistakes = MacrsMistakesOf(p.type).Of(p.cost, P, k, key);
+    // Slips so drawn leave the key standing out by the shape of its set
+    // more often (a student who compares the four amounts finds it): a set
+    // where it does (the higher or the lower of the two closest, the one
+    // with the most others within a tenth of it, the middle choice nearest
+    // the midrange) is drawn again now and then as the type's draws say,
+    // the key's rank kept.
     const int rank = std::min(3, int(NextRandom() * 4));
-    ReshapedScheduleChoices(v, key, mistakes, 1, p.cost, rank, again);
+    ReshapedScheduleChoices(v, key, mistakes, 1, p.cost, rank, draws.again);
 }
 
 std::string MacrsDepreciation::StatementText() const {
