@@ -1,6 +1,7 @@
 #include "lessons/table_slips.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -12,17 +13,71 @@
 #include "runner/money_choices.h"
 #include "runner/random.h"
 
-void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
-                      const TableSlipDraw& d) {
-    TellListedMistakes(slips);
+namespace {
+
+constexpr size_t kMost = 24;
+
+// A set of three slips, by the key's rank in it and its kinds of
+// misreading.
+struct Set {
+    std::array<std::uint8_t, 3> at;
+    std::uint8_t rank;
+    std::array<std::uint8_t, 3> kinds;
+    bool keyForm;  // a slip written as the key is (whole dollars or not)
+    double weight;
+};
+
+// Per rank: the least the two shares a set leaves (see below) come to
+// together, and among the sets of that least sum the one nearest even on
+// each side (the row's share over the column's, at or above zero, and at
+// or below it); over the sets with a slip written as the key is and over
+// the others.
+struct Rank {
+    bool any = false;
+    double sum = 9, above = -1, below = 1;  // -1, 1: none
+    int aboveKinds = 0, belowKinds = 0;     // of those sets, as KindsOf gives
+    double weight = 0;
+};
+
+// The misread columns and rows of a set, one number (which sets its
+// shares).
+int KindsOf(const Set& s) { return 4 * s.kinds[TableSlip::Column] + s.kinds[TableSlip::Row]; }
+
+// A problem's sets and how they are drawn.
+struct Listing {
+    long long keyCents = 0;
     // The slips this problem can show, each value once (the first listed).
-    const long long keyCents = CentsIn(key);
-    constexpr size_t kMost = 24;
     std::array<size_t, kMost> shown{};
     std::array<long long, kMost> cents{};
+    size_t count = 0;
+    std::array<Rank, 4>* ranks = nullptr;  // those drawn from
+    bool anyKeyForm = false;
+    double toRow = 0.5;
+    // The sets of rank `rank` and kinds `kinds` a problem draws from.
+    bool Holds(const Set& s, size_t rank, int kinds) const {
+        return s.rank == rank && KindsOf(s) == kinds && (s.keyForm || !anyKeyForm);
+    }
+    // The kinds a rank's set is drawn of: the first with chance `toRow`
+    // where it may lean either way, else the only one.
+    std::array<int, 2> Kinds(const Rank& r) const {
+        if (r.above >= 0 && r.below <= 0) return {r.aboveKinds, r.belowKinds};
+        const int only = r.above >= 0 ? r.aboveKinds : r.belowKinds;
+        return {only, only};
+    }
+};
+
+// Lists a problem's sets into `sets` and how they are drawn into `out`; false
+// where none.
+bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw& d, Listing& out,
+              std::vector<Set>& sets, std::array<Rank, 4>& formRanks, std::array<Rank, 4>& otherRanks) {
+    const long long keyCents = CentsIn(key);
+    out.keyCents = keyCents;
+    auto& shown = out.shown;
+    auto& cents = out.cents;
     std::array<int, kMost> placeOf{};  // in `shown`, by place in `slips`; -1: not shown
     placeOf.fill(-1);
-    size_t count = 0;
+    size_t& count = out.count;
+    count = 0;
     for (size_t i = 0; i < slips.size() && i < kMost; ++i) {
         const TableSlip& s = slips[i];
         if (!(s.value > 0) || !std::isfinite(s.value) || s.value < d.low || s.value > d.high || !(s.weight > 0))
@@ -35,14 +90,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         shown[count] = i;
         cents[count++] = c;
     }
-    // Every set of three, by the key's rank in it and its kinds of misreading.
-    struct Set {
-        std::array<std::uint8_t, 3> at;
-        std::uint8_t rank;
-        std::array<std::uint8_t, 3> kinds;
-        bool keyForm;  // a slip written as the key is (whole dollars or not)
-        double weight;
-    };
+    // Every set of three.
     const bool keyWhole = keyCents % 100 == 0;
     // A student who takes the choices some cell of the right row gives on
     // this problem finds the key among itself and the misread columns, one who
@@ -59,20 +107,8 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         constexpr double kShare[4] = {1, 1.0 / 2, 1.0 / 3, 1.0 / 4};
         return std::array<double, 2>{kShare[s.kinds[TableSlip::Column]], kShare[s.kinds[TableSlip::Row]]};
     };
-    // Per rank: the least the two shares come to together, and among the
-    // sets of that least sum the one nearest even on each side (the row's
-    // share over the column's, at or above zero, and at or below it); over
-    // the sets with a slip written as the key is and over the others.
-    struct Rank {
-        bool any = false;
-        double sum = 9, above = -1, below = 1;  // -1, 1: none
-        int aboveKinds = 0, belowKinds = 0;     // of those sets, as kindsOf gives
-        double weight = 0;
-    };
-    // The misread columns and rows of a set, one number (which sets its
-    // shares).
-    auto kindsOf = [](const Set& s) { return 4 * s.kinds[TableSlip::Column] + s.kinds[TableSlip::Row]; };
-    std::array<Rank, 4> formRanks{}, otherRanks{};
+    formRanks = {};
+    otherRanks = {};
     constexpr double kEps = 1e-9;
     auto note = [&](Rank& r, const Set& s) {
         const auto [row, column] = shares(s);
@@ -81,14 +117,13 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         const double lead = row - column;
         if (lead >= 0 && (r.above < 0 || lead < r.above)) {
             r.above = lead;
-            r.aboveKinds = kindsOf(s);
+            r.aboveKinds = KindsOf(s);
         }
         if (lead <= 0 && (r.below > 0 || lead > r.below)) {
             r.below = lead;
-            r.belowKinds = kindsOf(s);
+            r.belowKinds = KindsOf(s);
         }
     };
-    static thread_local std::vector<Set> sets;
     sets.clear();
     auto fits = [&](const TableSlip& x, size_t a, size_t b, size_t c) {
         if (x.kind != TableSlip::Both) return true;
@@ -117,19 +152,12 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
                 note((set.keyForm ? formRanks : otherRanks)[set.rank], set);
                 sets.push_back(set);
             }
-    if (sets.empty()) {
-        Mistakes mistakes;
-        for (const TableSlip& s : slips) {
-            mistakes.emplace_back(std::string(s.name), s.value, s.weight);
-            mistakes.back().family = s.family;
-        }
-        MoneyChoices(choices, names, key, mistakes, MoneyOptions(d.low, d.high), kCentsForm);
-        return;
-    }
+    if (sets.empty()) return false;
     // Only sets with a slip written as the key is, where there are any
     // (else the key alone ends in whole dollars, or alone does not).
-    const bool anyKeyForm = std::any_of(formRanks.begin(), formRanks.end(), [](const Rank& r) { return r.any; });
-    std::array<Rank, 4>& ranks = anyKeyForm ? formRanks : otherRanks;
+    out.anyKeyForm = std::any_of(formRanks.begin(), formRanks.end(), [](const Rank& r) { return r.any; });
+    std::array<Rank, 4>& ranks = out.anyKeyForm ? formRanks : otherRanks;
+    out.ranks = &ranks;
     // A rank whose best set is worse than two of one kind and one of the
     // other is drawn a tenth as often as the others.
     constexpr double kEdgeRank = 0.1, kMixed = 1.0 / 2 + 1.0 / 3;
@@ -148,17 +176,50 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     }
     // The share of the free ranks' sets that lean to the row's student, so
     // that the problem leans to neither where it can (or half).
-    const double toRow = d.leanToEven && free > kEps ? std::clamp((-lean - freeBelow) / free, 0.0, 1.0) : 0.5;
+    out.toRow = d.leanToEven && free > kEps ? std::clamp((-lean - freeBelow) / free, 0.0, 1.0) : 0.5;
+    return true;
+}
+
+}  // namespace
+
+void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
+                      const TableSlipDraw& d) {
+    TellListedMistakes(slips);
+    static thread_local std::vector<Set> sets;
+    std::array<Rank, 4> formRanks{}, otherRanks{};
+    Listing l;
+    if (!ListSets(key, slips, d, l, sets, formRanks, otherRanks)) {
+        Mistakes mistakes;
+        for (const TableSlip& s : slips) {
+            mistakes.emplace_back(std::string(s.name), s.value, s.weight);
+            mistakes.back().family = s.family;
+        }
+        MoneyChoices(choices, names, key, mistakes, MoneyOptions(d.low, d.high), kCentsForm);
+        return;
+    }
+    const long long keyCents = l.keyCents;
+    const auto& shown = l.shown;
+    const auto& cents = l.cents;
+    const std::array<Rank, 4>& ranks = *l.ranks;
     const size_t rank = DrawByWeight(ranks, [](const Rank& r) { return r.weight; });
     const Rank& drawn = ranks[rank];
-    int want = drawn.above >= 0 ? drawn.aboveKinds : drawn.belowKinds;
-    if (drawn.above >= 0 && drawn.below <= 0) want = NextRandom() < toRow ? drawn.aboveKinds : drawn.belowKinds;
-    auto chosen = [&](const Set& s) { return s.rank == rank && kindsOf(s) == want && (s.keyForm || !anyKeyForm); };
-    static thread_local std::vector<const Set*> candidates;
+    const std::array<int, 2> kinds = l.Kinds(drawn);
+    int want = kinds[0];
+    if (drawn.above >= 0 && drawn.below <= 0) want = NextRandom() < l.toRow ? kinds[0] : kinds[1];
+    static thread_local std::vector<std::pair<const Set*, double>> candidates;
     candidates.clear();
     for (const Set& s : sets)
-        if (chosen(s)) candidates.push_back(&s);
-    const Set* pick = candidates[DrawByWeight(candidates, [](const Set* s) { return s->weight; })];
+        if (l.Holds(s, rank, want)) candidates.push_back({&s, s.weight});
+    if (d.endings && candidates.size() > 1) {
+        // The logarithms of the key and the slips shown, once.
+        std::array<double, kMost + 1> logs{};
+        logs[kMost] = std::log(Dollars(keyCents));
+        for (size_t i = 0; i < l.count; ++i) logs[i] = std::log(Dollars(cents[i]));
+        for (auto& [s, weight] : candidates)
+            weight *= d.endings->Factor({keyCents, cents[s->at[0]], cents[s->at[1]], cents[s->at[2]]},
+                                        {logs[kMost], logs[s->at[0]], logs[s->at[1]], logs[s->at[2]]});
+    }
+    const Set* pick = candidates[DrawByWeight(candidates, [](const auto& c) { return c.second; })].first;
     for (std::string& name : names) name.clear();
     choices[1] = FormatMoneyCents(key);
     std::array<long long, 3> picked{};
@@ -201,4 +262,161 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         names[k + 2] += d.rounded;
         return;
     }
+}
+
+namespace {
+// The ending with rank of a set's slip `i` beside a key of `keyCents`.
+std::uint16_t EndingWithRank(long long keyCents, const std::array<long long, 3>& slips, size_t i) {
+    int rank = keyCents < slips[i];
+    for (size_t j = 0; j < 3; ++j) rank += j != i && slips[j] < slips[i];
+    return std::uint16_t(slips[i] % 100 * 4 + rank);
+}
+}  // namespace
+
+void TableSlipEndings::Add(double key, std::span<const TableSlip> slips, const TableSlipDraw& d, double share) {
+    std::vector<Set> sets;
+    std::array<Rank, 4> formRanks{}, otherRanks{};
+    Listing l;
+    if (!(share > 0) || !ListSets(key, slips, d, l, sets, formRanks, otherRanks)) return;
+    const std::array<Rank, 4>& ranks = *l.ranks;
+    double total = 0;
+    for (const Rank& r : ranks) total += r.any ? r.weight : 0;
+    for (size_t rank = 0; rank < 4; ++rank) {
+        const Rank& r = ranks[rank];
+        if (!r.any || !(r.weight > 0)) continue;
+        const double chance = share * r.weight / total;
+        keys_[size_t(l.keyCents % 100 * 4) + rank] += chance;
+        keyShares_.push_back({key, chance});
+        // (Beside a key in whole dollars a slip is shown rounded: its sets
+        // are drawn by their weights alone.)
+        if (l.keyCents % 100 == 0) continue;
+        const std::array<int, 2> kinds = l.Kinds(r);
+        const bool free = r.above >= 0 && r.below <= 0;
+        for (size_t k = 0; k < 2; ++k) {
+            const double of = free ? (k == 0 ? l.toRow : 1 - l.toRow) : (k == 0 ? 1 : 0);
+            if (!(of > 0)) continue;
+            const size_t first = listed_.size();
+            for (const Set& s : sets) {
+                if (!l.Holds(s, rank, kinds[k])) continue;
+                const std::array<long long, 3> cents{l.cents[s.at[0]], l.cents[s.at[1]], l.cents[s.at[2]]};
+                listed_.push_back({{EndingWithRank(l.keyCents, cents, 0), EndingWithRank(l.keyCents, cents, 1),
+                                    EndingWithRank(l.keyCents, cents, 2)},
+                                   s.weight,
+                                   {std::log(Dollars(l.keyCents)), std::log(Dollars(cents[0])),
+                                    std::log(Dollars(cents[1])), std::log(Dollars(cents[2]))}});
+            }
+            if (listed_.size() > first) groups_.push_back({chance * of, first, listed_.size() - first});
+        }
+    }
+}
+
+void TableSlipEndings::Fit(int rounds) {
+    // An ending with rank that no key shows: drawn this much less often.
+    // A factor stays within kLeast and kMost; a shape's tilt is raised
+    // while it finds the key in more than kShapeShare of the sets (a little
+    // under chance), up to kMostTilt.
+    constexpr double kNoKey = 0.01, kLeast = 1e-3, kMost = 1e3, kShapeShare = 0.22, kMostTilt = 4;
+    for (size_t x = 0; x < kFeatures; ++x) factor_[x] = keys_[x] > 0 ? 1 : kNoKey;
+    // The typical key: the middle one, each as often as asked.
+    std::sort(keyShares_.begin(), keyShares_.end());
+    double keys = 0, below = 0;
+    for (const auto& k : keyShares_) keys += k.second;
+    for (const auto& [key, share] : keyShares_) {
+        typical_ = std::log(key);
+        below += share;
+        if (below >= keys / 2) break;
+    }
+    keyShares_ = {};
+    std::vector<std::array<double, kShapes>> shares(listed_.size());
+    for (size_t i = 0; i < listed_.size(); ++i) {
+        const Ties ties = ShapeTies(listed_[i].logs, typical_);
+        for (size_t r = 0; r < kShapes; ++r) shares[i][r] = ties[r] ? 1.0 / ties[r] : 0;
+    }
+    std::vector<double> weighed(listed_.size());
+    std::array<double, kFeatures> drawn{};
+    for (int round = 0; round < rounds; ++round) {
+        drawn.fill(0);
+        std::array<double, kShapes> taken{};
+        for (const Group& g : groups_) {
+            double sum = 0;
+            for (size_t i = g.first; i < g.first + g.count; ++i) {
+                const Listed& s = listed_[i];
+                double e = 0;
+                for (size_t r = 0; r < kShapes; ++r) e += tilt_[r] * shares[i][r];
+                weighed[i] = s.weight * factor_[s.features[0]] * factor_[s.features[1]] * factor_[s.features[2]] *
+                             std::exp(-e);
+                sum += weighed[i];
+            }
+            if (!(sum > 0)) continue;
+            for (size_t i = g.first; i < g.first + g.count; ++i) {
+                const double p = g.chance * weighed[i] / sum;
+                for (std::uint16_t x : listed_[i].features) drawn[x] += p;
+                for (size_t r = 0; r < kShapes; ++r) taken[r] += p * shares[i][r];
+            }
+        }
+        for (size_t r = 0; r < kShapes; ++r)
+            tilt_[r] = std::clamp(tilt_[r] + 2 * (taken[r] / keys - kShapeShare), 0.0, kMostTilt);
+        for (size_t x = 0; x < kFeatures; ++x) {
+            if (keys_[x] <= 0) continue;
+            factor_[x] = drawn[x] > 0 ? std::clamp(factor_[x] * std::sqrt(3 * keys_[x] / drawn[x]), kLeast, kMost)
+                                      : std::min(kMost, 4 * factor_[x]);
+        }
+    }
+    for (size_t r = 0; r < kShapes; ++r) {
+        tiltBy_[r][0] = 1;
+        for (size_t k = 1; k < 5; ++k) tiltBy_[r][k] = std::exp(-tilt_[r] / double(k));
+    }
+    listed_ = {};
+    groups_ = {};
+}
+
+double TableSlipEndings::Factor(const std::array<long long, 4>& cents, const std::array<double, 4>& logs) const {
+    // (Beside a key in whole dollars one slip is shown rounded to the
+    // dollar, not in the cents fitted.)
+    if (cents[0] % 100 == 0) return 1;
+    const std::array<long long, 3> slips{cents[1], cents[2], cents[3]};
+    double f = 1;
+    for (size_t i = 0; i < 3; ++i) f *= factor_[EndingWithRank(cents[0], slips, i)];
+    const Ties ties = ShapeTies(logs, typical_);
+    for (size_t r = 0; r < kShapes; ++r) f *= tiltBy_[r][ties[r]];
+    return f;
+}
+
+TableSlipEndings::Ties TableSlipEndings::ShapeTies(const std::array<double, 4>& v, double typical) {
+    // From the six pairs' distances: the choices marked the lower and the
+    // higher of a closest pair (bits), and each one's others within a
+    // tenth.
+    constexpr std::array<std::array<int, 2>, 6> kPairs{{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+    std::array<double, 6> gap{};
+    double closest = 1e300;
+    for (size_t p = 0; p < 6; ++p) {
+        gap[p] = std::fabs(v[size_t(kPairs[p][1])] - v[size_t(kPairs[p][0])]);
+        closest = std::min(closest, gap[p]);
+    }
+    static const double kTenth = std::log1p(0.10) + 1e-12;
+    unsigned lower = 0, higher = 0;
+    std::array<int, 4> near{};
+    for (size_t p = 0; p < 6; ++p) {
+        const int a = kPairs[p][0], b = kPairs[p][1];
+        if (gap[p] <= closest + 1e-12) {
+            const int low = v[size_t(a)] < v[size_t(b)] ? a : b;
+            lower |= 1u << low;
+            higher |= 1u << (a + b - low);
+        }
+        if (gap[p] <= kTenth) {
+            ++near[size_t(a)];
+            ++near[size_t(b)];
+        }
+    }
+    Ties ties{};
+    ties[0] = lower & 1 ? std::uint8_t(std::popcount(lower)) : 0;
+    ties[1] = higher & 1 ? std::uint8_t(std::popcount(higher)) : 0;
+    const int most = std::max(std::max(near[0], near[1]), std::max(near[2], near[3]));
+    if (near[0] == most) ties[2] = std::uint8_t(std::count(near.begin(), near.end(), most));
+    std::array<double, 4> off{};
+    for (size_t c = 0; c < 4; ++c) off[c] = std::fabs(v[c] - typical);
+    const double nearest = std::min(std::min(off[0], off[1]), std::min(off[2], off[3]));
+    if (off[0] <= nearest + 1e-9)
+        for (double x : off) ties[3] += x <= nearest + 1e-9;
+    return ties;
 }

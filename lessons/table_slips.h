@@ -3,8 +3,11 @@
 // for the lessons whose key is read from a table by a row and a column (a
 // loan's payment, an insurance premium).
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runner/choices.h"
 
@@ -32,6 +35,8 @@ inline constexpr std::string_view kRoundedToTheDollar = ", the payment rounded t
 // The same beside an insurance premium.
 inline constexpr std::string_view kPremiumRoundedToTheDollar = ", the premium rounded to the dollar";
 
+class TableSlipEndings;
+
 // How TableSlipChoices draws a problem's set.
 struct TableSlipDraw {
     double low = 0, high = 1e300;  // no choice outside [low, high]
@@ -40,6 +45,9 @@ struct TableSlipDraw {
     // can).
     bool leanToEven = false;
     std::string_view rounded = kRoundedToTheDollar;  // see below
+    // How often each set of the rank and kinds drawn is drawn beside its
+    // slips' weights, by the cents they end in (none: by the weights).
+    const TableSlipEndings* endings = nullptr;
 };
 
 // Choices 1..4 of an amount read from a table: the key (in cents) and
@@ -58,3 +66,69 @@ struct TableSlipDraw {
 // draws from them.
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
                       const TableSlipDraw& d);
+
+// How often TableSlipChoices draws a set among those of the key's rank and
+// the kinds it drew, by the last two digits of each slip's cents with its
+// rank among the four. A type's keys are a few table numbers times a round
+// amount, so they end in some cents more often than others, and the slips
+// beside them, other numbers of the table, in others: a student who
+// remembers the cents earlier keys ended in, at their rank, would pick the
+// one choice that ends as keys did. Fitted once over every problem of a
+// type (Add each with its share of the problems, then Fit): a set is drawn
+// by a factor for each of its slips' endings with rank, moved round by
+// round so that each ending with rank that keys show stands on slips about
+// three times as often as on keys (as often per choice), and one no key
+// shows seldom. Sets drawn by their endings alone would leave the key more
+// often where a student who compares the four amounts looks for it (see
+// ShapeTies): a tilt against each such shape is fitted with the factors.
+// Only which set of the rank and kinds drawn moves: the key's rank and the
+// kinds of misreading beside it are drawn as before.
+class TableSlipEndings {
+public:
+    TableSlipEndings() {
+        factor_.fill(1);
+        keys_.fill(0);
+    }
+    void Add(double key, std::span<const TableSlip> slips, const TableSlipDraw& d, double share);
+    // `rounds` of moving the factors and the tilts.
+    void Fit(int rounds);
+    // A set's factor: the key's amount and its slips' in cents (the key's
+    // first), and the logarithms of the four amounts.
+    double Factor(const std::array<long long, 4>& cents, const std::array<double, 4>& logs) const;
+
+private:
+    static constexpr size_t kFeatures = 400;  // 100 endings, each at 4 ranks
+    std::array<double, kFeatures> factor_, keys_;
+    // The shapes of a set in which a student who compares the four amounts
+    // picks the key: the lower or the higher of the two closest (by ratio),
+    // the one with the most others within a tenth, the one nearest the
+    // typical key (the middle one). A set's share of the key by a shape is
+    // one over the choices tied with it, and the tilt against a shape is
+    // raised while it finds the key in more than a little under a quarter
+    // of the sets as drawn.
+    static constexpr size_t kShapes = 4;
+    // By each shape, how many choices share the key's best score (0: the
+    // key does not score best); of the logarithms of the four amounts and
+    // of the typical key.
+    using Ties = std::array<std::uint8_t, kShapes>;
+    static Ties ShapeTies(const std::array<double, 4>& logs, double typical);
+    std::array<double, kShapes> tilt_{};
+    // The tilt's factor by each shape where the key ties with k choices.
+    std::array<std::array<double, 5>, kShapes> tiltBy_{};
+    double typical_ = 0;  // its logarithm
+    std::vector<std::pair<double, double>> keyShares_;  // each key with its share, till Fit
+    // The sets of every problem as fitted: each group of one problem's rank
+    // and kinds, with the chance it is drawn, and its sets' slips' endings
+    // with rank and weights. Kept till Fit.
+    struct Listed {
+        std::array<std::uint16_t, 3> features;
+        double weight;
+        std::array<double, 4> logs;  // of the four amounts, the key's first
+    };
+    struct Group {
+        double chance;
+        size_t first, count;
+    };
+    std::vector<Listed> listed_;
+    std::vector<Group> groups_;
+};

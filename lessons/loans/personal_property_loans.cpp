@@ -81,31 +81,35 @@ void PersonalPropertyLoans::GenerateProblem(Visit& v) {
     ComputePayment();
 }
 
-void PersonalPropertyLoans::MakeChoices(Visit& v) {
-    const bool remodeling = v.ProblemType == 2;
-    const double L = p.LoanAmount, i = p.PeriodRate, annual = p.AnnualRate / 100.0;
-    const int n = p.Periods;
-    // The table's numbers by the rate per period in half points (2% to
-    // 6%) and the number of periods, worked once.
+namespace {
+// The table's numbers by the rate per period in half points (2% to 6%) and
+// the number of periods, worked once.
+const auto& TableNumbers() {
     static const auto kNumbers = [] {
         std::array<std::array<double, kTablePeriods + 1>, 13> numbers{};
         for (int half = 4; half <= 12; ++half)
             for (int m = 1; m <= kTablePeriods; ++m)
-                numbers[size_t(half)][size_t(m)] = AmortizationNumber(half / 200.0, m);
+                numbers[size_t(half)][size_t(m)] = PersonalPropertyLoans::AmortizationNumber(half / 200.0, m);
         return numbers;
     }();
+    return kNumbers;
+}
+
+// The misreadings of a problem's table and the bounds of its choices.
+TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling, std::vector<TableSlip>& slips) {
+    const double L = p.LoanAmount, i = p.PeriodRate, annual = p.AnnualRate / 100.0;
+    const int n = p.Periods;
     // The payment on the loan with the table's number for rate r per
     // period and m periods; none where the table has no such number.
     auto payment = [L](double r, int m) {
         const long half = std::lround(r * 200);
         if (m < 1 || m > kTablePeriods || half < 4 || half > 12) return 0.0;
-        return RoundCents(L * kNumbers[size_t(half)][size_t(m)]);
+        return RoundCents(L * TableNumbers()[size_t(half)][size_t(m)]);
     };
     // The table misread: the column (the payments' row right), or the row
     // (the rate's column right). A row or column misread to either side of
     // the right one is one family.
     const int perYear = remodeling ? 4 : 2;
-    static thread_local std::vector<TableSlip> slips;
     slips.clear();
     using K = TableSlip::Kind;
     slips.push_back({"the column of the next higher rate", payment(i + 0.005, n), K::Column, 1});
@@ -136,13 +140,63 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     // The payments repay the loan, and each costs no more than a year's
     // interest on all of it besides (for a remodeling on the whole cost).
     const double borrowed = remodeling ? p.RemodelCost : L;
+    return {.low = L / n, .high = borrowed / n + borrowed * annual};
+}
+
+// How often each set of a type's misreadings is drawn by the cents they end
+// in (TableSlipEndings), fitted over every problem the lesson draws.
+TableSlipEndings FitEndings(bool remodeling) {
+    TableSlipEndings fit;
+    std::vector<TableSlip> slips;
+    PersonalPropertyLoans::Problem p;
+    auto add = [&](double chance) {
+        p.AmortNumber = PersonalPropertyLoans::AmortizationNumber(p.PeriodRate, p.Periods);
+        p.Payment = RoundCents(p.LoanAmount * p.AmortNumber);
+        const TableSlipDraw d = ListSlips(p, remodeling, slips);
+        fit.Add(p.Payment, slips, d, chance);
+    };
+    for (const auto& [amount, ac] : RoundedDraws(50000, 70000, 500, false)) {
+        if (!remodeling) {
+            p.LoanAmount = amount;
+            for (const auto& [n, nc] : RoundedDraws(18, 30, 6, false))
+                for (const auto& [rate, rc] : RoundedDraws(8, 12, 2, false)) {
+                    p.Periods = int(n);
+                    p.AnnualRate = int(rate);
+                    p.PeriodRate = rate / 100 / 2;
+                    add(ac * nc * rc);
+                }
+            continue;
+        }
+        p.RemodelCost = amount;
+        for (const auto& [down, dc] : RoundedDraws(0.15 * amount, 0.2 * amount, 500, true))
+            for (const auto& [years, yc] : RoundedDraws(5, 7, 1, false))
+                for (const auto& [rate, rc] : RoundedDraws(10, 12, 2, false)) {
+                    p.DownPayment = down;
+                    p.LoanAmount = amount - down;
+                    p.Years = int(years);
+                    p.Periods = 4 * p.Years;
+                    p.AnnualRate = int(rate);
+                    p.PeriodRate = rate / 100 / 4;
+                    add(ac * dc * yc * rc);
+                }
+    }
+    fit.Fit(6);
+    return fit;
+}
+}  // namespace
+
+void PersonalPropertyLoans::MakeChoices(Visit& v) {
+    const bool remodeling = v.ProblemType == 2;
+    static thread_local std::vector<TableSlip> slips;
+    TableSlipDraw d = ListSlips(p, remodeling, slips);
+    static const std::array<TableSlipEndings, 2> kEndings{FitEndings(false), FitEndings(true)};
     // (The sets are not leaned to even out the two table marks problem by
     // problem: the table's edges the problems reach, the highest rate and
     // the last row, lean each way about as often, and sets leaned to
     // misread rows would put semiannual payments' nearest misreadings
     // beside the key more often.)
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips,
-                     {.low = L / n, .high = borrowed / n + borrowed * annual});
+    d.endings = &kEndings[size_t(remodeling)];
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, d);
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {

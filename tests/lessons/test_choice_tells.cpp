@@ -279,10 +279,15 @@ const std::vector<OpenType> kOpen = {
     {"REAL ESTATE LOANS", 3, 1, 40.2, 0},
     {"REAL ESTATE LOANS", 3, 2, 38.5, 0},
     // The keys are nine (six) table numbers times a loan of whole $500s,
-    // the misreadings other numbers: a student who remembers the last
-    // digits of earlier keys with their rank finds it.
-    {"PERSONAL PROPERTY LOANS", 3, 1, 38.6, 0},
-    {"PERSONAL PROPERTY LOANS", 3, 2, 41.6, 0},
+    // the misreadings other numbers: the sets are drawn so that each slip's
+    // cents, at its rank among the four, stand on slips about three times
+    // as often as on keys, but only among the sets of the key's rank and
+    // the kinds of misreading the table marks leave it (kOpenStatement), so
+    // a student who remembers the cents of earlier keys with their rank
+    // (type 1), or the size of the typical key (type 2), still finds it a
+    // little more often than 1.2 times chance.
+    {"PERSONAL PROPERTY LOANS", 3, 1, 33.7, 0},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 34.7, 0},
     // What a student remembers of earlier keys, learned on each half of the
     // problems and tried on the other, over several ways of halving them,
     // finds these keys a little more often than 1.2 times chance: their
@@ -618,9 +623,9 @@ const std::vector<OpenFigure> kOpenLearner = {
      "(100% plus it, once or twice, or plus its square), which stand to one another and to the key in ratios the "
      "percent sets, and the cost copied with two digits swapped, worked right or with the percent taken of it, "
      "stands to the key or to that slip as the swap sets"},
-    {"PERSONAL PROPERTY LOANS", 3, 1, 68.1,
+    {"PERSONAL PROPERTY LOANS", 3, 1, 65.2,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"PERSONAL PROPERTY LOANS", 3, 2, 71.8,
+    {"PERSONAL PROPERTY LOANS", 3, 2, 71.2,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"REAL ESTATE LOANS", 3, 1, 57.0,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
