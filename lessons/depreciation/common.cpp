@@ -194,23 +194,15 @@ public:
         form_.redraw = redraw;
         form_.typical = typical;
         listed_ = mistakes.first(std::min(mistakes.size(), kMostMistakes));
-        // With the key's rank given, only the mistakes the options let
-        // stand (to the dollar, of weight, within the bounds and the band,
-        // not the key's amount) are drawn from, in their order: the others
-        // are passed over by every draw alike.
-        const bool onlyStanding = rank_ >= 0;
-        size_t kept = 0;
         const long long wholeKey = (long long)RoundWhole(key);
         for (size_t i = 0; i < listed_.size(); ++i) {
-            const double rounded = RoundWhole(mistakes[i].value);
-            if (onlyStanding && !StandsBesideKey(rounded, mistakes[i].weight, key, o_.low, o_.high)) continue;
-            NamedAmount& m = *std::construct_at(&weighed_[kept++], mistakes[i]);
+            NamedAmount& m = *std::construct_at(&weighed_[i], mistakes[i]);
             // A mistake that is a whole or half percent change of the key
             // (a year of two, the rate halved) is drawn seldom: a student
             // who finds the relation among the choices takes the key.
-            if (PercentChangeOfKey(wholeKey, (long long)rounded)) m.weight *= kPercentChangeWeight;
+            if (PercentChangeOfKey(wholeKey, (long long)RoundWhole(m.value))) m.weight *= kPercentChangeWeight;
         }
-        draws_.emplace(key, std::span<const NamedAmount>(weighed_, kept), o_, form_);
+        draws_.emplace(key, std::span<const NamedAmount>(weighed_, listed_.size()), o_, form_);
     }
 
     // One set drawn as ScheduleMistakeChoices draws it, the amounts shown
@@ -243,7 +235,7 @@ private:
     MistakeOptions o_;
     MoneyForm form_;
     std::span<const NamedAmount> listed_;
-    // (Made up to the count drawn from only: none past it is read.)
+    // (Made up to the count listed only: none past it is read.)
     union {
         NamedAmount weighed_[kMostMistakes];
     };
