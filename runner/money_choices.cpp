@@ -612,12 +612,21 @@ struct MoneyChoiceDraws::Whole {
 MoneyChoiceDraws::MoneyChoiceDraws(double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
                                    const MoneyForm& form, std::span<const double> avoidAmounts)
     : key_(key), mistakes_(mistakes), o_(o), form_(form), avoid_(avoidAmounts.begin(), avoidAmounts.end()) {
-    auto whole = std::make_unique<Whole>();
+    std::unique_ptr<Whole> whole = spare_ ? std::move(spare_) : std::make_unique<Whole>();
     SetUpWholeDollars(whole->draws, key, mistakes, o, form, avoid_);
-    if (whole->draws) whole_ = std::move(whole);
+    if (whole->draws)
+        whole_ = std::move(whole);
+    else
+        spare_ = std::move(whole);
 }
 
-MoneyChoiceDraws::~MoneyChoiceDraws() = default;
+std::unique_ptr<MoneyChoiceDraws::Whole> MoneyChoiceDraws::spare_;
+
+MoneyChoiceDraws::~MoneyChoiceDraws() {
+    if (!whole_ || spare_) return;
+    whole_->draws.reset();
+    spare_ = std::move(whole_);
+}
 
 void MoneyChoiceDraws::operator()(ChoiceTexts& choices, ChoiceNames& names) {
     if (!whole_) {

@@ -92,6 +92,9 @@ private:
     // Null where the set cannot be drawn in whole dollars: MoneyChoices
     // itself draws it then.
     std::unique_ptr<Whole> whole_;
+    // The room of the draws made last, kept for the next (one thread):
+    // a type makes draws of its own at every problem.
+    static std::unique_ptr<Whole> spare_;
 };
 
 // A draw of the distractors in two steps, for types whose usual mistakes

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -170,12 +171,14 @@ bool PercentChangeOfKey(long long key, long long x) {
 constexpr double kPercentChangeWeight = 0.05;
 
 // The draws of ScheduleMistakeChoices, set up once for all the sets a
-// problem draws: the options, the form and the mistakes weighed.
+// problem draws: the options, the form, the mistakes weighed and the
+// whole-dollar draws of them. A set is drawn as amounts and written out
+// only once it is taken.
 class ScheduleSetDraws {
 public:
     ScheduleSetDraws(double key, std::span<const NamedAmount> mistakes, double low, double high, int rank,
                      const MoneyForm::Redraws& redraw, double typical)
-        : key_(key), rank_(rank) {
+        : rank_(rank) {
         // A set drawn again keeps the key's rank: drawn once, here.
         if (rank_ < 0 && redraw.most > 0) rank_ = std::min(3, int(NextRandom() * 4));
         if (rank_ >= 0) {
@@ -190,68 +193,29 @@ public:
         form_.roundToDollar = true;
         form_.redraw = redraw;
         form_.typical = typical;
-        // With the key's rank given, the mistakes are named once here for
-        // all the sets, not again at each, and only those the options let
-        // stand (to the dollar, of weight, within the bounds and the band,
-        // not the key's amount), in their order: the others are passed
-        // over by every draw alike.
-        const bool naming = rank_ >= 0;
-        Mistakes& named = Named();
-        std::vector<std::string>& spare = SpareNames();
-        size_t kept = 0;
-        n_ = std::min(mistakes.size(), kMostMistakes);
+        listed_ = mistakes.first(std::min(mistakes.size(), kMostMistakes));
         const long long wholeKey = (long long)RoundWhole(key);
-        for (size_t i = 0; i < n_; ++i) {
+        for (size_t i = 0; i < listed_.size(); ++i) {
             NamedAmount& m = *std::construct_at(&weighed_[i], mistakes[i]);
-            const double rounded = RoundWhole(m.value);
-            if (naming && !StandsBesideKey(rounded, m.weight, key, o_.low, o_.high)) continue;
             // A mistake that is a whole or half percent change of the key
             // (a year of two, the rate halved) is drawn seldom: a student
             // who finds the relation among the choices takes the key.
-            if (PercentChangeOfKey(wholeKey, (long long)rounded)) m.weight *= kPercentChangeWeight;
-            if (!naming) continue;
-            // (Most problems name what the one before named in the same
-            // place: such a name is kept as it is.)
-            if (kept < named.size() && named[kept].name == m.name) {
-                Mistake& k = named[kept++];
-                k.value = m.value;
-                k.weight = m.weight;
-                k.family = m.family;
-                k.text.clear();
-                continue;
-            }
-            if (kept == named.size() && !spare.empty()) {
-                named.emplace_back(std::move(spare.back()), 0);
-                spare.pop_back();
-            }
-            PutNamedAmount(named, kept++, m);
+            if (PercentChangeOfKey(wholeKey, (long long)RoundWhole(m.value))) m.weight *= kPercentChangeWeight;
         }
-        // (Each problem keeps a number of its own: the names past it are
-        // kept aside with their room.)
-        while (naming && named.size() > kept) {
-            spare.push_back(std::move(named.back().name));
-            named.pop_back();
-        }
+        draws_.emplace(key, std::span<const NamedAmount>(weighed_, listed_.size()), o_, form_);
     }
 
-    // One set into v's choices, as ScheduleMistakeChoices draws it; the
-    // amounts shown (the key's first) in `shown` where asked for.
-    void draw(Visit& v, std::array<double, 4>* asked = nullptr) {
-        std::array<double, 4> own{};
-        std::array<double, 4>& shown = asked ? *asked : own;
+    // One set drawn as ScheduleMistakeChoices draws it, the amounts shown
+    // (the key's first) in `shown`: written into v's choices only by
+    // write() where drawn in whole dollars.
+    void draw(Visit& v, std::array<double, 4>& shown) {
         v.CorrectChoice = 1;
         // Where a side has no room for a spread value, the other side's
         // mistakes stand in and the key's rank moves: a rank given is drawn
         // for again a few times.
         for (int attempt = 0;; ++attempt) {
-            if (rank_ < 0) {
-                MoneyChoices(v.Choices, v.ChoiceMistakes, key_, {weighed_, n_}, o_, form_);
-            } else {
-                TellListedMistakes(std::span<const NamedAmount>(weighed_, n_));
-                MoneyChoices(v.Choices, v.ChoiceMistakes, key_, Named(), o_, form_);
-            }
-            if (rank_ < 0 && !asked) break;
-            for (size_t c = 0; c < 4; ++c) shown[c] = AmountShown(v.Choices[c + 1]);
+            TellListedMistakes(listed_);
+            draws_->drawAmounts(v.Choices, v.ChoiceMistakes, shown);
             if (rank_ < 0 || attempt >= 4) break;
             int below = 0;
             for (size_t c = 1; c < 4; ++c) below += shown[c] < shown[0];
@@ -259,34 +223,33 @@ public:
         }
     }
 
-private:
-    // The list named for the sets of a rank given (one thread draws them).
-    static Mistakes& Named() {
-        static Mistakes named;
-        return named;
-    }
-    static std::vector<std::string>& SpareNames() {
-        static std::vector<std::string> spare;
-        return spare;
+    // The set drawn last into v's choices.
+    void write(Visit& v) {
+        v.CorrectChoice = 1;
+        draws_->write(v.Choices, v.ChoiceMistakes);
     }
 
+private:
     static constexpr size_t kMostMistakes = 40;
-    double key_;
     int rank_;
     MistakeOptions o_;
     MoneyForm form_;
-    // (Made up to n_ only: none past it is read.)
+    std::span<const NamedAmount> listed_;
+    // (Made up to the count listed only: none past it is read.)
     union {
         NamedAmount weighed_[kMostMistakes];
     };
-    size_t n_ = 0;
+    std::optional<MoneyChoiceDraws> draws_;
 };
 
 }  // namespace
 
 void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
                             int rank, const MoneyForm::Redraws& redraw, double typical) {
-    ScheduleSetDraws(key, mistakes, low, high, rank, redraw, typical).draw(v);
+    ScheduleSetDraws draws(key, mistakes, low, high, rank, redraw, typical);
+    std::array<double, 4> shown{};
+    draws.draw(v, shown);
+    draws.write(v);
 }
 
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,
@@ -921,11 +884,12 @@ void ReshapedScheduleChoices(Visit& v, double key, std::span<const NamedAmount> 
     ScheduleSetDraws draws(key, mistakes, low, high, rank, {}, 0);
     for (int attempt = 0;; ++attempt) {
         std::array<double, 4> x{};
-        draws.draw(v, &x);
+        draws.draw(v, x);
         if (attempt >= again.most) break;
         const double chance = ReshapeChance(x, again);
         if (chance <= 0 || NextRandom() >= chance) break;
     }
+    draws.write(v);
 }
 
 }  // namespace depreciation
