@@ -276,6 +276,15 @@ const std::vector<OpenType> kOpen = {
     // other right (so that no table mark singles the key out): a misread
     // column lies a step beside the key, a misread row far from it, so the
     // key is most often among the choices with the most others near them.
+    // The floor: every column a step off lies within 2.6% of its key (110
+    // of 110 cells), a half point off within 5% (98 of 100), a misread row
+    // within 5% in 14 of 168; so with c misread columns in a set the key
+    // has c others within 5% and no other choice more, and it ties for the
+    // most in every such set, 1/(c + 1) of them at best, the kinds of
+    // misreading drawn being held where the statement's marks need them.
+    // Sets drawn among those of the key's rank and kinds by a fit against
+    // this shape (and the others a student compares) reached 36% at best,
+    // the learner over the relations rising past its figure each time.
     {"REAL ESTATE LOANS", 3, 1, 40.2, 0},
     {"REAL ESTATE LOANS", 3, 2, 38.5, 0},
     // The keys are nine (six) table numbers times a loan of whole $500s,
