@@ -288,8 +288,8 @@ void TableSlipEndings::Add(double key, std::span<const TableSlip> slips, const T
         keys_[size_t(l.keyCents % 100 * 4) + rank] += chance;
         keyShares_.push_back({key, chance});
         // (Beside a key in whole dollars a slip is shown rounded: its sets
-        // are drawn by their weights alone.)
-        if (l.keyCents % 100 == 0) continue;
+        // are drawn by their weights alone, unless wholeKeys.)
+        if (l.keyCents % 100 == 0 && !wholeKeys) continue;
         const std::array<int, 2> kinds = l.Kinds(r);
         const bool free = r.above >= 0 && r.below <= 0;
         for (size_t k = 0; k < 2; ++k) {
@@ -313,9 +313,9 @@ void TableSlipEndings::Add(double key, std::span<const TableSlip> slips, const T
 void TableSlipEndings::Fit(int rounds) {
     // An ending with rank that no key shows: drawn this much less often.
     // A factor stays within kLeast and kMost; a shape's tilt is raised
-    // while it finds the key in more than kShapeShare of the sets (a little
-    // under chance), up to kMostTilt.
-    constexpr double kNoKey = 0.01, kLeast = 1e-3, kMost = 1e3, kShapeShare = 0.22, kMostTilt = 4;
+    // while it finds the key in more than shapeShare of the sets, up to
+    // mostTilt.
+    constexpr double kNoKey = 0.01, kLeast = 1e-3, kMost = 1e3;
     for (size_t x = 0; x < kFeatures; ++x) factor_[x] = keys_[x] > 0 ? 1 : kNoKey;
     // The typical key: the middle one, each as often as asked.
     std::sort(keyShares_.begin(), keyShares_.end());
@@ -355,7 +355,7 @@ void TableSlipEndings::Fit(int rounds) {
             }
         }
         for (size_t r = 0; r < kShapes; ++r)
-            tilt_[r] = std::clamp(tilt_[r] + 2 * (taken[r] / keys - kShapeShare), 0.0, kMostTilt);
+            tilt_[r] = std::clamp(tilt_[r] + 2 * (taken[r] / keys - shapeShare), 0.0, mostTilt);
         for (size_t x = 0; x < kFeatures; ++x) {
             if (keys_[x] <= 0) continue;
             factor_[x] = drawn[x] > 0 ? std::clamp(factor_[x] * std::sqrt(3 * keys_[x] / drawn[x]), kLeast, kMost)
@@ -372,8 +372,8 @@ void TableSlipEndings::Fit(int rounds) {
 
 double TableSlipEndings::Factor(const std::array<long long, 4>& cents, const std::array<double, 4>& logs) const {
     // (Beside a key in whole dollars one slip is shown rounded to the
-    // dollar, not in the cents fitted.)
-    if (cents[0] % 100 == 0) return 1;
+    // dollar, not in the cents fitted, unless wholeKeys.)
+    if (cents[0] % 100 == 0 && !wholeKeys) return 1;
     const std::array<long long, 3> slips{cents[1], cents[2], cents[3]};
     double f = 1;
     for (size_t i = 0; i < 3; ++i) f *= factor_[EndingWithRank(cents[0], slips, i)];

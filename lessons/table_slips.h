@@ -89,6 +89,13 @@ public:
         factor_.fill(1);
         keys_.fill(0);
     }
+    // Sets beside a key in whole dollars are drawn by their weights alone
+    // unless this is set (for a type whose misreadings, like its keys, come
+    // out whole, so that none is shown rounded): then they are fitted too.
+    bool wholeKeys = false;
+    // The share of the sets as drawn above which the tilt against a shape
+    // is raised (a little under chance), and the most it is raised to.
+    double shapeShare = 0.22, mostTilt = 4;
     void Add(double key, std::span<const TableSlip> slips, const TableSlipDraw& d, double share);
     // `rounds` of moving the factors and the tilts.
     void Fit(int rounds);

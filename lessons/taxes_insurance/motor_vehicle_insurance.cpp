@@ -1,6 +1,9 @@
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 
+#include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -227,36 +230,32 @@ void MotorVehicleInsurance::GenerateProblem(Visit& v) {
     PricePolicy(v.ProblemType);
 }
 
-// Each distractor is the premium a student reaches by misreading one cell
-// of the tables, as on a loan's payment table: the territory's rows (every
-// premium read from another territory's rows, the next one up or down the
-// tables), or a column the statement picks (the liability or property
-// damage premium read from the neighbouring limits, comprehensive and
-// collision from the neighbouring symbol or age group). A student who
-// reads the territory's rows but not the columns finds the key among
-// itself and the misread columns, one who reads the columns in any
-// territory among itself and the misread territories (TableSlipChoices).
-// The territories' premiums stand in one order for every column (territory
-// 2 the cheapest, then 1, 4 and 3), so the next territory's lie on one side
-// of the key: from territory 1 or 4, with one neighbour, the second student
-// keeps half the key at best.
-void MotorVehicleInsurance::MakeChoices(Visit& v) {
-    const double factor = v.ProblemType == 2 ? p.factor : 1;
+namespace {
+using M = MotorVehicleInsurance;
+
+// The premium read from the tables' cells, times the youthful operator's
+// factor (1 over 25).
+double Premium(size_t territory, size_t limits, size_t damage, size_t group, size_t symbol, double factor) {
+    return RoundCents((M::LiabilityPremiums[territory][limits] + M::PropertyDamagePremiums[territory][damage] +
+                       M::ComprehensivePremiums[territory][group][symbol] +
+                       M::CollisionPremiums[territory][group][symbol] + M::UninsuredMotoristPremiums[territory]) *
+                      factor);
+}
+
+// The misreadings of a problem's tables into `slips` (their count) and the
+// bounds of its choices; `factor` the youthful operator's (1 over 25).
+TableSlipDraw ListSlips(const M::Problem& p, double factor, std::array<TableSlip, 10>& slips, size_t& n) {
     const size_t t = size_t(p.territory), g = size_t(p.ageGroup), s = size_t(p.symbol);
     const size_t l = size_t(p.limits), d = size_t(p.damageLimit);
     const auto premium = [&](size_t territory, size_t limits, size_t damage, size_t group, size_t symbol) {
-        return RoundCents((LiabilityPremiums[territory][limits] + PropertyDamagePremiums[territory][damage] +
-                           ComprehensivePremiums[territory][group][symbol] +
-                           CollisionPremiums[territory][group][symbol] + UninsuredMotoristPremiums[territory]) *
-                          factor);
+        return Premium(territory, limits, damage, group, symbol, factor);
     };
     static const std::array<std::string, 5> kTerritoryRows = {"", "premiums read from territory 1's rows",
                                                               "premiums read from territory 2's rows",
                                                               "premiums read from territory 3's rows",
                                                               "premiums read from territory 4's rows"};
     using K = TableSlip::Kind;
-    std::array<TableSlip, 10> slips;
-    size_t n = 0;
+    n = 0;
     for (size_t other : {t - 1, t + 1})
         if (other >= 1 && other <= 4) slips[n++] = {kTerritoryRows[other], premium(other, l, d, g, s), K::Row};
     // Each column's two neighbours are one family: a set with both would
@@ -278,11 +277,82 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
             slips[n++] = {"comprehensive and collision from the neighbouring age group", premium(t, l, d, other, s),
                           K::Column, 4};
     // Another territory's premiums lie from 0.4 to 2.5 times this one's.
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.premium, std::span<const TableSlip>(slips.data(), n),
-                     {.low = p.premium / kTerritoryBand,
-                      .high = p.premium * kTerritoryBand,
-                      .leanToEven = true,
-                      .rounded = kPremiumRoundedToTheDollar});
+    return {.low = p.premium / kTerritoryBand,
+            .high = p.premium * kTerritoryBand,
+            .leanToEven = true,
+            .rounded = kPremiumRoundedToTheDollar};
+}
+
+// How often each set is drawn by the cents its misreadings end in and by
+// the shapes of the four amounts (TableSlipEndings), fitted over every
+// problem a type draws.
+TableSlipEndings FitEndings(bool young) {
+    TableSlipEndings fit;
+    // The keys over 25 are whole dollars, as are their misreadings.
+    fit.wholeKeys = true;
+    // The misread columns lie a few percent from the key, the territories
+    // far off, and the fit moves only which set of the key's rank and kinds
+    // is drawn: tilted against the shapes only while one finds the key in
+    // more than 30% of the sets, the choices' shapes fall to about 38%;
+    // tilted harder, the relations among the choices tell the key more
+    // often than before.
+    fit.shapeShare = 0.3;
+    fit.mostTilt = 8;
+    std::array<TableSlip, 10> slips;
+    M::Problem p;
+    // Age groups 3 and 5 are drawn again: the others each a quarter.
+    constexpr std::array<int, 4> kGroups{1, 2, 4, 6};
+    // Under 21 from 18 to 23 half the time; with training or without.
+    const std::vector<std::pair<double, double>> factors =
+        young ? std::vector<std::pair<double, double>>{{M::YouthfulOperatorFactors[1][1], 0.25},
+                                                       {M::YouthfulOperatorFactors[1][2], 0.25},
+                                                       {M::YouthfulOperatorFactors[2][1], 0.25},
+                                                       {M::YouthfulOperatorFactors[2][2], 0.25}}
+              : std::vector<std::pair<double, double>>{{1.0, 1.0}};
+    for (int territory = 1; territory <= 4; ++territory)
+        for (int limits = 1; limits <= 5; ++limits)
+            for (int damage = 1; damage <= 4; ++damage)
+                for (int group : kGroups)
+                    for (int symbol = 6; symbol <= 8; ++symbol)
+                        for (const auto& [factor, chance] : factors) {
+                            p.territory = territory;
+                            p.limits = limits;
+                            p.damageLimit = damage;
+                            p.ageGroup = group;
+                            p.symbol = symbol;
+                            p.premium = Premium(size_t(territory), size_t(limits), size_t(damage), size_t(group),
+                                                size_t(symbol), factor);
+                            size_t n = 0;
+                            const TableSlipDraw d = ListSlips(p, factor, slips, n);
+                            fit.Add(p.premium, std::span<const TableSlip>(slips.data(), n), d,
+                                    chance / (4 * 5 * 4 * 4 * 3));
+                        }
+    fit.Fit(40);
+    return fit;
+}
+}  // namespace
+
+// Each distractor is the premium a student reaches by misreading one cell
+// of the tables, as on a loan's payment table: the territory's rows (every
+// premium read from another territory's rows, the next one up or down the
+// tables), or a column the statement picks (the liability or property
+// damage premium read from the neighbouring limits, comprehensive and
+// collision from the neighbouring symbol or age group). A student who
+// reads the territory's rows but not the columns finds the key among
+// itself and the misread columns, one who reads the columns in any
+// territory among itself and the misread territories (TableSlipChoices).
+// The territories' premiums stand in one order for every column (territory
+// 2 the cheapest, then 1, 4 and 3), so the next territory's lie on one side
+// of the key: from territory 1 or 4, with one neighbour, the second student
+// keeps half the key at best.
+void MotorVehicleInsurance::MakeChoices(Visit& v) {
+    const bool young = v.ProblemType == 2;
+    std::array<TableSlip, 10> slips;
+    size_t n = 0;
+    TableSlipDraw d = ListSlips(p, young ? p.factor : 1, slips, n);
+    static const std::array<TableSlipEndings, 2> kEndings{FitEndings(false), FitEndings(true)};
+    d.endings = &kEndings[size_t(young)];
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.premium, std::span<const TableSlip>(slips.data(), n), d);
 }
 
 std::string MotorVehicleInsurance::StatementText(int type) const {

@@ -344,15 +344,20 @@ const std::vector<OpenType> kOpen = {
     // misread column a few percent from it, so the key stands among the
     // close choices with the misread columns, the misread territories
     // apart, and where the misread columns lie on both sides of it, it is
-    // the one choice near both (the most others within 10%). Squares of a
+    // the one choice near both (the most others within 10%). Among the
+    // sets of the key's rank and kinds of misreading (which the table
+    // marks leave), those in which a shape of the four amounts finds the
+    // key are drawn less often, fitted over every problem (41.1% and 41.4%
+    // before); fitted harder, the shapes stayed near 38% and the learner
+    // rose over its figure (kOpenLearner). Squares of a
     // territory slip and a column slip, the misread territory far off with
     // the pair beside it, kept the choices to 25.8% (type 1) and 27.3%, but
     // left the key the one choice the printed columns give wherever the
     // next territory's premiums lay on the wrong side of it (77.5% and
     // 77.1%, the lesson's test passed blind in 91.9%): the statement's
     // mark comes first.
-    {"MOTOR VEHICLE INSURANCE", 3, 1, 41.1, 0},
-    {"MOTOR VEHICLE INSURANCE", 3, 2, 41.4, 0},
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 38.0, 0},
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 38.1, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -640,10 +645,10 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"REAL ESTATE LOANS", 3, 2, 56.7,
      "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
-    {"MOTOR VEHICLE INSURANCE", 3, 1, 60.9,
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 60.2,
      "the relations among the choices: every distractor is a single misreading of the tables, a misread column a "
      "few percent from the key, a misread territory far off"},
-    {"MOTOR VEHICLE INSURANCE", 3, 2, 62.0,
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 61.1,
      "the relations among the choices: every distractor is a single misreading of the tables, a misread column a "
      "few percent from the key, a misread territory far off"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 55.0,
