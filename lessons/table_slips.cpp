@@ -12,6 +12,7 @@
 #include "runner/choice_listing.h"
 #include "runner/money_choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 namespace {
 
@@ -383,34 +384,11 @@ double TableSlipEndings::Factor(const std::array<long long, 4>& cents, const std
 }
 
 TableSlipEndings::Ties TableSlipEndings::ShapeTies(const std::array<double, 4>& v, double typical) {
-    // From the six pairs' distances: the choices marked the lower and the
-    // higher of a closest pair (bits), and each one's others within a
-    // tenth.
-    constexpr std::array<std::array<int, 2>, 6> kPairs{{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
-    std::array<double, 6> gap{};
-    double closest = 1e300;
-    for (size_t p = 0; p < 6; ++p) {
-        gap[p] = std::fabs(v[size_t(kPairs[p][1])] - v[size_t(kPairs[p][0])]);
-        closest = std::min(closest, gap[p]);
-    }
-    static const double kTenth = std::log1p(0.10) + 1e-12;
-    unsigned lower = 0, higher = 0;
-    std::array<int, 4> near{};
-    for (size_t p = 0; p < 6; ++p) {
-        const int a = kPairs[p][0], b = kPairs[p][1];
-        if (gap[p] <= closest + 1e-12) {
-            const int low = v[size_t(a)] < v[size_t(b)] ? a : b;
-            lower |= 1u << low;
-            higher |= 1u << (a + b - low);
-        }
-        if (gap[p] <= kTenth) {
-            ++near[size_t(a)];
-            ++near[size_t(b)];
-        }
-    }
+    const SetCloseness s = ClosenessOf(v);
     Ties ties{};
-    ties[0] = lower & 1 ? std::uint8_t(std::popcount(lower)) : 0;
-    ties[1] = higher & 1 ? std::uint8_t(std::popcount(higher)) : 0;
+    ties[0] = s.lowerOfClosest & 1 ? std::uint8_t(std::popcount(s.lowerOfClosest)) : 0;
+    ties[1] = s.higherOfClosest & 1 ? std::uint8_t(std::popcount(s.higherOfClosest)) : 0;
+    const std::array<int, 4>& near = s.withinTenth;
     const int most = std::max(std::max(near[0], near[1]), std::max(near[2], near[3]));
     if (near[0] == most) ties[2] = std::uint8_t(std::count(near.begin(), near.end(), most));
     std::array<double, 4> off{};

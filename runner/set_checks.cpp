@@ -107,6 +107,31 @@ bool KeyFarthest(const std::array<double, 4>& x) {
     return true;
 }
 
+SetCloseness ClosenessOf(const std::array<double, 4>& logs) {
+    constexpr std::array<std::array<size_t, 2>, 6> kPairs{{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+    std::array<double, 6> gap{};
+    double closest = 1e300;
+    for (size_t p = 0; p < 6; ++p) {
+        gap[p] = std::fabs(logs[kPairs[p][1]] - logs[kPairs[p][0]]);
+        closest = std::min(closest, gap[p]);
+    }
+    static const double kTenth = std::log1p(0.10) + 1e-12;
+    SetCloseness s;
+    for (size_t p = 0; p < 6; ++p) {
+        const size_t a = kPairs[p][0], b = kPairs[p][1];
+        if (gap[p] <= closest + 1e-12) {
+            const size_t low = logs[a] < logs[b] ? a : b;
+            s.lowerOfClosest |= 1u << low;
+            s.higherOfClosest |= 1u << (a + b - low);
+        }
+        if (gap[p] <= kTenth) {
+            ++s.withinTenth[a];
+            ++s.withinTenth[b];
+        }
+    }
+    return s;
+}
+
 std::array<int, 4> DigitsSharedWithOthers(const std::array<std::string, 4>& texts, bool fromRight) {
     std::array<std::string, 4> digits;
     for (size_t c = 0; c < 4; ++c)

@@ -138,6 +138,16 @@ bool KeyCentral(const std::array<double, 4>& x);
 // choice is from the mean of its others.
 bool KeyFarthest(const std::array<double, 4>& x);
 
+// How four amounts stand to each other on a ratio scale, from their
+// logarithms (the key's first): the choices that are the lower and the
+// higher of a pair that stands closest (bit c for choice c), and how many
+// others lie within a tenth of each choice.
+struct SetCloseness {
+    unsigned lowerOfClosest = 0, higherOfClosest = 0;
+    std::array<int, 4> withinTenth{};
+};
+SetCloseness ClosenessOf(const std::array<double, 4>& logs);
+
 // Each choice's digits shared with the other three, place by place from
 // the left (from the right where `fromRight`), as a student who compares
 // how the choices are written counts them: the choice sharing the most

@@ -855,21 +855,13 @@ namespace {
 // as `again` says: the largest of the shapes in which the key stands out.
 double ReshapeChance(const std::array<double, 4>& x, const SetShapeRedraws& again) {
     double chance = 0;
-    std::array<double, 4> lx{};
-    for (size_t c = 0; c < 4; ++c) lx[c] = std::log(x[c]);
-    if (again.higherOfClosest > 0 || again.lowerOfClosest > 0) {
-        double closest = 1e300;
-        for (size_t a = 0; a < 4; ++a)
-            for (size_t b = a + 1; b < 4; ++b) closest = std::min(closest, std::fabs(lx[a] - lx[b]));
-        for (size_t b = 1; b < 4; ++b)
-            if (std::fabs(lx[0] - lx[b]) <= closest + 1e-12 && x[0] != x[b])
-                chance = std::max(chance, x[0] > x[b] ? again.higherOfClosest : again.lowerOfClosest);
-    }
-    if (again.mostWithinTenth > 0) {
-        const double tenth = std::log1p(0.1) + 1e-12;
-        std::array<int, 4> near{};
-        for (size_t a = 0; a < 4; ++a)
-            for (size_t b = 0; b < 4; ++b) near[a] += a != b && std::fabs(lx[a] - lx[b]) <= tenth;
+    if (again.higherOfClosest > 0 || again.lowerOfClosest > 0 || again.mostWithinTenth > 0) {
+        std::array<double, 4> lx{};
+        for (size_t c = 0; c < 4; ++c) lx[c] = std::log(x[c]);
+        const SetCloseness s = ClosenessOf(lx);
+        if (s.higherOfClosest & 1) chance = std::max(chance, again.higherOfClosest);
+        if (s.lowerOfClosest & 1) chance = std::max(chance, again.lowerOfClosest);
+        const std::array<int, 4>& near = s.withinTenth;
         if (near[0] > 0 && near[0] >= *std::max_element(near.begin() + 1, near.end()))
             chance = std::max(chance, again.mostWithinTenth);
     }

@@ -200,9 +200,10 @@ void AddOtherAmountMistakes(std::span<NamedAmount> m, size_t& n, int type, doubl
 // of the drawn rank fits, the rank stands `keepRank` of the time (one
 // draw): false, nothing more drawn or written, and `rank` holds it, for
 // the caller to draw the set another way with the key there; else the
-// rank is drawn again among those that fit (one draw). False too where no square fits at all. A square where
-// the key alone stands out is drawn again among those of its rank as
-// `again.redraw` says (`again.typical` the type's typical key).
+// rank is drawn again among those that fit (one draw). False too where
+// no square fits at all. A square where the key alone stands out is
+// drawn again among those of its rank as `again.redraw` says
+// (`again.typical` the type's typical key).
 bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,
                    std::span<const char* const> mistakeNames, const std::function<double(int year, int m)>& answer,
                    double low, double high, int& rank, double keepRank, const MoneyForm& again);

@@ -263,14 +263,14 @@ EndingWeights FitMoneyEndings(int type) {
     return t;
 }
 
-// Type `Type`'s fit, worked the first time the type is asked.
-template <int Type>
-const EndingWeights& MoneyEndingsOf() {
-    static const EndingWeights fit = FitMoneyEndings(Type);
-    return fit;
-}
+// Each type's fit, worked the first time the type is asked.
 const EndingWeights& MoneyEndings(int type) {
-    return type == 2 ? MoneyEndingsOf<2>() : type == 3 ? MoneyEndingsOf<3>() : MoneyEndingsOf<4>();
+    static const EndingWeights depreciation = FitMoneyEndings(2);
+    if (type == 2) return depreciation;
+    static const EndingWeights book = FitMoneyEndings(3);
+    if (type == 3) return book;
+    static const EndingWeights accumulated = FitMoneyEndings(4);
+    return accumulated;
 }
 
 }  // namespace

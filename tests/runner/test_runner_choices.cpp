@@ -813,6 +813,23 @@ private slots:
         QCOMPARE(DigitsSharedWithOthers(texts, true), (std::array<int, 4>{6, 5, 5, 4}));
     }
 
+    // The closest pairs and the near neighbours of four amounts: a tie for
+    // the closest marks both pairs, and a tenth apart counts as near.
+    void closenessOfSet() {
+        auto logs = [](std::array<double, 4> x) {
+            for (double& v : x) v = std::log(v);
+            return x;
+        };
+        const SetCloseness ties = ClosenessOf(logs({100, 110, 121, 200}));
+        QCOMPARE(ties.lowerOfClosest, 0b0011u);
+        QCOMPARE(ties.higherOfClosest, 0b0110u);
+        QCOMPARE(ties.withinTenth, (std::array<int, 4>{1, 2, 1, 0}));
+        const SetCloseness apart = ClosenessOf(logs({300, 100, 150, 105}));
+        QCOMPARE(apart.lowerOfClosest, 0b0010u);
+        QCOMPARE(apart.higherOfClosest, 0b1000u);
+        QCOMPARE(apart.withinTenth, (std::array<int, 4>{0, 1, 0, 1}));
+    }
+
     // Where no value drawn in the window can stand, the spread takes the
     // nearest free values beside the key, one after another on a side
     // (none twice, none skipped), until a bound leaves that side no room:
