@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <vector>
 
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
@@ -147,6 +149,254 @@ void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
     ScheduleMistakeChoices(v, key, m, bounds.least, bounds.most, rank, again.redraw, again.typical);
 }
 
+// A year's depreciation (type 2) under the slips students make on it: a
+// slip of the depreciable amount (the salvage value not subtracted or
+// subtracted twice; with no salvage value, the life counted a year short
+// or long) and the rate doubled (the declining-balance rate) or halved,
+// alone and both at once. A square (key, rate slip, amount slip, both) of
+// each amount slip with each rate slip: four squares, each amount rounded
+// to the dollar as the lesson's answers are. The amount slip up with the
+// rate doubled leaves the key the lowest choice, with the rate halved the
+// third; the amount slip down leaves it the second with the rate doubled
+// and the highest with it halved, for every cost, life and salvage value.
+struct AnnualSlip {
+    double value;
+    const char* name;
+};
+std::array<AnnualSlip, 2> AnnualAmountSlips(double C, double S, int L) {
+    if (S > 0)
+        return {{{C / L, "the salvage value not subtracted"}, {(C - 2 * S) / L, "the salvage value subtracted twice"}}};
+    return {{{C / (L - 1), "the life counted a year short"}, {C / (L + 1), "the life counted a year long"}}};
+}
+// Square s: amount slip s / 2, the rate doubled where s is even.
+using AnnualSquare = std::array<double, 4>;
+std::array<AnnualSquare, 4> AnnualSquares(double A, const std::array<AnnualSlip, 2>& amounts) {
+    std::array<AnnualSquare, 4> squares{};
+    for (size_t s = 0; s < 4; ++s) {
+        const double times = s % 2 == 0 ? 2 : 0.5, amount = amounts[s / 2].value;
+        squares[s] = {A, RoundWhole(A * times), RoundWhole(amount), RoundWhole(amount * times)};
+    }
+    return squares;
+}
+
+// How often each square is drawn. The key is a whole multiple of $25 or
+// more, and so is most often the rate doubled or halved, seldom a slip of
+// the depreciable amount of a 6-, 8- or 15-year life: a student who
+// remembers the last two digits of earlier keys with their rank among the
+// choices finds the key where the square puts it at the rank keys of its
+// ending take, or where its slips end as keys seldom do; one who remembers
+// the sizes of earlier keys (to 5%), or the amounts keys took most often,
+// passes over the slips that lie where keys seldom do. So each square is
+// weighed by factors fitted once over every problem the type asks (each
+// cost, life and salvage value as often as drawn): of the key's ending at
+// its rank, and of each slip's ending at its rank, its size and its
+// amount, till each stands among the slips about three times as often as
+// among the keys, the key no more often than a slip. The key's rank is the
+// square's, so a factor of each life and rank keeps each rank drawn alike
+// for each life (the life asked does not place the key); and one of the
+// gap between the key and its amount slip (the salvage value's share of
+// the cost, or the life, sets it) keeps the amount slip up as often as
+// down for each gap, so that the gap does not tell whether the key is the
+// lower or the higher of the two near pairs of the square. A square where
+// the key shares as many digits place by place with the others as any
+// choice does is drawn kSharesMost as often, as a student who compares how
+// the choices are written takes the one the others seem made from; and
+// one where the key and its rate slip stand exactly as twice and half and
+// the amount slips, each rounded, do not, kTwiceAlone as often, as a
+// student who looks for the choices that stand exactly as twice takes the
+// key among them. The weights of every problem are kept from the fit.
+class AnnualSquareWeights {
+public:
+    AnnualSquareWeights();
+    // Each square's weight for an asset of cost C, salvage value S and a
+    // life of L years (`squares` its squares).
+    std::array<double, 4> Of(double C, double S, int L, const std::array<AnnualSquare, 4>& squares) const;
+
+private:
+    static constexpr double kSharesMost = 0.25, kTwiceAlone = 0.5;
+    // The fit's passes, its step (the power of each factor's correction)
+    // and how far a factor may move either way.
+    static constexpr int kPasses = 40;
+    static constexpr double kStep = 0.3, kReach = 20;
+    static constexpr size_t kSizes = 256;
+    // The amounts a slip can show, to the dollar (past the last, as the
+    // last).
+    static constexpr size_t kAmounts = 16384;
+    // The gap of the key and its amount slip (as a log of their ratio) in
+    // steps of kGapStep, and how far its factor may move either way.
+    static constexpr double kGapStep = 0.025, kGapReach = 8;
+    static constexpr size_t kGaps = 40;
+    static size_t EndingOf(double amount) { return size_t(std::llround(amount) % 100); }
+    // The size to 5%: the whole power of 1.05 below the amount.
+    static size_t SizeOf(double amount) {
+        return size_t(std::clamp(std::floor(std::log(amount) / std::log(1.05)), 0.0, double(kSizes - 1)));
+    }
+    static size_t LifeOf(int L) {
+        size_t i = 1;
+        while (i < 6 && UsefulLives()[i] != L) ++i;
+        return i - 1;
+    }
+    // A problem's place among the kept weights (costs and salvage values
+    // in steps of $500), or none.
+    static constexpr size_t kCosts = 61, kSalvages = 13;
+    static std::optional<size_t> PlaceOf(double C, double S, int L) {
+        const double c = C / 500, s = S / 500;
+        if (c < 0 || c >= kCosts || s < 0 || s >= kSalvages || c != std::floor(c) || s != std::floor(s))
+            return std::nullopt;
+        return (size_t(c) * 6 + LifeOf(L)) * kSalvages + size_t(s);
+    }
+    // One square's features: each choice's ending, rank, size and amount;
+    // the gap; and its weight before the fit.
+    struct Features {
+        std::array<size_t, 4> ending{}, rank{}, size{}, amount{};
+        size_t gap = 0;
+        double base = 1;
+    };
+    static Features FeaturesOf(const AnnualSquare& square);
+    double WeightOf(size_t life, size_t s, const Features& f) const;
+    std::array<std::array<double, 4>, 100> keyAt_, slipAt_;
+    std::array<double, kSizes> slipSize_;
+    std::vector<double> slipAmount_ = std::vector<double>(kAmounts, 1.0);
+    // By life and rank; by the gap, the amount slip up or down.
+    std::array<std::array<double, 4>, 6> lifeRank_;
+    std::array<std::array<double, 2>, kGaps> gapWay_;
+    // The fitted weights of every problem the type asks (none: 0).
+    std::vector<std::array<double, 4>> kept_ = std::vector<std::array<double, 4>>(kCosts * 6 * kSalvages);
+};
+
+AnnualSquareWeights::Features AnnualSquareWeights::FeaturesOf(const AnnualSquare& square) {
+    Features f;
+    std::array<std::string, 4> digits;
+    for (size_t c = 0; c < 4; ++c) {
+        f.ending[c] = EndingOf(square[c]);
+        f.size[c] = SizeOf(square[c]);
+        f.amount[c] = std::min(kAmounts - 1, size_t(std::llround(square[c])));
+        for (size_t o = 0; o < 4; ++o) f.rank[c] += square[o] < square[c];
+        digits[c] = std::to_string(std::llround(square[c]));
+    }
+    f.gap = std::min(kGaps - 1, size_t(std::fabs(std::log(square[2] / square[0])) / kGapStep));
+    const std::array<int, 4> shared = DigitsSharedWithOthers(digits, false);
+    if (*std::max_element(shared.begin() + 1, shared.end()) <= shared[0]) f.base = kSharesMost;
+    const auto twice = [](double a, double b) { return a == 2 * b || b == 2 * a; };
+    if (twice(square[0], square[1]) && !twice(square[2], square[3])) f.base *= kTwiceAlone;
+    return f;
+}
+
+double AnnualSquareWeights::WeightOf(size_t life, size_t s, const Features& f) const {
+    double w = f.base * lifeRank_[life][s] * gapWay_[f.gap][s / 2] * keyAt_[f.ending[0]][f.rank[0]];
+    for (size_t c = 1; c < 4; ++c)
+        w *= slipAt_[f.ending[c]][f.rank[c]] * slipSize_[f.size[c]] * slipAmount_[f.amount[c]];
+    return w;
+}
+
+std::array<double, 4> AnnualSquareWeights::Of(double C, double S, int L,
+                                              const std::array<AnnualSquare, 4>& squares) const {
+    const std::optional<size_t> at = PlaceOf(C, S, L);
+    if (at && kept_[*at][0] > 0) return kept_[*at];
+    std::array<double, 4> w{};
+    for (size_t s = 0; s < 4; ++s) w[s] = WeightOf(LifeOf(L), s, FeaturesOf(squares[s]));
+    return w;
+}
+
+AnnualSquareWeights::AnnualSquareWeights() {
+    for (auto& a : keyAt_) a.fill(1);
+    for (auto& a : slipAt_) a.fill(1);
+    slipSize_.fill(1);
+    for (auto& a : lifeRank_) a.fill(1);
+    for (auto& a : gapWay_) a.fill(1);
+    // Every problem the type asks, with how often: a cost of the grid (each
+    // end half as often), a life, and no salvage value in one problem of
+    // five, else 15% to 20% of the cost to the nearest $500, where the
+    // life divides the depreciable amount into whole dollars.
+    struct Asked {
+        size_t life, place;
+        double share;
+        std::array<Features, 4> squares;
+    };
+    std::vector<Asked> asked;
+    asked.reserve(1400);
+    for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
+        for (size_t life = 0; life < 6; ++life)
+            for (int percent = 14; percent <= 20; ++percent) {
+                // (14: no salvage value.)
+                const int L = UsefulLives()[life + 1];
+                const double S = percent == 14 ? 0 : RoundToMultiple(C * percent / 100, 500);
+                if (IsNotWholeNumber((C - S) / L)) continue;
+                const bool end = C == kDrawnCosts.least || C == kDrawnCosts.most;
+                Asked a{life, *PlaceOf(C, S, L), (end ? 0.5 : 1) * (percent == 14 ? 0.2 : 0.8 / 6), {}};
+                const auto squares = AnnualSquares((C - S) / L, AnnualAmountSlips(C, S, L));
+                for (size_t s = 0; s < 4; ++s) a.squares[s] = FeaturesOf(squares[s]);
+                asked.push_back(a);
+            }
+    const auto drawn = [&](const Asked& a) {
+        std::array<double, 4> q{};
+        double total = 0;
+        for (size_t s = 0; s < 4; ++s) total += q[s] = WeightOf(a.life, s, a.squares[s]);
+        for (double& x : q) x *= a.share / total;
+        return q;
+    };
+    const auto correct = [](double& factor, double by, double reach) {
+        factor = std::clamp(factor * by, 1 / reach, reach);
+    };
+    std::vector<double> keysOf(kAmounts), slipsOf(kAmounts);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        // How often each ending at each rank, each size and each amount is
+        // a key's and a slip's; how often each rank is drawn for each life,
+        // and the amount slip each way for each gap.
+        std::array<std::array<double, 4>, 100> keysAt{}, slipsAt{};
+        std::array<double, kSizes> keysSized{}, slipsSized{};
+        std::fill(keysOf.begin(), keysOf.end(), 0.0);
+        std::fill(slipsOf.begin(), slipsOf.end(), 0.0);
+        std::array<std::array<double, 4>, 6> byRank{};
+        std::array<std::array<double, 2>, kGaps> byWay{};
+        double all = 0;
+        for (const Asked& a : asked) {
+            const auto q = drawn(a);
+            for (size_t s = 0; s < 4; ++s) {
+                const Features& f = a.squares[s];
+                keysAt[f.ending[0]][f.rank[0]] += q[s];
+                keysSized[f.size[0]] += q[s];
+                keysOf[f.amount[0]] += q[s];
+                for (size_t c = 1; c < 4; ++c) {
+                    slipsAt[f.ending[c]][f.rank[c]] += q[s];
+                    slipsSized[f.size[c]] += q[s];
+                    slipsOf[f.amount[c]] += q[s];
+                }
+                byRank[a.life][s] += q[s];
+                byWay[f.gap][s / 2] += q[s];
+                all += q[s];
+            }
+        }
+        // (A prior of a ten-thousandth of every problem either way.)
+        const auto over = [&](double keys, double slips) { return (3 * keys + all / 1e4) / (slips + all / 1e4); };
+        for (size_t e = 0; e < 100; ++e)
+            for (size_t r = 0; r < 4; ++r) {
+                const double ratio = over(keysAt[e][r], slipsAt[e][r]);
+                correct(keyAt_[e][r], std::pow(ratio, -kStep), kReach);
+                correct(slipAt_[e][r], std::pow(ratio, kStep / 3), kReach);
+            }
+        for (size_t b = 0; b < kSizes; ++b)
+            if (keysSized[b] > 0 || slipsSized[b] > 0)
+                correct(slipSize_[b], std::pow(over(keysSized[b], slipsSized[b]), kStep / 3), kReach);
+        for (size_t x = 0; x < kAmounts; ++x)
+            if (keysOf[x] > 0 || slipsOf[x] > 0)
+                correct(slipAmount_[x], std::pow(over(keysOf[x], slipsOf[x]), kStep / 3), kReach);
+        for (size_t life = 0; life < 6; ++life) {
+            const double mean = (byRank[life][0] + byRank[life][1] + byRank[life][2] + byRank[life][3]) / 4;
+            for (size_t s = 0; s < 4; ++s)
+                if (byRank[life][s] > 0) lifeRank_[life][s] *= mean / byRank[life][s];
+        }
+        for (size_t g = 0; g < kGaps; ++g)
+            for (size_t way = 0; way < 2; ++way)
+                if (byWay[g][way] > 0)
+                    correct(gapWay_[g][way], std::sqrt((byWay[g][0] + byWay[g][1]) / 2 / byWay[g][way]), kGapReach);
+    }
+    for (const Asked& a : asked) {
+        std::array<double, 4>& w = kept_[a.place];
+        for (size_t s = 0; s < 4; ++s) w[s] = WeightOf(a.life, s, a.squares[s]);
+    }
+}
+
 const std::string kTimes = std::string("  ") + char(215) + "  ";
 
 // A paragraph of the concept screen.
@@ -257,49 +507,23 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
     switch (p.type) {
         case 2: {
             // A square of this asset's annual depreciation under the slips
-            // students make on it: a slip of the depreciable amount (the
-            // salvage value not subtracted or subtracted twice; with no
-            // salvage value, the life counted a year short or long), the
-            // rate doubled (the declining-balance rate) or halved, and both.
-            // Each choice then stands to one other as twice or half of it,
-            // the key as any; and which way each slip goes is drawn alike
-            // (one draw each), which puts the key at each of the four ranks
-            // about alike: the life no longer places it. Each amount is
-            // rounded to the dollar, as the lesson's answers are. The key is
-            // a whole multiple of $25 or more, and so is most often the rate
-            // doubled or halved: the key shares their last zeros, and its
-            // first digit with the slip of the depreciable amount beside it.
-            // Where it shares as many digits place by place with the others
-            // as any choice does, the square is drawn once more, each way
-            // again (two draws).
-            struct Slip {
-                double value;
-                const char* name;
-            };
-            const std::array<Slip, 2> amounts =
-                S > 0 ? std::array<Slip, 2>{{{C / L, "the salvage value not subtracted"},
-                                             {(C - 2 * S) / L, "the salvage value subtracted twice"}}}
-                      : std::array<Slip, 2>{{{C / (L - 1), "the life counted a year short"},
-                                             {C / (L + 1), "the life counted a year long"}}};
-            const Slip* amount = nullptr;
-            bool doubled = false;
-            std::array<std::string, 4> shown;
-            for (int draw = 0; draw < 2; ++draw) {
-                amount = &amounts[NextRandom() < 0.5 ? 0 : 1];
-                doubled = NextRandom() < 0.5;
-                const double times = doubled ? 2 : 0.5;
-                shown = {FormatMoney(A), FormatMoney(RoundWhole(A * times)), FormatMoney(RoundWhole(amount->value)),
-                         FormatMoney(RoundWhole(amount->value * times))};
-                const std::array<int, 4> shared = DigitsSharedWithOthers(shown, false);
-                if (*std::max_element(shared.begin() + 1, shared.end()) > shared[0]) break;
-            }
+            // students make on it (AnnualSquares), drawn by the fitted
+            // weights of the four (AnnualSquareWeights). Each choice then
+            // stands to one other as twice or half of it, the key as any.
+            static const AnnualSquareWeights weights;
+            const std::array<AnnualSlip, 2> amounts = AnnualAmountSlips(C, S, p.life);
+            const std::array<AnnualSquare, 4> squares = AnnualSquares(A, amounts);
+            const std::array<double, 4> w = weights.Of(C, S, p.life, squares);
+            const size_t s = DrawByWeight(w, [](double x) { return x; });
+            const bool doubled = s % 2 == 0;
+            const AnnualSlip& amount = amounts[s / 2];
             v.CorrectChoice = 1;
             v.ChoiceMistakes = {};
-            for (size_t c = 0; c < 4; ++c) v.Choices[c + 1] = shown[c];
+            for (size_t c = 0; c < 4; ++c) v.Choices[c + 1] = FormatMoney(squares[s][c]);
             v.ChoiceMistakes[2] = doubled ? "the rate doubled (the declining-balance rate)" : "the rate halved";
-            v.ChoiceMistakes[3] = amount->name;
+            v.ChoiceMistakes[3] = amount.name;
             v.ChoiceMistakes[4] =
-                std::string(amount->name) + (doubled ? ", and the rate doubled" : ", and the rate halved");
+                std::string(amount.name) + (doubled ? ", and the rate doubled" : ", and the rate halved");
             return;
         }
         default: YearEndChoices(v, p.type == 3, C, S, p.life, p.k);

@@ -155,13 +155,17 @@ const std::vector<OpenType> kOpen = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 1, 58.7, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 59.5, 0},
     // An annual depreciation's set is a square of a slip of the
-    // depreciable amount, the rate doubled or halved, and both: keys are
-    // whole multiples of $25 or more, and the slips of a 6-, 8- or 15-year
-    // life, or of one with no salvage value (the life a year off), seldom
-    // are, so a student who remembers the last digits of keys with their
-    // rank finds it. (A set where the key shares the most digits with the
-    // others is drawn once more.)
-    {"STRAIGHT LINE DEPRECIATION", 3, 2, 38.1, 0},
+    // depreciable amount, the rate doubled or halved, and both, each of the
+    // four squares drawn by weights fitted once to the endings at each
+    // rank, the sizes and the amounts keys show. Keys are whole multiples
+    // of $25 or more and the rate doubled or halved mostly ends as its key
+    // does, while the slips of the depreciable amount of a 6-, 8- or
+    // 15-year life, or of one with no salvage value (the life a year off),
+    // seldom do: two choices of such a set end as keys do, the key and its
+    // rate slip, and a student who remembers the last digits of earlier
+    // keys with their rank still finds the key a little more often than
+    // the limit (the ending alone, or the commonest keys, no more often).
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 32.2, 0},
     // A set is this asset's answers under real mistakes on both sides of
     // the key, drawn by the key's rank; each mistake as often as its last
     // two digits, on its side of the key, stand among keys (fitted once
