@@ -101,7 +101,11 @@ void WriteNetCostMistakes(List& mistakes, const SeriesDiscount& s, double L) {
     } else {
         const double d3 = s.d[3] / 100.0;
         mistakes.emplace_back("the third discount left out", L * (1 - d1) * (1 - d2));
-        mistakes.emplace_back("the second discount left out", L * (1 - d1) * (1 - d3));
+        // (The second discount left out is no distractor: the key is that
+        // amount less the second discount, to the cent, a whole percent
+        // change of it that gives the key away to a student who compares
+        // the choices; where the last two discounts are alike it is the
+        // third left out.)
         mistakes.emplace_back("the first two discounts added, then the third taken", L * (1 - d1 - d2) * (1 - d3));
         mistakes.emplace_back("the first discount taken, then the last two added", L * (1 - d1) * (1 - d2 - d3));
         mistakes.emplace_back("the second discount taken of the first, then the third taken",
@@ -112,6 +116,55 @@ void WriteNetCostMistakes(List& mistakes, const SeriesDiscount& s, double L) {
     mistakes.back().family = 30;
     mistakes.emplace_back("the net cost equivalent cut to two places", L * std::floor(100 * nce + 1e-9) / 100);
     mistakes.back().family = 30;
+}
+
+// A choice's amount in cents: its digits ("$1234.56"; beside a net cost,
+// never whole, kPriceForm writes every choice with its cents).
+long long CentsShown(const std::string& text) {
+    long long cents = 0;
+    for (const char c : text)
+        if (c >= '0' && c <= '9') cents = cents * 10 + (c - '0');
+    return cents;
+}
+
+// Whether an amount in cents ends in a quarter or an eighth of a dollar
+// (to the cent either way), as a net cost on a list price of whole fifties
+// does.
+bool EndsInEighths(long long cents) {
+    const long long c = cents % 100 % 25;
+    return c == 0 || c == 12 || c == 13;
+}
+
+// The chance that a set of net costs (choice 1 the key, `key`) is drawn
+// again, the key's rank with it. A student who remembers the cents earlier
+// keys ended in, with their rank, knows a middle choice ending in a quarter
+// or an eighth of a dollar to be most often a key's (the slips that end so
+// lie farthest from the key): a set where only the key does is drawn again
+// in three tries of ten. Now and then a set with a value spread beside the
+// key, so that more of the distractors are real slips, and a set whose key
+// is the higher of the two that stand closest by ratio, which a student
+// who compares the four would otherwise pick a little more often than a
+// guess.
+double NetCostRedrawChance(const ChoiceTexts& choices, const ChoiceNames& names, double key) {
+    std::array<long long, 4> x{std::llround(key * 100)};
+    for (size_t c = 1; c < 4; ++c) x[c] = CentsShown(choices[c + 1]);
+    // How many choices lie below each (the four differ).
+    std::array<int, 4> below{};
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b) ++below[x[a] < x[b] ? b : a];
+    auto endsInMiddle = [&](size_t c) { return (below[c] == 1 || below[c] == 2) && EndsInEighths(x[c]); };
+    if (endsInMiddle(0) && !endsInMiddle(1) && !endsInMiddle(2) && !endsInMiddle(3)) return 0.3;
+    if (names[2] == kSpreadChoice || names[3] == kSpreadChoice || names[4] == kSpreadChoice) return 0.05;
+    // The key the higher of the two closest: of the pairs of neighbours
+    // (the closest pair is one), the one it tops stands closest by ratio.
+    if (below[0] == 0) return 0;
+    std::array<long long, 4> sorted{};
+    for (size_t c = 0; c < 4; ++c) sorted[size_t(below[c])] = x[c];
+    const size_t at = size_t(below[0]);
+    const double ratio = double(sorted[at]) / double(sorted[at - 1]);
+    for (size_t k = 1; k < 4; ++k)
+        if (k != at && double(sorted[k]) / double(sorted[k - 1]) < ratio) return 0;
+    return 0.1;
 }
 
 // The mistakes on a list price, for the key profile (their values and weights).
@@ -201,7 +254,13 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     keys.Weigh(inBounds, ends, 15);
     WeighByRatioDistance(inBounds, 1850, 0.8);
     WeighByEndingShares(inBounds, seriesShares, p.netCost);
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, inBounds, o, kPriceForm);
+    // Each set drawn again as NetCostRedrawChance says, at most three times.
+    for (int attempt = 0;; ++attempt) {
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, inBounds, o, kPriceForm);
+        if (attempt >= 3) break;
+        const double chance = NetCostRedrawChance(v.Choices, v.ChoiceMistakes, p.netCost);
+        if (chance <= 0 || NextRandom() >= chance) break;
+    }
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

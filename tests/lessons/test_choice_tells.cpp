@@ -111,8 +111,12 @@ const std::vector<OpenType> kOpen = {
     // whole hundredths) seldom give; the slips that do (the second
     // discount taken of the first, two discounts added) lie farthest from
     // the key, so such cents in a middle rank are most often a key's: the
-    // last digits with their rank find it a little over chance.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 32.1, 0},
+    // last digits with their rank find it a little over chance. A set whose
+    // middle choices end so only at the key is drawn again three times in
+    // ten (32.5% without); drawn more often, the rule finds the key as often
+    // (32.0% to 32.3% at five in ten), the key's usual rank given the list
+    // price rising with it.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 32.0, 0},
     // As the net cost equivalent's above (type 1): a single discount
     // equivalent is 1 less it, so each series' slips give other series'
     // keys just as there.
@@ -371,9 +375,7 @@ struct NeverDrawn {
     int type;
     const char* mistake;
 };
-const std::vector<NeverDrawn> kNeverDrawn = {
-    {"INVOICES AND TRADE DISCOUNTS", 2, "the second discount left out"},
-};
+const std::vector<NeverDrawn> kNeverDrawn = {};
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
 // at most (a rule right 1.2 times as often as a guess of one in four).
@@ -586,7 +588,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "and the key is the one choice a remembered key's digits give"},
     // A discount read a point off (each one, or all) is a slip one
     // relation from the key and from the other slips of its kind.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 55.3,
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 54.8,
      "the learner over the relations: the slips that read a discount a point off stand one relation from the key, "
      "the key the hub of its set's relations"},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 51.1,

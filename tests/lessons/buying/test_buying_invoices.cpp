@@ -52,7 +52,6 @@ std::map<std::string, std::vector<double>> NetCostMistakes(const std::vector<int
         m["the third discount read a point higher"] = {list * nce(off(2, 1))};
         m["the third discount read a point lower"] = {list * nce(off(2, -1))};
         m["the third discount left out"] = {list * nce({d[0], d[1]})};
-        m["the second discount left out"] = {list * nce({d[0], d[2]})};
         m["the first two discounts added, then the third taken"] = {list * nce({d[0] + d[1], d[2]})};
         m["the first discount taken, then the last two added"] = {list * nce({d[0], d[1] + d[2]})};
         m["the second discount taken of the first, then the third taken"] = {list * (1 - a - a * b) *
