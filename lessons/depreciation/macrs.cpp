@@ -261,9 +261,9 @@ struct MacrsDraws {
     // not; and beside a key that is none.
     double related = 1, unrelated = 1, beside = 1;
     // The fit of the mistakes' last digits (EndingWeights::Fit: its power,
-    // each factor within kEndingReach of 1; 0: none, and the set drawn
-    // plainly). The answers that are whole percents of the cost keep the
-    // weights above, which hold the statement's mark to its share.
+    // each factor within kEndingReach of 1; 0: none). The answers that are
+    // whole percents of the cost keep the weights above, which hold the
+    // statement's mark to its share.
     double endingPower = 0;
     // How much more often a mistake nearer the type's typical key than the
     // key is drawn.
@@ -287,10 +287,12 @@ constexpr std::array<MacrsDraws, 5> kMacrsDraws{{
      .endingPower = 0.7,
      .towardTypical = 6,
      .again = {.middle = 0.8, .most = 1}},
-    // (An accumulated depreciation is drawn plainly: with the ending fit
-    // its set held the learner only drawn to the key's rank and again in
-    // every shape, which took about twice as long.)
-    {.related = 10, .unrelated = 3, .beside = 0.7},
+    {.related = 10,
+     .unrelated = 3,
+     .beside = 0.7,
+     .endingPower = 1,
+     .towardTypical = 4,
+     .again = {.higherOfClosest = 0.15, .lowerOfClosest = 0.15, .mostWithinTenth = 0.5, .middle = 0.4, .most = 2}},
 }};
 
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
@@ -453,8 +455,12 @@ private:
 const WeighedMacrsMistakes& MacrsMistakesOf(int type) {
     static const WeighedMacrsMistakes depreciation(2);
     if (type == 2) return depreciation;
-    static const WeighedMacrsMistakes book(3);
-    return book;
+    if (type == 3) {
+        static const WeighedMacrsMistakes book(3);
+        return book;
+    }
+    static const WeighedMacrsMistakes accumulated(4);
+    return accumulated;
 }
 
 }  // namespace
@@ -522,19 +528,17 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
     // drawn more often (WeighedMacrsMistakes).
     double key = 0;
     const MacrsDraws& draws = kMacrsDraws[size_t(p.type)];
-    if (draws.endingPower <= 0) {
-        const NamedAmounts& plain = MacrsMistakes(p.type, p.cost, P, k, key);
-        ScheduleMistakeChoices(v, key, plain, 1, p.cost);
-        return;
-    }
     const NamedAmounts& mistakes = MacrsMistakesOf(p.type).Of(p.cost, P, k, key);
     // Slips so drawn leave the key standing out by the shape of its set
     // more often (a student who compares the four amounts finds it): a set
     // where it does (the higher or the lower of the two closest, the one
     // with the most others within a tenth of it, the middle choice nearest
     // the midrange) is drawn again now and then as the type's draws say,
-    // the key's rank kept.
-    const int rank = std::min(3, int(NextRandom() * 4));
+    // the key's rank kept. (The depreciation so far of a 3-year asset's
+    // closing year is its cost, which no amount the statement allows
+    // passes: there the key is the highest choice, no rank drawn, and no
+    // set is drawn in vain for another rank.)
+    const int rank = key >= p.cost ? 3 : std::min(3, int(NextRandom() * 4));
     ReshapedScheduleChoices(v, key, mistakes, 1, p.cost, rank, draws.again);
 }
 

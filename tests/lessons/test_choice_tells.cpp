@@ -213,15 +213,16 @@ const std::vector<OpenType> kOpen = {
     // A MACRS schedule amount's set is this asset's answers under real
     // mistakes on both sides of the key (another year or column, the
     // half-year convention forgotten, the rate on the book value, another
-    // amount of the schedule), drawn by the key's rank. A year's
-    // depreciation's and a book value's are drawn as often as their last
-    // two digits with their side of the key stand among keys (a mild fit:
-    // drawn harder, the learner over the relations among the choices
-    // finds the key more often) and more often where they lie nearer the
-    // typical key; an accumulated depreciation's are not (see the lesson).
-    // Keys are this cost times the column's few rates and end in few ways,
-    // so a student who remembers the last digits and rank of earlier keys
-    // still finds them often.
+    // amount of the schedule), drawn by the key's rank. They are drawn as
+    // often as their last two digits with their side of the key stand
+    // among keys (fitted mildly where, drawn harder, the learner over the
+    // relations among the choices finds the key more often) and more often
+    // where they lie nearer the typical key, a set where the key stands out
+    // by its shape drawn again now and then. Keys are this cost times the
+    // column's few rates: they end in few ways, and the commonest of them
+    // are few, so a student who remembers the last digits and rank of
+    // earlier keys, or the commonest keys themselves, still finds them
+    // often.
     {"MACRS METHOD", 3, 2, 45.2, 0},
     // (A book value's figure is "a whole percent change of the others":
     // beside a key that is no whole percent of the cost, the mistakes'
@@ -231,7 +232,7 @@ const std::vector<OpenType> kOpen = {
     // changes of each other. The ending fit leaves their weights as they
     // are.)
     {"MACRS METHOD", 3, 3, 40.5, 0},
-    {"MACRS METHOD", 3, 4, 39.3, 0},
+    {"MACRS METHOD", 3, 4, 33.6, 0},
     // The other box keeps the printed percent and takes the selling price
     // cut to the cent or rounded up (the box's numbers agree), a price
     // worked a wrong way, or the price copied with two of its dollar digits
@@ -627,7 +628,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 60.8, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 55.3, kCentreOfSlips},
-    {"MACRS METHOD", 3, 4, 46.7, kCentreOfSlips},
+    {"MACRS METHOD", 3, 4, 46.3, kCentreOfSlips},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 40.9, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 40.8, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 40.1,
