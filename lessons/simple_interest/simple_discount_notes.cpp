@@ -621,6 +621,8 @@ const RateSetFactors& RateSetFit() {
         };
         std::vector<Group> groups;
         std::vector<RateSet> sets;
+        // (Some 45,000 sets: room for them at once.)
+        sets.reserve(size_t(1) << 16);
         std::vector<double> keys(kRateEndings * 4, 0.0);
         std::unordered_map<long long, double> keyValues;
         Mistakes mistakes;
