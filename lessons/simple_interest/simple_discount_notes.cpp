@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,8 @@ const std::string kRateReadHigh = "the discount rate read a point high";
 // choices one slip from the most others: a little less, for the sets a
 // side leaves short (spread there, not fitted) hold the key among the
 // slips it stands one slip from more often.
-constexpr int kFitRounds = 12;
-constexpr double kLeast = 1e-3, kMost = 1e3, kClosestShare = 0.25, kHubShare = 0.2;
+constexpr int kFitRounds = 32;
+constexpr double kLeast = 1e-3, kMost = 1e6, kClosestShare = 0.25, kHubShare = 0.2;
 }  // namespace
 
 std::vector<std::string> SimpleDiscountNotes::conceptParagraphs() const {
@@ -279,10 +280,11 @@ struct RateSlip {
     double weight;
     int family;
 };
-constexpr size_t kRateSlips = 11;
+constexpr size_t kRateSlips = 22;
 const std::array<RateSlip, kRateSlips>& RateSlips() {
     static const std::array<RateSlip, kRateSlips> slips = [] {
         const std::string d365 = YearName(kExactYearDays), m365 = "30-day months over " + d365;
+        const std::string d366 = YearName(kLeapYearDays);
         auto both = [](const std::string& name, double weight, int family = kNoFamily) {
             return RateSlip{name, name, weight, family};
         };
@@ -307,7 +309,33 @@ const std::array<RateSlip, kRateSlips>& RateSlips() {
              // The printed rate read a point high, worked soundly: most
              // often another note's key. (Read a point low
              // it gives a rate below the discount rate: never offered.)
-             both(kRateReadHigh, 1)}};
+             both(kRateReadHigh, 1),
+             // A 365-day year (or, seldom, a 366-day one in a note of days)
+             // taken for the whole working, the discount's and the rate's.
+             year(" for the discount and the rate", 1, kYearFamily),
+             // The months counted as days of a 360-day year.
+             {"the months taken as days (9 months as 9/360 year)", "", 1, kNoFamily},
+             // Two slips at once: the time read a month off, with the year
+             // taken as 365 days, the discount taken off again or the rate
+             // read a point high (as the rate read high alone, often
+             // another note's key). A month more with the discount taken
+             // off again or the rate read high lies beyond the band in a
+             // note of days (at most 210): made only on a note of months.
+             {"the time read a month short, as 30-day months over " + d365,
+              "the time read a month short (30 days), over " + d365, 0.5, kMonthFamily},
+             {"the time read a month long, as 30-day months over " + d365,
+              "the time read a month long (30 days), over " + d365, 0.5, kMonthFamily},
+             {"the discount taken off the proceeds again, and the time read a month short",
+              "the discount taken off the proceeds again, and the time read a month short (30 days)", 0.5,
+              kMonthFamily},
+             {"the discount taken off the proceeds again, and the time read a month long", "", 0.5, kMonthFamily},
+             {"the discount taken off the proceeds again, over " + m365,
+              "the discount taken off the proceeds again, over " + d365, 0.5, kNoFamily},
+             {"the discount rate read a point high, and the time read a month short",
+              "the discount rate read a point high, and the time read a month short (30 days)", 0.5, kMonthFamily},
+             {"", d366 + " for the discount and the rate", 0.25, kYearFamily},
+             {"", d366 + " for the discount, the note's time for the rate", 0.25, kYearFamily},
+             {"the discount rate read a point high, and the time read a month long", "", 0.5, kMonthFamily}}};
     }();
     return slips;
 }
@@ -327,6 +355,8 @@ void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
     const Years long365{months ? 30 * count : count, kExactYearDays};
     // The time read a month short or long (30 days in a note of days).
     const Years shorter{months ? count - 1 : count - 30, year}, longer{months ? count + 1 : count + 30, year};
+    const Years shorter365{months ? 30 * (count - 1) : count - 30, kExactYearDays},
+        longer365{months ? 30 * (count + 1) : count + 30, kExactYearDays};
     // The effective rate in percent, to the hundredth, with the discount
     // worked for `d` years and the rate for `r` years, the discount taken
     // `taken` times off the face value to give the proceeds, or the rate
@@ -340,12 +370,28 @@ void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
         return Dollars(RoundRatio(10000 * interest * r.den, base * r.num));
     };
     // In the order of RateSlips.
-    const std::array<double, kRateSlips> values{rateOf(oneYear, oneYear),         rateOf(upsideDown, upsideDown),
-                                                rateOf({count, 10}, {count, 10}), rateOf(long365, right),
-                                                rateOf(right, long365),           rateOf(right, right, 2),
-                                                rateOf(shorter, shorter),         rateOf(longer, longer),
-                                                rateOf(right, long365, 1, true),  rateOf(oneYear, oneYear, 2),
-                                                rateOf(right, right, 1, false, 1)};
+    const std::array<double, kRateSlips> values{rateOf(oneYear, oneYear),
+                                                rateOf(upsideDown, upsideDown),
+                                                rateOf({count, 10}, {count, 10}),
+                                                rateOf(long365, right),
+                                                rateOf(right, long365),
+                                                rateOf(right, right, 2),
+                                                rateOf(shorter, shorter),
+                                                rateOf(longer, longer),
+                                                rateOf(right, long365, 1, true),
+                                                rateOf(oneYear, oneYear, 2),
+                                                rateOf(right, right, 1, false, 1),
+                                                rateOf(long365, long365),
+                                                rateOf({count, kOrdinaryYearDays}, {count, kOrdinaryYearDays}),
+                                                rateOf(shorter365, shorter365),
+                                                rateOf(longer365, longer365),
+                                                rateOf(shorter, shorter, 2),
+                                                rateOf(longer, longer, 2),
+                                                rateOf(long365, long365, 2),
+                                                rateOf(shorter, shorter, 1, false, 1),
+                                                rateOf({count, kLeapYearDays}, {count, kLeapYearDays}),
+                                                rateOf({count, kLeapYearDays}, right),
+                                                rateOf(longer, longer, 1, false, 1)};
     // The list's room and names kept from the last note where they fit.
     size_t at = 0;
     for (size_t i = 0; i < kRateSlips; ++i) {
@@ -457,6 +503,7 @@ struct RateSet {
     double weight;
     std::array<int, 3> features;
     int closest, hub;
+    std::array<long long, 3> hundredths;  // of each rate taken
 };
 
 // Calls f(set) for every set of rank `rank` the candidates give without
@@ -470,13 +517,14 @@ void ForEachRateSet(const RateSides& sides, double key, int rank, F&& f) {
     if (below.size() < needBelow || above.size() < needAbove) return;
     std::array<const RateCandidate*, 3> taken{};
     auto finish = [&]() {
-        RateSet set{taken, 1, {}, 0, 0};
+        RateSet set{taken, 1, {}, 0, 0, {}};
         std::array<double, 4> values{key, 0, 0, 0};
         for (size_t k = 0; k < 3; ++k) {
             for (size_t j = 0; j < k; ++j)
                 if (taken[k]->family != kNoFamily && taken[k]->family == taken[j]->family) return;
             set.weight *= taken[k]->weight;
             values[k + 1] = taken[k]->value;
+            set.hundredths[k] = RoundHalfAway(taken[k]->value * 100);
         }
         for (size_t k = 0; k < 3; ++k) {
             int rankOf = 0;
@@ -532,22 +580,39 @@ struct RateSetFactors {
     std::vector<double> features = std::vector<double>(kRateEndings * 4, 1.0);
     std::array<double, 3> closest{1, 1, 1};
     std::array<double, kHubShares.size()> hub{1, 1, 1, 1, 1};
-    double of(const RateSet& s) const {
+    // By the rate a distractor shows, in hundredths of a percent, where
+    // that rate is also some note's key (none: 1).
+    std::unordered_map<long long, double> values;
+    double valueFactor(long long hundredths) const {
+        const auto it = values.find(hundredths);
+        return it == values.end() ? 1.0 : it->second;
+    }
+    // A set's weight but for its rates' own factors, and with them.
+    double base(const RateSet& s) const {
         return s.weight * features[size_t(s.features[0])] * features[size_t(s.features[1])] *
                features[size_t(s.features[2])] * closest[size_t(s.closest)] * hub[size_t(s.hub)];
+    }
+    double of(const RateSet& s) const {
+        return base(s) * valueFactor(s.hundredths[0]) * valueFactor(s.hundredths[1]) * valueFactor(s.hundredths[2]);
     }
 };
 
 // An effective rate follows from the discount rate and the time alone, so
 // notes come back, each with the same slips: a student who remembers the
 // last digits of earlier keys with their rank would find the key as the
-// choice whose digits stood on keys at that rank before. Fitted over every
-// note the lesson draws and every rank of its key, each alike: the factors
-// by which a set is drawn more or less often, so that a rate's last digits
-// stand at each rank on distractors three times as often as on keys, the
-// key is the higher or the lower of the closest two as often as any
-// choice, and it stands one slip from the most others no more often. The
-// sets stay each note's own slips; only which of them are drawn moves.
+// choice whose digits stood on keys at that rank before, and one who
+// remembers the rates keys took most often would find it as such a rate.
+// Fitted over every note the lesson draws and every rank of its key, each
+// alike: the factors by which a set is drawn more or less often, so that a
+// rate's last digits stand at each rank on distractors three times as
+// often as on keys, a rate that is a key (a note of 180 days and one of 6
+// months share theirs) stands on distractors as near three times as often
+// as on keys as other notes' slips let it (a note of 150 or 210 days with
+// the time read a month off reaches the 180 days' key, one of 90 days or
+// 3 months with the discount taken off again too), the key is the higher
+// or the lower of the closest two as often as any choice, and it stands
+// one slip from the most others no more often. The sets stay each note's
+// own slips; only which of them are drawn moves.
 const RateSetFactors& RateSetFit() {
     static const RateSetFactors fit = [] {
         struct Group {
@@ -556,7 +621,10 @@ const RateSetFactors& RateSetFit() {
         };
         std::vector<Group> groups;
         std::vector<RateSet> sets;
+        // (Some 45,000 sets: room for them at once.)
+        sets.reserve(size_t(1) << 16);
         std::vector<double> keys(kRateEndings * 4, 0.0);
+        std::unordered_map<long long, double> keyValues;
         Mistakes mistakes;
         RateSides sides;
         double all = 0;
@@ -593,9 +661,28 @@ const RateSetFactors& RateSetFit() {
                 if (group == kNone) continue;
                 groups[group].chance += chance;
                 keys[size_t(ending * 4 + rank)] += chance;
+                keyValues[RoundHalfAway(q.effectiveRate * 100)] += chance;
                 all += chance;
             }
         });
+        // The rates that are keys, each with its chance and its factor, and
+        // each set's rates by their place among them (none: -1).
+        std::vector<long long> keyRates;
+        std::vector<double> keyChances;
+        std::unordered_map<long long, int> placeOf;
+        for (const auto& [value, chance] : keyValues) {
+            placeOf[value] = int(keyRates.size());
+            keyRates.push_back(value);
+            keyChances.push_back(chance);
+        }
+        std::vector<std::array<int, 3>> keyRatesOf(sets.size());
+        for (size_t i = 0; i < sets.size(); ++i)
+            for (size_t k = 0; k < 3; ++k) {
+                const auto it = placeOf.find(sets[i].hundredths[k]);
+                keyRatesOf[i][k] = it == placeOf.end() ? -1 : it->second;
+            }
+        std::vector<double> rateFactors(keyRates.size(), 1.0), drawnRates(keyRates.size());
+        std::vector<double> weights(sets.size());
         RateSetFactors f;
         std::vector<double> drawn(keys.size());
         std::array<double, 3> closest{};
@@ -603,15 +690,24 @@ const RateSetFactors& RateSetFit() {
         double hubLog = 0, hubShare = 0;
         for (int round = 0; round < kFitRounds; ++round) {
             std::fill(drawn.begin(), drawn.end(), 0.0);
+            std::fill(drawnRates.begin(), drawnRates.end(), 0.0);
             closest = {0, 0, 0};
             hubShare = 0;
             for (const Group& g : groups) {
                 double total = 0;
-                for (size_t i = g.first; i < g.last; ++i) total += f.of(sets[i]);
                 for (size_t i = g.first; i < g.last; ++i) {
-                    const double share = g.chance * f.of(sets[i]) / total;
+                    double w = f.base(sets[i]);
+                    for (int at : keyRatesOf[i])
+                        if (at >= 0) w *= rateFactors[size_t(at)];
+                    weights[i] = w;
+                    total += w;
+                }
+                for (size_t i = g.first; i < g.last; ++i) {
+                    const double share = g.chance * weights[i] / total;
                     for (int x : sets[i].features) drawn[size_t(x)] += share;
                     closest[size_t(sets[i].closest)] += share;
+                    for (int at : keyRatesOf[i])
+                        if (at >= 0) drawnRates[size_t(at)] += share;
                     hubShare += share * kHubShares[size_t(sets[i].hub)];
                 }
             }
@@ -624,6 +720,10 @@ const RateSetFactors& RateSetFit() {
                 else
                     fx = std::clamp(fx * std::sqrt(3 * keys[x] / drawn[x]), kLeast, kMost);
             }
+            for (size_t at = 0; at < keyRates.size(); ++at)
+                if (drawnRates[at] > 0)
+                    rateFactors[at] =
+                        std::clamp(rateFactors[at] * std::sqrt(3 * keyChances[at] / drawnRates[at]), kLeast, kMost);
             for (size_t k = 1; k < 3; ++k)
                 if (closest[k] > 0)
                     f.closest[k] =
@@ -631,6 +731,8 @@ const RateSetFactors& RateSetFit() {
             if (hubShare > 0) hubLog = std::clamp(hubLog + 0.5 * std::log(kHubShare * all / hubShare), -7.0, 7.0);
             for (size_t k = 0; k < kHubShares.size(); ++k) f.hub[k] = std::exp(hubLog * kHubShares[k]);
         }
+        for (size_t at = 0; at < keyRates.size(); ++at)
+            if (rateFactors[at] != 1) f.values[keyRates[at]] = rateFactors[at];
         return f;
     }();
     return fit;
@@ -646,26 +748,42 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     static thread_local Mistakes mistakes;
     EffectiveRateMistakes(p, mistakes);
     TellListedMistakes(mistakes);
-    MistakeOptions o = EffectiveRateOptions(p);
     // The key's rank first, each alike; then one of the sets of this
     // note's slips that give it, as RateSetFit weighs them.
     const int rank = std::min(3, int(NextRandom() * 4));
-    static thread_local RateSides sides;
-    static thread_local std::vector<RateSet> sets;
-    RateCandidates(p, mistakes, o, sides);
-    sets.clear();
-    const RateSetFactors& fit = RateSetFit();
-    ForEachRateSet(sides, p.effectiveRate, rank, [&](const RateSet& s) {
-        if (s.weight > 0) sets.push_back(s);
-    });
-    if (!sets.empty()) {
-        const RateSet& set =
-            sets[sets.size() == 1 ? 0 : DrawByWeight(sets, [&](const RateSet& s) { return fit.of(s); })];
+    // A note (its time, discount rate and face value) gives the same sets
+    // each time it is drawn: each set's slips, by their place in the
+    // note's list, and its weight, worked the first time a rank asks.
+    struct NoteSets {
+        std::array<std::vector<std::array<size_t, 3>>, 4> taken;
+        std::array<std::vector<double>, 4> weights;
+        std::array<bool, 4> worked{};
+    };
+    static thread_local std::unordered_map<long long, NoteSets> notes;
+    const long long note =
+        ((p.timeUnit * 1000LL + RoundHalfAway(p.count)) * 10000 + RoundHalfAway(p.discount * 100)) * 10000000 +
+        CentsIn(p.faceValue);
+    NoteSets& known = notes[note];
+    const size_t r = size_t(rank);
+    if (!known.worked[r]) {
+        static thread_local RateSides sides;
+        RateCandidates(p, mistakes, EffectiveRateOptions(p), sides);
+        const RateSetFactors& fit = RateSetFit();
+        ForEachRateSet(sides, p.effectiveRate, rank, [&](const RateSet& s) {
+            if (s.weight <= 0) return;
+            known.taken[r].push_back({s.taken[0]->at, s.taken[1]->at, s.taken[2]->at});
+            known.weights[r].push_back(fit.of(s));
+        });
+        known.worked[r] = true;
+    }
+    const auto& weights = known.weights[r];
+    if (!weights.empty()) {
+        const std::array<size_t, 3>& taken = known.taken[r][weights.size() == 1 ? 0 : DrawByWeight(weights)];
         for (std::string& name : v.ChoiceMistakes) name.clear();
         v.Choices[1] = PercentText(p.effectiveRate);
         for (size_t k = 0; k < 3; ++k) {
-            v.Choices[k + 2] = PercentText(set.taken[k]->value);
-            v.ChoiceMistakes[k + 2] = mistakes[set.taken[k]->at].name;
+            v.Choices[k + 2] = PercentText(mistakes[taken[k]].value);
+            v.ChoiceMistakes[k + 2] = mistakes[taken[k]].name;
         }
         return;
     }
@@ -673,6 +791,7 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     // key, within the bounds and the band), what it lacks is spread there.
     const int form = CentsShape(p.effectiveRate);
     std::erase_if(mistakes, [form](const Mistake& m) { return CentsShape(m.value) != form; });
+    MistakeOptions o = EffectiveRateOptions(p);
     o.rankWeights = {0, 0, 0, 0};
     o.rankWeights[size_t(rank)] = 1;
     MistakeChoices(

@@ -264,17 +264,26 @@ const std::vector<OpenType> kOpen = {
     {"PRESENT VALUE", 3, 1, 72.6, 0},
     // An effective rate follows from the discount rate and the time alone,
     // so its values repeat from problem to problem; its set is this note's
-    // rate under real slips, the same few each time the note comes back,
-    // and seldom another note's (the rate read a point high is, where it
-    // lies within the band). The sets are drawn as a fit over every note
-    // weighs them, so that a rate's last digits stand at each rank on
-    // distractors about three times as often as on keys, without leaving
-    // the key the hub of its set or at one end of its closest two; but a
-    // note's slips are few and come back with it, so a student who
-    // remembers the last digits of earlier keys with their rank still
-    // finds it more often than chance. (A set of other notes' rates would
-    // leave the key where the note's time puts it among them.)
-    {"SIMPLE DISCOUNT NOTES", 3, 2, 42.0, 0},
+    // rate under real slips (some twenty, one or two at once), the same
+    // each time the note comes back, and another note's only where a slip
+    // lands on it (the rate read a point high; in a note of days the time
+    // read a month off; the discount taken off again, which doubles the
+    // time). The sets are drawn as a fit over every note weighs them, so
+    // that a rate's last digits stand at each rank on distractors about
+    // three times as often as on keys and a rate that is a key stands on
+    // distractors as often as other notes' slips reach it, without leaving
+    // the key the hub of its set or at one end of its closest two. A
+    // student who remembers the rates keys took most often still finds it:
+    // a note of 6 months and one of 180 days share their key, as do 3
+    // months and 90 days, so those rates are keys twice as often as a
+    // note's, and only the slips above reach them as distractors (a note
+    // of 150 or 210 days with the time read a month off, one of 90 days or
+    // 3 months with the discount taken off again), at most in the three
+    // ranks of four that leave such a slip room; a key of 9 or 15 months
+    // another note's slip reaches only where it happens to round to it.
+    // (A set of other notes' rates would leave the key where the note's
+    // time puts it among them.)
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 37.6, 0},
     // The problems are 24 and a student remembers every key: a set is other
     // keys, this business's other cells and other businesses' prices,
     // drawn so that the rates and the years do not place the key; but a
@@ -603,7 +612,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: a set is this loan's repayment under slips of the time and the rate, the "
      "loan's digits swapped in the interest, and two at once, those with the rate's point moved a place just above "
      "the loan, so the key stands to the others in the few ratios the slips give"},
-    {"SIMPLE DISCOUNT NOTES", 3, 2, 53.7,
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 53.4,
      "the learner over the relations: the slips of the time and the year lie a percent or two either side of the "
      "key, the slips of the working farther above it, so the key is the hub of its set's relations"},
     // Real mistakes on both sides of the key, drawn by its rank: the key
@@ -857,10 +866,6 @@ const std::vector<FallBackType> kFallBack = {
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 50.8, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 14.3, kFewKeyValues},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 25.4, kFewKeyValues},
-    {"SIMPLE DISCOUNT NOTES", 2, 88.2,
-     "below the key lie only the slips between the discount rate and it (a 365-day year for the discount, the time "
-     "a month short, the rate worked on the face value), and the set keeps within as far above it: where the key's "
-     "rank asks for more on a side than its slips give, a value is spread there"},
     {"INSTALLMENT LOANS", 2, 77.0,
      "keys take seven rates, the table's columns: only the column beside the key's, the neighbouring row and the "
      "column beside that row's nearest, or the price or the charge copied with two digits swapped, are misreadings; "

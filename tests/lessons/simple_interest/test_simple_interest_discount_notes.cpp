@@ -205,7 +205,35 @@ private slots:
                     {"the rate worked on the face value, over " + year365, effective(n, year, long365, 365, 1, true)},
                     {"the discount taken off the proceeds again, and the time left out", effective(1, 1, 1, 1, 2)},
                     {"the discount rate read a point high", effective(n, year, n, year, 1, false, rate + 100)}};
-                if (months) mistakes["the months as tenths of a year (9 months as 0.9 year)"] = effective(n, 10, n, 10);
+                // The whole working over a 365-day year, the discount taken
+                // off again too, and the time read a month off over it.
+                mistakes[year365 + " for the discount and the rate"] = effective(long365, 365, long365, 365);
+                mistakes["the discount taken off the proceeds again, over " + year365] =
+                    effective(long365, 365, long365, 365, 2);
+                const std::int64_t short365 = months ? 30 * (n - 1) : n - 30,
+                                   long365More = months ? 30 * (n + 1) : n + 30;
+                const std::string over = months ? ", as " : days + ", over ";
+                mistakes["the time read a month short" + over + year365] = effective(short365, 365, short365, 365);
+                mistakes["the time read a month long" + over + year365] = effective(long365More, 365, long365More, 365);
+                // The time read a month short with the discount taken off
+                // again or the rate read a point high; a month long too, in
+                // a note of months.
+                mistakes["the discount taken off the proceeds again, and the time read a month short" + days] =
+                    effective(n - step, year, n - step, year, 2);
+                mistakes["the discount rate read a point high, and the time read a month short" + days] =
+                    effective(n - step, year, n - step, year, 1, false, rate + 100);
+                if (months) {
+                    mistakes["the months as tenths of a year (9 months as 0.9 year)"] = effective(n, 10, n, 10);
+                    mistakes["the months taken as days (9 months as 9/360 year)"] = effective(n, 360, n, 360);
+                    mistakes["the discount taken off the proceeds again, and the time read a month long"] =
+                        effective(n + 1, year, n + 1, year, 2);
+                    mistakes["the discount rate read a point high, and the time read a month long"] =
+                        effective(n + 1, year, n + 1, year, 1, false, rate + 100);
+                } else {
+                    mistakes["a 366-day year for the discount and the rate"] = effective(n, 366, n, 366);
+                    mistakes["a 366-day year for the discount, the note's time for the rate"] =
+                        effective(n, 366, n, year);
+                }
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     const std::string& name = v.ChoiceMistakes[size_t(k)];
