@@ -244,6 +244,16 @@ private:
 
 }  // namespace
 
+int RankTiltedFromTypical(double key, double typical, double tilt) {
+    std::array<double, 4> rankWeight{0.25, 0.25, 0.25, 0.25};
+    if (key != typical) {
+        const size_t nearEnd = key > typical ? 0 : 3;
+        rankWeight[nearEnd] -= tilt;
+        rankWeight[3 - nearEnd] += tilt;
+    }
+    return int(DrawByWeight(rankWeight));
+}
+
 void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
                             int rank, const MoneyForm::Redraws& redraw, double typical) {
     ScheduleSetDraws draws(key, mistakes, low, high, rank, redraw, typical);

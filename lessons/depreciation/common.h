@@ -174,6 +174,15 @@ struct ScheduleBounds {
 void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high,
                             int rank = -1, const MoneyForm::Redraws& redraw = {}, double typical = 0);
 
+// The key's rank among four amounts (0 the lowest), drawn tilted by where
+// the key lies beside the type's typical key: a key above it that is the
+// lowest choice, or one below it that is the highest, is the choice
+// nearest the typical key whatever the set, so such a key is drawn at
+// that end `tilt` less often and at the other end as much more often
+// (each rank is still drawn about a quarter of the time over a type whose
+// keys lie on both sides of the typical one). One draw.
+int RankTiltedFromTypical(double key, double typical, double tilt);
+
 // The schedule's other amounts read for the one asked, as mistakes of a
 // schedule type (2 the year's depreciation, 3 the book value, 4 the
 // accumulated depreciation): the depreciation so far for the year's; the

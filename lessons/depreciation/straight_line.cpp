@@ -115,13 +115,7 @@ void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
     again.redraw.central = 0.8;
     again.redraw.most = 12;
     const double key = RoundWhole(answer(k, 0));
-    std::array<double, 4> rankWeight{0.25, 0.25, 0.25, 0.25};
-    if (key != again.typical) {
-        const size_t nearEnd = key > again.typical ? 0 : 3;
-        rankWeight[nearEnd] -= kEndTilt;
-        rankWeight[3 - nearEnd] += kEndTilt;
-    }
-    int rank = int(DrawByWeight(rankWeight));
+    int rank = RankTiltedFromTypical(key, again.typical, kEndTilt);
     if (SquareChoices(
             v, k, L, [k](int y) { return std::string(YearSlipName(k, y)); }, names, answer, bounds.least,
             bounds.most, rank, kKeepRank, again))

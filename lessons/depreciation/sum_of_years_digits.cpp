@@ -237,6 +237,13 @@ size_t MoneyMistakes(int type, int L, int k, double C, double S, std::array<Name
 // more often a mistake nearer the typical key than the key is drawn.
 constexpr double kEndingPower = 1, kEndingReach = 3, kTowardTypical = 40;
 
+// How much less often a key above the typical key is the lowest choice
+// (and more often the highest), one below it the other way round, for
+// types 2, 3 and 4 (RankTiltedFromTypical): tilted farther, the key's
+// usual rank given the statement's context and the choices' shape rules
+// find it more often.
+constexpr std::array<double, 3> kRankTilt{0.11, 0.08, 0.13};
+
 // How often each mistake of type `type` (2..4) is drawn by the last digits
 // of its answer (EndingWeights), fitted over every cost, life, salvage
 // value and year a problem draws, each as often as drawn.
@@ -289,37 +296,33 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
     const EndingWeights& endings = MoneyEndings(p.type);
     endings.Weigh({m.data(), n}, key);
     endings.WeighTowardTypical({m.data(), n}, key, kTowardTypical);
-    // The key's rank, drawn first, each alike: a set drawn again keeps it.
-    const int rank = std::min(3, int(NextRandom() * 4));
-    // A book value or a depreciation so far that is the middle choice
-    // nearest the midrange is drawn again now and then. A year's
-    // depreciation, whose slips a year or a digit sum off lie far on both
-    // sides, is still most often the choice nearest the typical key where
-    // it lies near that key itself: such a set is drawn again nine times in
-    // ten (at most six times), but not where the key is the lowest choice
-    // and at or above the typical key, or the highest and at or below it,
-    // the nearest in every set of its rank.
+    // The key's rank, drawn first (a set drawn again keeps it), tilted by
+    // where the key lies beside the typical key (kRankTilt): a quarter of
+    // the problems would otherwise leave the key the nearest whatever the
+    // set, the lowest choice above the typical key or the highest below it.
     const double typical = endings.Typical();
+    const int rank = RankTiltedFromTypical(key, typical, kRankTilt[size_t(p.type - 2)]);
+    // Every schedule amount's slips bunch on each side of the key (a year
+    // too many, the salvage value kept, the digits summed short on one
+    // side; a year too few, the straight-line amount, the fractions
+    // reversed on the other): with the key at either end, it is most often
+    // the choice farthest from the mean of the others, now and then the one
+    // a whole percent change of them, and in the middle, the middle choice
+    // nearest the midrange. Such a set is drawn again most often (at most
+    // six times in all), its rank kept. A year's depreciation, whose slips
+    // a year or a digit sum off lie far on both sides, is still most often
+    // the choice nearest the typical key where it lies near that key
+    // itself: such a set is drawn again nine times in ten too, but not
+    // where the key is the lowest choice and at or above the typical key,
+    // or the highest and at or below it, the nearest in every set of its
+    // rank.
     const bool nearestAtRank = (rank == 0 && key >= typical) || (rank == 3 && key <= typical);
     MoneyForm::Redraws redraw;
     redraw.most = 6;
-    if (p.type == 2) {
-        redraw.nearest = nearestAtRank ? 0 : 0.9;
-    } else {
-        redraw.middle = 0.8;
-    }
-    // The slips of a depreciation so far, and so of a book value, bunch on
-    // each side of the key (a year too many, the salvage value kept, the
-    // digits summed short on one side; a year too few, the straight-line
-    // amount, the fractions reversed on the other): with the key at either
-    // end, it is most often the choice farthest from the mean of the
-    // others, and now and then the one a whole percent change of them.
-    // Such a set is drawn again nine times in ten (at most six times in
-    // all), its rank kept.
-    if (p.type != 2) {
-        redraw.farthest = 0.9;
-        redraw.related = 0.9;
-    }
+    redraw.middle = 0.8;
+    redraw.farthest = 0.9;
+    redraw.related = 0.9;
+    if (p.type == 2) redraw.nearest = nearestAtRank ? 0 : 0.9;
     ScheduleMistakeChoices(v, key, {m.data(), n}, bounds.least, bounds.most, rank, redraw, typical);
 }
 

@@ -188,19 +188,23 @@ const std::vector<OpenType> kOpen = {
     // A set is this asset's answers under real mistakes on both sides of
     // the key, drawn by the key's rank, each mistake weighed as declining
     // balance weighs its own (its last two digits on its side of the key,
-    // and more where it lies nearer the typical key than the key); a year's
-    // depreciation that is still the choice nearest the typical key is
-    // drawn again. The rank is drawn each alike, so where the key is the
-    // lowest choice and above the typical key, or the highest and below
-    // it, it is the nearest whatever the set: a quarter of the problems.
-    // And this method's commonest slips lie far from the key (a year off,
-    // the digits summed a year off: a sixth or more of a year's
-    // depreciation), so where the key itself lies near the typical key,
-    // the slips on that side pass the typical key by more than the key
-    // does, and the key is still the nearest.
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 36.8, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 39.2, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 38.0, 0},
+    // and more where it lies nearer the typical key than the key); a set
+    // where the key stands out by its shape is drawn again most often, a
+    // year's depreciation that is still the choice nearest the typical key
+    // too. The rank is tilted by where the key lies beside the typical key
+    // (a key above it is the lowest choice less often and the highest more
+    // often, one below it the other way round), so the key is the nearest
+    // whatever the set in fewer than a quarter of the problems; tilted
+    // farther, the key's usual rank given the statement's context finds
+    // it more often. With the rest, a student who remembers the last
+    // digits of earlier keys with their rank (an early year's round amount
+    // still ends a slip more often than a key), or their sizes (this
+    // method's commonest slips, a year off or the digits summed a year off,
+    // lie a sixth or more of a year's depreciation from the key, where
+    // keys seldom lie), finds the key about a third of the time.
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 33.3, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 35.3, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 34.3, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates, drawn more often where they end (in their last two
     // digits, at their rank) as keys do, fitted so that they show each
@@ -630,9 +634,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DECLINING-BALANCE METHOD", 3, 2, 42.4, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 53.1, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 44.5, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 46.1, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 54.0, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 44.3, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.1, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 51.6, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 60.8, kCentreOfSlips},
@@ -881,9 +885,6 @@ const std::vector<FallBackType> kFallBack = {
     {"DECLINING-BALANCE METHOD", 4, 89.2,
      "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
      "salvage), a value is spread there"},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 89.2,
-     "where the statement's bounds leave a side of the key too few slips (the third year of a four-year life, no "
-     "salvage value to leave out), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 50.1,
      "the rate's slips are the salvage value misused (a fifth or more of the key either way, two fifths up), each "
      "also rounded the other way, the key's own rate a thousandth off, the fraction upside down, and the cost, the "
