@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -306,28 +307,22 @@ void TableSlipEndings::Add(double key, std::span<const TableSlip> slips, const T
                                    {std::log(Dollars(l.keyCents)), std::log(Dollars(cents[0])),
                                     std::log(Dollars(cents[1])), std::log(Dollars(cents[2]))}});
             }
-            if (listed_.size() > first) groups_.push_back({chance * of, first, listed_.size() - first});
+            if (listed_.size() > first) groups_.push_back({chance * of, first, listed_.size()});
         }
     }
 }
 
 void TableSlipEndings::Fit(int rounds) {
     // An ending with rank that no key shows: drawn this much less often.
-    // A factor stays within kLeast and kMost; a shape's tilt is raised
-    // while it finds the key in more than shapeShare of the sets, up to
-    // mostTilt.
-    constexpr double kNoKey = 0.01, kLeast = 1e-3, kMost = 1e3;
+    // A factor stays within a thousandth and a thousand; a shape's tilt is
+    // raised while it finds the key in more than shapeShare of the sets,
+    // up to mostTilt.
+    constexpr double kNoKey = 0.01;
+    constexpr FactorStep kStep{.least = 1e-3, .most = 1e3, .growth = 4};
     for (size_t x = 0; x < kFeatures; ++x) factor_[x] = keys_[x] > 0 ? 1 : kNoKey;
-    // The typical key: the middle one, each as often as asked.
-    std::sort(keyShares_.begin(), keyShares_.end());
-    double keys = 0, below = 0;
+    double keys = 0;
     for (const auto& k : keyShares_) keys += k.second;
-    for (const auto& [key, share] : keyShares_) {
-        typical_ = std::log(key);
-        below += share;
-        if (below >= keys / 2) break;
-    }
-    keyShares_ = {};
+    typical_ = std::log(MiddleKey(std::exchange(keyShares_, {})));
     std::vector<std::array<double, kShapes>> shares(listed_.size());
     for (size_t i = 0; i < listed_.size(); ++i) {
         const Ties ties = ShapeTies(listed_[i].logs, typical_);
@@ -338,30 +333,22 @@ void TableSlipEndings::Fit(int rounds) {
     for (int round = 0; round < rounds; ++round) {
         drawn.fill(0);
         std::array<double, kShapes> taken{};
-        for (const Group& g : groups_) {
-            double sum = 0;
-            for (size_t i = g.first; i < g.first + g.count; ++i) {
+        ForEachDrawnShare(
+            groups_, weighed,
+            [&](size_t i) {
                 const Listed& s = listed_[i];
                 double e = 0;
                 for (size_t r = 0; r < kShapes; ++r) e += tilt_[r] * shares[i][r];
-                weighed[i] = s.weight * factor_[s.features[0]] * factor_[s.features[1]] * factor_[s.features[2]] *
-                             std::exp(-e);
-                sum += weighed[i];
-            }
-            if (!(sum > 0)) continue;
-            for (size_t i = g.first; i < g.first + g.count; ++i) {
-                const double p = g.chance * weighed[i] / sum;
+                return s.weight * factor_[s.features[0]] * factor_[s.features[1]] * factor_[s.features[2]] *
+                       std::exp(-e);
+            },
+            [&](size_t i, double p) {
                 for (std::uint16_t x : listed_[i].features) drawn[x] += p;
                 for (size_t r = 0; r < kShapes; ++r) taken[r] += p * shares[i][r];
-            }
-        }
+            });
         for (size_t r = 0; r < kShapes; ++r)
             tilt_[r] = std::clamp(tilt_[r] + 2 * (taken[r] / keys - shapeShare), 0.0, mostTilt);
-        for (size_t x = 0; x < kFeatures; ++x) {
-            if (keys_[x] <= 0) continue;
-            factor_[x] = drawn[x] > 0 ? std::clamp(factor_[x] * std::sqrt(3 * keys_[x] / drawn[x]), kLeast, kMost)
-                                      : std::min(kMost, 4 * factor_[x]);
-        }
+        kStep.Move(factor_, keys_, drawn, kNoKey);
     }
     for (size_t r = 0; r < kShapes; ++r) {
         tiltBy_[r][0] = 1;

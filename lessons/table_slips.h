@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "lessons/set_fits.h"
 #include "runner/choices.h"
 
 // A misreading of a table and the amount it gives. A student reads a cell
@@ -132,10 +133,6 @@ private:
         double weight;
         std::array<double, 4> logs;  // of the four amounts, the key's first
     };
-    struct Group {
-        double chance;
-        size_t first, count;
-    };
     std::vector<Listed> listed_;
-    std::vector<Group> groups_;
+    std::vector<FitGroup> groups_;
 };

@@ -14,6 +14,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
+#include "lessons/set_fits.h"
 #include "platform/authoring.h"
 #include "runner/choice_listing.h"
 #include "runner/choices.h"
@@ -698,11 +699,12 @@ KeyPlace KeyPlaceIn(const std::array<double, 4>& v, const std::array<std::string
 // its size to 5%.
 constexpr size_t kRememberedKinds = 5;
 // The fit of the sets to what a student remembers: each pass a set is
-// drawn less often by this factor for each feature of its distractors no
+// drawn less often by kNoKeyFactor for each feature of its distractors no
 // key carries, and for each other by the ratio its feature stands on keys
-// to a third of how often on distractors, to this power, within these
-// bounds.
-constexpr double kNoKeyFactor = 0.9, kRememberedPower = 0.35, kMostFactor = 2;
+// to a third of how often on distractors, to the step's power, within its
+// bounds (one no distractor carries: its most).
+constexpr double kNoKeyFactor = 0.9;
+constexpr FactorStep kRememberedStep{.least = 0.5, .most = 2, .growth = 2, .power = 0.35};
 
 }  // namespace
 
@@ -882,11 +884,8 @@ SeriesSlipChoices::SeriesSlipChoices(OfNetCostEquivalent equivalent, OfNetCostEq
                     keyShare[size_t(d.remembered[0][kind])] += s.share * d.weight;
                     for (size_t i = 1; i < 4; ++i) drawn[size_t(d.remembered[i][kind])] += s.share * d.weight;
                 }
-        for (size_t x = 0; x < ids.size(); ++x)
-            factor[x] = keyShare[x] <= 0 ? kNoKeyFactor
-                        : drawn[x] <= 0  ? kMostFactor
-                                         : std::clamp(std::pow(3 * keyShare[x] / drawn[x], kRememberedPower),
-                                                      1 / kMostFactor, kMostFactor);
+        std::fill(factor.begin(), factor.end(), 1.0);
+        kRememberedStep.Move(factor, keyShare, drawn, kNoKeyFactor);
         for (Series& s : list) {
             double sum = 0;
             for (Drawn& d : s.sets) {

@@ -10,6 +10,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/schedule_box.h"
+#include "lessons/set_fits.h"
 #include "platform/authoring.h"
 #include "runner/choice_listing.h"
 #include "runner/choices.h"
@@ -697,6 +698,8 @@ RateSlipSets::RateSlipSets(const std::vector<KeySlips>& keys, const std::functio
                     keyEnds[size_t(endingOf(keyValues[which], int(rank)))] += rankShare[which][rank];
         for (size_t x = 0; x < factor.size(); ++x)
             if (keyEnds[x] <= 0) factor[x] = kEndingNoKeyShows;
+        const FactorStep step{.least = 1 / endingReach, .most = endingReach, .growth = 2, .power = kEndingStep,
+                              .perKey = kEndingsPerKey};
         for (int round = 0; round < 600; ++round) {
             for (auto& s : sums) s.fill(0);
             for (size_t s = 0; s < all.size(); ++s) {
@@ -719,15 +722,7 @@ RateSlipSets::RateSlipSets(const std::vector<KeySlips>& keys, const std::functio
             }
             for (size_t r = 0; r < kSetRules; ++r)
                 tilt[r] = std::clamp(tilt[r] + 2 * (taken[r] - keyShareLeft), 0.0, 40.0);
-            for (size_t x = 0; x < factor.size(); ++x) {
-                if (keyEnds[x] <= 0) continue;
-                if (slipEnds[x] <= 0) {
-                    factor[x] = std::min(endingReach, 2 * factor[x]);
-                    continue;
-                }
-                const double off = kEndingsPerKey * keyEnds[x] / slipEnds[x];
-                factor[x] = std::clamp(factor[x] * std::pow(off, kEndingStep), 1 / endingReach, endingReach);
-            }
+            step.Move(factor, keyEnds, slipEnds, kEndingNoKeyShows);
         }
         for (size_t s = 0; s < all.size(); ++s) {
             Set set = all[s].set;
@@ -829,14 +824,7 @@ void EndingWeights::Fit(double power, double reach) {
             factor_[side][e] = std::clamp(std::pow(k / s, power), 1 / reach, reach);
         }
     }
-    std::sort(keyShares_.begin(), keyShares_.end());
-    double below = 0;
-    for (const auto& [key, share] : keyShares_) {
-        typical_ = key;
-        below += share;
-        if (below >= keys / 2) break;
-    }
-    keyShares_ = {};
+    typical_ = MiddleKey(std::exchange(keyShares_, {}));
 }
 
 void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key) const {

@@ -11,6 +11,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/wiperbox.h"
+#include "lessons/set_fits.h"
 #include "platform/authoring.h"
 #include "runner/choice_listing.h"
 #include "runner/random.h"
@@ -48,7 +49,8 @@ std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int round
     // Each candidate's weight times its feature's factor, this round.
     std::vector<double> weighed(candidates);
     std::vector<double> f(features, 1.0), drawn(features);
-    constexpr double kLeast = kDigitFactorLeast, kMost = 1e3;
+    constexpr double kLeast = kDigitFactorLeast;
+    constexpr FactorStep kStep{.least = kLeast, .most = 1e3, .growth = 4};
     for (int round = 0; round < rounds; ++round) {
         std::fill(drawn.begin(), drawn.end(), 0.0);
         for (size_t q = 0; q < fit.problems.size(); ++q) {
@@ -74,14 +76,7 @@ std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int round
                 drawn[feature[i]] += problem.chance * taken / 4;
             }
         }
-        for (size_t x = 0; x < features; ++x) {
-            if (keys[x] <= 0)
-                f[x] = kLeast;
-            else if (drawn[x] <= 0)
-                f[x] = std::min(kMost, f[x] * 4);
-            else
-                f[x] = std::clamp(f[x] * std::sqrt(3 * keys[x] / drawn[x]), kLeast, kMost);
-        }
+        kStep.Move(f, keys, drawn, kLeast);
     }
     return f;
 }

@@ -13,6 +13,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/selling/common.h"
+#include "lessons/set_fits.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
 #include "runner/choice_listing.h"
@@ -615,11 +616,7 @@ struct RateSetFactors {
 // own slips; only which of them are drawn moves.
 const RateSetFactors& RateSetFit() {
     static const RateSetFactors fit = [] {
-        struct Group {
-            double chance;
-            size_t first, last;
-        };
-        std::vector<Group> groups;
+        std::vector<FitGroup> groups;
         std::vector<RateSet> sets;
         // (Some 45,000 sets: room for them at once.)
         sets.reserve(size_t(1) << 16);
@@ -688,42 +685,30 @@ const RateSetFactors& RateSetFit() {
         std::array<double, 3> closest{};
         // The hub factors: e to the key's share times one fitted log.
         double hubLog = 0, hubShare = 0;
+        constexpr FactorStep kStep{.least = kLeast, .most = kMost, .growth = 4};
         for (int round = 0; round < kFitRounds; ++round) {
             std::fill(drawn.begin(), drawn.end(), 0.0);
             std::fill(drawnRates.begin(), drawnRates.end(), 0.0);
             closest = {0, 0, 0};
             hubShare = 0;
-            for (const Group& g : groups) {
-                double total = 0;
-                for (size_t i = g.first; i < g.last; ++i) {
+            ForEachDrawnShare(
+                groups, weights,
+                [&](size_t i) {
                     double w = f.base(sets[i]);
                     for (int at : keyRatesOf[i])
                         if (at >= 0) w *= rateFactors[size_t(at)];
-                    weights[i] = w;
-                    total += w;
-                }
-                for (size_t i = g.first; i < g.last; ++i) {
-                    const double share = g.chance * weights[i] / total;
+                    return w;
+                },
+                [&](size_t i, double share) {
                     for (int x : sets[i].features) drawn[size_t(x)] += share;
                     closest[size_t(sets[i].closest)] += share;
                     for (int at : keyRatesOf[i])
                         if (at >= 0) drawnRates[size_t(at)] += share;
                     hubShare += share * kHubShares[size_t(sets[i].hub)];
-                }
-            }
-            for (size_t x = 0; x < keys.size(); ++x) {
-                double& fx = f.features[x];
-                if (keys[x] <= 0)
-                    fx = kLeast;
-                else if (drawn[x] <= 0)
-                    fx = std::min(kMost, fx * 4);
-                else
-                    fx = std::clamp(fx * std::sqrt(3 * keys[x] / drawn[x]), kLeast, kMost);
-            }
+                });
+            kStep.Move(f.features, keys, drawn, kLeast);
             for (size_t at = 0; at < keyRates.size(); ++at)
-                if (drawnRates[at] > 0)
-                    rateFactors[at] =
-                        std::clamp(rateFactors[at] * std::sqrt(3 * keyChances[at] / drawnRates[at]), kLeast, kMost);
+                if (drawnRates[at] > 0) rateFactors[at] = kStep(rateFactors[at], keyChances[at], drawnRates[at]);
             for (size_t k = 1; k < 3; ++k)
                 if (closest[k] > 0)
                     f.closest[k] =
