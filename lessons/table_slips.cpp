@@ -163,12 +163,19 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
     // A rank whose best set is worse than two of one kind and one of the
     // other is drawn a tenth as often as the others.
     constexpr double kEdgeRank = 0.1, kMixed = 1.0 / 2 + 1.0 / 3;
+    for (Rank& r : ranks)
+        if (r.any) r.weight = r.sum > kMixed + kEps ? kEdgeRank : 1;
+    // Leaned by the key's side of a typical key, where asked.
+    if (d.endTilt > 0 && d.typical > 0 && key != d.typical) {
+        const size_t nearEnd = key > d.typical ? 0 : 3;
+        ranks[nearEnd].weight *= 1 - d.endTilt;
+        ranks[3 - nearEnd].weight *= 1 + d.endTilt;
+    }
     // The ranks whose sets lean one way only, and those that may lean
     // either way.
     double free = 0, freeBelow = 0, lean = 0;
     for (Rank& r : ranks) {
         if (!r.any) continue;
-        r.weight = r.sum > kMixed + kEps ? kEdgeRank : 1;
         if (r.above >= 0 && r.below <= 0) {
             free += r.weight * (r.above - r.below);
             freeBelow += r.weight * r.below;

@@ -49,6 +49,11 @@ struct TableSlipDraw {
     // How often each set of the rank and kinds drawn is drawn beside its
     // slips' weights, by the cents they end in (none: by the weights).
     const TableSlipEndings* endings = nullptr;
+    // A typical key of the type (0: none) and how much the key's rank leans
+    // by its side of it: a key above it is the lowest choice that share less
+    // often and the highest that share more often (its slips then lie below
+    // it, nearer the typical key); a key below it the other way round.
+    double typical = 0, endTilt = 0;
 };
 
 // Choices 1..4 of an amount read from a table: the key (in cents) and
@@ -58,8 +63,9 @@ struct TableSlipDraw {
 // key and the misread columns, or the misread rows: the key's rank among
 // the four is drawn first, each alike but where the table's edge leaves a
 // rank only sets with three of one kind of misreading (drawn a tenth as
-// often), then a set of that rank with the fewest such choices beside the
-// key, each set by the product of its slips' weights. Beside a key in
+// often) and as d.endTilt leans it, then a set of that rank with the
+// fewest such choices beside the key, each set by the product of its
+// slips' weights. Beside a key in
 // whole dollars one misreading is shown rounded to the dollar where none
 // comes out whole, its name gaining d.rounded; beside a key in cents where
 // every misreading comes out whole, a value spread beside the key stands

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -95,6 +96,59 @@ const auto& TableNumbers() {
     return kNumbers;
 }
 
+// Every problem of a type the lesson draws with its share of the problems,
+// its payment worked.
+template <class Fn>
+void ForEachProblem(bool remodeling, Fn&& add) {
+    PersonalPropertyLoans::Problem p;
+    auto worked = [&](double chance) {
+        p.AmortNumber = PersonalPropertyLoans::AmortizationNumber(p.PeriodRate, p.Periods);
+        p.Payment = RoundCents(p.LoanAmount * p.AmortNumber);
+        add(std::as_const(p), chance);
+    };
+    for (const auto& [amount, ac] : RoundedDraws(50000, 70000, 500, false)) {
+        if (!remodeling) {
+            p.LoanAmount = amount;
+            for (const auto& [n, nc] : RoundedDraws(18, 30, 6, false))
+                for (const auto& [rate, rc] : RoundedDraws(8, 12, 2, false)) {
+                    p.Periods = int(n);
+                    p.AnnualRate = int(rate);
+                    p.PeriodRate = rate / 100 / 2;
+                    worked(ac * nc * rc);
+                }
+            continue;
+        }
+        p.RemodelCost = amount;
+        for (const auto& [down, dc] : RoundedDraws(0.15 * amount, 0.2 * amount, 500, true))
+            for (const auto& [years, yc] : RoundedDraws(5, 7, 1, false))
+                for (const auto& [rate, rc] : RoundedDraws(10, 12, 2, false)) {
+                    p.DownPayment = down;
+                    p.LoanAmount = amount - down;
+                    p.Years = int(years);
+                    p.Periods = 4 * p.Years;
+                    p.AnnualRate = int(rate);
+                    p.PeriodRate = rate / 100 / 4;
+                    worked(ac * dc * yc * rc);
+                }
+    }
+}
+
+// A type's typical payment: the middle one, each as often as drawn.
+double TypicalPayment(bool remodeling) {
+    std::vector<std::pair<double, double>> keys;
+    ForEachProblem(remodeling, [&](const PersonalPropertyLoans::Problem& p, double chance) {
+        keys.push_back({p.Payment, chance});
+    });
+    std::sort(keys.begin(), keys.end());
+    double all = 0, below = 0;
+    for (const auto& k : keys) all += k.second;
+    for (const auto& [key, chance] : keys) {
+        below += chance;
+        if (below >= all / 2) return key;
+    }
+    return 0;
+}
+
 // The misreadings of a problem's table and the bounds of its choices.
 TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling, std::vector<TableSlip>& slips) {
     const double L = p.LoanAmount, i = p.PeriodRate, annual = p.AnnualRate / 100.0;
@@ -114,8 +168,12 @@ TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling
     using K = TableSlip::Kind;
     slips.push_back({"the column of the next higher rate", payment(i + 0.005, n), K::Column, 1});
     slips.push_back({"the column of the next lower rate", payment(i - 0.005, n), K::Column, 1});
-    slips.push_back({"the column a point higher", payment(i + 0.01, n), K::Column, 2, 0.5});
-    slips.push_back({"the column a point lower", payment(i - 0.01, n), K::Column, 2, 0.5});
+    // (Semiannual payments' keys recur only among the misread columns a
+    // point off, which read another rate the problems draw: those drawn
+    // more often, the one a point higher most, so that an amount a student
+    // remembers as a key stands about as often as a misreading.)
+    slips.push_back({"the column a point higher", payment(i + 0.01, n), K::Column, 2, remodeling ? 0.5 : 3});
+    slips.push_back({"the column a point lower", payment(i - 0.01, n), K::Column, 2, remodeling ? 0.5 : 0.7});
     // (The row beside the payments' lies nearer the key than any other
     // misreading, semiannual payments' most of all: drawn less often, so
     // that the key is not the closest pair's.)
@@ -140,7 +198,17 @@ TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling
     // The payments repay the loan, and each costs no more than a year's
     // interest on all of it besides (for a remodeling on the whole cost).
     const double borrowed = remodeling ? p.RemodelCost : L;
-    return {.low = L / n, .high = borrowed / n + borrowed * annual};
+    TableSlipDraw d{.low = L / n, .high = borrowed / n + borrowed * annual};
+    // A semiannual key's size and cents, at its rank, tell a student who
+    // remembers earlier keys less where it leans to its side of the
+    // typical payment (see TableSlipDraw: above it, the highest choice
+    // more often, its slips below it).
+    if (!remodeling) {
+        static const double kTypical = TypicalPayment(false);
+        d.typical = kTypical;
+        d.endTilt = 0.4;
+    }
+    return d;
 }
 
 // How often each set of a type's misreadings is drawn by the cents they end
@@ -148,39 +216,13 @@ TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling
 TableSlipEndings FitEndings(bool remodeling) {
     TableSlipEndings fit;
     std::vector<TableSlip> slips;
-    PersonalPropertyLoans::Problem p;
-    auto add = [&](double chance) {
-        p.AmortNumber = PersonalPropertyLoans::AmortizationNumber(p.PeriodRate, p.Periods);
-        p.Payment = RoundCents(p.LoanAmount * p.AmortNumber);
+    ForEachProblem(remodeling, [&](const PersonalPropertyLoans::Problem& p, double chance) {
         const TableSlipDraw d = ListSlips(p, remodeling, slips);
         fit.Add(p.Payment, slips, d, chance);
-    };
-    for (const auto& [amount, ac] : RoundedDraws(50000, 70000, 500, false)) {
-        if (!remodeling) {
-            p.LoanAmount = amount;
-            for (const auto& [n, nc] : RoundedDraws(18, 30, 6, false))
-                for (const auto& [rate, rc] : RoundedDraws(8, 12, 2, false)) {
-                    p.Periods = int(n);
-                    p.AnnualRate = int(rate);
-                    p.PeriodRate = rate / 100 / 2;
-                    add(ac * nc * rc);
-                }
-            continue;
-        }
-        p.RemodelCost = amount;
-        for (const auto& [down, dc] : RoundedDraws(0.15 * amount, 0.2 * amount, 500, true))
-            for (const auto& [years, yc] : RoundedDraws(5, 7, 1, false))
-                for (const auto& [rate, rc] : RoundedDraws(10, 12, 2, false)) {
-                    p.DownPayment = down;
-                    p.LoanAmount = amount - down;
-                    p.Years = int(years);
-                    p.Periods = 4 * p.Years;
-                    p.AnnualRate = int(rate);
-                    p.PeriodRate = rate / 100 / 4;
-                    add(ac * dc * yc * rc);
-                }
-    }
-    fit.Fit(6);
+    });
+    // (Semiannual payments' fit is moved round for longer, so that the
+    // cents of its keys at their ranks stand on slips as often as asked.)
+    fit.Fit(remodeling ? 6 : 12);
     return fit;
 }
 }  // namespace

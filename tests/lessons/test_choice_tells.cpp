@@ -314,10 +314,17 @@ const std::vector<OpenType> kOpen = {
     // cents, at its rank among the four, stand on slips about three times
     // as often as on keys, but only among the sets of the key's rank and
     // the kinds of misreading the table marks leave it (kOpenStatement), so
-    // a student who remembers the cents of earlier keys with their rank
-    // (type 1), or the size of the typical key (type 2), still finds it a
-    // little more often than 1.2 times chance.
-    {"PERSONAL PROPERTY LOANS", 3, 1, 33.7, 0},
+    // a student who remembers the size of the typical key (type 2) still
+    // finds it a little more often than 1.2 times chance. Type 1 leans the
+    // key's rank by its side of the typical key and draws the columns a
+    // point off, the only misreadings that give another problem's key, more
+    // often: the key is still the choice with the most others within a
+    // tenth (31.7%, the misread columns lying a step beside it) or one of
+    // the commonest earlier keys (31.6%, most keys recurring as keys more
+    // often than as slips); the columns a point off drawn more often yet
+    // bring the commonest keys to 31.5% but the learner over the relations
+    // past its figure (66-67%).
+    {"PERSONAL PROPERTY LOANS", 3, 1, 31.7, 0},
     {"PERSONAL PROPERTY LOANS", 3, 2, 34.7, 0},
     // What a student remembers of earlier keys, learned on each half of the
     // problems and tried on the other, over several ways of halving them,
