@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
@@ -268,6 +269,10 @@ struct MacrsDraws {
     // How much more often a mistake nearer the type's typical key than the
     // key is drawn.
     double towardTypical = 1;
+    // How far the slips at each gap from the key are drawn toward as often
+    // above it as below (WeighedMacrsMistakes: the power of the fitted
+    // factors; 0: not at all).
+    double gapBalance = 0;
     // A set where the key stands out by its shape is drawn again so.
     SetShapeRedraws again{};
 };
@@ -278,8 +283,9 @@ constexpr std::array<MacrsDraws, 5> kMacrsDraws{{
     {.related = 4,
      .unrelated = 5,
      .beside = 4,
-     .endingPower = 0.5,
+     .endingPower = 2.5,
      .towardTypical = 1.5,
+     .gapBalance = 0.3,
      .again = {.higherOfClosest = 0.3, .lowerOfClosest = 0.3, .mostWithinTenth = 0.9, .middle = 0.8, .most = 2}},
     {.related = 10,
      .unrelated = 0.1,
@@ -383,25 +389,30 @@ NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key, const
     return m;
 }
 
+// How often a problem of type `type` (2..4) with cost C, recovery period
+// P and year k is asked (0: never): a cost of the grid (the draw rounds to
+// it: each end half as often); one company in six has 3-year assets; a
+// book value of the closing year is asked as the year before's.
+double AskedShare(int type, double C, int P, int k) {
+    if (type == 3 && k == P + 1) return 0;
+    const double costShare = C == kDrawnCosts.least || C == kDrawnCosts.most ? 0.5 : 1;
+    return costShare * (P == 3 ? 1 : 5) * (type == 3 && P == 3 && k == 3 ? 2 : 1);
+}
+
 // How often each mistake of type `type` (2..4) is drawn by the last digits
 // of its answer (EndingWeights), fitted over every cost, recovery period
 // and year a problem asks, each as often as asked.
 EndingWeights FitMacrsEndings(int type) {
     EndingWeights t;
-    for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step) {
-        // (The draw rounds to the grid: each end half as often.)
-        const double costShare = C == kDrawnCosts.least || C == kDrawnCosts.most ? 0.5 : 1;
+    for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
         for (int P : {3, 5})
             for (int k = 2; k <= 4; ++k) {
-                // A book value of the closing year is asked as the year
-                // before's. One company in six has 3-year assets.
-                if (type == 3 && k == P + 1) continue;
-                const double asked = type == 3 && P == 3 && k == 3 ? 2 : 1;
+                const double share = AskedShare(type, C, P, k);
+                if (share <= 0) continue;
                 double key = 0;
                 const NamedAmounts& m = MacrsMistakes(type, C, P, k, key);
-                t.Add(key, m, 1, C, costShare * (P == 3 ? 1 : 5) * asked);
+                t.Add(key, m, 1, C, share);
             }
-    }
     t.Fit(kMacrsDraws[size_t(type)].endingPower, kEndingReach);
     return t;
 }
@@ -410,15 +421,35 @@ EndingWeights FitMacrsEndings(int type) {
 // answer and, where it lies nearer the type's typical key than the key,
 // drawn more often (MacrsDraws). The same for every problem of a cost,
 // period and year: worked once for each the type asks.
+//
+// The slips lie unevenly about the key (for a late year the years before
+// stand far above it, the next year just below), so the gap between the
+// key and a slip beside it tells by its size which side the slip stands
+// on, and where the ending fit is drawn hard the nearest choice's side
+// gives the key away to a student who compares the four amounts. A factor
+// of each gap (as a log of the slip over the key, in steps of kGapStep)
+// and side, fitted over every problem the type asks as often as asked,
+// would draw the slips at each gap above the key as often as below it;
+// the type takes it to the power MacrsDraws::gapBalance (drawn fully, the
+// set's other shapes tell more).
 class WeighedMacrsMistakes {
 public:
     explicit WeighedMacrsMistakes(int type) : type_(type), endings_(FitMacrsEndings(type)) {
+        for (auto& g : gapSide_) g.fill(1);
         for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
             for (int P : {3, 5})
                 for (int k = 2; k <= 4; ++k) {
                     Listed& l = listed_.emplace_back();
                     l.mistakes = Work(C, P, k, l.key);
+                    l.cost = C;
+                    l.share = AskedShare(type, C, P, k);
                 }
+        const double balance = kMacrsDraws[size_t(type)].gapBalance;
+        if (balance <= 0) return;
+        FitGaps();
+        for (auto& g : gapSide_)
+            for (double& f : g) f = std::pow(f, balance);
+        for (Listed& l : listed_) Balance(l.mistakes, l.key, l.cost);
     }
     // The mistakes of a problem and its key.
     const NamedAmounts& Of(double C, int P, int k, double& key) const {
@@ -433,21 +464,72 @@ public:
         // (A cost off the grid: worked here.)
         static NamedAmounts own;
         own = Work(C, P, k, key);
+        Balance(own, key, C);
         return own;
     }
 
 private:
+    static constexpr double kGapStep = 0.025, kGapReach = 8;
+    static constexpr size_t kGaps = 48;
+    static constexpr int kGapPasses = 30;
     NamedAmounts Work(double C, int P, int k, double& key) const {
         NamedAmounts m = MacrsMistakes(type_, C, P, k, key, &endings_);
         endings_.WeighTowardTypical(m, key, kMacrsDraws[size_t(type_)].towardTypical);
         return m;
     }
+    // Where a mistake may stand among the choices of an asset of cost C (a
+    // third of the key to three times it, within [1, C]): its gap, its side
+    // and whether the fit weighs it (an amount that is a whole percent of
+    // the cost keeps its weight, which holds the statement's mark to its
+    // share); else none.
+    struct GapSide {
+        size_t gap, side;
+        bool fitted;
+    };
+    static std::optional<GapSide> GapSideOf(double value, double key, double C) {
+        const double rounded = RoundWhole(value), wholeKey = RoundWhole(key);
+        if (!(rounded >= 1 && rounded <= C && rounded != wholeKey && rounded * 3 >= key && rounded <= 3 * key))
+            return std::nullopt;
+        const double gap = std::fabs(std::log(rounded / wholeKey)) / kGapStep;
+        return GapSide{std::min(kGaps - 1, size_t(gap)), size_t(rounded > wholeKey), !WholePercentOf(rounded, C)};
+    }
+    double FactorOf(const GapSide& at) const { return at.fitted ? gapSide_[at.gap][at.side] : 1; }
+    void FitGaps() {
+        for (int pass = 0; pass < kGapPasses; ++pass) {
+            // How often the slips at each gap and side are drawn: each
+            // side's slips share the draws of that side.
+            std::array<std::array<double, 2>, kGaps> drawn{};
+            for (const Listed& l : listed_) {
+                if (l.share <= 0) continue;
+                std::array<double, 2> sums{};
+                for (const NamedAmount& m : l.mistakes)
+                    if (const auto at = GapSideOf(m.value, l.key, l.cost); at && m.weight > 0)
+                        sums[at->side] += m.weight * FactorOf(*at);
+                for (const NamedAmount& m : l.mistakes)
+                    if (const auto at = GapSideOf(m.value, l.key, l.cost); at && m.weight > 0)
+                        drawn[at->gap][at->side] += l.share * m.weight * FactorOf(*at) / sums[at->side];
+            }
+            for (size_t g = 0; g < kGaps; ++g) {
+                if (!(drawn[g][0] > 0 && drawn[g][1] > 0)) continue;
+                const double even = std::sqrt(drawn[g][0] * drawn[g][1]);
+                for (size_t side = 0; side < 2; ++side)
+                    gapSide_[g][side] =
+                        std::clamp(gapSide_[g][side] * std::sqrt(even / drawn[g][side]), 1 / kGapReach, kGapReach);
+            }
+        }
+    }
+    void Balance(NamedAmounts& mistakes, double key, double C) const {
+        for (NamedAmount& m : mistakes)
+            if (const auto at = GapSideOf(m.value, key, C)) m.weight *= FactorOf(*at);
+    }
     struct Listed {
-        double key = 0;
+        double key = 0, cost = 0, share = 0;
         NamedAmounts mistakes;
     };
     int type_;
     EndingWeights endings_;
+    // By gap, below the key and above it.
+    std::array<std::array<double, 2>, kGaps> gapSide_;
     std::vector<Listed> listed_;
 };
 

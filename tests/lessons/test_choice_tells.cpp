@@ -219,15 +219,16 @@ const std::vector<OpenType> kOpen = {
     // half-year convention forgotten, the rate on the book value, another
     // amount of the schedule), drawn by the key's rank. They are drawn as
     // often as their last two digits with their side of the key stand
-    // among keys (fitted mildly where, drawn harder, the learner over the
-    // relations among the choices finds the key more often) and more often
-    // where they lie nearer the typical key, a set where the key stands out
-    // by its shape drawn again now and then. Keys are this cost times the
-    // column's few rates: they end in few ways, and the commonest of them
-    // are few, so a student who remembers the last digits and rank of
-    // earlier keys, or the commonest keys themselves, still finds them
-    // often.
-    {"MACRS METHOD", 3, 2, 45.2, 0},
+    // among keys and more often where they lie nearer the typical key, a
+    // set where the key stands out by its shape drawn again now and then;
+    // a year's depreciation's slips are also drawn toward as often above
+    // the key as below it at each gap from it, so that the ending fit can
+    // be drawn hard without the key's side of its nearest slip telling it
+    // to the learner. Keys are this cost times the column's few rates: they
+    // end in few ways, and the commonest of them are few, so a student who
+    // remembers the last digits and rank of earlier keys, or the commonest
+    // keys themselves, still finds them often.
+    {"MACRS METHOD", 3, 2, 40.4, 0},
     // (A book value's figure is "a whole percent change of the others":
     // beside a key that is no whole percent of the cost, the mistakes'
     // amounts that are one are drawn so that the statement's mark does not
@@ -646,7 +647,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 51.6, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
-    {"MACRS METHOD", 3, 2, 60.8, kCentreOfSlips},
+    {"MACRS METHOD", 3, 2, 59.8, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 55.3, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 46.3, kCentreOfSlips},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 40.9, kDiscountSlipsOfTheAmountDue},
