@@ -221,10 +221,10 @@ const std::vector<OpenType> kOpen = {
     // often as their last two digits with their side of the key stand
     // among keys and more often where they lie nearer the typical key, a
     // set where the key stands out by its shape drawn again now and then;
-    // a year's depreciation's slips are also drawn toward as often above
-    // the key as below it at each gap from it, so that the ending fit can
-    // be drawn hard without the key's side of its nearest slip telling it
-    // to the learner. Keys are this cost times the column's few rates: they
+    // a year's depreciation's and a book value's slips are also drawn
+    // toward as often above the key as below it at each gap from it, so
+    // that the ending fit can be drawn harder without the key's side of
+    // its nearest slip telling it to the learner. Keys are this cost times the column's few rates: they
     // end in few ways, and the commonest of them are few, so a student who
     // remembers the last digits and rank of earlier keys, or the commonest
     // keys themselves, still finds them often.
@@ -234,9 +234,10 @@ const std::vector<OpenType> kOpen = {
     // amounts that are one are drawn so that the statement's mark does not
     // leave the key the one choice without it, and such amounts and the
     // key, each the cost times whole-percent shares, are whole percent
-    // changes of each other. The ending fit leaves their weights as they
-    // are.)
-    {"MACRS METHOD", 3, 3, 40.5, 0},
+    // changes of each other. The ending fit and the balance by gap leave
+    // their weights as they are: drawn harder, the statement's mark finds
+    // the key in more than 30%.)
+    {"MACRS METHOD", 3, 3, 38.4, 0},
     {"MACRS METHOD", 3, 4, 33.6, 0},
     // The other box keeps the printed percent and takes the selling price
     // cut to the cent or rounded up (the box's numbers agree), a price
@@ -648,7 +649,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 59.8, kCentreOfSlips},
-    {"MACRS METHOD", 3, 3, 55.3, kCentreOfSlips},
+    {"MACRS METHOD", 3, 3, 51.8, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 46.3, kCentreOfSlips},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 40.9, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 40.8, kDiscountSlipsOfTheAmountDue},
