@@ -1,5 +1,7 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 
+#include <cmath>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
@@ -118,15 +120,6 @@ void WriteNetCostMistakes(List& mistakes, const SeriesDiscount& s, double L) {
     mistakes.back().family = 30;
 }
 
-// A choice's amount in cents: its digits ("$1234.56"; beside a net cost,
-// never whole, kPriceForm writes every choice with its cents).
-long long CentsShown(const std::string& text) {
-    long long cents = 0;
-    for (const char c : text)
-        if (c >= '0' && c <= '9') cents = cents * 10 + (c - '0');
-    return cents;
-}
-
 // Whether an amount in cents ends in a quarter or an eighth of a dollar
 // (to the cent either way), as a net cost on a list price of whole fifties
 // does.
@@ -147,7 +140,7 @@ bool EndsInEighths(long long cents) {
 // guess.
 double NetCostRedrawChance(const ChoiceTexts& choices, const ChoiceNames& names, double key) {
     std::array<long long, 4> x{std::llround(key * 100)};
-    for (size_t c = 1; c < 4; ++c) x[c] = CentsShown(choices[c + 1]);
+    for (size_t c = 1; c < 4; ++c) x[c] = std::llround(AmountShown(choices[c + 1]) * 100);
     // How many choices lie below each (the four differ).
     std::array<int, 4> below{};
     for (size_t a = 0; a < 4; ++a)

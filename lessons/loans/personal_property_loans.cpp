@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/text/helpers.h"
+#include "lessons/set_fits.h"
 #include "lessons/stores.h"
 #include "lessons/table_text.h"
 #include "runner/random.h"
@@ -139,14 +140,7 @@ double TypicalPayment(bool remodeling) {
     ForEachProblem(remodeling, [&](const PersonalPropertyLoans::Problem& p, double chance) {
         keys.push_back({p.Payment, chance});
     });
-    std::sort(keys.begin(), keys.end());
-    double all = 0, below = 0;
-    for (const auto& k : keys) all += k.second;
-    for (const auto& [key, chance] : keys) {
-        below += chance;
-        if (below >= all / 2) return key;
-    }
-    return 0;
+    return MiddleKey(std::move(keys));
 }
 
 // The misreadings of a problem's table and the bounds of its choices.
