@@ -496,19 +496,33 @@ private:
     }
     double FactorOf(const GapSide& at) const { return at.fitted ? gapSide_[at.gap][at.side] : 1; }
     void FitGaps() {
+        // The slips that stand beside their keys, each placed once for all
+        // the passes: in the order listed, the problem's share and the
+        // slip's weight with its gap and side.
+        struct Placed {
+            const Listed* listed;
+            double weight;
+            GapSide at;
+        };
+        std::vector<Placed> placed;
+        for (const Listed& l : listed_) {
+            if (l.share <= 0) continue;
+            for (const NamedAmount& m : l.mistakes)
+                if (const auto at = GapSideOf(m.value, l.key, l.cost); at && m.weight > 0)
+                    placed.push_back({&l, m.weight, *at});
+        }
         for (int pass = 0; pass < kGapPasses; ++pass) {
             // How often the slips at each gap and side are drawn: each
             // side's slips share the draws of that side.
             std::array<std::array<double, 2>, kGaps> drawn{};
-            for (const Listed& l : listed_) {
-                if (l.share <= 0) continue;
+            for (size_t from = 0, to = 0; from < placed.size(); from = to) {
                 std::array<double, 2> sums{};
-                for (const NamedAmount& m : l.mistakes)
-                    if (const auto at = GapSideOf(m.value, l.key, l.cost); at && m.weight > 0)
-                        sums[at->side] += m.weight * FactorOf(*at);
-                for (const NamedAmount& m : l.mistakes)
-                    if (const auto at = GapSideOf(m.value, l.key, l.cost); at && m.weight > 0)
-                        drawn[at->gap][at->side] += l.share * m.weight * FactorOf(*at) / sums[at->side];
+                for (to = from; to < placed.size() && placed[to].listed == placed[from].listed; ++to)
+                    sums[placed[to].at.side] += placed[to].weight * FactorOf(placed[to].at);
+                for (size_t i = from; i < to; ++i) {
+                    const Placed& x = placed[i];
+                    drawn[x.at.gap][x.at.side] += x.listed->share * x.weight * FactorOf(x.at) / sums[x.at.side];
+                }
             }
             for (size_t g = 0; g < kGaps; ++g) {
                 if (!(drawn[g][0] > 0 && drawn[g][1] > 0)) continue;
