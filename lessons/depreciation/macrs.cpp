@@ -275,6 +275,16 @@ struct MacrsDraws {
     double gapBalance = 0;
     // A set where the key stands out by its shape is drawn again so.
     SetShapeRedraws again{};
+    // How often a set is drawn again where the key is no whole percent of
+    // the cost and alone the most often a whole or half percent change of
+    // the others or they of it (0: never). Such a key is the cost times a
+    // percent of few digits (17.28% of a 5-year asset's cost after four
+    // years), and so a whole percent change of most answers worked with
+    // the 5-year column's rates or the full-year ones (10.8%, 21.6%, 48%
+    // of the cost), which stand beside it. Where it is above 0, the sets of
+    // such a key are drawn again by this and again.middle only, at most
+    // again.most times.
+    double relatedAgain = 0;
 };
 constexpr double kEndingReach = 10;
 constexpr std::array<MacrsDraws, 5> kMacrsDraws{{
@@ -288,12 +298,13 @@ constexpr std::array<MacrsDraws, 5> kMacrsDraws{{
      .gapBalance = 0.3,
      .again = {.higherOfClosest = 0.3, .lowerOfClosest = 0.3, .mostWithinTenth = 0.9, .middle = 0.8, .most = 2}},
     {.related = 10,
-     .unrelated = 0.1,
-     .beside = 9,
-     .endingPower = 1.2,
-     .towardTypical = 6,
-     .gapBalance = 0.5,
-     .again = {.middle = 0.8, .most = 1}},
+     .unrelated = 0.2,
+     .beside = 25,
+     .endingPower = 1.8,
+     .towardTypical = 30,
+     .gapBalance = 0.6,
+     .again = {.middle = 1, .most = 4},
+     .relatedAgain = 0.6},
     {.related = 10,
      .unrelated = 3,
      .beside = 0.7,
@@ -496,19 +507,33 @@ private:
     }
     double FactorOf(const GapSide& at) const { return at.fitted ? gapSide_[at.gap][at.side] : 1; }
     void FitGaps() {
+        // The slips that stand beside their keys, each placed once for all
+        // the passes: in the order listed, the problem's share and the
+        // slip's weight with its gap and side.
+        struct Placed {
+            const Listed* listed;
+            double weight;
+            GapSide at;
+        };
+        std::vector<Placed> placed;
+        for (const Listed& l : listed_) {
+            if (l.share <= 0) continue;
+            for (const NamedAmount& m : l.mistakes)
+                if (const auto at = GapSideOf(m.value, l.key, l.cost); at && m.weight > 0)
+                    placed.push_back({&l, m.weight, *at});
+        }
         for (int pass = 0; pass < kGapPasses; ++pass) {
             // How often the slips at each gap and side are drawn: each
             // side's slips share the draws of that side.
             std::array<std::array<double, 2>, kGaps> drawn{};
-            for (const Listed& l : listed_) {
-                if (l.share <= 0) continue;
+            for (size_t from = 0, to = 0; from < placed.size(); from = to) {
                 std::array<double, 2> sums{};
-                for (const NamedAmount& m : l.mistakes)
-                    if (const auto at = GapSideOf(m.value, l.key, l.cost); at && m.weight > 0)
-                        sums[at->side] += m.weight * FactorOf(*at);
-                for (const NamedAmount& m : l.mistakes)
-                    if (const auto at = GapSideOf(m.value, l.key, l.cost); at && m.weight > 0)
-                        drawn[at->gap][at->side] += l.share * m.weight * FactorOf(*at) / sums[at->side];
+                for (to = from; to < placed.size() && placed[to].listed == placed[from].listed; ++to)
+                    sums[placed[to].at.side] += placed[to].weight * FactorOf(placed[to].at);
+                for (size_t i = from; i < to; ++i) {
+                    const Placed& x = placed[i];
+                    drawn[x.at.gap][x.at.side] += x.listed->share * x.weight * FactorOf(x.at) / sums[x.at.side];
+                }
             }
             for (size_t g = 0; g < kGaps; ++g) {
                 if (!(drawn[g][0] > 0 && drawn[g][1] > 0)) continue;
@@ -616,13 +641,20 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
     // more often (a student who compares the four amounts finds it): a set
     // where it does (the higher or the lower of the two closest, the one
     // with the most others within a tenth of it, the middle choice nearest
-    // the midrange) is drawn again now and then as the type's draws say,
-    // the key's rank kept. (The depreciation so far of a 3-year asset's
+    // the midrange; for a book value that is no whole percent of the cost,
+    // the one alone the most often a whole or half percent change of the
+    // others) is drawn again now and then as the type's draws say, the
+    // key's rank kept. (The depreciation so far of a 3-year asset's
     // closing year is its cost, which no amount the statement allows
     // passes: there the key is the highest choice, no rank drawn, and no
     // set is drawn in vain for another rank.)
     const int rank = key >= p.cost ? 3 : std::min(3, int(NextRandom() * 4));
-    ReshapedScheduleChoices(v, key, mistakes, 1, p.cost, rank, draws.again);
+    if (draws.relatedAgain > 0 && !WholePercentOf(RoundWhole(key), p.cost))
+        ScheduleMistakeChoices(
+            v, key, mistakes, 1, p.cost, rank,
+            {.middle = draws.again.middle, .related = draws.relatedAgain, .most = draws.again.most}, 0);
+    else
+        ReshapedScheduleChoices(v, key, mistakes, 1, p.cost, rank, draws.again);
 }
 
 std::string MacrsDepreciation::StatementText() const {

@@ -229,15 +229,19 @@ const std::vector<OpenType> kOpen = {
     // remembers the last digits and rank of earlier keys, or the commonest
     // keys themselves, still finds them often.
     {"MACRS METHOD", 3, 2, 40.4, 0},
-    // (A book value's figure is "a whole percent change of the others":
-    // beside a key that is no whole percent of the cost, the mistakes'
-    // amounts that are one are drawn so that the statement's mark does not
-    // leave the key the one choice without it, and such amounts and the
-    // key, each the cost times whole-percent shares, are whole percent
-    // changes of each other. The ending fit and the balance by gap leave
-    // their weights as they are: drawn harder, the statement's mark finds
-    // the key in more than 30%.)
-    {"MACRS METHOD", 3, 3, 38.4, 0},
+    // (A book value's choices figure, "a whole percent change of the
+    // others", stands just below it: a key that is no whole percent of the
+    // cost is the cost times a percent of few digits (17.28% of a 5-year
+    // asset's after four years), a whole percent change of most answers
+    // worked with the 5-year column's or the full-year rates; where its
+    // rank asks for two or three below it after four years, only such
+    // answers stand there, and no set drawn again helps. A set where the
+    // key alone is so related is drawn again now and then (MacrsDraws::
+    // relatedAgain): drawn again more often, the statement's
+    // mark, which the answers that are whole percents of the cost carry,
+    // finds the key in more than 30%, and the last digits with their rank
+    // find it more often.)
+    {"MACRS METHOD", 3, 3, 37.3, 0},
     {"MACRS METHOD", 3, 4, 33.6, 0},
     // The other box keeps the printed percent and takes the selling price
     // cut to the cent or rounded up (the box's numbers agree), a price
@@ -649,7 +653,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
     {"MACRS METHOD", 3, 2, 59.8, kCentreOfSlips},
-    {"MACRS METHOD", 3, 3, 51.8, kCentreOfSlips},
+    {"MACRS METHOD", 3, 3, 49.9, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 46.3, kCentreOfSlips},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 40.9, kDiscountSlipsOfTheAmountDue},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 3, 40.8, kDiscountSlipsOfTheAmountDue},
