@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -791,12 +792,12 @@ void EndingWeights::Add(double key, std::span<const NamedAmount> mistakes, doubl
     // The slips' weights as drawn on each side, three of them a problem:
     // summed, then each ending's share.
     constexpr size_t kMost = 40;
-    std::array<double, kMost> weights{};
+    std::array<double, kMost> weights{}, roundedOf{};
     std::array<double, 2> sums{};
     const size_t n = std::min(mistakes.size(), kMost);
     for (size_t i = 0; i < n; ++i) {
         const NamedAmount& m = mistakes[i];
-        const double rounded = RoundWhole(m.value);
+        const double rounded = roundedOf[i] = RoundWhole(m.value);
         if (!StandsBesideKey(rounded, m.weight, key, std::max(1.0, low), high)) continue;
         weights[i] = m.weight * (PercentChangeOfKey((long long)wholeKey, (long long)rounded) ? kPercentChangeWeight : 1);
         sums[size_t(rounded > wholeKey)] += weights[i];
@@ -804,35 +805,119 @@ void EndingWeights::Add(double key, std::span<const NamedAmount> mistakes, doubl
     if (!(sums[0] > 0 || sums[1] > 0)) return;
     keys_[EndingOf(wholeKey)] += share;
     keyShares_.push_back({wholeKey, share});
-    for (size_t i = 0; i < n; ++i) {
-        if (weights[i] <= 0) continue;
-        const double rounded = RoundWhole(mistakes[i].value);
-        const size_t side = rounded > wholeKey;
-        slips_[side][EndingOf(rounded)] += share * weights[i] / sums[side];
+    if (ranks_ == 1) {
+        for (size_t i = 0; i < n; ++i) {
+            if (weights[i] <= 0) continue;
+            const double rounded = roundedOf[i];
+            const size_t side = rounded > wholeKey;
+            slips_[0][side][EndingOf(rounded)] += share * weights[i] / sums[side];
+        }
+        return;
     }
+    // By the key's rank: kept till Fit, which tallies them again at each
+    // round as its factors so far weigh them; those below the key first.
+    if (slipsKept_.empty()) slipsKept_.reserve(kKeptRoom);
+    KeptProblem& kept = problems_.emplace_back(KeptProblem{wholeKey, share, slipsKept_.size(), 0, 0});
+    for (size_t side = 0; side < 2; ++side)
+        for (size_t i = 0; i < n; ++i) {
+            const double rounded = roundedOf[i];
+            if (weights[i] <= 0 || size_t(rounded > wholeKey) != side) continue;
+            slipsKept_.push_back({rounded, weights[i], EndingOf(rounded)});
+            ++(side == 0 ? kept.below : kept.above);
+        }
 }
 
-void EndingWeights::Fit(double power, double reach) {
+void EndingWeights::TallyByRank() {
+    for (auto& rank : slips_)
+        for (auto& side : rank) side.fill(0);
+    // At each rank of the key, a side with `places` of the three drawn
+    // from it shows each slip about as often as its weight's share of
+    // `places`, none more than once (a slip that would take a whole place
+    // or more held once, the places left shared among the rest again): a
+    // side with no more slips than places shows them all, whatever they
+    // weigh.
+    std::array<double, 40> weights{};
+    for (const KeptProblem& p : problems_)
+        for (size_t side = 0; side < 2; ++side) {
+            const KeptSlip* slips = slipsKept_.data() + p.first + (side == 0 ? 0 : p.below);
+            const size_t count = side == 0 ? p.below : p.above;
+            for (size_t places = 1; places <= 3 && count > 0; ++places) {
+                KeyEndingShares& tally = slips_[side == 0 ? places : 3 - places][side];
+                if (count <= places) {
+                    for (size_t i = 0; i < count; ++i) tally[slips[i].ending] += p.share / double(count);
+                    continue;
+                }
+                const KeyEndingShares& factor = factor_[side == 0 ? places : 3 - places][side];
+                double free = 0, most = 0;
+                for (size_t i = 0; i < count; ++i) {
+                    free += weights[i] = slips[i].weight * factor[slips[i].ending];
+                    most = std::max(most, weights[i]);
+                }
+                double left = double(places);
+                std::uint64_t held = 0;
+                for (bool again = left * most >= free; again;) {
+                    again = false;
+                    for (size_t i = 0; i < count; ++i)
+                        if (left > 0 && !(held >> i & 1) && left * weights[i] >= free) {
+                            held |= std::uint64_t(1) << i;
+                            again = true;
+                            left -= 1;
+                            free -= weights[i];
+                        }
+                }
+                // (Each side shows `places` in all.)
+                const double perPlace = p.share / double(places), perWeight = free > 0 ? perPlace * left / free : 0;
+                if (held == 0) {
+                    for (size_t i = 0; i < count; ++i) tally[slips[i].ending] += weights[i] * perWeight;
+                    continue;
+                }
+                for (size_t i = 0; i < count; ++i)
+                    tally[slips[i].ending] += held >> i & 1 ? perPlace : weights[i] * perWeight;
+            }
+        }
+}
+
+void EndingWeights::Fit(double power, double reach, int rounds, double towardTypical) {
+    typical_ = MiddleKey(std::exchange(keyShares_, {}));
     double keys = 0;
     for (double k : keys_) keys += k;
-    for (size_t side = 0; side < 2; ++side) {
-        double slips = 0;
-        for (double x : slips_[side]) slips += x;
-        for (size_t e = 0; e < 100; ++e) {
-            // (A prior of a hundredth of an even share either way.)
-            const double k = (keys_[e] + keys / 1e4) / keys, s = (slips_[side][e] + slips / 1e4) / slips;
-            factor_[side][e] = std::clamp(std::pow(k / s, power), 1 / reach, reach);
+    // By rank: each slip nearer the typical key than its key weighed as
+    // WeighTowardTypical weighs it.
+    for (const KeptProblem& p : problems_) {
+        if (!(typical_ > 0)) break;
+        const double off = p.key > typical_ ? p.key / typical_ : typical_ / p.key;
+        for (size_t i = p.first; i < p.first + p.below + p.above; ++i) {
+            KeptSlip& slip = slipsKept_[i];
+            if ((slip.value > typical_ ? slip.value / typical_ : typical_ / slip.value) < off)
+                slip.weight *= towardTypical;
         }
     }
-    typical_ = MiddleKey(std::exchange(keyShares_, {}));
+    for (int round = 0; round < (ranks_ == 1 ? 1 : rounds); ++round) {
+        if (ranks_ > 1) TallyByRank();
+        for (size_t rank = 0; rank < ranks_; ++rank)
+            for (size_t side = 0; side < 2; ++side) {
+                double slips = 0;
+                for (double x : slips_[rank][side]) slips += x;
+                if (!(slips > 0)) continue;
+                for (size_t e = 0; e < 100; ++e) {
+                    // (A prior of a hundredth of an even share either way.)
+                    const double k = (keys_[e] + keys / 1e4) / keys, s = (slips_[rank][side][e] + slips / 1e4) / slips;
+                    double& f = factor_[rank][side][e];
+                    f = std::clamp(f * std::pow(k / s, power), 1 / reach, reach);
+                }
+            }
+    }
+    problems_ = {};
+    slipsKept_ = {};
 }
 
-void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key) const {
+void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key, int rank) const {
     const double wholeKey = RoundWhole(key);
+    const auto& factor = factor_[ranks_ == 1 ? 0 : size_t(std::clamp(rank, 0, 3))];
     for (NamedAmount& m : mistakes) {
         const double rounded = RoundWhole(m.value);
         if (!std::isfinite(rounded) || rounded <= 0) continue;
-        m.weight *= factor_[size_t(rounded > wholeKey)][EndingOf(rounded)];
+        m.weight *= factor[size_t(rounded > wholeKey)][EndingOf(rounded)];
     }
 }
 

@@ -468,8 +468,14 @@ void DrawRateChoices(Visit& v, const RateSlipSets& sets, size_t which, double ke
 // as keys show it.
 class EndingWeights {
 public:
-    EndingWeights() {
-        for (auto& f : factor_) f.fill(1);
+    // `byKeyRank`: the slips of each side tallied and weighed for each
+    // rank of the key apart, each as often as a set at that rank shows it
+    // (a side that has no more slips than places shows them all, whatever
+    // they weigh; one that has more, the heavier more often), for a type
+    // whose slips end otherwise at one end of the set than at the other.
+    explicit EndingWeights(bool byKeyRank = false) : ranks_(byKeyRank ? 4 : 1) {
+        for (auto& rank : factor_)
+            for (auto& f : rank) f.fill(1);
     }
     // One problem of the type: its key and mistakes, as the choices take
     // them (within [low, high], to the dollar), `share` how often asked.
@@ -477,9 +483,15 @@ public:
     // Each ending's factor on each side of the key: its share among the
     // keys over its share among the slips on that side, to the power
     // `power`, within `reach` of 1 either way.
-    void Fit(double power, double reach);
-    // A problem's mistakes weighed by the factors (beside `key`).
-    void Weigh(std::span<NamedAmount> mistakes, double key) const;
+    // By key rank, fitted `rounds` times over, each round on the slips as
+    // the factors found so far weigh them (and as WeighTowardTypical with
+    // `towardTypical` weighs them after), its ratio to the power taken
+    // into each factor: a slip that a side shows whatever it weighs moves
+    // the factors of the others.
+    void Fit(double power, double reach, int rounds = 1, double towardTypical = 1);
+    // A problem's mistakes weighed by the factors (beside `key`; by
+    // key rank, at `rank`, the number of choices below the key).
+    void Weigh(std::span<NamedAmount> mistakes, double key, int rank = 0) const;
     // The type's typical key: the middle one, each as often as asked.
     double Typical() const { return typical_; }
     // A problem's mistakes that lie nearer (by ratio) to the typical key
@@ -489,9 +501,25 @@ public:
 
 private:
     static size_t EndingOf(double amount);
+    size_t ranks_;
     KeyEndingShares keys_{};
-    // Below the key and above it.
-    std::array<KeyEndingShares, 2> slips_{}, factor_{};
+    // By the key's rank (one for all where not by rank), below the key and
+    // above it.
+    std::array<std::array<KeyEndingShares, 2>, 4> slips_{}, factor_{};
+    // By key rank: each problem's key and slips beside it, kept till Fit.
+    struct KeptSlip {
+        double value, weight;
+        size_t ending;
+    };
+    struct KeptProblem {
+        double key, share;
+        size_t first, below, above;
+    };
+    std::vector<KeptProblem> problems_;
+    std::vector<KeptSlip> slipsKept_;
+    // (Room for the slips of every problem a type asks, kept at once.)
+    static constexpr size_t kKeptRoom = 1 << 17;
+    void TallyByRank();
     // The keys added with their shares, till Fit finds the middle one.
     std::vector<std::pair<double, double>> keyShares_;
     double typical_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -168,10 +169,12 @@ namespace {
 // of `first` (a slip of the rate or the base, or none). Each written once.
 const std::string& OnTopOfYears(int first, int k, int y) {
     static const char* const kFirst[] = {"", "the straight-line rate, not doubled",
-                                         "the rate taken on cost less salvage", "1.5 times the straight-line rate, not 2"};
-    static const std::array<std::string, 4 * 5 * 7> names = [] {
-        std::array<std::string, 4 * 5 * 7> t;
-        for (size_t f = 0; f < 4; ++f)
+                                         "the rate taken on cost less salvage",
+                                         "1.5 times the straight-line rate, not 2",
+                                         "the straight-line rate doubled twice"};
+    static const std::array<std::string, 5 * 5 * 7> names = [] {
+        std::array<std::string, 5 * 5 * 7> t;
+        for (size_t f = 0; f < 5; ++f)
             for (int k = 2; k <= 4; ++k)
                 for (int y = 1; y <= 6; ++y) {
                     const std::string year = y == k ? "" : YearSlipName(k, y);
@@ -191,30 +194,52 @@ constexpr int kClosestRedraws = 1;
 // The same for a book value where the key is the higher of the closest
 // pair, the side its slips leave it.
 constexpr double kLeaningRedraw = 0.65;
-// The fit of the mistakes' endings (EndingWeights::Fit), and how much
-// more often a mistake nearer the typical key than the key is drawn.
-constexpr double kEndingPower = 1, kEndingReach = 50, kTowardTypical = 16;
+// The reach of the fit of the mistakes' endings (EndingWeights::Fit).
+constexpr double kEndingReach = 50;
+// By type (2..4): how much more often a mistake nearer the typical key
+// than the key is drawn; how far the key's rank is tilted by where it lies
+// beside the typical key (RankTiltedFromTypical; none: each rank alike);
+// whether the endings are fitted by the key's rank, in how many rounds,
+// and the fit's power. A year's depreciation falls year by year, so its
+// slips above the key are mostly an earlier year's (round where year 2 is
+// asked); a key at the lowest rank shows three of them, and one fit of
+// their endings over both sides leaves them ending in 00 far more often
+// than keys: its endings are fitted at each rank of the key, in rounds.
+// Its rank is tilted: a key above the typical key is the lowest choice
+// less often, one below it the highest, where it would be the choice
+// nearest the typical key whatever the set.
+struct ScheduleDraw {
+    double towardTypical, rankTilt;
+    bool byKeyRank;
+    int rounds;
+    double endingPower;
+};
+constexpr std::array<ScheduleDraw, 3> kScheduleDraws{
+    {{8, 0.08, true, 2, 2}, {16, 0, false, 1, 1}, {16, 0, false, 1, 1}}};
 
 // This asset's answer under a student's mistakes on the method, in m
 // (their number returned): a year or two off; the straight-line rate not
-// doubled, or taken 1.5 times; the rate taken on the cost less the salvage
-// value, or on the cost every year; each of the first three with a year
-// off too; and the other amount of the schedule where the question asks
-// for one. They fall on both sides of the key for every life and year, so
-// the key's rank is drawn first, each alike. `key` the answer, [low, high]
+// doubled, or taken 1.5 times (or, for a year's depreciation, doubled
+// twice); the rate taken on the cost less the salvage value, or on the
+// cost every year; each slip of the rate or the base with a year off too;
+// and the other amount of the schedule where the question asks for one.
+// They fall on both sides of the key for every life and year, so the key's
+// rank is drawn first (kScheduleDraws). `key` the answer, [low, high]
 // what the statement allows beside it (AllowedAnswer).
 size_t ScheduleMistakes(int type, int k, double C, double S, double rate, std::array<NamedAmount, 20>& m,
                         double& key, double& low, double& high) {
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
     // The rate of each slip of the rate or the base (as OnTopOfYears
-    // counts them), and the base.
-    const std::array<double, 4> rates{rate, rate / 2, rate, rate * 0.75};
-    const std::array<double, 4> bases{0, 0, S, 0};
+    // counts them), and the base; the rate doubled twice (four times the
+    // straight-line rate) a slip of a year's depreciation only.
+    const std::array<double, 5> rates{rate, rate / 2, rate, rate * 0.75, rate * 2};
+    const std::array<double, 5> bases{0, 0, S, 0, 0};
+    const size_t ways = type == 2 ? 5 : 4;
     size_t n = 0;
     // Each way's schedule worked once, to the last year a slip reads.
     std::array<ScheduleEnd, 7> ends{};
     ScheduleEnd right{};
-    for (size_t f = 0; f < 4; ++f) {
+    for (size_t f = 0; f < ways; ++f) {
         const int last = k + (f == 0 ? 2 : 1);
         WorkDecliningBalance(C, S, rates[f], last, bases[f], ends);
         if (f == 0) right = ends[size_t(k)];
@@ -246,14 +271,21 @@ size_t ScheduleMistakes(int type, int k, double C, double S, double rate, std::a
 // of its answer (EndingWeights), fitted over every cost, life, salvage
 // value and year a problem draws, each as often as drawn.
 EndingWeights FitScheduleEndings(int type) {
-    EndingWeights t;
+    const ScheduleDraw& draw = kScheduleDraws[size_t(type - 2)];
+    EndingWeights t(draw.byKeyRank);
     std::array<NamedAmount, 20> m{};
     for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
         for (size_t life = 1; life <= 6; ++life)
-            for (int percent = 14; percent <= 20; ++percent) {
-                // (14: no salvage value, a fifth of the problems.)
+            for (int percent = 14, alike = 1; percent <= 20; ++percent) {
+                // (14: no salvage value, a fifth of the problems.) Neighbouring
+                // percents often round to one salvage value: its problems
+                // added once, with their shares summed.
                 const double S = percent == 14 ? 0 : RoundToMultiple(C * percent / 100, 500);
-                const double share = percent == 14 ? 0.2 : 0.8 / 6;
+                if (percent > 14 && percent < 20 && RoundToMultiple(C * (percent + 1) / 100, 500) == S) {
+                    ++alike;
+                    continue;
+                }
+                const double share = percent == 14 ? 0.2 : 0.8 / 6 * std::exchange(alike, 1);
                 const double rate = RateOfLife(UsefulLives()[life]);
                 for (int k = 2; k <= 4; ++k) {
                     if (!AsksAbout(C, S, rate, k)) continue;
@@ -262,16 +294,20 @@ EndingWeights FitScheduleEndings(int type) {
                     t.Add(key, {m.data(), n}, low, high, share);
                 }
             }
-    t.Fit(kEndingPower, kEndingReach);
+    t.Fit(draw.endingPower, kEndingReach, draw.rounds, draw.towardTypical);
     return t;
 }
 
-// Each type's fit, worked the first time the type is asked.
+// Each type's fit, worked the first time that type is asked.
 const EndingWeights& ScheduleEndings(int type) {
-    static const EndingWeights depreciation = FitScheduleEndings(2);
-    if (type == 2) return depreciation;
-    static const EndingWeights book = FitScheduleEndings(3);
-    if (type == 3) return book;
+    if (type == 2) {
+        static const EndingWeights depreciation = FitScheduleEndings(2);
+        return depreciation;
+    }
+    if (type == 3) {
+        static const EndingWeights book = FitScheduleEndings(3);
+        return book;
+    }
     static const EndingWeights accumulated = FitScheduleEndings(4);
     return accumulated;
 }
@@ -288,8 +324,12 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     // stands in the closest pair of its set more often than another choice
     // (a book value or a depreciation so far, also the middle choice
     // nearest the midrange): such a set is drawn again now and then, its
-    // rank kept.
-    const int rank = std::min(3, int(NextRandom() * 4));
+    // rank kept. The rank is drawn first, each alike or tilted
+    // (kScheduleDraws).
+    const ScheduleDraw& draw = kScheduleDraws[size_t(type - 2)];
+    const EndingWeights& endings = ScheduleEndings(type);
+    const int rank = draw.rankTilt > 0 ? RankTiltedFromTypical(key, endings.Typical(), draw.rankTilt)
+                                       : std::min(3, int(NextRandom() * 4));
     SetShapeRedraws again;
     again.lowerOfClosest = again.higherOfClosest = kClosestRedraw;
     if (type != 2) again.middle = kClosestRedraw;
@@ -300,13 +340,13 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     again.most = kClosestRedraws;
     // Slips of an early year or of a round rate end as keys seldom do (in
     // 00 or 50): each mistake drawn as often as its ending with its side
-    // of the key stands among keys. And keys fall in the middle of the
+    // of the key (for a year's depreciation, at the key's rank) stands
+    // among keys. And keys fall in the middle of the
     // amounts a type asks for, slips a year or a rate off farther out: the
     // slips that lie nearer the typical key than this key are drawn more
     // often.
-    const EndingWeights& endings = ScheduleEndings(type);
-    endings.Weigh({m.data(), n}, key);
-    endings.WeighTowardTypical({m.data(), n}, key, kTowardTypical);
+    endings.Weigh({m.data(), n}, key, rank);
+    endings.WeighTowardTypical({m.data(), n}, key, draw.towardTypical);
     ReshapedScheduleChoices(v, key, {m.data(), n}, low, high, rank, again);
 }
 

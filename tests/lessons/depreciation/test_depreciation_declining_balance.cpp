@@ -161,8 +161,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         // Each distractor is this asset's answer under its named mistake: a
         // year or two off; the straight-line rate not doubled, taken 1.5
-        // times, or the rate taken on cost less salvage, each alone or with
-        // a year off; the rate taken on the cost every year; another amount
+        // times or (a year's depreciation) doubled twice, or the rate taken
+        // on cost less salvage, each alone or with a year off; the rate taken on the cost every year; another amount
         // of the schedule; or, where a side of the key has too few, a value
         // spread beside it within what the statement allows.
         std::int64_t book = s.cost, dep = 0;
@@ -198,12 +198,14 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
                 std::string rest = name;
                 const std::pair<const char*, int> rates[] = {{"the straight-line rate, not doubled", 1},
                                                              {"the rate taken on cost less salvage", 2},
-                                                             {"1.5 times the straight-line rate, not 2", 3}};
+                                                             {"1.5 times the straight-line rate, not 2", 3},
+                                                             {"the straight-line rate doubled twice", 4}};
                 for (const auto& [text, slip] : rates)
                     if (rest.rfind(text, 0) == 0) {
                         if (slip == 1) den *= 2;
                         if (slip == 2) base = s.salvage;
                         if (slip == 3) num *= 3, den *= 4;
+                        if (slip == 4) num *= 2;
                         rest = rest.substr(std::string(text).size());
                         if (rest.rfind(", and ", 0) == 0) rest = rest.substr(6);
                     }
