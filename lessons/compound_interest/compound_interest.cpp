@@ -23,7 +23,7 @@ constexpr std::array<int, 2> kPeriods{6, 10};
 // and a slip within kBeside of the key, how much less it weighs above the
 // key and below it.
 constexpr double kWindow = 1.25;
-constexpr double kNamedWeight = 6;
+constexpr double kNamedWeight = 6.5;
 // How much another problem's answer in the window weighs (against the
 // values of the table's grid spread beside a key, and the slips).
 constexpr double kOtherAnswerWeight = 1.1;
@@ -45,6 +45,29 @@ constexpr double kBesideAbove = 0.15, kBesideBelow = 0.7;
 constexpr size_t kFewInWindow = 10;
 constexpr int kFilled = 3;
 constexpr double kFilledWeight = 3;
+// What every value drawn beside a key weighs more or less by its last two
+// digits as shown (0..99). The weights above draw each value as often as
+// keys end so, but a window holds few values and a set takes most of them
+// whatever they weigh, so some endings still come up on distractors less
+// than three times as often as on keys (a key in whole dollars most: $6003
+// is the one key that ends in 03, and few values beside any key do) and
+// others more, which a student who remembers how keys end, at each rank,
+// reads. Measured once over the lesson's sets as the weights above draw
+// them, each is a little less than the ratio that brings its distractors
+// to three times its keys (endings that few keys or distractors take stay
+// at 1).
+constexpr std::array<double, 100> kEndingFit{
+    1.00, 1.07, 1.14, 1.67, 0.99, 0.85, 1.00, 1.00, 0.99, 1.00,
+    0.83, 1.00, 0.98, 1.11, 0.79, 0.97, 0.90, 1.00, 0.79, 1.00,
+    0.95, 1.00, 0.86, 0.72, 1.17, 0.96, 1.34, 1.00, 1.08, 1.00,
+    1.10, 1.00, 0.96, 1.40, 0.75, 1.18, 0.96, 1.00, 1.02, 1.00,
+    1.05, 1.00, 0.82, 1.23, 1.06, 0.93, 0.95, 1.08, 1.10, 1.00,
+    0.76, 1.00, 0.97, 0.89, 0.80, 1.06, 1.09, 0.97, 1.09, 1.00,
+    1.11, 1.00, 1.00, 0.90, 0.98, 1.07, 1.00, 1.00, 0.93, 1.00,
+    0.98, 1.00, 0.89, 0.91, 0.82, 0.91, 0.97, 1.00, 0.90, 0.93,
+    1.13, 1.04, 0.74, 0.70, 1.01, 1.10, 0.86, 1.00, 1.15, 1.00,
+    1.08, 0.98, 1.03, 0.86, 1.00, 1.04, 0.90, 1.00, 0.83, 1.38,
+};
 }  // namespace
 
 namespace {
@@ -286,12 +309,20 @@ Mistakes CompoundInterest::InterestMistakes() const {
 // the key is any one of them; the slips, which lie near the key, are drawn
 // only so often that the key is not the centre of its set.
 namespace {
+// The last two digits of an amount as a choice shows it (0..99): its cents,
+// or where it is written in whole dollars (beside a key in whole dollars)
+// the last two digits of the dollars.
+size_t ShownEnding(double amount, bool whole) {
+    return size_t(whole ? RoundHalfAway(amount) % 100 : RoundHalfAway(amount * 100) % 100);
+}
+
 // The interest of every deposit the lesson draws at every cell of the six,
-// deposit by deposit, and whether it is in whole dollars: the same for
-// every problem, worked once.
+// deposit by deposit, whether it is in whole dollars, and its last two
+// digits as shown: the same for every problem, worked once.
 struct OtherAnswer {
     double deposit, interest;
     bool whole;
+    size_t ending;
 };
 const std::vector<OtherAnswer>& OtherAnswers() {
     static const std::vector<OtherAnswer> answers = [] {
@@ -302,18 +333,12 @@ const std::vector<OtherAnswer>& OtherAnswers() {
                 for (int periods : kPeriods) {
                     const double interest =
                         RoundCents(RoundCents(table.at(periods, TableColumn(table, rate)) * deposit) - deposit);
-                    out.push_back({deposit, interest, CentsShape(interest) == 2});
+                    const bool whole = CentsShape(interest) == 2;
+                    out.push_back({deposit, interest, whole, ShownEnding(interest, whole)});
                 }
         return out;
     }();
     return answers;
-}
-
-// The last two digits of an amount as a choice shows it (0..99): its cents,
-// or where it is written in whole dollars (beside a key in whole dollars)
-// the last two digits of the dollars.
-size_t ShownEnding(double amount, bool whole) {
-    return size_t(whole ? RoundHalfAway(amount) % 100 : RoundHalfAway(amount * 100) % 100);
 }
 
 // How often the lesson's keys end in each two last digits as shown (0..99),
@@ -325,7 +350,7 @@ const std::array<double, 100>& KeyCentsShares() {
     static const std::array<double, 100> shares = [] {
         std::array<double, 100> s{};
         for (const OtherAnswer& a : OtherAnswers())
-            s[ShownEnding(a.interest, a.whole)] += a.deposit == 5000 || a.deposit == 20000 ? 0.5 : 1;
+            s[a.ending] += a.deposit == 5000 || a.deposit == 20000 ? 0.5 : 1;
         const double most = *std::max_element(s.begin(), s.end());
         for (double& x : s) x /= most;
         return s;
@@ -504,7 +529,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
             double weight = kNamedWeight * endings[ending] / slipEndings[ending];
             if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
             slips[value < p.I ? 0 : 1] += weight;
-            put(slip.name, value, weight, slip.family);
+            put(slip.name, value, weight * kEndingFit[ending], slip.family);
         }
     // The deposit copied with two digits swapped, the rest worked right:
     // 12,500 copied as 12,050 earns less than the key by the interest on
@@ -522,7 +547,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
             const size_t ending = ShownEnding(value, whole);
             const double weight = kCopyingWeight * kNamedWeight * endings[ending] / copyEndings[ending];
             slips[value < p.I ? 0 : 1] += weight;
-            put(SwappedDepositNames()[at], value, weight, 41 + int(at));
+            put(SwappedDepositNames()[at], value, weight * kEndingFit[ending], 41 + int(at));
         }
         CompoundInterestProblem copied = p;
         copied.P = deposit;
@@ -532,7 +557,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
                 double weight = kCopiedSlipWeight * kNamedWeight * endings[ending] / copyEndings[ending];
                 if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
                 slips[value < p.I ? 0 : 1] += weight;
-                put(c.names[at], value, weight, 100 * int(at + 1) + c.slip->family);
+                put(c.names[at], value, weight * kEndingFit[ending], 100 * int(at + 1) + c.slip->family);
             }
     }
     // The number of a slip's cell copied with its second and third decimals
@@ -547,7 +572,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
         double weight = kNamedWeight * endings[ending] / copies.cents[ending];
         if (std::fabs(c.value / p.I - 1) < kBeside) weight *= c.value > p.I ? kBesideAbove : kBesideBelow;
         slips[c.value < p.I ? 0 : 1] += weight;
-        put(c.slip->numberCopied, c.value, weight, 300 + c.slip->slip->family);
+        put(c.slip->numberCopied, c.value, weight * kEndingFit[ending], 300 + c.slip->slip->family);
     }
     // The slips' weight on each side of the key: the share below drawn for
     // each problem, so that the number of slips below the key comes out
@@ -564,7 +589,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
     }
     for (const OtherAnswer& a : OtherAnswers())
         if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole)
-            put(kSpreadChoice, a.interest, kOtherAnswerWeight);
+            put(kSpreadChoice, a.interest, kOtherAnswerWeight * kEndingFit[a.ending]);
     // A key low among the lesson's (a small deposit at 6% for 3 years, where
     // the window is narrowest and the answers of other deposits lie farther
     // apart than it is wide), or in whole dollars, has few choices in its
@@ -581,7 +606,8 @@ void CompoundInterest::MakeChoices(Visit& v) {
             if (copied <= 0) continue;
             const double value = RoundCents(RoundCents(copied * p.P) - p.P);
             if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
-            put(CopiedNumberNames()[at - 2], value, kFilledWeight * endings[ShownEnding(value, whole)]);
+            const size_t ending = ShownEnding(value, whole);
+            put(CopiedNumberNames()[at - 2], value, kFilledWeight * endings[ending] * kEndingFit[ending]);
         }
     if (count < kFewInWindow)
         for (int draw = 0; draw < (whole ? 4 : 1) * kFilled; ++draw) {
@@ -591,7 +617,8 @@ void CompoundInterest::MakeChoices(Visit& v) {
                                                     p.P);
             if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
             if (whole && !OnTableGrid(value + p.P, p.P)) continue;
-            put(kSpreadChoice, value, kFilledWeight * endings[ShownEnding(value, whole)]);
+            const size_t ending = ShownEnding(value, whole);
+            put(kSpreadChoice, value, kFilledWeight * endings[ending] * kEndingFit[ending]);
         }
     if (m.size() > count) m.erase(m.begin() + std::ptrdiff_t(count), m.end());
     const double deposit = p.P;

@@ -338,30 +338,8 @@ const std::vector<OpenType> kOpen = {
     // problems and tried on the other, over several ways of halving them,
     // finds these keys a little more often than 1.2 times chance: their
     // sets were weighed against one halving, one way round, where the
-    // remembered rules stayed within it. Each is held at its figure until
-    // its sets are mended.
-    // Compound interest type 2: the last digits of the key with its rank
-    // (30.0%) are two marks together, each within the limit alone (the
-    // ending alone 28.5%, the rank alone 28.0%, learned the same way).
-    // Keys end in a few cents at some cells (1.34010 times whole $500s in
-    // multiples of 5 cents, 1.48024 in multiples of 4), so 80, 60, 40 and
-    // 20 cents end 4.5%, 3.4%... of keys but 2.4%, 2.2%... of the slips:
-    // the slips are weighed by how keys end over how slips end, yet a
-    // window holds few of them and a set takes most of them whatever they
-    // weigh. And the key is lowest in 22% of sets, third in 28%: with no
-    // slip above it (43% of the sets of slips alone) it stands on top, and
-    // the other answers in a window lie more often below the key. Every
-    // change tried moves the figure with the named share (the slips are
-    // what ends unlike keys): the sides' shares taken by the slips' count,
-    // not their endings, 29.3% with the named share at 43.6%, raised back
-    // to 45.8% 29.9% (and the commonest keys 29.9%); the other answers
-    // weighed by how seldom windows reach them, the commonest keys 29.9%
-    // to 29.7% but the last digits 30.0% still; the other answers below
-    // the key weighed 0.8, the rank alone 26.9% but the named share 47.7%
-    // and the last digits 30.2%; the key's rank drawn first, the named
-    // share 39%; the keys' endings weighed cell by cell, 31.8%. Type 1
-    // draws its sets the same way (29.4% here).
-    {"COMPOUND INTEREST", 3, 2, 30.1, 0},
+    // remembered rules stayed within it. It is held at its figure until its
+    // sets are mended.
     {"MARKDOWN", 3, 2, 32.7, 0},
     // A premium's set is single misreadings of the rate table (see
     // kOpenStatement): a row five years off lies 1% to 21% from the key, a
@@ -936,28 +914,32 @@ const std::vector<FallBackType> kFallBack = {
      "the rates and the years place the key among this business's cells (16% growth, 6% and five years give the "
      "largest): its rank is drawn first and a side this business's cells leave short takes other businesses' "
      "prices (unnamed), other keys as the cells are, so that a student who remembers keys learns as little"},
-    {"COMPOUND INTEREST", 1, 46.2,
+    {"COMPOUND INTEREST", 1, 47.1,
      "the statement keeps a choice a little above simple interest, where few slips fall and those near the key; "
      "the 186 keys are few enough to remember and a slip is no problem's key, so most distractors are other "
      "problems' answers in a window around the key (unnamed), and where the window holds few of them values of the "
      "table's grid that end as keys do: more slips (the deposit copied with two digits swapped and worked with a "
      "slip of the working, a slip's table number copied with two decimals swapped, among them) tell the key by its "
-     "last digits with its rank, or leave it the one value a student remembers as a key (both find it in 30% of "
-     "problems); measured: the slips drawn 7/6 or 4/3 as often as now bring the named share to 48.3% or 50.3% "
-     "and the last digits with their rank to 30.4% or 30.5%, the commonest keys to 29.6% or 30.0% (only other "
-     "problems' answers are keys, and each point of named share taken from them adds about a tenth of a point); "
+     "last digits with its rank, or leave it the one value a student remembers as a key (now 28.4% and 29.8%, "
+     "each ending weighed so that distractors end in it about three times as often as keys); measured before "
+     "that weighing: the slips drawn 7/6 or 4/3 as often as then bring the named share up two or four points "
+     "and the last digits with their rank and the commonest keys each up a few tenths (only other problems' "
+     "answers are keys, and each point of named share taken from them adds about a tenth of a point to the "
+     "commonest keys); "
      "naming the other problems' answers instead moves nothing: of the 4,053 pairs of a statement and another "
      "problem's answer its window can hold, a slip of the lesson gives that answer in 10"},
-    {"COMPOUND INTEREST", 2, 46.0,
+    {"COMPOUND INTEREST", 2, 46.9,
      "the statement keeps a choice a little above simple interest, where few slips fall and those near the key; "
      "the 186 keys are few enough to remember and a slip is no problem's key, so most distractors are other "
      "problems' answers in a window around the key (unnamed), and where the window holds few of them values of the "
      "table's grid that end as keys do: more slips (the deposit copied with two digits swapped and worked with a "
      "slip of the working, a slip's table number copied with two decimals swapped, among them) tell the key by its "
-     "last digits with its rank, or leave it the one value a student remembers as a key (both find it in 30% of "
-     "problems); measured: the slips drawn 7/6 or 4/3 as often as now bring the named share to 48.2% or 50.2% "
-     "and the last digits with their rank to 30.6% or 30.8%, the commonest keys to 30.2% or 30.5% (only other "
-     "problems' answers are keys, and each point of named share taken from them adds about a tenth of a point); "
+     "last digits with its rank, or leave it the one value a student remembers as a key (now 29.2% and 29.8%, "
+     "each ending weighed so that distractors end in it about three times as often as keys); measured before "
+     "that weighing: the slips drawn 7/6 or 4/3 as often as then bring the named share up two or four points "
+     "and the last digits with their rank and the commonest keys each up a few tenths (only other problems' "
+     "answers are keys, and each point of named share taken from them adds about a tenth of a point to the "
+     "commonest keys); "
      "naming the other problems' answers instead moves nothing: of the 4,053 pairs of a statement and another "
      "problem's answer its window can hold, a slip of the lesson gives that answer in 10"},
 };
