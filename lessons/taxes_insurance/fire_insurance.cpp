@@ -624,11 +624,12 @@ std::string sharesText(const Shares& share) {
 // the wrong way (Company A given the others' percent together, a share
 // figured against 80% of the whole coverage as under a coinsurance clause,
 // Company C's percent taken of the half Company A leaves), which give
-// other round splits as the keys are;
-// the 80% of the clause taken of the loss in place of the coverage, on
-// Company A's share or on top of Company C's percent taken of the half;
-// and a share by a wrong ratio (the loss added to or taken from the whole
-// coverage, the ratio or the coverage rounded), to the nearest $100.
+// other round splits as the keys are; Company A's coverage set against the
+// two others' in place of the whole coverage (two thirds of the loss at
+// 40/30/30, to the dollar); the 80% of the clause taken of the loss on top
+// of Company C's percent taken of the half; and a share by a wrong ratio
+// (the loss added to or taken from the whole coverage, the ratio or the
+// coverage rounded), to the nearest $100.
 //
 // A set is drawn whole, by weight, from its split's sets (kSharedSets).
 // The keys' shares are whole percents of the loss, and so are the round
@@ -642,15 +643,18 @@ std::string sharesText(const Shares& share) {
 // 50/30/20's), which a student who reads the coverages places. So each
 // split's sets mix round splits with the mistakes that break these: a
 // wrong ratio on the side the round splits leave free, the 80% taken of
-// the loss (shares no whole percent change of the key's); the weights keep
-// the choice in a simple ratio, the key's rank given the coverages and the
-// choice the others change into as low together as these sets allow.
+// the loss (shares no whole percent change of the key's), and at 40/30/30
+// Company A's coverage set against the others' (a simple ratio only where
+// the loss is whole $3,000s); the weights keep the choice in a simple
+// ratio, the key's rank given the coverages, the choice the others change
+// into and the sizes of earlier keys' shares as low together as these sets
+// allow (each set's weight tried against all four over every seed).
 namespace {
 enum SharedSlip : std::uint8_t {
     kAGivenOthers,
     kAAgainst80,
     kAGivenOthersAgainst80,
-    kAOf80Loss,
+    kAAgainstOthers,
     kBAgainst80,
     kCOfHalf,
     kCOfHalfOf80Loss,
@@ -667,13 +671,18 @@ struct SharedSet {
 const std::array<std::vector<SharedSet>, 4> kSharedSets = {{
     {},
     {{0.48, {kAGivenOthers, kAAgainst80, kAGivenOthersAgainst80}},
-     {0.52, {kAGivenOthers, kAAgainst80, kRatioAbove}}},
+     {0.37, {kAGivenOthers, kAAgainst80, kRatioAbove}},
+     {0.05, {kAAgainstOthers, kAAgainst80, kAGivenOthersAgainst80}},
+     {0.1, {kAGivenOthers, kAGivenOthersAgainst80, kRatioAbove}}},
     {{0.36, {kBAgainst80, kCOfHalf, kCOfHalfOf80Loss}},
      {0.36, {kBAgainst80, kCOfHalf, kRatioBelow}},
-     {0.28, {kBAgainst80, kRatioBelow, kRatioBelow}}},
-    {{0.5, {kAGivenOthers, kAAgainst80, kAGivenOthersAgainst80}},
-     {0.3, {kAGivenOthers, kAGivenOthersAgainst80, kRatioAbove}},
-     {0.2, {kAGivenOthers, kAGivenOthersAgainst80, kAOf80Loss}}},
+     {0.23, {kBAgainst80, kRatioBelow, kRatioBelow}},
+     {0.05, {kCOfHalf, kRatioBelow, kRatioBelow}}},
+    {{0.45, {kAGivenOthers, kAAgainst80, kAGivenOthersAgainst80}},
+     {0.4, {kAGivenOthers, kAGivenOthersAgainst80, kRatioAbove}},
+     {0.05, {kAGivenOthers, kAAgainst80, kRatioBelow}},
+     {0.05, {kAGivenOthers, kAGivenOthersAgainst80, kRatioBelow}},
+     {0.05, {kAGivenOthers, kAAgainst80, kRatioAbove}}},
 }};
 }  // namespace
 
@@ -727,9 +736,10 @@ void FireInsurance::SharedLossChoices(Visit& v) {
             add(kAAgainst80, forA(pA / 0.8), "Company A's share figured against 80% of the whole coverage");
         add(kAGivenOthersAgainst80, forA((100 - pA) / 0.8),
             "Company A given Company B's and C's percent together, figured against 80% of the whole coverage");
-        // The 80% of the clause applied to the loss in place of the
-        // coverage.
-        add(kAOf80Loss, forA(pA * 0.8), "Company A's share taken of 80% of the loss, Company B and C sharing the rest");
+        // Company A's coverage set against the two others' in place of the
+        // whole coverage (two thirds of the loss where A holds 40%).
+        add(kAAgainstOthers, (lossDollars - std::llround(loss * pA / (100 - pA))) / 2,
+            "Company A's percent figured against Company B's and C's coverages together");
     } else {
         add(kBAgainst80, ofLoss(pB / 0.8),
             "Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half");

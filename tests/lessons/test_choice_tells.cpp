@@ -82,7 +82,10 @@ const std::vector<OpenType> kOpen = {
     // (see kOpenStatement). The round splits' Company C also lies below
     // every key's at 50/30/20 (12.5%, 10%, 8% of the loss), so a student
     // who remembers the sizes of earlier keys' Company C rules them out.
-    {"FIRE INSURANCE", 3, 3, 52.8, 0},
+    // Company A's coverage set against the two others' (two thirds of the
+    // loss at 40/30/30) and wrong ratios below the key at 60/20/20 break a
+    // few more sets of round splits, as far as the simple ratios allow.
+    {"FIRE INSURANCE", 3, 3, 51.2, 0},
     // An equivalent's set is this series' own slips within its bounds.
     // The keys take a score of equivalents, and few slips give another
     // series' key (a discount left out or read a point off, the average
@@ -674,7 +677,7 @@ const std::vector<OpenFigure> kOpenLearner = {
      "out, the loss taken off the value first) and one on the face value or the loss, each a factor of a few "
      "typical sizes (the 80% left out exactly four fifths), so the ratios among the choices show which corner is "
      "the one no slip moved"},
-    {"FIRE INSURANCE", 3, 3, 81.7,
+    {"FIRE INSURANCE", 3, 3, 79.1,
      "the relations among the choices: a set is mostly round splits, which stand to the key's shares in the few "
      "ratios the splits' percents give, and the keys' shares are whole percent changes of theirs"},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 70.2,

@@ -402,11 +402,11 @@ private slots:
                 // B's and C's are equal they pay alike, else Company A pays
                 // half the loss. Each is the set its mistake names: a
                 // percent of the coverage figured the wrong way (mostly a
-                // round split), the 80% of the clause taken of the loss
-                // (alone or on top of such a percent), or a share by a
-                // wrong ratio (its coverage times that ratio, to the
-                // nearest $100), the others as the order leaves them;
-                // none is spread.
+                // round split) or against the wrong coverage, the 80% of
+                // the clause taken of the loss (alone or on top of such a
+                // percent), or a share by a wrong ratio (its coverage times
+                // that ratio, to the nearest $100), the others as the order
+                // leaves them; none is spread.
                 const std::int64_t* pct = kSplits[row];
                 const bool evenBC = pct[1] == pct[2];
                 const auto byB = [&](std::int64_t b) {
