@@ -186,36 +186,58 @@ const std::string& OnTopOfYears(int first, int k, int y) {
     return names[(size_t(first) * 5 + size_t(k)) * 7 + size_t(y)];
 }
 
-// How often and how many times a set is drawn again where the key is one
-// of the two that stand closest (by ratio), or a book value's or a
-// depreciation so far's key the middle choice nearest the midrange.
-constexpr double kClosestRedraw = 0.5;
-constexpr int kClosestRedraws = 1;
-// The same for a book value where the key is the higher of the closest
-// pair, the side its slips leave it.
-constexpr double kLeaningRedraw = 0.65;
 // The reach of the fit of the mistakes' endings (EndingWeights::Fit).
 constexpr double kEndingReach = 50;
 // By type (2..4): how much more often a mistake nearer the typical key
 // than the key is drawn; how far the key's rank is tilted by where it lies
 // beside the typical key (RankTiltedFromTypical; none: each rank alike);
 // whether the endings are fitted by the key's rank, in how many rounds,
-// and the fit's power. A year's depreciation falls year by year, so its
-// slips above the key are mostly an earlier year's (round where year 2 is
-// asked); a key at the lowest rank shows three of them, and one fit of
-// their endings over both sides leaves them ending in 00 far more often
-// than keys: its endings are fitted at each rank of the key, in rounds.
-// Its rank is tilted: a key above the typical key is the lowest choice
-// less often, one below it the highest, where it would be the choice
-// nearest the typical key whatever the set.
+// and the fit's power; how often and how many times a set where the key
+// stands out by its shape is drawn again; and how often, against the
+// other slips, one that is a whole percent of the key is drawn.
+//
+// A year's depreciation falls year by year, so its slips above the key
+// are mostly an earlier year's (round where year 2 is asked); a key at the
+// lowest rank shows three of them, and one fit of their endings over both
+// sides leaves them ending in 00 far more often than keys. A book value's
+// and a depreciation so far's slips differ by side too (an earlier year's
+// or a smaller rate's on one side, a later year's on the other). So every
+// type's endings are fitted at each rank of the key (a year's and a book
+// value's in rounds, on the weights found so far), and its rank is
+// tilted: a key above the typical key is the lowest choice less often,
+// one below it the highest, where it would be the choice nearest the
+// typical key whatever the set.
+//
+// The key's slips lie nearer it on one side than the other, so it stands
+// in the closest pair of its set more often than another choice (a book
+// value or a depreciation so far, also the middle choice nearest the
+// midrange): such a set is drawn again, its rank kept. A book value's
+// slips lie nearer it above than below, so it is the higher of the
+// closest pair more often; a depreciation so far's below, the lower.
+//
+// A book value a year or two on is the key times (1 - rate) or its
+// square, a whole percent of it where the rate is a whole percent (lives
+// of 5, 8, 10 and 20 years): drawn as often as the other slips, the key is
+// the one choice the others are whole percents of too often.
 struct ScheduleDraw {
     double towardTypical, rankTilt;
     bool byKeyRank;
     int rounds;
     double endingPower;
+    SetShapeRedraws again;  // {higherOfClosest, lowerOfClosest, mostWithinTenth, middle, most}
+    double wholePercentWeight;
 };
-constexpr std::array<ScheduleDraw, 3> kScheduleDraws{
-    {{8, 0.08, true, 2, 2}, {16, 0, false, 1, 1}, {16, 0, false, 1, 1}}};
+constexpr std::array<ScheduleDraw, 3> kScheduleDraws{{
+    {8, 0.08, true, 2, 2, {0.5, 0.5, 0, 0, 1}, 1},
+    {24, 0.05, true, 3, 1, {0.8, 0.5, 0, 0.5, 2}, 0.4},
+    {4, 0.08, true, 1, 2, {0.5, 0.8, 0, 0.8, 2}, 1},
+}};
+
+// Whether `x` in whole dollars is a whole percent of `key` (to the dollar).
+bool WholePercentOf(double x, double key) {
+    const double percent = std::round(x / key * 100);
+    return std::fabs(key * percent / 100 - x) <= 0.5;
+}
 
 // This asset's answer under a student's mistakes on the method, in m
 // (their number returned): a year or two off; the straight-line rate not
@@ -320,34 +342,23 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     double worked = 0, low = 0, high = 0;
     const size_t n = ScheduleMistakes(type, k, p.cost, p.salvage, p.rate, m, worked, low, high);
     const double key = ScheduleAmount(p);
-    // The key's slips lie nearer it on one side than the other, so it
-    // stands in the closest pair of its set more often than another choice
-    // (a book value or a depreciation so far, also the middle choice
-    // nearest the midrange): such a set is drawn again now and then, its
-    // rank kept. The rank is drawn first, each alike or tilted
-    // (kScheduleDraws).
+    // The rank is drawn first, each alike or tilted (kScheduleDraws).
     const ScheduleDraw& draw = kScheduleDraws[size_t(type - 2)];
     const EndingWeights& endings = ScheduleEndings(type);
     const int rank = draw.rankTilt > 0 ? RankTiltedFromTypical(key, endings.Typical(), draw.rankTilt)
                                        : std::min(3, int(NextRandom() * 4));
-    SetShapeRedraws again;
-    again.lowerOfClosest = again.higherOfClosest = kClosestRedraw;
-    if (type != 2) again.middle = kClosestRedraw;
-    // A book value's slips lie nearer it above than below: the key was the
-    // higher of the closest pair more often than another choice, and such a
-    // set is drawn again more often.
-    if (type == 3) again.higherOfClosest = kLeaningRedraw;
-    again.most = kClosestRedraws;
     // Slips of an early year or of a round rate end as keys seldom do (in
     // 00 or 50): each mistake drawn as often as its ending with its side
-    // of the key (for a year's depreciation, at the key's rank) stands
-    // among keys. And keys fall in the middle of the
-    // amounts a type asks for, slips a year or a rate off farther out: the
-    // slips that lie nearer the typical key than this key are drawn more
-    // often.
+    // of the key, at the key's rank, stands among keys. And keys fall in
+    // the middle of the amounts a type asks for, slips a year or a rate off
+    // farther out: the slips that lie nearer the typical key than this key
+    // are drawn more often.
     endings.Weigh({m.data(), n}, key, rank);
     endings.WeighTowardTypical({m.data(), n}, key, draw.towardTypical);
-    ReshapedScheduleChoices(v, key, {m.data(), n}, low, high, rank, again);
+    if (draw.wholePercentWeight != 1)
+        for (size_t i = 0; i < n; ++i)
+            if (WholePercentOf(std::round(m[i].value), key)) m[i].weight *= draw.wholePercentWeight;
+    ReshapedScheduleChoices(v, key, {m.data(), n}, low, high, rank, draw.again);
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

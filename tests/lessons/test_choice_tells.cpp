@@ -173,23 +173,6 @@ const std::vector<OpenType> kOpen = {
     // keys with their rank still finds the key a little more often than
     // the limit (the ending alone, or the commonest keys, no more often).
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 32.2, 0},
-    // A book value's or a depreciation so far's set is this asset's
-    // answers under real mistakes on both sides of the key, drawn by the
-    // key's rank; each mistake as often as its last two digits, on its side
-    // of the key, stand among keys (fitted once over every cost, life,
-    // salvage value and year a problem draws), and more often where it
-    // lies nearer the typical key than the key. The rank is drawn each
-    // alike, so where the key is the lowest choice and above the typical
-    // key, or the highest and below it, it is the nearest whatever the
-    // set: a quarter of the problems. With the rest, a student who takes
-    // the choice nearest a typical key, or who remembers the last digits of
-    // earlier keys with their rank (an early year's round amount or a
-    // round rate's, seldom a key's, still ends a slip more often than a
-    // key), finds it about a third of the time. (A year's depreciation
-    // passes: its endings are fitted at each rank of the key, and its rank
-    // tilted by where it lies beside the typical key.)
-    {"DECLINING-BALANCE METHOD", 3, 3, 32.1, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 31.0, 0},
     // A set is this asset's answers under real mistakes on both sides of
     // the key, drawn by the key's rank, each mistake weighed as declining
     // balance weighs its own (its last two digits on its side of the key,
@@ -628,8 +611,8 @@ const std::vector<OpenFigure> kOpenLearner = {
      "the relations among the choices: a set is a deduction or schedule slip, an exemption slip and both, the "
      "exemption slips of one size, so the key is a corner of a square of typical shape"},
     {"DECLINING-BALANCE METHOD", 3, 2, 40.3, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 3, 48.6, kCentreOfSlips},
-    {"DECLINING-BALANCE METHOD", 3, 4, 53.1, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 3, 48.3, kCentreOfSlips},
+    {"DECLINING-BALANCE METHOD", 3, 4, 52.5, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 44.3, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.1, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 51.6, kCentreOfSlips},
@@ -878,9 +861,6 @@ const std::vector<FallBackType> kFallBack = {
      "no square of a valuation slip and a rate slip gives the key's rank and a side has no slip left, values are "
      "spread beside the key, a little off it (a swap of later digits would stand there, but just below the key, "
      "which it would leave the higher of the closest two)"},
-    {"DECLINING-BALANCE METHOD", 4, 89.2,
-     "where the statement's bounds leave a side of the key too few slips (late in a short life, near cost less "
-     "salvage), a value is spread there"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 50.1,
      "the rate's slips are the salvage value misused (a fifth or more of the key either way, two fifths up), each "
      "also rounded the other way, the key's own rate a thousandth off, the fraction upside down, and the cost, the "
