@@ -285,6 +285,20 @@ struct MacrsDraws {
     // such a key are drawn again by this and again.middle only, at most
     // again.most times.
     double relatedAgain = 0;
+    // Whether the endings are fitted at each rank of the key apart
+    // (EndingWeights: each side's slips as a set at that rank shows them),
+    // in how many rounds; and how far the key's rank is tilted by where it
+    // lies beside the typical key (RankTiltedFromTypical; 0: each rank
+    // alike). A year's depreciation falls from year 2 on, so its slips of
+    // an earlier year stand above the key and those of a later year below
+    // it, each ending as its year's rate leaves it: a key at the lowest
+    // rank shows three of the former, and one fit over both sides leaves
+    // their endings telling the key at its rank. Its rank is tilted too,
+    // so that a key above the typical key is the lowest choice less often,
+    // one below it the highest.
+    bool byKeyRank = false;
+    int rounds = 1;
+    double rankTilt = 0;
 };
 constexpr double kEndingReach = 10;
 constexpr std::array<MacrsDraws, 5> kMacrsDraws{{
@@ -293,10 +307,13 @@ constexpr std::array<MacrsDraws, 5> kMacrsDraws{{
     {.related = 4,
      .unrelated = 5,
      .beside = 4,
-     .endingPower = 2.5,
+     .endingPower = 2,
      .towardTypical = 1.5,
      .gapBalance = 0.3,
-     .again = {.higherOfClosest = 0.3, .lowerOfClosest = 0.3, .mostWithinTenth = 0.9, .middle = 0.8, .most = 2}},
+     .again = {.higherOfClosest = 0.3, .lowerOfClosest = 0.3, .mostWithinTenth = 0.9, .middle = 0.8, .most = 2},
+     .byKeyRank = true,
+     .rounds = 2,
+     .rankTilt = 0.07},
     {.related = 10,
      .unrelated = 0.2,
      .beside = 25,
@@ -323,9 +340,11 @@ constexpr std::array<MacrsDraws, 5> kMacrsDraws{{
 // so far for the year's, the year's or the accumulated depreciation for the
 // book value, the book value for the depreciation so far). They fall on
 // both sides of the key for every year asked, so the key's rank is drawn
-// first, each alike; `key` the answer. With `endings`, each mistake whose
-// answer is no whole percent of the cost is weighed by its last digits.
-NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key, const EndingWeights* endings = nullptr) {
+// first (MacrsDraws); `key` the answer. With `endings`, each mistake whose
+// answer is no whole percent of the cost is weighed by its last digits (at
+// `rank`, where they are fitted by the key's rank).
+NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key, const EndingWeights* endings = nullptr,
+                            int rank = 0) {
     // (A schedule works years 1 to 4 only: the column read as it stands.)
     auto column = [](int period) { return [&rates = PercentColumn(period)](int y) { return rates[size_t(y)]; }; };
     // The answer the question asks for from a schedule's end.
@@ -391,7 +410,7 @@ NamedAmounts& MacrsMistakes(int type, double C, int P, int k, double& key, const
     for (NamedAmount& x : m) {
         const double dollars = RoundWhole(x.value);
         const bool whole = WholePercentOf(dollars, C);
-        if (endings && !whole) endings->Weigh({&x, 1}, key);
+        if (endings && !whole) endings->Weigh({&x, 1}, key, rank);
         if (!whole) continue;
         if (!wholeKey)
             x.weight *= w.beside;
@@ -415,7 +434,8 @@ double AskedShare(int type, double C, int P, int k) {
 // of its answer (EndingWeights), fitted over every cost, recovery period
 // and year a problem asks, each as often as asked.
 EndingWeights FitMacrsEndings(int type) {
-    EndingWeights t;
+    const MacrsDraws& draws = kMacrsDraws[size_t(type)];
+    EndingWeights t(draws.byKeyRank);
     for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
         for (int P : {3, 5})
             for (int k = 2; k <= 4; ++k) {
@@ -425,14 +445,15 @@ EndingWeights FitMacrsEndings(int type) {
                 const NamedAmounts& m = MacrsMistakes(type, C, P, k, key);
                 t.Add(key, m, 1, C, share);
             }
-    t.Fit(kMacrsDraws[size_t(type)].endingPower, kEndingReach);
+    t.Fit(draws.endingPower, kEndingReach, draws.rounds, draws.towardTypical);
     return t;
 }
 
 // A type's mistakes as drawn: each weighed by the last digits of its
 // answer and, where it lies nearer the type's typical key than the key,
 // drawn more often (MacrsDraws). The same for every problem of a cost,
-// period and year: worked once for each the type asks.
+// period and year (and the key's rank, where the endings are fitted by
+// it): worked once for each the type asks.
 //
 // The slips lie unevenly about the key (for a late year the years before
 // stand far above it, the next year just below), so the gap between the
@@ -446,16 +467,18 @@ EndingWeights FitMacrsEndings(int type) {
 // set's other shapes tell more).
 class WeighedMacrsMistakes {
 public:
-    explicit WeighedMacrsMistakes(int type) : type_(type), endings_(FitMacrsEndings(type)) {
+    explicit WeighedMacrsMistakes(int type)
+        : type_(type), ranks_(kMacrsDraws[size_t(type)].byKeyRank ? 4 : 1), endings_(FitMacrsEndings(type)) {
         for (auto& g : gapSide_) g.fill(1);
         for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
             for (int P : {3, 5})
-                for (int k = 2; k <= 4; ++k) {
-                    Listed& l = listed_.emplace_back();
-                    l.mistakes = Work(C, P, k, l.key);
-                    l.cost = C;
-                    l.share = AskedShare(type, C, P, k);
-                }
+                for (int k = 2; k <= 4; ++k)
+                    for (int rank = 0; rank < ranks_; ++rank) {
+                        Listed& l = listed_.emplace_back();
+                        l.mistakes = Work(C, P, k, rank, l.key);
+                        l.cost = C;
+                        l.share = AskedShare(type, C, P, k) / ranks_;
+                    }
         const double balance = kMacrsDraws[size_t(type)].gapBalance;
         if (balance <= 0) return;
         FitGaps();
@@ -463,11 +486,13 @@ public:
             for (double& f : g) f = std::pow(f, balance);
         for (Listed& l : listed_) Balance(l.mistakes, l.key, l.cost);
     }
-    // The mistakes of a problem and its key.
-    const NamedAmounts& Of(double C, int P, int k, double& key) const {
+    // The mistakes of a problem and its key, as drawn beside a key at
+    // `rank` (where the endings are fitted by rank; else at any).
+    const NamedAmounts& Of(double C, int P, int k, int rank, double& key) const {
         const double at = (C - kDrawnCosts.least) / kDrawnCosts.step;
+        rank = ranks_ == 1 ? 0 : std::clamp(rank, 0, 3);
         if (at >= 0 && at == std::floor(at) && (P == 3 || P == 5) && k >= 2 && k <= 4) {
-            const size_t i = (size_t(at) * 2 + size_t(P / 4)) * 3 + size_t(k - 2);
+            const size_t i = ((size_t(at) * 2 + size_t(P / 4)) * 3 + size_t(k - 2)) * size_t(ranks_) + size_t(rank);
             if (i < listed_.size()) {
                 key = listed_[i].key;
                 return listed_[i].mistakes;
@@ -475,17 +500,19 @@ public:
         }
         // (A cost off the grid: worked here.)
         static NamedAmounts own;
-        own = Work(C, P, k, key);
+        own = Work(C, P, k, rank, key);
         Balance(own, key, C);
         return own;
     }
+    // The type's typical key.
+    double Typical() const { return endings_.Typical(); }
 
 private:
     static constexpr double kGapStep = 0.025, kGapReach = 8;
     static constexpr size_t kGaps = 48;
     static constexpr int kGapPasses = 30;
-    NamedAmounts Work(double C, int P, int k, double& key) const {
-        NamedAmounts m = MacrsMistakes(type_, C, P, k, key, &endings_);
+    NamedAmounts Work(double C, int P, int k, int rank, double& key) const {
+        NamedAmounts m = MacrsMistakes(type_, C, P, k, key, &endings_, rank);
         endings_.WeighTowardTypical(m, key, kMacrsDraws[size_t(type_)].towardTypical);
         return m;
     }
@@ -552,7 +579,7 @@ private:
         double key = 0, cost = 0, share = 0;
         NamedAmounts mistakes;
     };
-    int type_;
+    int type_, ranks_;
     EndingWeights endings_;
     // By gap, below the key and above it.
     std::array<std::array<double, 2>, kGaps> gapSide_;
@@ -636,7 +663,9 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
     // drawn more often (WeighedMacrsMistakes).
     double key = 0;
     const MacrsDraws& draws = kMacrsDraws[size_t(p.type)];
-    const NamedAmounts& mistakes = MacrsMistakesOf(p.type).Of(p.cost, P, k, key);
+    const WeighedMacrsMistakes& weighed = MacrsMistakesOf(p.type);
+    // (The key first: the same at every rank.)
+    weighed.Of(p.cost, P, k, 0, key);
     // Slips so drawn leave the key standing out by the shape of its set
     // more often (a student who compares the four amounts finds it): a set
     // where it does (the higher or the lower of the two closest, the one
@@ -647,8 +676,12 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
     // key's rank kept. (The depreciation so far of a 3-year asset's
     // closing year is its cost, which no amount the statement allows
     // passes: there the key is the highest choice, no rank drawn, and no
-    // set is drawn in vain for another rank.)
-    const int rank = key >= p.cost ? 3 : std::min(3, int(NextRandom() * 4));
+    // set is drawn in vain for another rank.) The rank is drawn first, each
+    // alike or tilted (MacrsDraws), and the mistakes taken as weighed at it.
+    const int rank = key >= p.cost        ? 3
+                     : draws.rankTilt > 0 ? RankTiltedFromTypical(key, weighed.Typical(), draws.rankTilt)
+                                          : std::min(3, int(NextRandom() * 4));
+    const NamedAmounts& mistakes = weighed.Of(p.cost, P, k, rank, key);
     if (draws.relatedAgain > 0 && !WholePercentOf(RoundWhole(key), p.cost))
         ScheduleMistakeChoices(
             v, key, mistakes, 1, p.cost, rank,

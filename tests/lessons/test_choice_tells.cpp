@@ -207,16 +207,19 @@ const std::vector<OpenType> kOpen = {
     // half-year convention forgotten, the rate on the book value, another
     // amount of the schedule), drawn by the key's rank. They are drawn as
     // often as their last two digits with their side of the key stand
-    // among keys and more often where they lie nearer the typical key, a
-    // set where the key stands out by its shape drawn again now and then;
-    // a year's depreciation's and a book value's slips are also drawn
-    // toward as often above the key as below it at each gap from it, so
-    // that the ending fit can be drawn harder without the key's side of
-    // its nearest slip telling it to the learner. Keys are this cost times the column's few rates: they
-    // end in few ways, and the commonest of them are few, so a student who
-    // remembers the last digits and rank of earlier keys, or the commonest
-    // keys themselves, still finds them often.
-    {"MACRS METHOD", 3, 2, 40.4, 0},
+    // among keys (a year's depreciation's at each rank of the key, its
+    // rank tilted by where it lies beside the typical key) and more often
+    // where they lie nearer the typical key, a set where the key stands
+    // out by its shape drawn again now and then; a year's depreciation's
+    // and a book value's slips are also drawn toward as often above the
+    // key as below it at each gap from it, so that the ending fit can be
+    // drawn harder without the key's side of its nearest slip telling it
+    // to the learner. Keys are this cost times the column's few rates:
+    // they end in few ways, and the commonest of them are few, so a
+    // student who remembers the last digits and rank of earlier keys, or
+    // the commonest keys themselves (36.4% for a year's depreciation),
+    // still finds them often.
+    {"MACRS METHOD", 3, 2, 38.7, 0},
     // (A book value's choices figure, "a whole percent change of the
     // others", stands just below it: a key that is no whole percent of the
     // cost is the cost times a percent of few digits (17.28% of a 5-year
@@ -230,6 +233,11 @@ const std::vector<OpenType> kOpen = {
     // finds the key in more than 30%, and the last digits with their rank
     // find it more often.)
     {"MACRS METHOD", 3, 3, 37.3, 0},
+    // (The accumulated depreciation's figure is the 25 commonest keys; the
+    // last digits with their rank stand just below it, 33.3%. Fitted by
+    // the key's rank, the last digits fall to 32.3% and the commonest keys
+    // stay at 33.5%; a slip that is another problem's key drawn more often
+    // lowers the commonest keys only as the last digits rise.)
     {"MACRS METHOD", 3, 4, 33.6, 0},
     // The other box keeps the printed percent and takes the selling price
     // cut to the cent or rounded up (the box's numbers agree), a price
@@ -618,7 +626,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 51.6, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
-    {"MACRS METHOD", 3, 2, 59.8, kCentreOfSlips},
+    {"MACRS METHOD", 3, 2, 58.9, kCentreOfSlips},
     {"MACRS METHOD", 3, 3, 49.9, kCentreOfSlips},
     {"MACRS METHOD", 3, 4, 46.3, kCentreOfSlips},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 40.9, kDiscountSlipsOfTheAmountDue},
