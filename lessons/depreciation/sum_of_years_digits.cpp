@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
+#include <utility>
 
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
@@ -233,50 +235,155 @@ size_t MoneyMistakes(int type, int L, int k, double C, double S, std::array<Name
     return n;
 }
 
-// The fit of the mistakes' endings (EndingWeights::Fit), and how much
-// more often a mistake nearer the typical key than the key is drawn.
-constexpr double kEndingPower = 1, kEndingReach = 3, kTowardTypical = 40;
+// By type (2..4): how often a mistake is drawn. Its endings fitted
+// (EndingWeights::Fit) at each rank of the key or over all ranks at once,
+// in how many rounds, the fit's power and reach; how much more often a
+// mistake nearer the typical key than the key is drawn; how much less often
+// a key above the typical key is the lowest choice (and more often the
+// highest), one below it the other way round (RankTiltedFromTypical:
+// tilted farther, the key's usual rank given the statement's context and
+// the choices' shape rules find it more often); the power and reach of the
+// fit of the mistakes' sizes (SizeWeights; none at power 0); and how often
+// a set whose middle choice nearest the midrange is the key, or whose key
+// alone is a whole percent change of the others, is drawn again.
+//
+// A book value's slips end otherwise at each rank of the key (a key at
+// the lowest rank shows three slips from above it, a year too few or the
+// salvage value kept, one at the highest three from below), and its keys
+// lie in a narrower band of sizes than its slips (a year or a method off
+// lies a sixth or more from the key): its endings are fitted at each rank
+// of the key, and its sizes too. An accumulated depreciation so fitted is
+// more often the middle choice nearest the midrange or the one choice a
+// whole percent change of the others, and drawing such sets again more
+// often costs about a fifth more time.
+struct MoneyDraw {
+    bool byKeyRank;
+    int rounds;
+    double endingPower, endingReach, towardTypical, rankTilt, sizePower, sizeReach, middleAgain, relatedAgain;
+};
+constexpr std::array<MoneyDraw, 3> kMoneyDraws{{{false, 1, 1, 3, 40, 0.11, 0, 1, 0.8, 0.9},
+                                                {true, 2, 2, 50, 40, 0.08, 1, 3, 0.8, 0.9},
+                                                {false, 1, 1, 3, 40, 0.13, 0, 1, 0.8, 0.9}}};
 
-// How much less often a key above the typical key is the lowest choice
-// (and more often the highest), one below it the other way round, for
-// types 2, 3 and 4 (RankTiltedFromTypical): tilted farther, the key's
-// usual rank given the statement's context and the choices' shape rules
-// find it more often.
-constexpr std::array<double, 3> kRankTilt{0.11, 0.08, 0.13};
+// How often each mistake of a type is drawn by its size, to within 5
+// percent: each size's share among the keys over its share among the
+// slips beside them (as they are weighed when added), to a power, within a
+// reach of 1 either way.
+class SizeWeights {
+    // (Amounts up to 1.05^320, past any a schedule asks for.)
+    static constexpr size_t kSizes = 320;
 
-// How often each mistake of type `type` (2..4) is drawn by the last digits
-// of its answer (EndingWeights), fitted over every cost, life, salvage
-// value and year a problem draws, each as often as drawn.
-EndingWeights FitMoneyEndings(int type) {
-    EndingWeights t;
-    std::array<NamedAmount, 16> m{};
+public:
+    // The size of a whole amount: the power of 1.05 at or below it.
+    static size_t SizeOf(double amount) {
+        static const double kStep = std::log(1.05);
+        return amount < 1 ? 0 : std::min(kSizes - 1, size_t(std::log(amount) / kStep));
+    }
+    // One problem: its key and mistakes, those within [low, high] (to the
+    // dollar) taken, `share` how often asked.
+    void Add(double key, std::span<const NamedAmount> mistakes, double low, double high, double share) {
+        const double wholeKey = RoundWhole(key);
+        double sum = 0;
+        for (const NamedAmount& m : mistakes) {
+            const double r = RoundWhole(m.value);
+            if (r >= low && r <= high && r != wholeKey) sum += m.weight;
+        }
+        if (!(sum > 0)) return;
+        keys_[SizeOf(wholeKey)] += share;
+        for (const NamedAmount& m : mistakes) {
+            const double r = RoundWhole(m.value);
+            if (r >= low && r <= high && r != wholeKey) slips_[SizeOf(r)] += share * m.weight / sum;
+        }
+    }
+    void Fit(double power, double reach) {
+        // (A prior of a ten-thousandth of an even share either way.)
+        double keys = 0, slips = 0;
+        for (size_t i = 0; i < kSizes; ++i) keys += keys_[i], slips += slips_[i];
+        for (size_t i = 0; i < kSizes; ++i)
+            factor_[i] = keys > 0 && slips > 0 ? std::clamp(std::pow((keys_[i] / keys + 1e-4 / double(kSizes)) /
+                                                                         (slips_[i] / slips + 1e-4 / double(kSizes)),
+                                                                     power),
+                                                            1 / reach, reach)
+                                               : 1;
+    }
+    // A problem's mistakes weighed by the factors.
+    void Weigh(std::span<NamedAmount> mistakes) const {
+        for (NamedAmount& m : mistakes) m.weight *= factor_[SizeOf(RoundWhole(m.value))];
+    }
+
+private:
+    std::array<double, kSizes> keys_{}, slips_{}, factor_{};
+};
+
+// A type's fits.
+struct MoneyFit {
+    EndingWeights endings;
+    SizeWeights sizes;
+};
+
+// Over every cost, life, salvage value and year a problem draws, each as
+// often as drawn.
+template <typename F>
+void EachMoneyProblem(F&& f) {
     for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step) {
         // (The least and the most cost are drawn half as often.)
         const double costShare = C == kDrawnCosts.least || C == kDrawnCosts.most ? 0.5 : 1;
         for (int L = 4; L <= 7; ++L)
-            for (int percent = 14; percent <= 20; ++percent) {
-                // (14: no salvage value, a fifth of the problems.)
+            for (int percent = 14, alike = 1; percent <= 20; ++percent) {
+                // (14: no salvage value, a fifth of the problems.) Neighbouring
+                // percents often round to one salvage value: its problems
+                // taken once, with their shares summed.
                 const double S = percent == 14 ? 0 : RoundToMultiple(C * percent / 100, 500);
-                const double share = costShare * (percent == 14 ? 0.2 : 0.8 / 6);
-                for (int k = 2; k <= 3; ++k) {
-                    double key = 0;
-                    const size_t n = MoneyMistakes(type, L, k, C, S, m, key);
-                    const ScheduleBounds bounds(type, C, S);
-                    t.Add(key, {m.data(), n}, bounds.least, bounds.most, share);
+                if (percent > 14 && percent < 20 && RoundToMultiple(C * (percent + 1) / 100, 500) == S) {
+                    ++alike;
+                    continue;
                 }
+                const double share = costShare * (percent == 14 ? 0.2 : 0.8 / 6 * std::exchange(alike, 1));
+                for (int k = 2; k <= 3; ++k) f(C, L, S, k, share);
             }
     }
-    t.Fit(kEndingPower, kEndingReach);
-    return t;
 }
 
-// Each type's fit, worked the first time the type is asked.
-const EndingWeights& MoneyEndings(int type) {
-    static const EndingWeights depreciation = FitMoneyEndings(2);
-    if (type == 2) return depreciation;
-    static const EndingWeights book = FitMoneyEndings(3);
-    if (type == 3) return book;
-    static const EndingWeights accumulated = FitMoneyEndings(4);
+// How often each mistake of type `type` (2..4) is drawn by the last digits
+// of its answer (EndingWeights) and, where kMoneyDraws asks, by its size
+// (SizeWeights, on the mistakes as weighed toward the typical key), fitted
+// over every cost, life, salvage value and year a problem draws, each as
+// often as drawn.
+MoneyFit FitMoney(int type) {
+    const MoneyDraw& draw = kMoneyDraws[size_t(type - 2)];
+    MoneyFit fit{EndingWeights(draw.byKeyRank), {}};
+    std::array<NamedAmount, 16> m{};
+    EachMoneyProblem([&](double C, int L, double S, int k, double share) {
+        double key = 0;
+        const size_t n = MoneyMistakes(type, L, k, C, S, m, key);
+        const ScheduleBounds bounds(type, C, S);
+        fit.endings.Add(key, {m.data(), n}, bounds.least, bounds.most, share);
+    });
+    fit.endings.Fit(draw.endingPower, draw.endingReach, draw.rounds, draw.towardTypical);
+    if (draw.sizePower > 0) {
+        EachMoneyProblem([&](double C, int L, double S, int k, double share) {
+            double key = 0;
+            const size_t n = MoneyMistakes(type, L, k, C, S, m, key);
+            const ScheduleBounds bounds(type, C, S);
+            fit.endings.WeighTowardTypical({m.data(), n}, key, draw.towardTypical);
+            fit.sizes.Add(key, {m.data(), n}, bounds.least, bounds.most, share);
+        });
+        fit.sizes.Fit(draw.sizePower, draw.sizeReach);
+    }
+    return fit;
+}
+
+// Each type's fit, worked the first time that type is asked.
+const MoneyFit& MoneyFitOf(int type) {
+    if (type == 2) {
+        static const MoneyFit depreciation = FitMoney(2);
+        return depreciation;
+    }
+    if (type == 3) {
+        static const MoneyFit book = FitMoney(3);
+        return book;
+    }
+    static const MoneyFit accumulated = FitMoney(4);
     return accumulated;
 }
 
@@ -287,41 +394,45 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
     double key = 0;
     const size_t n = MoneyMistakes(p.type, p.life, p.k, p.cost, p.salvage, m, key);
     const ScheduleBounds bounds(p.type, p.cost, p.salvage);
-    // The slips below the key and those above it end in other last two
-    // digits than keys do: each mistake drawn as often as its ending with
-    // its side of the key stands among keys. And keys fall in the middle
-    // of the amounts a type asks for, slips a year or a method off farther
-    // out: the slips that lie nearer the typical key than this key are
-    // drawn more often.
-    const EndingWeights& endings = MoneyEndings(p.type);
-    endings.Weigh({m.data(), n}, key);
-    endings.WeighTowardTypical({m.data(), n}, key, kTowardTypical);
     // The key's rank, drawn first (a set drawn again keeps it), tilted by
-    // where the key lies beside the typical key (kRankTilt): a quarter of
+    // where the key lies beside the typical key (kMoneyDraws): a quarter of
     // the problems would otherwise leave the key the nearest whatever the
     // set, the lowest choice above the typical key or the highest below it.
+    const MoneyDraw& draw = kMoneyDraws[size_t(p.type - 2)];
+    const MoneyFit& fit = MoneyFitOf(p.type);
+    const EndingWeights& endings = fit.endings;
     const double typical = endings.Typical();
-    const int rank = RankTiltedFromTypical(key, typical, kRankTilt[size_t(p.type - 2)]);
+    const int rank = RankTiltedFromTypical(key, typical, draw.rankTilt);
+    // The slips below the key and those above it end in other last two
+    // digits than keys do: each mistake drawn as often as its ending with
+    // its side of the key (for a book value, at the key's rank) stands
+    // among keys. And keys fall in the middle of the amounts a type asks
+    // for, slips a year or a method off farther out: the slips that lie
+    // nearer the typical key than this key are drawn more often, and (for a
+    // book value) each as often as its size stands among keys.
+    endings.Weigh({m.data(), n}, key, rank);
+    endings.WeighTowardTypical({m.data(), n}, key, draw.towardTypical);
+    if (draw.sizePower > 0) fit.sizes.Weigh({m.data(), n});
     // Every schedule amount's slips bunch on each side of the key (a year
     // too many, the salvage value kept, the digits summed short on one
     // side; a year too few, the straight-line amount, the fractions
     // reversed on the other): with the key at either end, it is most often
     // the choice farthest from the mean of the others, now and then the one
     // a whole percent change of them, and in the middle, the middle choice
-    // nearest the midrange. Such a set is drawn again most often (at most
-    // six times in all), its rank kept. A year's depreciation, whose slips
-    // a year or a digit sum off lie far on both sides, is still most often
-    // the choice nearest the typical key where it lies near that key
-    // itself: such a set is drawn again nine times in ten too, but not
-    // where the key is the lowest choice and at or above the typical key,
-    // or the highest and at or below it, the nearest in every set of its
-    // rank.
+    // nearest the midrange. Such a set is drawn again most often (as
+    // kMoneyDraws says, at most six times in all), its rank kept. A year's
+    // depreciation, whose slips a year or a digit sum off lie far on both
+    // sides, is still most often the choice nearest the typical key where
+    // it lies near that key itself: such a set is drawn again nine times in
+    // ten too, but not where the key is the lowest choice and at or above
+    // the typical key, or the highest and at or below it, the nearest in
+    // every set of its rank.
     const bool nearestAtRank = (rank == 0 && key >= typical) || (rank == 3 && key <= typical);
     MoneyForm::Redraws redraw;
     redraw.most = 6;
-    redraw.middle = 0.8;
+    redraw.middle = draw.middleAgain;
     redraw.farthest = 0.9;
-    redraw.related = 0.9;
+    redraw.related = draw.relatedAgain;
     if (p.type == 2) redraw.nearest = nearestAtRank ? 0 : 0.9;
     ScheduleMistakeChoices(v, key, {m.data(), n}, bounds.least, bounds.most, rank, redraw, typical);
 }

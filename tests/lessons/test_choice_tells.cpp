@@ -189,9 +189,18 @@ const std::vector<OpenType> kOpen = {
     // still ends a slip more often than a key), or their sizes (this
     // method's commonest slips, a year off or the digits summed a year off,
     // lie a sixth or more of a year's depreciation from the key, where
-    // keys seldom lie), finds the key about a third of the time.
+    // keys seldom lie), finds the key about a third of the time. A book
+    // value's endings are fitted at each rank of the key and its sizes
+    // fitted too: a student who remembers the last digits with their rank,
+    // the sizes, or which choice lies nearest the typical key still finds
+    // it in nearly a third. A year's depreciation, so fitted, still gives
+    // its size away nearly as often, and the relations among its choices
+    // more; an accumulated depreciation gives its size away less often, but
+    // its middle choice nearest the midrange or the one a whole percent
+    // change of the others more, unless sets so shaped are drawn again more
+    // often, which costs about a fifth more time.
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 33.3, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 35.3, 0},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 32.8, 0},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 34.3, 0},
     // A MACRS rate's set is the rates of other years and columns and the
     // full-year rates, drawn more often where they end (in their last two
@@ -622,7 +631,7 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"DECLINING-BALANCE METHOD", 3, 3, 48.3, kCentreOfSlips},
     {"DECLINING-BALANCE METHOD", 3, 4, 52.5, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 44.3, kCentreOfSlips},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 45.1, kCentreOfSlips},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 43.3, kCentreOfSlips},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 51.6, kCentreOfSlips},
     {"MACRS METHOD", 0, 1, 55.2, kMacrsRateSlips},
     {"MACRS METHOD", 3, 1, 56.3, kMacrsRateSlips},
