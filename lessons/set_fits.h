@@ -68,3 +68,20 @@ void ForEachDrawnShare(std::span<const FitGroup> groups, std::vector<double>& we
         for (size_t i = g.first; i < g.last; ++i) tally(i, g.chance * weights[i] / sum);
     }
 }
+
+// A fit kept for each of a lesson's schedule types (2, 3 and 4), made by
+// `Make` the first time that type is asked: a type asked alone does not
+// pay for the others' fits.
+template <class Fit, Fit (*Make)(int)>
+const Fit& FitOfType(int type) {
+    if (type == 2) {
+        static const Fit fit = Make(2);
+        return fit;
+    }
+    if (type == 3) {
+        static const Fit fit = Make(3);
+        return fit;
+    }
+    static const Fit fit = Make(4);
+    return fit;
+}

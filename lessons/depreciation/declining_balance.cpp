@@ -9,6 +9,7 @@
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
+#include "lessons/set_fits.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
 #include "runner/set_checks.h"
@@ -320,20 +321,6 @@ EndingWeights FitScheduleEndings(int type) {
     return t;
 }
 
-// Each type's fit, worked the first time that type is asked.
-const EndingWeights& ScheduleEndings(int type) {
-    if (type == 2) {
-        static const EndingWeights depreciation = FitScheduleEndings(2);
-        return depreciation;
-    }
-    if (type == 3) {
-        static const EndingWeights book = FitScheduleEndings(3);
-        return book;
-    }
-    static const EndingWeights accumulated = FitScheduleEndings(4);
-    return accumulated;
-}
-
 }  // namespace
 
 void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
@@ -344,7 +331,7 @@ void DecliningBalanceDepreciation::ScheduleChoices(Visit& v) {
     const double key = ScheduleAmount(p);
     // The rank is drawn first, each alike or tilted (kScheduleDraws).
     const ScheduleDraw& draw = kScheduleDraws[size_t(type - 2)];
-    const EndingWeights& endings = ScheduleEndings(type);
+    const EndingWeights& endings = FitOfType<EndingWeights, FitScheduleEndings>(type);
     const int rank = draw.rankTilt > 0 ? RankTiltedFromTypical(key, endings.Typical(), draw.rankTilt)
                                        : std::min(3, int(NextRandom() * 4));
     // Slips of an early year or of a round rate end as keys seldom do (in

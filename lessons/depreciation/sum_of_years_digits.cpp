@@ -10,6 +10,7 @@
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
+#include "lessons/set_fits.h"
 #include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/random.h"
@@ -373,20 +374,6 @@ MoneyFit FitMoney(int type) {
     return fit;
 }
 
-// Each type's fit, worked the first time that type is asked.
-const MoneyFit& MoneyFitOf(int type) {
-    if (type == 2) {
-        static const MoneyFit depreciation = FitMoney(2);
-        return depreciation;
-    }
-    if (type == 3) {
-        static const MoneyFit book = FitMoney(3);
-        return book;
-    }
-    static const MoneyFit accumulated = FitMoney(4);
-    return accumulated;
-}
-
 }  // namespace
 
 void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
@@ -399,7 +386,7 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
     // the problems would otherwise leave the key the nearest whatever the
     // set, the lowest choice above the typical key or the highest below it.
     const MoneyDraw& draw = kMoneyDraws[size_t(p.type - 2)];
-    const MoneyFit& fit = MoneyFitOf(p.type);
+    const MoneyFit& fit = FitOfType<MoneyFit, FitMoney>(p.type);
     const EndingWeights& endings = fit.endings;
     const double typical = endings.Typical();
     const int rank = RankTiltedFromTypical(key, typical, draw.rankTilt);
