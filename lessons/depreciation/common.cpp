@@ -885,11 +885,10 @@ void EndingWeights::Fit(double power, double reach, int rounds, double towardTyp
     // WeighTowardTypical weighs it.
     for (const KeptProblem& p : problems_) {
         if (!(typical_ > 0)) break;
-        const double off = p.key > typical_ ? p.key / typical_ : typical_ / p.key;
+        const double off = OffTypical(p.key);
         for (size_t i = p.first; i < p.first + p.below + p.above; ++i) {
             KeptSlip& slip = slipsKept_[i];
-            if ((slip.value > typical_ ? slip.value / typical_ : typical_ / slip.value) < off)
-                slip.weight *= towardTypical;
+            if (OffTypical(slip.value) < off) slip.weight *= towardTypical;
         }
     }
     for (int round = 0; round < (ranks_ == 1 ? 1 : rounds); ++round) {
@@ -923,12 +922,10 @@ void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key, int rank)
 
 void EndingWeights::WeighTowardTypical(std::span<NamedAmount> mistakes, double key, double factor) const {
     if (!(typical_ > 0 && key > 0)) return;
-    // Nearer by ratio: the larger of the amount and the typical key over
-    // the smaller is less than the key's (no log taken of each mistake).
-    const double off = key > typical_ ? key / typical_ : typical_ / key;
+    const double off = OffTypical(key);
     for (NamedAmount& m : mistakes) {
         const double rounded = RoundWhole(m.value);
-        if (rounded > 0 && (rounded > typical_ ? rounded / typical_ : typical_ / rounded) < off) m.weight *= factor;
+        if (rounded > 0 && OffTypical(rounded) < off) m.weight *= factor;
     }
 }
 

@@ -116,6 +116,23 @@ int DrawUsefulLife();
 // draw), else 15 to 20 percent of the cost to the nearest $500 (one draw
 // more).
 void DrawSalvage(double cost, std::string& word, double& salvage);
+// Every salvage value DrawSalvage gives a cost `C`, with how often: none
+// a fifth of the time, else a whole percent of 15 to 20 of the cost, each
+// alike, to the nearest $500. Neighbouring percents that round to one value
+// are given once, their shares summed, so a fit over every problem works
+// each only once.
+template <typename F>
+void EachSalvageValue(double C, F&& f) {
+    for (int percent = 14, alike = 1; percent <= 20; ++percent) {
+        // (14: no salvage value.)
+        const double S = percent == 14 ? 0 : RoundToMultiple(C * percent / 100, 500);
+        if (percent > 14 && percent < 20 && RoundToMultiple(C * (percent + 1) / 100, 500) == S) {
+            ++alike;
+            continue;
+        }
+        f(S, percent == 14 ? 0.2 : 0.8 / 6 * std::exchange(alike, 1));
+    }
+}
 
 // The costs a problem draws: whole multiples of `step` from `least` to
 // `most`, each end drawn half as often as a cost between (the draw is
@@ -501,6 +518,9 @@ public:
 
 private:
     static size_t EndingOf(double amount);
+    // How far an amount lies from the typical key, by ratio: the larger of
+    // the two over the smaller (nearer where less; no log taken).
+    double OffTypical(double amount) const { return amount > typical_ ? amount / typical_ : typical_ / amount; }
     size_t ranks_;
     KeyEndingShares keys_{};
     // By the key's rank (one for all where not by rank), below the key and

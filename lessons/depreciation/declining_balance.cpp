@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -299,16 +298,7 @@ EndingWeights FitScheduleEndings(int type) {
     std::array<NamedAmount, 20> m{};
     for (double C = kDrawnCosts.least; C <= kDrawnCosts.most; C += kDrawnCosts.step)
         for (size_t life = 1; life <= 6; ++life)
-            for (int percent = 14, alike = 1; percent <= 20; ++percent) {
-                // (14: no salvage value, a fifth of the problems.) Neighbouring
-                // percents often round to one salvage value: its problems
-                // added once, with their shares summed.
-                const double S = percent == 14 ? 0 : RoundToMultiple(C * percent / 100, 500);
-                if (percent > 14 && percent < 20 && RoundToMultiple(C * (percent + 1) / 100, 500) == S) {
-                    ++alike;
-                    continue;
-                }
-                const double share = percent == 14 ? 0.2 : 0.8 / 6 * std::exchange(alike, 1);
+            EachSalvageValue(C, [&](double S, double share) {
                 const double rate = RateOfLife(UsefulLives()[life]);
                 for (int k = 2; k <= 4; ++k) {
                     if (!AsksAbout(C, S, rate, k)) continue;
@@ -316,7 +306,7 @@ EndingWeights FitScheduleEndings(int type) {
                     const size_t n = ScheduleMistakes(type, k, C, S, rate, m, key, low, high);
                     t.Add(key, {m.data(), n}, low, high, share);
                 }
-            }
+            });
     t.Fit(draw.endingPower, kEndingReach, draw.rounds, draw.towardTypical);
     return t;
 }

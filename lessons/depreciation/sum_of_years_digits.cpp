@@ -330,18 +330,9 @@ void EachMoneyProblem(F&& f) {
         // (The least and the most cost are drawn half as often.)
         const double costShare = C == kDrawnCosts.least || C == kDrawnCosts.most ? 0.5 : 1;
         for (int L = 4; L <= 7; ++L)
-            for (int percent = 14, alike = 1; percent <= 20; ++percent) {
-                // (14: no salvage value, a fifth of the problems.) Neighbouring
-                // percents often round to one salvage value: its problems
-                // taken once, with their shares summed.
-                const double S = percent == 14 ? 0 : RoundToMultiple(C * percent / 100, 500);
-                if (percent > 14 && percent < 20 && RoundToMultiple(C * (percent + 1) / 100, 500) == S) {
-                    ++alike;
-                    continue;
-                }
-                const double share = costShare * (percent == 14 ? 0.2 : 0.8 / 6 * std::exchange(alike, 1));
-                for (int k = 2; k <= 3; ++k) f(C, L, S, k, share);
-            }
+            EachSalvageValue(C, [&](double S, double salvageShare) {
+                for (int k = 2; k <= 3; ++k) f(C, L, S, k, costShare * salvageShare);
+            });
     }
 }
 
