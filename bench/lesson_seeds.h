@@ -4,9 +4,11 @@
 // A problem is made as the program makes it at a visit: a fresh lesson
 // object, InitData, the generator restarted from the seed, GenerateProblem,
 // MakeChoices; nothing is drawn. Every seed from 0 to 32766 is made once and
-// its time counts for the problem type it draws. The figure of a type is its
-// mean time per seed times 32767: the time the problems and choices of all
-// 32767 seeds would take were every seed of that type. Target: under 0.1 s.
+// its time counts for the problem type it draws. The figure of a type is the
+// time the problems and choices of all 32767 seeds would take were every
+// seed of that type: the type's first seed once (it also pays what a lesson
+// works out once, when a type is first asked), then the mean time of its
+// other seeds for each of the 32766 others. Target: under 0.1 s.
 //
 // The worked solution is a separate figure: the statement and the worked
 // solution of an example drawn on the (hidden) lesson window with every
@@ -37,8 +39,12 @@ constexpr int kSolutionSeedStep = 256;  // seeds 0, 256, ..., 32512: 128 seeds
 struct TypeTime {
     int seeds = 0;
     double ms = 0;
+    double firstMs = 0;  // the type's first seed
     double perSeedMs() const { return seeds ? ms / seeds : 0; }
-    double allSeedsMs() const { return perSeedMs() * kSeeds; }
+    double allSeedsMs() const {
+        if (seeds < 2) return perSeedMs() * kSeeds;
+        return firstMs + (ms - firstMs) / (seeds - 1) * (kSeeds - 1);
+    }
 };
 
 struct SeedsRun {
@@ -71,7 +77,9 @@ inline SeedsRun MakeAllSeeds(LessonFactory make) {
         lesson->GenerateProblem(v);
         lesson->MakeChoices(v);
         TypeTime& t = run.types[v.ProblemType];
-        t.ms += msSince(t0);
+        const double ms = msSince(t0);
+        if (t.seeds == 0) t.firstMs = ms;
+        t.ms += ms;
         ++t.seeds;
         if (ChoicesCoincide(v)) ++run.coinciding;
     }
