@@ -515,6 +515,11 @@ struct StatementChoices {
     bool worked = false;
     std::vector<NamedInWindow> named;
     std::vector<PricedInWindow> others, copiedNumbers;
+    // The statement's list of mistakes, kept from problem to problem, and
+    // the lasting text each one's name was last copied from: a place that
+    // takes a mistake of the same name as before keeps its name as it is.
+    Mistakes list;
+    std::vector<const std::string*> copiedFrom;
 };
 
 StatementChoices WorkStatementChoices(const CompoundInterestProblem& p, const RateTable& table) {
@@ -615,12 +620,25 @@ void CompoundInterest::MakeChoices(Visit& v) {
     static thread_local std::array<StatementChoices, 186> worked;
     StatementChoices& choicesOf = worked[StatementIndex(p.P, p.R, p.Y)];
     if (!choicesOf.worked) choicesOf = WorkStatementChoices(p, table);
-    // (A list kept from problem to problem: a mistake's name is copied into
-    // the room the one before it at its place left, not allocated anew.)
-    static thread_local Mistakes m;
+    // (The statement's list, kept from problem to problem: a mistake's name
+    // is copied into the room the one before it at its place left, and not
+    // at all where that one had the same; the others' answers, spread
+    // values and the slips near the key take the same places often.)
+    Mistakes& m = choicesOf.list;
+    std::vector<const std::string*>& copiedFrom = choicesOf.copiedFrom;
     size_t count = 0;
     auto put = [&](const std::string& name, double value, double weight, int family = 0) {
-        PutNamedAmount(m, count++, {name, value, weight, family});
+        if (count == m.size()) {
+            m.emplace_back(name, value, weight);
+            copiedFrom.push_back(&name);
+        } else if (copiedFrom[count] != &name) {
+            m[count].name = name;
+            copiedFrom[count] = &name;
+        }
+        Mistake& k = m[count++];
+        k.value = value;
+        k.weight = weight;
+        k.family = family;
     };
     // The named mistakes in the window, and their weight on each side.
     std::array<double, 2> slips{};
@@ -669,7 +687,10 @@ void CompoundInterest::MakeChoices(Visit& v) {
             const size_t ending = ShownEnding(value, whole);
             put(kSpreadChoice, value, kFilledWeight * endings[ending] * kEndingFit[ending]);
         }
-    if (m.size() > count) m.erase(m.begin() + std::ptrdiff_t(count), m.end());
+    if (m.size() > count) {
+        m.erase(m.begin() + std::ptrdiff_t(count), m.end());
+        copiedFrom.resize(count);
+    }
     const double deposit = p.P;
     auto onTable = [deposit](double interest) { return OnTableGrid(interest + deposit, deposit); };
     o.spread.keyCanBe = ValueTest<bool>(onTable);
