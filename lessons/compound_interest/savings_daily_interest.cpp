@@ -75,6 +75,20 @@ double SavingsDailyInterest::InterestAfter(int days) const {
 }
 
 namespace {
+// The `i`-th of a list of mistakes set to `m`, as PutNamedAmount sets it;
+// where `named`, the list holds the same mistakes from an earlier call (the
+// types put them in a fixed order), and their names stay as they are.
+void PutKeptMistake(Mistakes& list, size_t i, const NamedAmount& m, bool named) {
+    if (!named) {
+        PutNamedAmount(list, i, m);
+        return;
+    }
+    Mistake& k = list[i];
+    k.value = m.value;
+    k.weight = m.weight;
+    k.family = m.family;
+}
+
 // The days from one date to another counted with months of 30 days.
 int ThirtyDayMonths(int m1, int d1, int m2, int d2) { return 30 * (m2 - m1) + std::min(d2, 30) - std::min(d1, 30); }
 
@@ -105,12 +119,13 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
     return m;
 }
 
-// Type 1's mistakes into `m`, whose room is kept from call to call: the
+// Type 1's mistakes into `m`, whose room is kept from call to call (and
+// whose names are kept too where `named`): the
 // day count as worked and its two slips, each with the ways of working it
 // goes with, their names written once for all problems. A day more and a
 // day fewer made the same way are one family (never together: the one they
 // sit around would be their middle), each way of working its own.
-void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
+void SavingsDailyInterest::InterestMistakes(Mistakes& m, bool named) const {
     const double rate = kDailyRatePercent / 100;
     static constexpr std::array<int, 3> kShifts{0, 1, -1};
     static const std::array<std::string, 13> names = [] {
@@ -128,8 +143,8 @@ void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
         return out;
     }();
     size_t count = 0;
-    auto put = [&m, &count](const std::string& name, double value, double weight, int family) {
-        PutNamedAmount(m, count++, {name, value, weight, family});
+    auto put = [&m, &count, named](const std::string& name, double value, double weight, int family) {
+        PutKeptMistake(m, count++, {name, value, weight, family}, named);
     };
     auto interest = [&](double a) { return RoundCents(a - p.P); };
     // The weights keep the key from standing out by its neighbours: simple
@@ -154,11 +169,12 @@ void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
     m.resize(count, Mistake("", 0));
 }
 
-// Type 2's mistakes into `m`, whose room is kept from call to call: each
+// Type 2's mistakes into `m`, whose room is kept from call to call (and
+// whose names are kept too where `named`): each
 // way of working (a 360-day year, simple interest, both, the rate read as
 // 5 %) alone and with a day more or a day fewer, their names written once
 // for all problems; each power worked once for its three day counts.
-void SavingsDailyInterest::BalanceMistakes(Mistakes& m) const {
+void SavingsDailyInterest::BalanceMistakes(Mistakes& m, bool named) const {
     const double rate = kDailyRatePercent / 100;
     // The day count's slips, as for the interest alone: none, a day more,
     // a day fewer.
@@ -176,8 +192,8 @@ void SavingsDailyInterest::BalanceMistakes(Mistakes& m) const {
         return out;
     }();
     size_t count = 0;
-    auto put = [&m, &count](const std::string& name, double value, double weight = 1, int family = 0) {
-        PutNamedAmount(m, count++, {name, value, weight, family});
+    auto put = [&m, &count, named](const std::string& name, double value, double weight = 1, int family = 0) {
+        PutKeptMistake(m, count++, {name, value, weight, family}, named);
     };
     auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
     auto balance = [&](int days1, int days2) { return RoundCents(amount(p.P1, days1) + amount(p.P2, days2)); };
@@ -269,9 +285,11 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     if (p.type == 2) {
         MoneyForm form = kAnswerForm;
         form.redraw = {.middle = 0.4, .central = 0.5, .most = 3};
-        // (The list's room is kept from problem to problem.)
+        // (The list is kept from problem to problem, names and all.)
         static Mistakes mistakes;
-        BalanceMistakes(mistakes);
+        static bool named = false;
+        BalanceMistakes(mistakes, named);
+        named = true;
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), mistakes, o, form);
         return;
     }
@@ -280,7 +298,9 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     // often as keys end in its cents (of the commonest ending), so that a
     // student who remembers earlier keys' cents learns nothing from them.
     static Mistakes mistakes;
-    InterestMistakes(mistakes);
+    static bool named = false;
+    InterestMistakes(mistakes, named);
+    named = true;
     const std::array<double, 100>& shares = InterestCentsShares();
     static const double most = *std::max_element(shares.begin(), shares.end());
     for (Mistake& x : mistakes) x.weight *= shares[size_t(RoundHalfAway(x.value * 100) % 100)] / most;
