@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/text/helpers.h"
+#include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/money_choices.h"
 #include "runner/random.h"
@@ -297,13 +298,39 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     // some cents far more often than in others: each mistake is drawn as
     // often as keys end in its cents (of the commonest ending), so that a
     // student who remembers earlier keys' cents learns nothing from them.
+    // The mistakes depend on the deposit and the days alone: each pair's
+    // values and weights are worked once and read back at its next problem
+    // (the list's names and families are the same at every problem).
+    struct Worked {
+        bool done = false;
+        std::array<double, 13> value{}, weight{};
+    };
     static Mistakes mistakes;
     static bool named = false;
-    InterestMistakes(mistakes, named);
-    named = true;
-    const std::array<double, 100>& shares = InterestCentsShares();
-    static const double most = *std::max_element(shares.begin(), shares.end());
-    for (Mistake& x : mistakes) x.weight *= shares[size_t(RoundHalfAway(x.value * 100) % 100)] / most;
+    // By deposit ($25 steps from $5,000 to $8,000), then days (30 to 61).
+    static std::vector<Worked> worked(121 * 32);
+    if (p.P < 5000 || p.P > 8000 || p.days < 30 || p.days > 61)
+        plat::authoringError("A deposit or a day count the lesson does not draw", "SavingsDailyInterest::MakeChoices");
+    Worked& w = worked[size_t(std::lround((p.P - 5000) / 25)) * 32 + size_t(p.days - 30)];
+    if (!w.done) {
+        InterestMistakes(mistakes, named);
+        named = true;
+        const std::array<double, 100>& shares = InterestCentsShares();
+        static const double most = *std::max_element(shares.begin(), shares.end());
+        for (Mistake& x : mistakes) x.weight *= shares[size_t(RoundHalfAway(x.value * 100) % 100)] / most;
+        if (mistakes.size() != w.value.size())
+            plat::authoringError("The interest's mistakes are not 13", "SavingsDailyInterest::MakeChoices");
+        for (size_t i = 0; i < w.value.size(); ++i) {
+            w.value[i] = mistakes[i].value;
+            w.weight[i] = mistakes[i].weight;
+        }
+        w.done = true;
+    } else {
+        for (size_t i = 0; i < w.value.size(); ++i) {
+            mistakes[i].value = w.value[i];
+            mistakes[i].weight = w.weight[i];
+        }
+    }
     MoneyForm form = kAnswerForm;
     form.typical = kTypicalInterest;
     form.redraw = {.nearest = 0.2, .middle = 0.4, .central = 0.5, .most = 3};
