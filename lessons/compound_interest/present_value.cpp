@@ -472,8 +472,7 @@ void PresentValue::PurchaseChoices(Visit& v) {
     // Interest earned on interest grows the deposit faster than simple
     // interest: less is deposited than the cost discounted at simple
     // interest.
-    MistakeOptions o;
-    o.high = SimpleBound() - 0.01;
+    const double high = SimpleBound() - 0.01;
     // A student who reads the table's line of the periods but not the
     // rate's (or the other way round) takes one of the choices that cells
     // of that line give: the key's cell and the slips that read the same
@@ -486,21 +485,38 @@ void PresentValue::PurchaseChoices(Visit& v) {
     // 5/12 of the time.
     static thread_local std::map<std::array<double, 3>, PurchaseDraw> worked;
     auto [at, fresh] = worked.try_emplace({p.R, p.Y, p.FV});
-    if (fresh) at->second = WorkPurchaseDraw(o.high);
+    if (fresh) at->second = WorkPurchaseDraw(high);
     const PurchaseDraw& draw = at->second;
     const int rank = int(DrawByWeight(kRankWeights));
     const auto& lean = draw.sets[size_t(rank)];
     const size_t way = lean[0].empty() ? 1 : lean[1].empty() ? 0 : NextRandom() < draw.toRow ? 0 : 1;
     const std::vector<PurchaseSet>& sets = lean[way];
-    Mistakes m;
-    m.reserve(3);
+    // (The set's list and each rank's options are kept from problem to
+    // problem: the slips are copied into the room their names had.)
+    static thread_local Mistakes m;
+    size_t count = 0;
     if (!sets.empty()) {
         const PurchaseSet& s = sets[DrawByWeight(sets, [](const PurchaseSet& x) { return x.weight; })];
         for (int i : s.at)
-            if (i >= 0) m.push_back(draw.slips[size_t(i)]);
+            if (i >= 0) {
+                if (count == m.size())
+                    m.push_back(draw.slips[size_t(i)]);
+                else
+                    m[count] = draw.slips[size_t(i)];
+                ++count;
+            }
     }
-    o.rankWeights.assign(4, 0);
-    o.rankWeights[size_t(rank)] = 1;
+    if (m.size() > count) m.erase(m.begin() + std::ptrdiff_t(count), m.end());
+    static thread_local std::array<MistakeOptions, 4> byRank = [] {
+        std::array<MistakeOptions, 4> out;
+        for (size_t r = 0; r < 4; ++r) {
+            out[r].rankWeights.assign(4, 0);
+            out[r].rankWeights[r] = 1;
+        }
+        return out;
+    }();
+    MistakeOptions& o = byRank[size_t(rank)];
+    o.high = high;
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
 }
 
