@@ -286,8 +286,10 @@ PresentValue::BusinessDraw PresentValue::WorkBusinessDraw(double low) const {
 }
 
 void PresentValue::MakeChoices(Visit& v) {
-    MistakeOptions o;
     if (p.type == 2) {
+        // (The options, the set's list and the sides are kept from problem
+        // to problem.)
+        static thread_local MistakeOptions o;
         // The business grows faster than the account pays: its price today
         // is above its worth today.
         o.low = p.V;
@@ -307,11 +309,19 @@ void PresentValue::MakeChoices(Visit& v) {
         static thread_local std::array<std::vector<BusinessDraw::Candidate>, 2> sides, picked;
         for (size_t s = 0; s < 2; ++s) sides[s].assign(draw.sides[s].begin(), draw.sides[s].end());
         const int rank = DrawWeightedRank(draw.rankWeights, int(sides[0].size()), int(sides[1].size()));
-        Mistakes m;
-        m.reserve(3);
+        static thread_local Mistakes m;
+        size_t count = 0;
         DrawRankThenSides(
-            sides, picked, 4, [&](const BusinessDraw::Candidate& c) { m.push_back(draw.all[c.at]); },
+            sides, picked, 4,
+            [&](const BusinessDraw::Candidate& c) {
+                if (count == m.size())
+                    m.push_back(draw.all[c.at]);
+                else
+                    m[count] = draw.all[c.at];
+                ++count;
+            },
             [](int) { return false; }, rank);
+        if (m.size() > count) m.erase(m.begin() + std::ptrdiff_t(count), m.end());
         o.drawRank = false;
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
         return;
