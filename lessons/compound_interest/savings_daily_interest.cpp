@@ -122,11 +122,11 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
 }
 
 // Type 1's mistakes into `m`, whose room is kept from call to call (and
-// whose names are kept too where `named`): the
-// day count as worked and its two slips, each with the ways of working it
-// goes with, their names written once for all problems. A day more and a
-// day fewer made the same way are one family (never together: the one they
-// sit around would be their middle), each way of working its own.
+// whose names are kept too where `named`): the day count as worked and its
+// two slips, each with the ways of working it goes with, their names
+// written once for all problems. A day more and a day fewer made the same
+// way are one family (never together: the one they sit around would be
+// their middle), each way of working its own.
 void SavingsDailyInterest::InterestMistakes(Mistakes& m, bool named) const {
     const double rate = kDailyRatePercent / 100;
     static constexpr std::array<int, 3> kShifts{0, 1, -1};
@@ -209,10 +209,10 @@ const DepositTerms& TermsOf(const DailyTable& table, double deposit, int days) {
 }  // namespace
 
 // Type 2's mistakes into `m`, whose room is kept from call to call (and
-// whose names are kept too where `named`): each
-// way of working (a 360-day year, simple interest, both, the rate read as
-// 5 %) alone and with a day more or a day fewer, their names written once
-// for all problems; each power worked once for its three day counts.
+// whose names are kept too where `named`): each way of working (a 360-day
+// year, simple interest, both, the rate read as 5 %) alone and with a day
+// more or a day fewer, their names written once for all problems; each
+// deposit's part of them worked once for its days (TermsOf).
 void SavingsDailyInterest::BalanceMistakes(Mistakes& m, bool named) const {
     // The day count's slips, as for the interest alone: none, a day more,
     // a day fewer.
