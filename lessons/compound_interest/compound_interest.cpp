@@ -493,31 +493,52 @@ const std::array<double, 100>& CopyCentsShares() {
     }();
     return shares;
 }
-}  // namespace
 
-void CompoundInterest::MakeChoices(Visit& v) {
-    const double place = NextRandom();
+// What a problem's set is drawn from that depends on its statement alone
+// (its deposit, rate and years), worked once for each of the 186: every
+// named mistake that can fall in a window of the statement, in the order
+// they are put, with the weight it adds to its side of the key and the
+// weight it is put with; the other problems' answers that can (in the key's
+// form); and the key's table number copied with two decimals swapped, where
+// that gives an amount in the key's form. The window, drawn for each
+// problem, then only picks among them.
+struct NamedInWindow {
+    double value, weight, put;
+    const std::string* name;
+    int family;
+};
+struct PricedInWindow {
+    double value, put;
+    const std::string* name;
+};
+struct StatementChoices {
+    bool worked = false;
+    std::vector<NamedInWindow> named;
+    std::vector<PricedInWindow> others, copiedNumbers;
+    // The statement's list of mistakes, kept from problem to problem, and
+    // the lasting text each one's name was last copied from: a place that
+    // takes a mistake of the same name as before keeps its name as it is.
+    Mistakes list;
+    std::vector<const std::string*> copiedFrom;
+};
+
+StatementChoices WorkStatementChoices(const CompoundInterestProblem& p, const RateTable& table) {
+    StatementChoices out;
+    out.worked = true;
     const auto [simple, most] = BoundsOf(p.P, p.R, p.Y);
     const double window = std::min({p.I / simple, most / p.I, kWindow}) * 0.9985;
-    MistakeOptions o;
-    o.low = RoundCents(p.I / std::pow(window, place));
-    o.high = RoundCents(p.I * std::pow(window, 1 - place));
-    o.drawRank = false;
-    auto inWindow = [&](double value) { return value > o.low && value < o.high && value != p.I; };
+    // Every window of the statement lies within these (a window's ends are
+    // rounded to the cent).
+    const double lowest = p.I / window - 1, highest = p.I * window + 1;
+    auto canBeIn = [&](double value) { return value > lowest && value < highest && value != p.I; };
     const bool whole = CentsShape(p.I) == 2;
-    // (A list kept from problem to problem: a mistake's name is copied into
-    // the room the one before it at its place left, not allocated anew.)
-    static thread_local Mistakes m;
-    size_t count = 0;
-    auto put = [&](const std::string& name, double value, double weight, int family = 0) {
-        PutNamedAmount(m, count++, {name, value, weight, family});
-    };
-    std::array<double, 2> slips{};
     const std::array<double, 100>& endings = KeyCentsShares();
     const std::array<double, 100>& slipEndings = SlipCentsShares();
-    // (Only the slips in the window are named.)
+    auto name = [&out](const std::string& n, double value, double weight, size_t ending, int family) {
+        out.named.push_back({value, weight, weight * kEndingFit[ending], &n, family});
+    };
     for (const Slip& slip : Slips())
-        if (const double value = SlipInterest(p, table, slip); inWindow(value)) {
+        if (const double value = SlipInterest(p, table, slip); canBeIn(value)) {
             // Drawn as often as keys end in its last two digits as shown
             // over as often as slips end in its cents (its deposits are
             // whole $500s, so keys and slips end in some cents far more
@@ -528,8 +549,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
             const size_t ending = ShownEnding(value, whole);
             double weight = kNamedWeight * endings[ending] / slipEndings[ending];
             if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
-            slips[value < p.I ? 0 : 1] += weight;
-            put(slip.name, value, weight * kEndingFit[ending], slip.family);
+            name(slip.name, value, weight, ending, slip.family);
         }
     // The deposit copied with two digits swapped, the rest worked right:
     // 12,500 copied as 12,050 earns less than the key by the interest on
@@ -543,21 +563,19 @@ void CompoundInterest::MakeChoices(Visit& v) {
     for (size_t at = 0; at < 2; ++at) {
         const double deposit = SwappedDeposits(p.P)[at];
         if (deposit <= 0) continue;
-        if (const double value = RoundCents(RoundCents(p.F * deposit) - deposit); inWindow(value)) {
+        if (const double value = RoundCents(RoundCents(p.F * deposit) - deposit); canBeIn(value)) {
             const size_t ending = ShownEnding(value, whole);
             const double weight = kCopyingWeight * kNamedWeight * endings[ending] / copyEndings[ending];
-            slips[value < p.I ? 0 : 1] += weight;
-            put(SwappedDepositNames()[at], value, weight * kEndingFit[ending], 41 + int(at));
+            name(SwappedDepositNames()[at], value, weight, ending, 41 + int(at));
         }
         CompoundInterestProblem copied = p;
         copied.P = deposit;
         for (const CopiedSlip& c : CopiedSlips())
-            if (const double value = SlipInterest(copied, table, *c.slip); inWindow(value)) {
+            if (const double value = SlipInterest(copied, table, *c.slip); canBeIn(value)) {
                 const size_t ending = ShownEnding(value, whole);
                 double weight = kCopiedSlipWeight * kNamedWeight * endings[ending] / copyEndings[ending];
                 if (std::fabs(value / p.I - 1) < kBeside) weight *= value > p.I ? kBesideAbove : kBesideBelow;
-                slips[value < p.I ? 0 : 1] += weight;
-                put(c.names[at], value, weight * kEndingFit[ending], 100 * int(at + 1) + c.slip->family);
+                name(c.names[at], value, weight, ending, 100 * int(at + 1) + c.slip->family);
             }
     }
     // The number of a slip's cell copied with its second and third decimals
@@ -567,13 +585,68 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // key than the slip alone.
     const NumberCopies& copies = NumberCopiesOfStatements();
     for (const NumberCopy& c : copies.byStatement[StatementIndex(p.P, p.R, p.Y)]) {
-        if (!inWindow(c.value)) continue;
+        if (!canBeIn(c.value)) continue;
         const size_t ending = ShownEnding(c.value, whole);
         double weight = kNamedWeight * endings[ending] / copies.cents[ending];
         if (std::fabs(c.value / p.I - 1) < kBeside) weight *= c.value > p.I ? kBesideAbove : kBesideBelow;
-        slips[c.value < p.I ? 0 : 1] += weight;
-        put(c.slip->numberCopied, c.value, weight * kEndingFit[ending], 300 + c.slip->slip->family);
+        name(c.slip->numberCopied, c.value, weight, ending, 300 + c.slip->slip->family);
     }
+    for (const OtherAnswer& a : OtherAnswers())
+        if (a.deposit != p.P && canBeIn(a.interest) && a.whole == whole)
+            out.others.push_back({a.interest, kOtherAnswerWeight * kEndingFit[a.ending], &kSpreadChoice});
+    for (size_t at = 2; at <= 4; ++at) {
+        const double copied = SwappedDigits(p.F * 100000, at) / 100000;
+        if (copied <= 0) continue;
+        const double value = RoundCents(RoundCents(copied * p.P) - p.P);
+        if (!canBeIn(value) || (CentsShape(value) == 2) != whole) continue;
+        const size_t ending = ShownEnding(value, whole);
+        out.copiedNumbers.push_back(
+            {value, kFilledWeight * endings[ending] * kEndingFit[ending], &CopiedNumberNames()[at - 2]});
+    }
+    return out;
+}
+}  // namespace
+
+void CompoundInterest::MakeChoices(Visit& v) {
+    const double place = NextRandom();
+    const auto [simple, most] = BoundsOf(p.P, p.R, p.Y);
+    const double window = std::min({p.I / simple, most / p.I, kWindow}) * 0.9985;
+    MistakeOptions o;
+    o.low = RoundCents(p.I / std::pow(window, place));
+    o.high = RoundCents(p.I * std::pow(window, 1 - place));
+    o.drawRank = false;
+    auto inWindow = [&](double value) { return value > o.low && value < o.high && value != p.I; };
+    const bool whole = CentsShape(p.I) == 2;
+    static thread_local std::array<StatementChoices, 186> worked;
+    StatementChoices& choicesOf = worked[StatementIndex(p.P, p.R, p.Y)];
+    if (!choicesOf.worked) choicesOf = WorkStatementChoices(p, table);
+    // (The statement's list, kept from problem to problem: a mistake's name
+    // is copied into the room the one before it at its place left, and not
+    // at all where that one had the same; the others' answers, spread
+    // values and the slips near the key take the same places often.)
+    Mistakes& m = choicesOf.list;
+    std::vector<const std::string*>& copiedFrom = choicesOf.copiedFrom;
+    size_t count = 0;
+    auto put = [&](const std::string& name, double value, double weight, int family = 0) {
+        if (count == m.size()) {
+            m.emplace_back(name, value, weight);
+            copiedFrom.push_back(&name);
+        } else if (copiedFrom[count] != &name) {
+            m[count].name = name;
+            copiedFrom[count] = &name;
+        }
+        Mistake& k = m[count++];
+        k.value = value;
+        k.weight = weight;
+        k.family = family;
+    };
+    // The named mistakes in the window, and their weight on each side.
+    std::array<double, 2> slips{};
+    for (const NamedInWindow& x : choicesOf.named)
+        if (inWindow(x.value)) {
+            slips[x.value < p.I ? 0 : 1] += x.weight;
+            put(*x.name, x.value, x.put, x.family);
+        }
     // The slips' weight on each side of the key: the share below drawn for
     // each problem, so that the number of slips below the key comes out
     // alike for every count (an even share would leave the key most often
@@ -587,9 +660,8 @@ void CompoundInterest::MakeChoices(Visit& v) {
             x.weight *= share[side] * std::min(slips[0], slips[1]) / slips[side];
         }
     }
-    for (const OtherAnswer& a : OtherAnswers())
-        if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole)
-            put(kSpreadChoice, a.interest, kOtherAnswerWeight * kEndingFit[a.ending]);
+    for (const PricedInWindow& a : choicesOf.others)
+        if (inWindow(a.value)) put(*a.name, a.value, a.put);
     // A key low among the lesson's (a small deposit at 6% for 3 years, where
     // the window is narrowest and the answers of other deposits lie farther
     // apart than it is wide), or in whole dollars, has few choices in its
@@ -601,14 +673,9 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // values of the grid drawn evenly in the window; each weighed by how
     // often keys end so.
     if (count < kFewInWindow)
-        for (size_t at = 2; at <= 4; ++at) {
-            const double copied = SwappedDigits(p.F * 100000, at) / 100000;
-            if (copied <= 0) continue;
-            const double value = RoundCents(RoundCents(copied * p.P) - p.P);
-            if (!inWindow(value) || (CentsShape(value) == 2) != whole) continue;
-            const size_t ending = ShownEnding(value, whole);
-            put(CopiedNumberNames()[at - 2], value, kFilledWeight * endings[ending] * kEndingFit[ending]);
-        }
+        for (const PricedInWindow& c : choicesOf.copiedNumbers)
+            if (inWindow(c.value)) put(*c.name, c.value, c.put);
+    const std::array<double, 100>& endings = KeyCentsShares();
     if (count < kFewInWindow)
         for (int draw = 0; draw < (whole ? 4 : 1) * kFilled; ++draw) {
             const double guess = o.low + (o.high - o.low) * NextRandom();
@@ -620,7 +687,10 @@ void CompoundInterest::MakeChoices(Visit& v) {
             const size_t ending = ShownEnding(value, whole);
             put(kSpreadChoice, value, kFilledWeight * endings[ending] * kEndingFit[ending]);
         }
-    if (m.size() > count) m.erase(m.begin() + std::ptrdiff_t(count), m.end());
+    if (m.size() > count) {
+        m.erase(m.begin() + std::ptrdiff_t(count), m.end());
+        copiedFrom.resize(count);
+    }
     const double deposit = p.P;
     auto onTable = [deposit](double interest) { return OnTableGrid(interest + deposit, deposit); };
     o.spread.keyCanBe = ValueTest<bool>(onTable);

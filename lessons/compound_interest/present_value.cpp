@@ -232,9 +232,64 @@ Mistakes PresentValue::ValueMistakes(std::vector<TableLine>* lines) const {
 
 double PresentValue::SimpleBound() const { return RoundCents(p.FV / (1 + p.R * p.Y / 100)); }
 
+// Type 2: what a problem's set is drawn from, the same for every problem
+// of one statement (the business's worth and growth, the account's rate
+// and the years): this business's cells first, then the other businesses'
+// prices, each side of the key holding where they stand in that list; and
+// the weights of the key's rank.
+struct PresentValue::BusinessDraw {
+    struct Candidate {
+        double weight;
+        int family;
+        size_t at;
+    };
+    Mistakes all;
+    std::array<std::vector<Candidate>, 2> sides;
+    std::array<double, 4> rankWeights{};
+};
+
+PresentValue::BusinessDraw PresentValue::WorkBusinessDraw(double low) const {
+    // The selling price of every business the lesson draws, its worth then
+    // the price, worked once.
+    static const std::vector<std::pair<double, double>> prices = [this] {
+        std::vector<std::pair<double, double>> out;
+        for (double V : kWorths)
+            for (double G : {12.0, 16.0})
+                for (double R : {6.0, 8.0})
+                    for (double Y : {4.0, 5.0}) {
+                        const double number = compoundTable.at(int(2 * Y), TableColumn(compoundTable, G / 2));
+                        out.emplace_back(V, Discounted(2, R, Y, RoundCents(number * V)));
+                    }
+        return out;
+    }();
+    BusinessDraw draw;
+    Mistakes& all = draw.all;
+    all = ValueMistakes();
+    const size_t cells = all.size();
+    for (const auto& [V, price] : prices)
+        if (V != p.V && price != p.PV) all.emplace_back(kSpreadChoice, price, kOtherAnswer);
+    for (auto& side : draw.sides) side.reserve(all.size());
+    // Where the key is the largest of this business's cells (or the
+    // smallest), a business of the largest (smallest) worth has nothing
+    // above (below) it, and its key stands at that end: the others' keys
+    // are not drawn there, so that the rates and the years leave that end
+    // no likelier than another.
+    bool largest = true, smallest = true;
+    for (size_t at = 0; at < all.size(); ++at) {
+        const Mistake& x = all[at];
+        if (x.value <= low) continue;
+        draw.sides[x.value > p.PV ? 1 : 0].push_back({x.weight, x.family, at});
+        if (at < cells) (x.value > p.PV ? largest : smallest) = false;
+    }
+    draw.rankWeights = {smallest ? 0.0 : 1.0, 1, 1, largest ? 0.0 : 1.0};
+    return draw;
+}
+
 void PresentValue::MakeChoices(Visit& v) {
-    MistakeOptions o;
     if (p.type == 2) {
+        // (The options, the set's list and the sides are kept from problem
+        // to problem.)
+        static thread_local MistakeOptions o;
         // The business grows faster than the account pays: its price today
         // is above its worth today.
         o.low = p.V;
@@ -245,53 +300,28 @@ void PresentValue::MakeChoices(Visit& v) {
         // few the selling prices other problems of the lesson have for
         // their answer (a business of another worth), so that neither the
         // statement's numbers nor a student who remembers earlier answers
-        // tells the key.
-        // This business's cells first, then the other businesses' prices
-        // (the selling price of every business the lesson draws, its worth
-        // then the price, worked once); each side of the key holds where
-        // they stand in that list.
-        static const std::vector<std::pair<double, double>> prices = [this] {
-            std::vector<std::pair<double, double>> out;
-            for (double V : kWorths)
-                for (double G : {12.0, 16.0})
-                    for (double R : {6.0, 8.0})
-                        for (double Y : {4.0, 5.0}) {
-                            const double number = compoundTable.at(int(2 * Y), TableColumn(compoundTable, G / 2));
-                            out.emplace_back(V, Discounted(2, R, Y, RoundCents(number * V)));
-                        }
-            return out;
-        }();
-        Mistakes all = ValueMistakes();
-        const size_t cells = all.size();
-        for (const auto& [V, price] : prices)
-            if (V != p.V && price != p.PV) all.emplace_back(kSpreadChoice, price, kOtherAnswer);
-        struct Candidate {
-            double weight;
-            int family;
-            size_t at;
-        };
-        std::array<std::vector<Candidate>, 2> sides;
-        for (auto& side : sides) side.reserve(all.size());
-        // Where the key is the largest of this business's cells (or the
-        // smallest), a business of the largest (smallest) worth has nothing
-        // above (below) it, and its key stands at that end: the others'
-        // keys are not drawn there, so that the rates and the years leave
-        // that end no likelier than another.
-        bool largest = true, smallest = true;
-        for (size_t at = 0; at < all.size(); ++at) {
-            const Mistake& x = all[at];
-            if (x.value <= o.low) continue;
-            sides[x.value > p.PV ? 1 : 0].push_back({x.weight, x.family, at});
-            if (at < cells) (x.value > p.PV ? largest : smallest) = false;
-        }
-        const std::array<double, 4> weights{smallest ? 0.0 : 1.0, 1, 1, largest ? 0.0 : 1.0};
-        const int rank = DrawWeightedRank(weights, int(sides[0].size()), int(sides[1].size()));
-        std::array<std::vector<Candidate>, 2> picked;
-        Mistakes m;
-        m.reserve(3);
+        // tells the key. What they are drawn from is worked once for each
+        // statement (the problems are 24); the sides are drawn from a copy.
+        static thread_local std::map<std::array<double, 4>, BusinessDraw> worked;
+        auto [at, fresh] = worked.try_emplace({p.V, p.G, p.R, p.Y});
+        if (fresh) at->second = WorkBusinessDraw(o.low);
+        const BusinessDraw& draw = at->second;
+        static thread_local std::array<std::vector<BusinessDraw::Candidate>, 2> sides, picked;
+        for (size_t s = 0; s < 2; ++s) sides[s].assign(draw.sides[s].begin(), draw.sides[s].end());
+        const int rank = DrawWeightedRank(draw.rankWeights, int(sides[0].size()), int(sides[1].size()));
+        static thread_local Mistakes m;
+        size_t count = 0;
         DrawRankThenSides(
-            sides, picked, 4, [&](const Candidate& c) { m.push_back(std::move(all[c.at])); }, [](int) { return false; },
-            rank);
+            sides, picked, 4,
+            [&](const BusinessDraw::Candidate& c) {
+                if (count == m.size())
+                    m.push_back(draw.all[c.at]);
+                else
+                    m[count] = draw.all[c.at];
+                ++count;
+            },
+            [](int) { return false; }, rank);
+        if (m.size() > count) m.erase(m.begin() + std::ptrdiff_t(count), m.end());
         o.drawRank = false;
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
         return;
@@ -452,8 +482,7 @@ void PresentValue::PurchaseChoices(Visit& v) {
     // Interest earned on interest grows the deposit faster than simple
     // interest: less is deposited than the cost discounted at simple
     // interest.
-    MistakeOptions o;
-    o.high = SimpleBound() - 0.01;
+    const double high = SimpleBound() - 0.01;
     // A student who reads the table's line of the periods but not the
     // rate's (or the other way round) takes one of the choices that cells
     // of that line give: the key's cell and the slips that read the same
@@ -466,21 +495,38 @@ void PresentValue::PurchaseChoices(Visit& v) {
     // 5/12 of the time.
     static thread_local std::map<std::array<double, 3>, PurchaseDraw> worked;
     auto [at, fresh] = worked.try_emplace({p.R, p.Y, p.FV});
-    if (fresh) at->second = WorkPurchaseDraw(o.high);
+    if (fresh) at->second = WorkPurchaseDraw(high);
     const PurchaseDraw& draw = at->second;
     const int rank = int(DrawByWeight(kRankWeights));
     const auto& lean = draw.sets[size_t(rank)];
     const size_t way = lean[0].empty() ? 1 : lean[1].empty() ? 0 : NextRandom() < draw.toRow ? 0 : 1;
     const std::vector<PurchaseSet>& sets = lean[way];
-    Mistakes m;
-    m.reserve(3);
+    // (The set's list and each rank's options are kept from problem to
+    // problem: the slips are copied into the room their names had.)
+    static thread_local Mistakes m;
+    size_t count = 0;
     if (!sets.empty()) {
         const PurchaseSet& s = sets[DrawByWeight(sets, [](const PurchaseSet& x) { return x.weight; })];
         for (int i : s.at)
-            if (i >= 0) m.push_back(draw.slips[size_t(i)]);
+            if (i >= 0) {
+                if (count == m.size())
+                    m.push_back(draw.slips[size_t(i)]);
+                else
+                    m[count] = draw.slips[size_t(i)];
+                ++count;
+            }
     }
-    o.rankWeights.assign(4, 0);
-    o.rankWeights[size_t(rank)] = 1;
+    if (m.size() > count) m.erase(m.begin() + std::ptrdiff_t(count), m.end());
+    static thread_local std::array<MistakeOptions, 4> byRank = [] {
+        std::array<MistakeOptions, 4> out;
+        for (size_t r = 0; r < 4; ++r) {
+            out[r].rankWeights.assign(4, 0);
+            out[r].rankWeights[r] = 1;
+        }
+        return out;
+    }();
+    MistakeOptions& o = byRank[size_t(rank)];
+    o.high = high;
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
 }
 

@@ -69,6 +69,10 @@ public:
     struct PurchaseDraw;
     void PurchaseChoices(Visit& v);
     PurchaseDraw WorkPurchaseDraw(double high) const;
+    // Type 2: what the set is drawn from (BusinessDraw, worked once for
+    // each statement by WorkBusinessDraw from the prices above `low`).
+    struct BusinessDraw;
+    BusinessDraw WorkBusinessDraw(double low) const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

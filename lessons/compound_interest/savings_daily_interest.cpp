@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/text/helpers.h"
+#include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/money_choices.h"
 #include "runner/random.h"
@@ -75,6 +77,20 @@ double SavingsDailyInterest::InterestAfter(int days) const {
 }
 
 namespace {
+// The `i`-th of a list of mistakes set to `m`, as PutNamedAmount sets it;
+// where `named`, the list holds the same mistakes from an earlier call (the
+// types put them in a fixed order), and their names stay as they are.
+void PutKeptMistake(Mistakes& list, size_t i, const NamedAmount& m, bool named) {
+    if (!named) {
+        PutNamedAmount(list, i, m);
+        return;
+    }
+    Mistake& k = list[i];
+    k.value = m.value;
+    k.weight = m.weight;
+    k.family = m.family;
+}
+
 // The days from one date to another counted with months of 30 days.
 int ThirtyDayMonths(int m1, int d1, int m2, int d2) { return 30 * (m2 - m1) + std::min(d2, 30) - std::min(d1, 30); }
 
@@ -105,12 +121,13 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
     return m;
 }
 
-// Type 1's mistakes into `m`, whose room is kept from call to call: the
-// day count as worked and its two slips, each with the ways of working it
-// goes with, their names written once for all problems. A day more and a
-// day fewer made the same way are one family (never together: the one they
-// sit around would be their middle), each way of working its own.
-void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
+// Type 1's mistakes into `m`, whose room is kept from call to call (and
+// whose names are kept too where `named`): the day count as worked and its
+// two slips, each with the ways of working it goes with, their names
+// written once for all problems. A day more and a day fewer made the same
+// way are one family (never together: the one they sit around would be
+// their middle), each way of working its own.
+void SavingsDailyInterest::InterestMistakes(Mistakes& m, bool named) const {
     const double rate = kDailyRatePercent / 100;
     static constexpr std::array<int, 3> kShifts{0, 1, -1};
     static const std::array<std::string, 13> names = [] {
@@ -128,8 +145,8 @@ void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
         return out;
     }();
     size_t count = 0;
-    auto put = [&m, &count](const std::string& name, double value, double weight, int family) {
-        PutNamedAmount(m, count++, {name, value, weight, family});
+    auto put = [&m, &count, named](const std::string& name, double value, double weight, int family) {
+        PutKeptMistake(m, count++, {name, value, weight, family}, named);
     };
     auto interest = [&](double a) { return RoundCents(a - p.P); };
     // The weights keep the key from standing out by its neighbours: simple
@@ -154,12 +171,49 @@ void SavingsDailyInterest::InterestMistakes(Mistakes& m) const {
     m.resize(count, Mistake("", 0));
 }
 
-// Type 2's mistakes into `m`, whose room is kept from call to call: each
-// way of working (a 360-day year, simple interest, both, the rate read as
-// 5 %) alone and with a day more or a day fewer, their names written once
-// for all problems; each power worked once for its three day counts.
-void SavingsDailyInterest::BalanceMistakes(Mistakes& m) const {
+namespace {
+// What one of type 2's deposits, kept for `days` days, adds to the balance
+// under each way of working, for each day count's slip (none, a day more,
+// a day fewer): the table's amount; the amount worked out without the
+// table on a year of 360 days and at 5 %; the simple interest on years of
+// 365 and 360 days. Each to the cent, as the balance's mistakes sum them.
+struct DepositTerms {
+    std::array<double, 3> amount, year360, atFive, simpleExact, simpleOrdinary;
+};
+
+// The terms of a deposit for its days, worked once for each pair (one
+// thread): the problems' deposits and day counts are few beside the seeds.
+const DepositTerms& TermsOf(const DailyTable& table, double deposit, int days) {
+    static std::unordered_map<long long, DepositTerms> byDeposit;
+    const auto [at, fresh] = byDeposit.try_emplace(std::llround(deposit) * 1024 + days);
+    DepositTerms& t = at->second;
+    if (!fresh) return t;
     const double rate = kDailyRatePercent / 100;
+    static constexpr std::array<int, 3> kShifts{0, 1, -1};
+    // Without the table at a yearly rate on a year of `year` days.
+    auto worked = [&](std::array<double, 3>& into, double r, double year) {
+        const double q = 1 + r / year;
+        const double a = std::pow(q, days - 1);
+        into = {RoundCents(deposit * (a * q)), RoundCents(deposit * (a * q * q)), RoundCents(deposit * a)};
+    };
+    worked(t.year360, rate, kOrdinaryYearDays);
+    worked(t.atFive, 0.05, kExactYearDays);
+    for (size_t d = 0; d < 3; ++d) {
+        const int shift = kShifts[d];
+        t.amount[d] = RoundCents(table.at(days + shift) * deposit);
+        t.simpleExact[d] = RoundCents(deposit * rate * (days + shift) / double(kExactYearDays));
+        t.simpleOrdinary[d] = RoundCents(deposit * rate * (days + shift) / double(kOrdinaryYearDays));
+    }
+    return t;
+}
+}  // namespace
+
+// Type 2's mistakes into `m`, whose room is kept from call to call (and
+// whose names are kept too where `named`): each way of working (a 360-day
+// year, simple interest, both, the rate read as 5 %) alone and with a day
+// more or a day fewer, their names written once for all problems; each
+// deposit's part of them worked once for its days (TermsOf).
+void SavingsDailyInterest::BalanceMistakes(Mistakes& m, bool named) const {
     // The day count's slips, as for the interest alone: none, a day more,
     // a day fewer.
     static constexpr std::array<int, 3> kShifts{0, 1, -1};
@@ -176,37 +230,29 @@ void SavingsDailyInterest::BalanceMistakes(Mistakes& m) const {
         return out;
     }();
     size_t count = 0;
-    auto put = [&m, &count](const std::string& name, double value, double weight = 1, int family = 0) {
-        PutNamedAmount(m, count++, {name, value, weight, family});
+    auto put = [&m, &count, named](const std::string& name, double value, double weight = 1, int family = 0) {
+        PutKeptMistake(m, count++, {name, value, weight, family}, named);
     };
     auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
     auto balance = [&](int days1, int days2) { return RoundCents(amount(p.P1, days1) + amount(p.P2, days2)); };
-    // Each deposit worked out without the table at a yearly rate on a year
-    // of `year` days, for each day count's slip (in kShifts' order).
-    auto worked = [&](double r, double year) {
-        const double q = 1 + r / year;
-        const double a1 = std::pow(q, p.days1 - 1), a2 = std::pow(q, p.days2 - 1);
-        auto both = [&](double f1, double f2) { return RoundCents(RoundCents(p.P1 * f1) + RoundCents(p.P2 * f2)); };
-        return std::array<double, 3>{both(a1 * q, a2 * q), both(a1 * q * q, a2 * q * q), both(a1, a2)};
-    };
-    auto simple = [&](double year, int shift) {
-        return RoundCents(p.P1 + p.P2 + RoundCents(p.P1 * rate * (p.days1 + shift) / year) +
-                          RoundCents(p.P2 * rate * (p.days2 + shift) / year));
-    };
-    const std::array<double, 3> year360 = worked(rate, kOrdinaryYearDays),
-                                atFive = worked(0.05, kExactYearDays);
+    // Each way of working sums what the two deposits give, each to the
+    // cent: worked once for each deposit and its days.
+    const DepositTerms& first = TermsOf(table, p.P1, p.days1);
+    const DepositTerms& second = TermsOf(table, p.P2, p.days2);
     size_t name = 0;
     for (size_t d = 0; d < 3; ++d) {
         const int shift = kShifts[d];
         // A day more and a day fewer made the same way are one family.
         auto family = [shift](int way) { return shift == 0 ? 0 : way; };
-        if (shift != 0) put(names[name++], balance(p.days1 + shift, p.days2 + shift), 1, 1);
+        if (shift != 0) put(names[name++], RoundCents(first.amount[d] + second.amount[d]), 1, 1);
         // With two deposits a 360-day year with a day short comes within
         // cents of the key.
-        put(names[name++], year360[d], shift < 0 ? 0.15 : 1, family(2));
-        put(names[name++], simple(kExactYearDays, shift), shift ? 1 : 0.05, family(3));
-        put(names[name++], simple(kOrdinaryYearDays, shift), shift < 0 ? 0.5 : 1, family(4));
-        put(names[name++], atFive[d], 1, family(5));
+        put(names[name++], RoundCents(first.year360[d] + second.year360[d]), shift < 0 ? 0.15 : 1, family(2));
+        put(names[name++], RoundCents(p.P1 + p.P2 + first.simpleExact[d] + second.simpleExact[d]), shift ? 1 : 0.05,
+            family(3));
+        put(names[name++], RoundCents(p.P1 + p.P2 + first.simpleOrdinary[d] + second.simpleOrdinary[d]),
+            shift < 0 ? 0.5 : 1, family(4));
+        put(names[name++], RoundCents(first.atFive[d] + second.atFive[d]), 1, family(5));
     }
     static const std::string kMonths = "months of 30 days", kNoSecond = "no interest on the second deposit",
                              kFirstKept = "the first deposit kept only to the second date",
@@ -269,9 +315,11 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     if (p.type == 2) {
         MoneyForm form = kAnswerForm;
         form.redraw = {.middle = 0.4, .central = 0.5, .most = 3};
-        // (The list's room is kept from problem to problem.)
+        // (The list is kept from problem to problem, names and all.)
         static Mistakes mistakes;
-        BalanceMistakes(mistakes);
+        static bool named = false;
+        BalanceMistakes(mistakes, named);
+        named = true;
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), mistakes, o, form);
         return;
     }
@@ -279,11 +327,39 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     // some cents far more often than in others: each mistake is drawn as
     // often as keys end in its cents (of the commonest ending), so that a
     // student who remembers earlier keys' cents learns nothing from them.
+    // The mistakes depend on the deposit and the days alone: each pair's
+    // values and weights are worked once and read back at its next problem
+    // (the list's names and families are the same at every problem).
+    struct Worked {
+        bool done = false;
+        std::array<double, 13> value{}, weight{};
+    };
     static Mistakes mistakes;
-    InterestMistakes(mistakes);
-    const std::array<double, 100>& shares = InterestCentsShares();
-    static const double most = *std::max_element(shares.begin(), shares.end());
-    for (Mistake& x : mistakes) x.weight *= shares[size_t(RoundHalfAway(x.value * 100) % 100)] / most;
+    static bool named = false;
+    // By deposit ($25 steps from $5,000 to $8,000), then days (30 to 61).
+    static std::vector<Worked> worked(121 * 32);
+    if (p.P < 5000 || p.P > 8000 || p.days < 30 || p.days > 61)
+        plat::authoringError("A deposit or a day count the lesson does not draw", "SavingsDailyInterest::MakeChoices");
+    Worked& w = worked[size_t(std::lround((p.P - 5000) / 25)) * 32 + size_t(p.days - 30)];
+    if (!w.done) {
+        InterestMistakes(mistakes, named);
+        named = true;
+        const std::array<double, 100>& shares = InterestCentsShares();
+        static const double most = *std::max_element(shares.begin(), shares.end());
+        for (Mistake& x : mistakes) x.weight *= shares[size_t(RoundHalfAway(x.value * 100) % 100)] / most;
+        if (mistakes.size() != w.value.size())
+            plat::authoringError("The interest's mistakes are not 13", "SavingsDailyInterest::MakeChoices");
+        for (size_t i = 0; i < w.value.size(); ++i) {
+            w.value[i] = mistakes[i].value;
+            w.weight[i] = mistakes[i].weight;
+        }
+        w.done = true;
+    } else {
+        for (size_t i = 0; i < w.value.size(); ++i) {
+            mistakes[i].value = w.value[i];
+            mistakes[i].weight = w.weight[i];
+        }
+    }
     MoneyForm form = kAnswerForm;
     form.typical = kTypicalInterest;
     form.redraw = {.nearest = 0.2, .middle = 0.4, .central = 0.5, .most = 3};

@@ -48,9 +48,11 @@ public:
     compound::Solution BuildSolution() const;
 
 private:
-    // Each type's mistakes, into a list whose room is reused.
-    void InterestMistakes(Mistakes& m) const;
-    void BalanceMistakes(Mistakes& m) const;
+    // Each type's mistakes, into a list whose room is reused; `named`: the
+    // list holds that type's mistakes from an earlier call, and only their
+    // values, weights and families are written.
+    void InterestMistakes(Mistakes& m, bool named = false) const;
+    void BalanceMistakes(Mistakes& m, bool named = false) const;
 };
 
 // "July 10".
