@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -194,14 +195,22 @@ void NamedKeyPool::weighDraws() {
 
 void NamedKeyPool::Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) const {
     if (key >= askers.size() || draws[askers[key].value].empty()) authoringError(choices[1], "NamedKeyPool: no key");
+    Shown shown;
+    Choose(key, shown, names);
+    for (size_t k = 0; k < 3; ++k) choices[k + 2] = *shown[k];
+}
+
+void NamedKeyPool::Choose(size_t key, Shown& shown, ChoiceNames& names) const {
+    if (key >= askers.size() || draws[askers[key].value].empty())
+        authoringError(key < askers.size() ? values[askers[key].value].text : std::string(), "NamedKeyPool: no key");
     const Asker& a = askers[key];
     const std::vector<Draw>& list = draws[a.value];
     const double r = NextRandom() * list.back().upTo;
     const auto it = std::upper_bound(list.begin(), list.end(), r, [](double x, const Draw& d) { return x < d.upTo; });
     const Draw& d = it == list.end() ? list.back() : *it;
-    names = {};
+    for (std::string& name : names) name.clear();
     for (size_t k = 0; k < 3; ++k) {
-        choices[k + 2] = values[d.values[k]].text;
+        shown[k] = &values[d.values[k]].text;
         if (a.nameOf[d.values[k]] >= 0) names[k + 2] = a.names[size_t(a.nameOf[d.values[k]])];
     }
 }
@@ -477,9 +486,18 @@ void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& d
 }
 
 std::string DateAfterDays(int month, int day, int days) {
+    std::string date;
+    AppendDateAfterDays(date, month, day, days);
+    return date;
+}
+
+void AppendDateAfterDays(std::string& out, int month, int day, int days) {
     // The draws keep every date within the year.
     const auto [m, n] = DayAfter(month, day, days);
-    return MonthAbbreviations()[size_t(m)] + " " + std::to_string(n);
+    std::array<char, 12> digits;
+    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    out.append(MonthAbbreviations()[size_t(m)]).push_back(' ');
+    out.append(digits.data(), size_t(end - digits.data()));
 }
 
 std::string ComplementText(int discount) { return NumberText(1 - discount / 100.0); }

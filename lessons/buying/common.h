@@ -250,6 +250,10 @@ public:
     // Choices 2..4 and their mistakes' names ("" for another value of the
     // pool) beside keys[key], shown in choice 1: one draw.
     void Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) const;
+    // The same draw, the three values shown given as their texts in the
+    // pool (for a lesson that writes its choices from them), not copied.
+    using Shown = std::array<const std::string*, 3>;
+    void Choose(size_t key, Shown& shown, ChoiceNames& names) const;
 
 private:
     struct Value {
@@ -388,6 +392,8 @@ inline int OtherCashDiscountPercent(int percent) { return 5 - percent; }
 // The date days after month/day: "Mar. 31". A sum equal to the month's
 // length stays in that month.
 std::string DateAfterDays(int month, int day, int days);
+// The same date written at the end of `out`.
+void AppendDateAfterDays(std::string& out, int month, int day, int days);
 
 // ---- Worked solutions ----
 
