@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/drawing/headings.h"
@@ -355,55 +356,59 @@ bool EndsAsKeysDo(const void* shares, double amount) {
     return double(mixed) / double(1ULL << 53) < share;
 }
 
-namespace {
+SlipList::Slip& SlipList::emplace_back(const char* name, double value, double weight) {
+    if (n == slips.size()) authoringError(name, "SlipList: more slips than room");
+    Slip& s = slips[n++];
+    s = {name, value, weight, 0};
+    return s;
+}
 
-// KeepWithin, the names of `to` kept by their literals where both lists
-// have them.
-void KeepWithinNamed(const Mistakes& from, const std::vector<const char*>* fromLiterals, double low, double high,
-                     Mistakes& to, std::vector<const char*>* toLiterals) {
-    // The cents of the ones kept so far, each worked once (in place for a
-    // type's few mistakes).
-    std::array<long long, 64> keptInPlace;
-    std::vector<long long> keptOnHeap;
-    if (from.size() > keptInPlace.size()) keptOnHeap.resize(from.size());
-    long long* const kept = from.size() > keptInPlace.size() ? keptOnHeap.data() : keptInPlace.data();
+Mistakes& KeepWithin(const SlipList& slips, double low, double high) {
+    struct Kept {
+        Mistakes list;
+        std::vector<const char*> names;  // the name each place was written from
+    };
+    // One list for each run of names kept, told by the names' addresses.
+    static std::unordered_map<std::uint64_t, Kept> byNames;
+    std::array<size_t, SlipList::kMost> places;
+    std::array<long long, SlipList::kMost> cents;
     size_t n = 0;
-    for (size_t i = 0; i < from.size(); ++i) {
-        const Mistake& m = from[i];
-        if (m.value < low - 0.005 || m.value > high + 0.005) continue;
+    std::uint64_t run = 0xcbf29ce484222325ULL;
+    for (size_t i = 0; i < slips.size(); ++i) {
+        const SlipList::Slip& s = slips[i];
+        if (s.value < low - 0.005 || s.value > high + 0.005) continue;
         // One that gives an earlier one's amount is that one.
-        const long long cents = RoundHalfAway(m.value * 100);
-        if (std::find(kept, kept + n, cents) != kept + n) continue;
-        kept[n] = cents;
-        const char* literal = fromLiterals && i < fromLiterals->size() ? (*fromLiterals)[i] : nullptr;
-        if (n == to.size()) {
-            to.push_back(m);
+        const long long c = RoundHalfAway(s.value * 100);
+        if (std::find(cents.begin(), cents.begin() + std::ptrdiff_t(n), c) != cents.begin() + std::ptrdiff_t(n))
+            continue;
+        cents[n] = c;
+        places[n++] = i;
+        run = (run ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(s.name))) * 0x100000001b3ULL;
+        run ^= run >> 29;
+    }
+    Kept& kept = byNames[run];
+    Mistakes& to = kept.list;
+    for (size_t k = 0; k < n; ++k) {
+        const SlipList::Slip& s = slips[places[k]];
+        if (k == to.size()) {
+            to.emplace_back(s.name, s.value, s.weight);
+            kept.names.push_back(s.name);
         } else {
-            Mistake& t = to[n];
-            if (!literal || !toLiterals || (*toLiterals)[n] != literal) t.name = m.name;
-            t.value = m.value;
-            if (!m.text.empty() || !t.text.empty()) t.text = m.text;
-            t.weight = m.weight;
-            t.family = m.family;
+            Mistake& t = to[k];
+            // (Two runs may share a list: a name is written where it differs.)
+            if (kept.names[k] != s.name) {
+                t.name = s.name;
+                kept.names[k] = s.name;
+            }
+            t.value = s.value;
+            t.weight = s.weight;
+            if (!t.text.empty()) t.text.clear();
         }
-        if (toLiterals) {
-            if (toLiterals->size() <= n) toLiterals->resize(n + 1, nullptr);
-            (*toLiterals)[n] = literal;
-        }
-        ++n;
+        to[k].family = s.family;
     }
     to.erase(to.begin() + std::ptrdiff_t(n), to.end());
-}
-
-}  // namespace
-
-void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to) {
-    KeepWithinNamed(from, nullptr, low, high, to, nullptr);
-}
-
-void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLiterals, double low, double high,
-                Mistakes& to, std::vector<const char*>& toLiterals) {
-    KeepWithinNamed(from, &fromLiterals, low, high, to, &toLiterals);
+    kept.names.resize(n);
+    return to;
 }
 
 void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key, double unlikeTens) {

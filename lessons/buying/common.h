@@ -154,15 +154,35 @@ private:
     size_t n = 0;
 };
 
-// The mistakes of `from` whose values lie within [low, high] (to the cent),
-// each amount once (the first mistake that gives it), written over `to` (a
-// list kept from problem to problem). `fromLiterals`, where `from` was
-// written by a MistakeWriter keeping them, are its literals; `toLiterals`
-// then keeps those of `to`, so that a place given the name it had is not
-// written again.
-void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to);
-void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLiterals, double low, double high,
-                Mistakes& to, std::vector<const char*>& toLiterals);
+// A problem's mistakes as they are first written, before those it can show
+// are listed: each name a string that lasts (a literal or a static table's
+// entry), so that writing them copies no text. Written as a MistakeWriter
+// is (emplace_back, emplaceLasting, back), over the same room each problem.
+class SlipList {
+public:
+    struct Slip {
+        const char* name = "";
+        double value = 0, weight = 1;
+        int family = 0;
+    };
+    static constexpr size_t kMost = 32;
+    void clear() { n = 0; }
+    Slip& emplace_back(const char* name, double value, double weight = 1);
+    Slip& emplaceLasting(const char* name, double value, double weight = 1) { return emplace_back(name, value, weight); }
+    Slip& back() { return slips[n - 1]; }
+    size_t size() const { return n; }
+    const Slip& operator[](size_t i) const { return slips[i]; }
+
+private:
+    std::array<Slip, kMost> slips{};
+    size_t n = 0;
+};
+
+// The slips whose values lie within [low, high] (to the cent), each amount
+// once (the first slip that gives it), as mistakes. They are written over a
+// list kept for each run of names kept, so that a run met before has its
+// names in place; a later call may write the list over.
+Mistakes& KeepWithin(const SlipList& slips, double low, double high);
 
 // Each mistake's weight times the share of keys that end in its cents
 // (EndingShares: 0 where no key does), so that the distractors end as the

@@ -118,12 +118,9 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         FourPlacesAtMost, [](double netCostEquivalent, double net) { return RoundCents(net / netCostEquivalent); },
         ListPriceMistakes, 500, 5000, 10);
     // One list for every problem, written over.
-    static Mistakes mistakes;
-    static std::vector<const char*> literals;
-    {
-        MistakeWriter writer(mistakes, literals);
-        WriteListPriceMistakes(writer, p.series, p.netCost);
-    }
+    static SlipList slips;
+    slips.clear();
+    WriteListPriceMistakes(slips, p.series, p.netCost);
     MistakeOptions o;
     const EndingShares* endingShares = nullptr;
     const Endings* seriesEnds = nullptr;
@@ -179,9 +176,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     }
     // Only the mistakes within the bounds are listed (and weighed: each
     // weight is the mistake's own).
-    static Mistakes inBounds;
-    static std::vector<const char*> inBoundsLiterals;
-    KeepWithin(mistakes, literals, o.low, o.high, inBounds, inBoundsLiterals);
+    Mistakes& inBounds = KeepWithin(slips, o.low, o.high);
     if (seriesEnds) keys.Weigh(inBounds, *seriesEnds, 15);
     // A list price is the net cost divided, and its keys end in whole tens
     // of cents more often than its slips do: a slip that ends so is not
