@@ -335,15 +335,18 @@ KeyProfile MakeKeyProfile(SeriesKept kept, KeyOf keyOf, MistakesOf mistakesOf, i
 }
 
 void KeyProfile::Weigh(Mistakes& mistakes, const Endings& ends, double boost) const {
-    for (Mistake& m : mistakes) {
-        if (m.value <= 0) continue;
-        const size_t ending = size_t(RoundHalfAway(m.value * 100) % 100);
-        const double e = endings[ending];
-        m.weight *= e * e;
-        const int band = SizeBand(m.value);
-        m.weight *= band >= 0 && size_t(band) < sizes.size() ? sizes[size_t(band)] : 0;
-        if (ends[ending]) m.weight *= boost;
-    }
+    for (Mistake& m : mistakes)
+        if (m.value > 0) m.weight = Weighed(m.weight, m.value, RoundHalfAway(m.value * 100), ends, boost);
+}
+
+double KeyProfile::Weighed(double weight, double value, long long cents, const Endings& ends, double boost) const {
+    const size_t ending = size_t(cents % 100);
+    const double e = endings[ending];
+    weight *= e * e;
+    const int band = SizeBand(value);
+    weight *= band >= 0 && size_t(band) < sizes.size() ? sizes[size_t(band)] : 0;
+    if (ends[ending]) weight *= boost;
+    return weight;
 }
 
 bool EndsAsKeysDo(const void* shares, double amount) {
@@ -356,11 +359,8 @@ bool EndsAsKeysDo(const void* shares, double amount) {
     return double(mixed) / double(1ULL << 53) < share;
 }
 
-SlipList::Slip& SlipList::emplace_back(const char* name, double value, double weight) {
-    if (n == slips.size()) authoringError(name, "SlipList: more slips than room");
-    Slip& s = slips[n++];
-    s = {name, value, weight, 0};
-    return s;
+void SlipList::overflow(const char* name) {
+    authoringError(name, "SlipList: more slips than room");
 }
 
 Mistakes& KeepWithin(const SlipList& slips, double low, double high) {
@@ -374,13 +374,19 @@ Mistakes& KeepWithin(const SlipList& slips, double low, double high) {
     std::array<long long, SlipList::kMost> cents;
     size_t n = 0;
     std::uint64_t run = 0xcbf29ce484222325ULL;
+    // The kept cents' last six bits, each a bit: an amount whose bit is
+    // not set is new without a search.
+    std::uint64_t seen = 0;
     for (size_t i = 0; i < slips.size(); ++i) {
         const SlipList::Slip& s = slips[i];
         if (s.value < low - 0.005 || s.value > high + 0.005) continue;
         // One that gives an earlier one's amount is that one.
         const long long c = RoundHalfAway(s.value * 100);
-        if (std::find(cents.begin(), cents.begin() + std::ptrdiff_t(n), c) != cents.begin() + std::ptrdiff_t(n))
+        const std::uint64_t bit = std::uint64_t(1) << (std::uint64_t(c) & 63);
+        if ((seen & bit) != 0 &&
+            std::find(cents.begin(), cents.begin() + std::ptrdiff_t(n), c) != cents.begin() + std::ptrdiff_t(n))
             continue;
+        seen |= bit;
         cents[n] = c;
         places[n++] = i;
         run = (run ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(s.name))) * 0x100000001b3ULL;
@@ -413,10 +419,8 @@ Mistakes& KeepWithin(const SlipList& slips, double low, double high) {
 
 void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key, double unlikeTens) {
     const bool keyInTens = RoundHalfAway(std::fabs(key) * 100) % 10 == 0;
-    for (Mistake& m : mistakes) {
-        const long long cents = RoundHalfAway(std::fabs(m.value) * 100);
-        m.weight *= shares[size_t(cents % 100)] * ((cents % 10 == 0) == keyInTens ? 1 : unlikeTens);
-    }
+    for (Mistake& m : mistakes)
+        m.weight *= EndingShareFactor(shares, RoundHalfAway(std::fabs(m.value) * 100), keyInTens, unlikeTens);
 }
 
 const Mistake* DrawMistake(const Mistakes& mistakes) {

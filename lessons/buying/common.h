@@ -167,13 +167,19 @@ public:
     };
     static constexpr size_t kMost = 32;
     void clear() { n = 0; }
-    Slip& emplace_back(const char* name, double value, double weight = 1);
+    Slip& emplace_back(const char* name, double value, double weight = 1) {
+        if (n == slips.size()) overflow(name);
+        Slip& s = slips[n++];
+        s = {name, value, weight, 0};
+        return s;
+    }
     Slip& emplaceLasting(const char* name, double value, double weight = 1) { return emplace_back(name, value, weight); }
     Slip& back() { return slips[n - 1]; }
     size_t size() const { return n; }
     const Slip& operator[](size_t i) const { return slips[i]; }
 
 private:
+    [[noreturn]] static void overflow(const char* name);
     std::array<Slip, kMost> slips{};
     size_t n = 0;
 };
@@ -191,6 +197,12 @@ Mistakes& KeepWithin(const SlipList& slips, double low, double high);
 // whole percent of the list price, ends so far more often than a key).
 void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key,
                          double unlikeTens = 0.3);
+// The factor it weighs a mistake by, `cents` its value in whole cents
+// and `keyInTens` whether the key ends in whole tens of cents.
+inline double EndingShareFactor(const std::array<double, 100>& shares, long long cents, bool keyInTens,
+                                double unlikeTens = 0.3) {
+    return shares[size_t(cents % 100)] * ((cents % 10 == 0) == keyInTens ? 1 : unlikeTens);
+}
 
 // A series' discounts read a point off, into a writer of mistakes: each
 // discount's complement 0.01 lower ("read a point higher") or higher, the
@@ -343,6 +355,10 @@ struct KeyProfile {
     // whose keys end in few ways (thirds of a dollar) has its distractors
     // end so too.
     void Weigh(Mistakes& mistakes, const std::array<bool, 100>& ends, double boost) const;
+    // The same for one mistake's weight, its value above 0 and `cents`
+    // its value in whole cents.
+    double Weighed(double weight, double value, long long cents, const std::array<bool, 100>& ends,
+                   double boost) const;
 };
 using SeriesKept = bool (*)(const SeriesDiscount&);
 using KeyOf = double (*)(double netCostEquivalent, double amount);

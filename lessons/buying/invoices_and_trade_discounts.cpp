@@ -8,6 +8,7 @@
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace buying;
 
@@ -259,9 +260,18 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     // Only the mistakes within the bounds are listed (and weighed: each
     // weight is the mistake's own).
     Mistakes& inBounds = KeepWithin(slips, o.low, o.high);
-    keys.Weigh(inBounds, ends, 15);
-    WeighByRatioDistance(inBounds, 1850, 0.8);
-    WeighByEndingShares(inBounds, seriesShares, p.netCost);
+    // By the key profile, by the distance from where net costs lie, by how
+    // often this series' net costs end as each does: one pass, each
+    // mistake's cents worked once.
+    const bool keyInTens = RoundHalfAway(std::fabs(p.netCost) * 100) % 10 == 0;
+    for (Mistake& m : inBounds) {
+        const long long cents = RoundHalfAway(std::fabs(m.value) * 100);
+        if (m.value > 0) {
+            m.weight = keys.Weighed(m.weight, m.value, cents, ends, 15);
+            if (m.weight != 0) m.weight = WeighedByRatioDistance(m.weight, std::log(m.value / 1850), 0.8);
+        }
+        m.weight *= EndingShareFactor(seriesShares, cents, keyInTens);
+    }
     // Each set drawn again as NetCostRedrawChance says, at most three times.
     for (int attempt = 0;; ++attempt) {
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, inBounds, o, kPriceForm);
