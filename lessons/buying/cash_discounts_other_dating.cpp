@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
@@ -254,9 +255,26 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             // each beside the counts whose dates its mistakes give (one day or
             // ten days off); invoice dates whose mistakes relate the counts
             // alike draw from one pool.
+            // For each invoice date, its pool and the choice each count
+            // writes (its discount date and net payment date), worked
+            // when the date first comes.
+            struct OfDate {
+                const NamedKeyPool* pool = nullptr;
+                std::array<std::string, 11> choices;
+            };
             static std::map<std::string, NamedKeyPool> pools;
-            static std::map<std::pair<int, int>, const NamedKeyPool*> poolOfDate;
-            const NamedKeyPool*& pool = poolOfDate[{p.month, p.day}];
+            static std::array<std::array<std::unique_ptr<OfDate>, 32>, 13> ofDates;
+            std::unique_ptr<OfDate>& ofDate = ofDates[size_t(p.month)][size_t(p.day)];
+            if (!ofDate) {
+                ofDate = std::make_unique<OfDate>();
+                for (int r = 10; r <= 20; ++r) {
+                    std::string& choice = ofDate->choices[size_t(r - 10)];
+                    AppendDateAfterDays(choice, p.month, p.day, r + 10);
+                    choice.append(",  ");
+                    AppendDateAfterDays(choice, p.month, p.day, r + 30);
+                }
+            }
+            const NamedKeyPool*& pool = ofDate->pool;
             if (!pool) {
                 std::vector<NamedKeyPool::Key> keys;
                 std::string pattern;
@@ -274,8 +292,12 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
                 if (it == pools.end()) it = pools.emplace(pattern, NamedKeyPool(keys, {}, 300, false)).first;
                 pool = &it->second;
             }
-            v.Choices[1] = std::to_string(p.receiptDays);
-            pool->Choose(size_t(p.receiptDays - 10), v.Choices, v.ChoiceMistakes);
+            NamedKeyPool::Shown shown;
+            pool->Choose(size_t(p.receiptDays - 10), shown, v.ChoiceMistakes);
+            // The counts shown (the pool's texts are the counts written).
+            std::array<int, 5> count{0, p.receiptDays};
+            for (size_t k = 2; k <= 4; ++k)
+                for (char c : *shown[k - 2]) count[k] = 10 * count[k] + (c - '0');
             // A count the pool's mistakes leave unnamed is named by the
             // first slip on this problem's dates that gives it (the choices
             // as drawn; the slips are worked only where one is unnamed).
@@ -284,7 +306,7 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
                 const size_t n = ReceiptDatingSlips(p.month, p.day, p.receiptDays, p.percent, slips);
                 for (size_t k = 2; k <= 4; ++k) {
                     if (!v.ChoiceMistakes[k].empty()) continue;
-                    const int days = std::stoi(v.Choices[k]) + 10;
+                    const int days = count[k] + 10;
                     for (size_t i = 0; i < n; ++i)
                         if (slips[i].days == days) {
                             v.ChoiceMistakes[k] = slips[i].name;
@@ -292,10 +314,7 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
                         }
                 }
             }
-            for (size_t k = 1; k <= 4; ++k) {
-                const int q = std::stoi(v.Choices[k]);
-                v.Choices[k] = DateAfterDays(p.month, p.day, q + 10) + ",  " + DateAfterDays(p.month, p.day, q + 30);
-            }
+            for (size_t k = 1; k <= 4; ++k) v.Choices[k] = ofDate->choices[size_t(count[k] - 10)];
             v.requestedAnswerMode = 1;
             break;
         }

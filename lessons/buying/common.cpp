@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/drawing/headings.h"
@@ -194,14 +196,22 @@ void NamedKeyPool::weighDraws() {
 
 void NamedKeyPool::Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) const {
     if (key >= askers.size() || draws[askers[key].value].empty()) authoringError(choices[1], "NamedKeyPool: no key");
+    Shown shown;
+    Choose(key, shown, names);
+    for (size_t k = 0; k < 3; ++k) choices[k + 2] = *shown[k];
+}
+
+void NamedKeyPool::Choose(size_t key, Shown& shown, ChoiceNames& names) const {
+    if (key >= askers.size() || draws[askers[key].value].empty())
+        authoringError(key < askers.size() ? values[askers[key].value].text : std::string(), "NamedKeyPool: no key");
     const Asker& a = askers[key];
     const std::vector<Draw>& list = draws[a.value];
     const double r = NextRandom() * list.back().upTo;
     const auto it = std::upper_bound(list.begin(), list.end(), r, [](double x, const Draw& d) { return x < d.upTo; });
     const Draw& d = it == list.end() ? list.back() : *it;
-    names = {};
+    for (std::string& name : names) name.clear();
     for (size_t k = 0; k < 3; ++k) {
-        choices[k + 2] = values[d.values[k]].text;
+        shown[k] = &values[d.values[k]].text;
         if (a.nameOf[d.values[k]] >= 0) names[k + 2] = a.names[size_t(a.nameOf[d.values[k]])];
     }
 }
@@ -325,15 +335,18 @@ KeyProfile MakeKeyProfile(SeriesKept kept, KeyOf keyOf, MistakesOf mistakesOf, i
 }
 
 void KeyProfile::Weigh(Mistakes& mistakes, const Endings& ends, double boost) const {
-    for (Mistake& m : mistakes) {
-        if (m.value <= 0) continue;
-        const size_t ending = size_t(RoundHalfAway(m.value * 100) % 100);
-        const double e = endings[ending];
-        m.weight *= e * e;
-        const int band = SizeBand(m.value);
-        m.weight *= band >= 0 && size_t(band) < sizes.size() ? sizes[size_t(band)] : 0;
-        if (ends[ending]) m.weight *= boost;
-    }
+    for (Mistake& m : mistakes)
+        if (m.value > 0) m.weight = Weighed(m.weight, m.value, RoundHalfAway(m.value * 100), ends, boost);
+}
+
+double KeyProfile::Weighed(double weight, double value, long long cents, const Endings& ends, double boost) const {
+    const size_t ending = size_t(cents % 100);
+    const double e = endings[ending];
+    weight *= e * e;
+    const int band = SizeBand(value);
+    weight *= band >= 0 && size_t(band) < sizes.size() ? sizes[size_t(band)] : 0;
+    if (ends[ending]) weight *= boost;
+    return weight;
 }
 
 bool EndsAsKeysDo(const void* shares, double amount) {
@@ -346,63 +359,68 @@ bool EndsAsKeysDo(const void* shares, double amount) {
     return double(mixed) / double(1ULL << 53) < share;
 }
 
-namespace {
+void SlipList::overflow(const char* name) {
+    authoringError(name, "SlipList: more slips than room");
+}
 
-// KeepWithin, the names of `to` kept by their literals where both lists
-// have them.
-void KeepWithinNamed(const Mistakes& from, const std::vector<const char*>* fromLiterals, double low, double high,
-                     Mistakes& to, std::vector<const char*>* toLiterals) {
-    // The cents of the ones kept so far, each worked once (in place for a
-    // type's few mistakes).
-    std::array<long long, 64> keptInPlace;
-    std::vector<long long> keptOnHeap;
-    if (from.size() > keptInPlace.size()) keptOnHeap.resize(from.size());
-    long long* const kept = from.size() > keptInPlace.size() ? keptOnHeap.data() : keptInPlace.data();
+Mistakes& KeepWithin(const SlipList& slips, double low, double high) {
+    struct Kept {
+        Mistakes list;
+        std::vector<const char*> names;  // the name each place was written from
+    };
+    // One list for each run of names kept, told by the names' addresses.
+    static std::unordered_map<std::uint64_t, Kept> byNames;
+    std::array<size_t, SlipList::kMost> places;
+    std::array<long long, SlipList::kMost> cents;
     size_t n = 0;
-    for (size_t i = 0; i < from.size(); ++i) {
-        const Mistake& m = from[i];
-        if (m.value < low - 0.005 || m.value > high + 0.005) continue;
+    std::uint64_t run = 0xcbf29ce484222325ULL;
+    // The kept cents' last six bits, each a bit: an amount whose bit is
+    // not set is new without a search.
+    std::uint64_t seen = 0;
+    for (size_t i = 0; i < slips.size(); ++i) {
+        const SlipList::Slip& s = slips[i];
+        if (s.value < low - 0.005 || s.value > high + 0.005) continue;
         // One that gives an earlier one's amount is that one.
-        const long long cents = RoundHalfAway(m.value * 100);
-        if (std::find(kept, kept + n, cents) != kept + n) continue;
-        kept[n] = cents;
-        const char* literal = fromLiterals && i < fromLiterals->size() ? (*fromLiterals)[i] : nullptr;
-        if (n == to.size()) {
-            to.push_back(m);
+        const long long c = RoundHalfAway(s.value * 100);
+        const std::uint64_t bit = std::uint64_t(1) << (std::uint64_t(c) & 63);
+        if ((seen & bit) != 0 &&
+            std::find(cents.begin(), cents.begin() + std::ptrdiff_t(n), c) != cents.begin() + std::ptrdiff_t(n))
+            continue;
+        seen |= bit;
+        cents[n] = c;
+        places[n++] = i;
+        run = (run ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(s.name))) * 0x100000001b3ULL;
+        run ^= run >> 29;
+    }
+    Kept& kept = byNames[run];
+    Mistakes& to = kept.list;
+    for (size_t k = 0; k < n; ++k) {
+        const SlipList::Slip& s = slips[places[k]];
+        if (k == to.size()) {
+            to.emplace_back(s.name, s.value, s.weight);
+            kept.names.push_back(s.name);
         } else {
-            Mistake& t = to[n];
-            if (!literal || !toLiterals || (*toLiterals)[n] != literal) t.name = m.name;
-            t.value = m.value;
-            if (!m.text.empty() || !t.text.empty()) t.text = m.text;
-            t.weight = m.weight;
-            t.family = m.family;
+            Mistake& t = to[k];
+            // (Two runs may share a list: a name is written where it differs.)
+            if (kept.names[k] != s.name) {
+                t.name = s.name;
+                kept.names[k] = s.name;
+            }
+            t.value = s.value;
+            t.weight = s.weight;
+            if (!t.text.empty()) t.text.clear();
         }
-        if (toLiterals) {
-            if (toLiterals->size() <= n) toLiterals->resize(n + 1, nullptr);
-            (*toLiterals)[n] = literal;
-        }
-        ++n;
+        to[k].family = s.family;
     }
     to.erase(to.begin() + std::ptrdiff_t(n), to.end());
-}
-
-}  // namespace
-
-void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to) {
-    KeepWithinNamed(from, nullptr, low, high, to, nullptr);
-}
-
-void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLiterals, double low, double high,
-                Mistakes& to, std::vector<const char*>& toLiterals) {
-    KeepWithinNamed(from, &fromLiterals, low, high, to, &toLiterals);
+    kept.names.resize(n);
+    return to;
 }
 
 void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key, double unlikeTens) {
     const bool keyInTens = RoundHalfAway(std::fabs(key) * 100) % 10 == 0;
-    for (Mistake& m : mistakes) {
-        const long long cents = RoundHalfAway(std::fabs(m.value) * 100);
-        m.weight *= shares[size_t(cents % 100)] * ((cents % 10 == 0) == keyInTens ? 1 : unlikeTens);
-    }
+    for (Mistake& m : mistakes)
+        m.weight *= EndingShareFactor(shares, RoundHalfAway(std::fabs(m.value) * 100), keyInTens, unlikeTens);
 }
 
 const Mistake* DrawMistake(const Mistakes& mistakes) {
@@ -477,9 +495,18 @@ void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& d
 }
 
 std::string DateAfterDays(int month, int day, int days) {
+    std::string date;
+    AppendDateAfterDays(date, month, day, days);
+    return date;
+}
+
+void AppendDateAfterDays(std::string& out, int month, int day, int days) {
     // The draws keep every date within the year.
     const auto [m, n] = DayAfter(month, day, days);
-    return MonthAbbreviations()[size_t(m)] + " " + std::to_string(n);
+    std::array<char, 12> digits;
+    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    out.append(MonthAbbreviations()[size_t(m)]).push_back(' ');
+    out.append(digits.data(), size_t(end - digits.data()));
 }
 
 std::string ComplementText(int discount) { return NumberText(1 - discount / 100.0); }

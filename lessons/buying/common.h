@@ -154,15 +154,41 @@ private:
     size_t n = 0;
 };
 
-// The mistakes of `from` whose values lie within [low, high] (to the cent),
-// each amount once (the first mistake that gives it), written over `to` (a
-// list kept from problem to problem). `fromLiterals`, where `from` was
-// written by a MistakeWriter keeping them, are its literals; `toLiterals`
-// then keeps those of `to`, so that a place given the name it had is not
-// written again.
-void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to);
-void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLiterals, double low, double high,
-                Mistakes& to, std::vector<const char*>& toLiterals);
+// A problem's mistakes as they are first written, before those it can show
+// are listed: each name a string that lasts (a literal or a static table's
+// entry), so that writing them copies no text. Written as a MistakeWriter
+// is (emplace_back, emplaceLasting, back), over the same room each problem.
+class SlipList {
+public:
+    struct Slip {
+        const char* name = "";
+        double value = 0, weight = 1;
+        int family = 0;
+    };
+    static constexpr size_t kMost = 32;
+    void clear() { n = 0; }
+    Slip& emplace_back(const char* name, double value, double weight = 1) {
+        if (n == slips.size()) overflow(name);
+        Slip& s = slips[n++];
+        s = {name, value, weight, 0};
+        return s;
+    }
+    Slip& emplaceLasting(const char* name, double value, double weight = 1) { return emplace_back(name, value, weight); }
+    Slip& back() { return slips[n - 1]; }
+    size_t size() const { return n; }
+    const Slip& operator[](size_t i) const { return slips[i]; }
+
+private:
+    [[noreturn]] static void overflow(const char* name);
+    std::array<Slip, kMost> slips{};
+    size_t n = 0;
+};
+
+// The slips whose values lie within [low, high] (to the cent), each amount
+// once (the first slip that gives it), as mistakes. They are written over a
+// list kept for each run of names kept, so that a run met before has its
+// names in place; a later call may write the list over.
+Mistakes& KeepWithin(const SlipList& slips, double low, double high);
 
 // Each mistake's weight times the share of keys that end in its cents
 // (EndingShares: 0 where no key does), so that the distractors end as the
@@ -171,6 +197,12 @@ void KeepWithin(const Mistakes& from, const std::vector<const char*>& fromLitera
 // whole percent of the list price, ends so far more often than a key).
 void WeighByEndingShares(Mistakes& mistakes, const std::array<double, 100>& shares, double key,
                          double unlikeTens = 0.3);
+// The factor it weighs a mistake by, `cents` its value in whole cents
+// and `keyInTens` whether the key ends in whole tens of cents.
+inline double EndingShareFactor(const std::array<double, 100>& shares, long long cents, bool keyInTens,
+                                double unlikeTens = 0.3) {
+    return shares[size_t(cents % 100)] * ((cents % 10 == 0) == keyInTens ? 1 : unlikeTens);
+}
 
 // A series' discounts read a point off, into a writer of mistakes: each
 // discount's complement 0.01 lower ("read a point higher") or higher, the
@@ -250,6 +282,10 @@ public:
     // Choices 2..4 and their mistakes' names ("" for another value of the
     // pool) beside keys[key], shown in choice 1: one draw.
     void Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) const;
+    // The same draw, the three values shown given as their texts in the
+    // pool (for a lesson that writes its choices from them), not copied.
+    using Shown = std::array<const std::string*, 3>;
+    void Choose(size_t key, Shown& shown, ChoiceNames& names) const;
 
 private:
     struct Value {
@@ -319,6 +355,10 @@ struct KeyProfile {
     // whose keys end in few ways (thirds of a dollar) has its distractors
     // end so too.
     void Weigh(Mistakes& mistakes, const std::array<bool, 100>& ends, double boost) const;
+    // The same for one mistake's weight, its value above 0 and `cents`
+    // its value in whole cents.
+    double Weighed(double weight, double value, long long cents, const std::array<bool, 100>& ends,
+                   double boost) const;
 };
 using SeriesKept = bool (*)(const SeriesDiscount&);
 using KeyOf = double (*)(double netCostEquivalent, double amount);
@@ -388,6 +428,8 @@ inline int OtherCashDiscountPercent(int percent) { return 5 - percent; }
 // The date days after month/day: "Mar. 31". A sum equal to the month's
 // length stays in that month.
 std::string DateAfterDays(int month, int day, int days);
+// The same date written at the end of `out`.
+void AppendDateAfterDays(std::string& out, int month, int day, int days);
 
 // ---- Worked solutions ----
 

@@ -8,6 +8,7 @@
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace buying;
 
@@ -138,9 +139,29 @@ bool EndsInEighths(long long cents) {
 // is the higher of the two that stand closest by ratio, which a student
 // who compares the four would otherwise pick a little more often than a
 // guess.
+// The cents a choice shows: "$1,234.56" read digit by digit; any other
+// text as AmountShown reads it.
+long long CentsShown(const std::string& text) {
+    long long cents = 0;
+    int decimals = -1;
+    bool plain = text.size() >= 2 && text[0] == '$';
+    for (size_t i = 1; i < text.size() && plain; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            cents = cents * 10 + (c - '0');
+            if (decimals >= 0) ++decimals;
+        } else {
+            plain = (c == ',' && decimals < 0) || (c == '.' && decimals < 0);
+            if (c == '.') decimals = 0;
+        }
+    }
+    if (!plain || decimals == 0 || decimals > 2 || text.size() > 16) return std::llround(AmountShown(text) * 100);
+    return decimals == 1 ? cents * 10 : decimals < 0 ? cents * 100 : cents;
+}
+
 double NetCostRedrawChance(const ChoiceTexts& choices, const ChoiceNames& names, double key) {
     std::array<long long, 4> x{std::llround(key * 100)};
-    for (size_t c = 1; c < 4; ++c) x[c] = std::llround(AmountShown(choices[c + 1]) * 100);
+    for (size_t c = 1; c < 4; ++c) x[c] = CentsShown(choices[c + 1]);
     // How many choices lie below each (the four differ).
     std::array<int, 4> below{};
     for (size_t a = 0; a < 4; ++a)
@@ -186,12 +207,9 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         NetCostMistakes, 500, 5000, 50);
     static PerSeries<Endings> endings;
     // One list for every problem, written over.
-    static Mistakes mistakes;
-    static std::vector<const char*> literals;
-    {
-        MistakeWriter writer(mistakes, literals);
-        WriteNetCostMistakes(writer, p.series, p.listPrice);
-    }
+    static SlipList slips;
+    slips.clear();
+    WriteNetCostMistakes(slips, p.series, p.listPrice);
     const Endings& ends = endings(p.series, [](const SeriesDiscount& s) {
         const double nce = s.NetCostEquivalent();
         return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
@@ -241,12 +259,19 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     o.noPercentChanges = true;
     // Only the mistakes within the bounds are listed (and weighed: each
     // weight is the mistake's own).
-    static Mistakes inBounds;
-    static std::vector<const char*> inBoundsLiterals;
-    KeepWithin(mistakes, literals, o.low, o.high, inBounds, inBoundsLiterals);
-    keys.Weigh(inBounds, ends, 15);
-    WeighByRatioDistance(inBounds, 1850, 0.8);
-    WeighByEndingShares(inBounds, seriesShares, p.netCost);
+    Mistakes& inBounds = KeepWithin(slips, o.low, o.high);
+    // By the key profile, by the distance from where net costs lie, by how
+    // often this series' net costs end as each does: one pass, each
+    // mistake's cents worked once.
+    const bool keyInTens = RoundHalfAway(std::fabs(p.netCost) * 100) % 10 == 0;
+    for (Mistake& m : inBounds) {
+        const long long cents = RoundHalfAway(std::fabs(m.value) * 100);
+        if (m.value > 0) {
+            m.weight = keys.Weighed(m.weight, m.value, cents, ends, 15);
+            if (m.weight != 0) m.weight = WeighedByRatioDistance(m.weight, std::log(m.value / 1850), 0.8);
+        }
+        m.weight *= EndingShareFactor(seriesShares, cents, keyInTens);
+    }
     // Each set drawn again as NetCostRedrawChance says, at most three times.
     for (int attempt = 0;; ++attempt) {
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, inBounds, o, kPriceForm);

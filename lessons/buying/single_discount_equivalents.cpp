@@ -118,12 +118,9 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         FourPlacesAtMost, [](double netCostEquivalent, double net) { return RoundCents(net / netCostEquivalent); },
         ListPriceMistakes, 500, 5000, 10);
     // One list for every problem, written over.
-    static Mistakes mistakes;
-    static std::vector<const char*> literals;
-    {
-        MistakeWriter writer(mistakes, literals);
-        WriteListPriceMistakes(writer, p.series, p.netCost);
-    }
+    static SlipList slips;
+    slips.clear();
+    WriteListPriceMistakes(slips, p.series, p.netCost);
     MistakeOptions o;
     const EndingShares* endingShares = nullptr;
     const Endings* seriesEnds = nullptr;
@@ -179,25 +176,26 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     }
     // Only the mistakes within the bounds are listed (and weighed: each
     // weight is the mistake's own).
-    static Mistakes inBounds;
-    static std::vector<const char*> inBoundsLiterals;
-    KeepWithin(mistakes, literals, o.low, o.high, inBounds, inBoundsLiterals);
-    if (seriesEnds) keys.Weigh(inBounds, *seriesEnds, 15);
-    // A list price is the net cost divided, and its keys end in whole tens
-    // of cents more often than its slips do: a slip that ends so is not
-    // drawn less for it.
-    if (endingShares) WeighByEndingShares(inBounds, *endingShares, p.listPrice, 1);
+    Mistakes& inBounds = KeepWithin(slips, o.low, o.high);
+    // By the key profile; then, a list price being the net cost divided,
+    // its keys end in whole tens of cents more often than its slips do: a
+    // slip that ends so is not drawn less for it.
     // The key lies near the bound of the discounts added, so the slips
     // above it crowd beside it and the key would be the lower of the two
     // closest choices: those above are drawn the more often the farther
     // they lie (times 1 + d * d, d the log of the ratio to the key over
     // 0.005), the slips below it being as near as a discount read a point
-    // off.
-    for (Mistake& m : inBounds)
+    // off. One pass, each mistake's cents worked once.
+    const bool keyInTens = RoundHalfAway(std::fabs(p.listPrice) * 100) % 10 == 0;
+    for (Mistake& m : inBounds) {
+        const long long cents = RoundHalfAway(std::fabs(m.value) * 100);
+        if (seriesEnds && m.value > 0) m.weight = keys.Weighed(m.weight, m.value, cents, *seriesEnds, 15);
+        if (endingShares) m.weight *= EndingShareFactor(*endingShares, cents, keyInTens, 1);
         if (m.value > p.listPrice) {
             const double d = std::log(m.value / p.listPrice) / 0.005;
             m.weight *= 1 + d * d;
         }
+    }
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.listPrice, inBounds, o, form);
 }
 

@@ -267,6 +267,38 @@ private slots:
             QCOMPARE(vc.ProblemType, va.ProblemType);
         }
     }
+
+    // The slips a problem can show: those within the bounds to the cent,
+    // each amount once (the first slip that gives it), with their names,
+    // weights and families; a run of slips met again is written anew.
+    void slipsWithinBounds() {
+        struct Kept {
+            std::string name;
+            double value, weight;
+            int family;
+            bool operator==(const Kept&) const = default;
+        };
+        auto keep = [](std::initializer_list<buying::SlipList::Slip> slips) {
+            buying::SlipList list;
+            for (const buying::SlipList::Slip& s : slips) list.emplace_back(s.name, s.value, s.weight).family = s.family;
+            std::vector<Kept> out;
+            for (const Mistake& m : buying::KeepWithin(list, 100, 200))
+                out.push_back({m.name, m.value, m.weight, m.family});
+            return out;
+        };
+        const std::vector<Kept> first = keep({{"a", 99.994, 1, 0},
+                                              {"b", 99.996, 2, 3},
+                                              {"c", 150.5, 1, 0},
+                                              {"d", 150.504, 1, 0},
+                                              {"e", 200.004, 0.5, 1},
+                                              {"f", 200.006, 1, 0}});
+        QVERIFY(first == (std::vector<Kept>{{"b", 99.996, 2, 3}, {"c", 150.5, 1, 0}, {"e", 200.004, 0.5, 1}}));
+        const std::vector<Kept> other = keep({{"c", 120, 1, 0}, {"b", 130, 1, 0}});
+        QVERIFY(other == (std::vector<Kept>{{"c", 120, 1, 0}, {"b", 130, 1, 0}}));
+        const std::vector<Kept> again =
+            keep({{"a", 50, 1, 0}, {"b", 110, 4, 0}, {"c", 111, 1, 2}, {"d", 111.001, 1, 0}, {"e", 190, 1, 0}});
+        QVERIFY(again == (std::vector<Kept>{{"b", 110, 4, 0}, {"c", 111, 1, 2}, {"e", 190, 1, 0}}));
+    }
 };
 
 TESS_TEST_MAIN(TestBuyingInvoices)
