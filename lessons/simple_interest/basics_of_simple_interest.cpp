@@ -1,6 +1,7 @@
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <string>
 #include <string_view>
@@ -280,14 +281,11 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
     // of two: a slip is drawn only where its interest ends as finely as the
     // key's (a student who remembers the cents of earlier keys learns
     // nothing from them).
+    // (The factors of two of the sixteenths, at most four, counted by the
+    // trailing zero bits, which a negative number shares with its size.)
     auto fineness = [](long long num, long long den) {
-        long long sixteenths = num * 16 / (den * 100);
-        int twos = 0;
-        while (twos < 4 && sixteenths % 2 == 0) {
-            sixteenths /= 2;
-            ++twos;
-        }
-        return twos;
+        const auto sixteenths = static_cast<unsigned long long>(num * 16 / (den * 100));
+        return sixteenths == 0 ? 4 : std::min(4, std::countr_zero(sixteenths));
     };
     const int keyFineness = fineness(principal * rate * months, 10000 * 12);
     auto answer = [&](size_t l, size_t t, size_t r) -> long long {
@@ -314,11 +312,20 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
     }
     NamedAmounts& mistakes = monthMistakes_;
     mistakes.clear();
+    // The slips of the time and of the rate this problem has, in order.
+    std::array<size_t, kTimeSlips> timeSlips;
+    std::array<size_t, kRateSlips> rateSlips;
+    size_t timeCount = 0, rateCount = 0;
+    for (size_t t = 0; t < kTimeSlips; ++t)
+        if (times[t].den != 0) timeSlips[timeCount++] = t;
+    for (size_t r = 0; r < kRateSlips; ++r)
+        if (rates[r].den != 0) rateSlips[rateCount++] = r;
     for (size_t l = 0; l < kLoanSlips; ++l) {
         if (loans[l] == 0) continue;
-        for (size_t t = 0; t < kTimeSlips; ++t)
-            for (size_t r = 0; r < kRateSlips; ++r) {
-                if ((l == 0 && t == 0 && r == 0) || times[t].den == 0 || rates[r].den == 0) continue;
+        for (size_t ti = 0; ti < timeCount; ++ti)
+            for (size_t ri = 0; ri < rateCount; ++ri) {
+                const size_t t = timeSlips[ti], r = rateSlips[ri];
+                if (l == 0 && t == 0 && r == 0) continue;
                 // A copying slip goes with one slip of the working, or with
                 // the rate's point moved and a slip of the time (in a
                 // repayment, with a slip of the rate only); the time rounded
@@ -352,11 +359,9 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
         // so written; each a half percent change of the key where nothing
         // else is; at last any rate.
         auto fresh = [&](double x, bool anyShape) {
+            if (!anyShape && CentsShape(x) != CentsShapeOfCents(keyCents)) return std::string();
             std::string text = FormatMoneyCents(x);
-            return (anyShape || CentsShape(x) == CentsShapeOfCents(keyCents)) &&
-                           std::find(shown.begin(), shown.end(), text) == shown.end()
-                       ? text
-                       : std::string();
+            return std::find(shown.begin(), shown.end(), text) == shown.end() ? text : std::string();
         };
         auto atRates = [&](bool fine, bool percents, bool anyShape) {
             for (long long step = 1; step <= 40; ++step) {
