@@ -160,10 +160,12 @@ public:
             // division by 100 gives both the dollar and the cents.)
             const auto above = static_cast<unsigned long long>(cents - kLowCents);
             const unsigned long long dollar = above / 100;
+            // (Both factors read before either is put on, in the same order.)
+            const double byCents = cents_[aboveKey][size_t(above - 100 * dollar)];
             size_t band = bandOfDollar_[size_t(dollar)];
             if (cents >= starts_[band + 1]) ++band;
             if (k.atKey > 0) weight *= SizeWeight(shares_[band], k.atKey);
-            weight *= cents_[aboveKey][size_t(above - 100 * dollar)];
+            weight *= byCents;
         }
         if (std::fabs(value - k.key) < k.near) weight *= k.nearWeight;
         return weight;
