@@ -244,8 +244,8 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
             const double principal = interest / (rates[r] * years[t]);
             const double raw = p == 0 ? principal : p == 1 ? principal + interest : principal - interest;
             if (!(raw > 7999 && raw < 20001)) return;
-            const double x = RoundWhole(raw);
-            if (static_cast<long long>(x) % 500 == 0) m.add(SlipName(t, r, p, s, kTimeNames).c_str(), x);
+            const auto whole = static_cast<long long>(raw + 0.5000001);  // RoundWhole, where it is positive
+            if (whole % 500 == 0) m.add(SlipName(t, r, p, s, kTimeNames).c_str(), double(whole));
         });
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
