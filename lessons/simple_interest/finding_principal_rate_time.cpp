@@ -585,8 +585,12 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     }
     // Whether a distractor shows mistake i's answer: only where it lies
     // that near can it be written alike; two whole numbers that near are
-    // one number. Each other answer is written once, when first asked for.
-    std::array<std::string, std::tuple_size_v<decltype(answers.list)>> shown;
+    // one number. Each other answer is written once, when first asked for
+    // (into room kept from problem to problem: only this problem's answers'
+    // texts are cleared).
+    static thread_local std::array<std::string, std::tuple_size_v<decltype(answers.list)>> shownRoom;
+    std::array<std::string, std::tuple_size_v<decltype(answers.list)>>& shown = shownRoom;
+    for (size_t i = 0; i < count; ++i) shown[i].clear();
     auto shows = [&](size_t i, double x) {
         const double m = values[i];
         if (!(std::fabs(x - m) <= near[i])) return false;
