@@ -1,6 +1,7 @@
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,29 +93,45 @@ void BasicsOfSimpleInterest::DayChoices(Visit& v) {
     const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
     const long long otherYear = SlippedYear(int(year));
     auto at = [&](long long r, long long y, long long days) { return Dollars(InterestCents(principal, r, days, y)); };
-    // The other year's name under each kind of interest, written once.
-    static const std::string exactSlip = YearName(SlippedYear(kExactYearDays)) + " for exact interest",
-                             ordinarySlip = YearName(SlippedYear(kOrdinaryYearDays)) + " for ordinary interest";
-    const std::string& yearName = p.basis == 1 ? exactSlip : ordinarySlip;
-    Mistakes mistakes{{yearName, at(rate, otherYear, time)}};
     // The days counted a month off, either way, alone and with the other
-    // year.
-    static const std::array<std::pair<const char*, long long>, 2> daySlips{
+    // year; the rate's fraction dropped or rounded up, likewise.
+    static constexpr std::array<std::pair<const char*, long long>, 2> daySlips{
         {{"the time read a month short (30 days)", -30}, {"the time read a month long (30 days)", 30}}};
-    for (const auto& [name, days] : daySlips) {
-        mistakes.emplace_back(name, at(rate, year, time + days)).family = 3;
-        mistakes.emplace_back(yearName + ", and " + name, at(rate, otherYear, time + days)).family = 4;
-    }
+    static constexpr std::array<const char*, 2> rateSlips{"the rate's fraction dropped (7.5% taken as 7%)",
+                                                          "the rate rounded up to the next whole percent"};
     const long long whole = rate / 100 * 100;
-    if (rate != whole) {
-        const std::array<std::pair<const char*, long long>, 2> rateSlips{
-            {{"the rate's fraction dropped (7.5% taken as 7%)", whole},
-             {"the rate rounded up to the next whole percent", whole + 100}}};
-        for (const auto& [name, r] : rateSlips) {
-            mistakes.emplace_back(name, at(r, year, time)).family = 1;
-            mistakes.emplace_back(yearName + ", and " + name, at(r, otherYear, time)).family = 2;
+    const bool fraction = rate != whole;
+    // The list for each kind of interest, with the rate's slips or
+    // without: its names are written once (the other year's name under
+    // that kind of interest, alone and before each slip), and only the
+    // amounts are written again.
+    static thread_local std::array<Mistakes, 4> lists;
+    Mistakes& mistakes = lists[size_t((p.basis == 1 ? 0 : 2) + (fraction ? 1 : 0))];
+    if (mistakes.empty()) {
+        const std::string yearName =
+            YearName(SlippedYear(int(year))) + (p.basis == 1 ? " for exact interest" : " for ordinary interest");
+        mistakes.emplace_back(yearName, 0.0);
+        for (const auto& [name, days] : daySlips) {
+            mistakes.emplace_back(name, 0.0).family = 3;
+            mistakes.emplace_back(yearName + ", and " + name, 0.0).family = 4;
         }
+        if (fraction)
+            for (const char* name : rateSlips) {
+                mistakes.emplace_back(name, 0.0).family = 1;
+                mistakes.emplace_back(yearName + ", and " + name, 0.0).family = 2;
+            }
     }
+    mistakes[0].value = at(rate, otherYear, time);
+    for (size_t i = 0; i < daySlips.size(); ++i) {
+        mistakes[1 + 2 * i].value = at(rate, year, time + daySlips[i].second);
+        mistakes[2 + 2 * i].value = at(rate, otherYear, time + daySlips[i].second);
+    }
+    if (fraction)
+        for (size_t i = 0; i < rateSlips.size(); ++i) {
+            const long long r = whole + 100 * static_cast<long long>(i);
+            mistakes[5 + 2 * i].value = at(r, year, time);
+            mistakes[6 + 2 * i].value = at(r, otherYear, time);
+        }
     const double key = at(rate, year, time);
     MistakeOptions o;
     // No choice so far from the key that its size gives it away.
@@ -264,14 +281,11 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
     // of two: a slip is drawn only where its interest ends as finely as the
     // key's (a student who remembers the cents of earlier keys learns
     // nothing from them).
+    // (The factors of two of the sixteenths, at most four, counted by the
+    // trailing zero bits, which a negative number shares with its size.)
     auto fineness = [](long long num, long long den) {
-        long long sixteenths = num * 16 / (den * 100);
-        int twos = 0;
-        while (twos < 4 && sixteenths % 2 == 0) {
-            sixteenths /= 2;
-            ++twos;
-        }
-        return twos;
+        const auto sixteenths = static_cast<unsigned long long>(num * 16 / (den * 100));
+        return sixteenths == 0 ? 4 : std::min(4, std::countr_zero(sixteenths));
     };
     const int keyFineness = fineness(principal * rate * months, 10000 * 12);
     auto answer = [&](size_t l, size_t t, size_t r) -> long long {
@@ -298,11 +312,20 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
     }
     NamedAmounts& mistakes = monthMistakes_;
     mistakes.clear();
+    // The slips of the time and of the rate this problem has, in order.
+    std::array<size_t, kTimeSlips> timeSlips;
+    std::array<size_t, kRateSlips> rateSlips;
+    size_t timeCount = 0, rateCount = 0;
+    for (size_t t = 0; t < kTimeSlips; ++t)
+        if (times[t].den != 0) timeSlips[timeCount++] = t;
+    for (size_t r = 0; r < kRateSlips; ++r)
+        if (rates[r].den != 0) rateSlips[rateCount++] = r;
     for (size_t l = 0; l < kLoanSlips; ++l) {
         if (loans[l] == 0) continue;
-        for (size_t t = 0; t < kTimeSlips; ++t)
-            for (size_t r = 0; r < kRateSlips; ++r) {
-                if ((l == 0 && t == 0 && r == 0) || times[t].den == 0 || rates[r].den == 0) continue;
+        for (size_t ti = 0; ti < timeCount; ++ti)
+            for (size_t ri = 0; ri < rateCount; ++ri) {
+                const size_t t = timeSlips[ti], r = rateSlips[ri];
+                if (l == 0 && t == 0 && r == 0) continue;
                 // A copying slip goes with one slip of the working, or with
                 // the rate's point moved and a slip of the time (in a
                 // repayment, with a slip of the rate only); the time rounded
@@ -336,11 +359,9 @@ void BasicsOfSimpleInterest::MonthChoices(Visit& v) {
         // so written; each a half percent change of the key where nothing
         // else is; at last any rate.
         auto fresh = [&](double x, bool anyShape) {
+            if (!anyShape && CentsShape(x) != CentsShapeOfCents(keyCents)) return std::string();
             std::string text = FormatMoneyCents(x);
-            return (anyShape || CentsShape(x) == CentsShapeOfCents(keyCents)) &&
-                           std::find(shown.begin(), shown.end(), text) == shown.end()
-                       ? text
-                       : std::string();
+            return std::find(shown.begin(), shown.end(), text) == shown.end() ? text : std::string();
         };
         auto atRates = [&](bool fine, bool percents, bool anyShape) {
             for (long long step = 1; step <= 40; ++step) {

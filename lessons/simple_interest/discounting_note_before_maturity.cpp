@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <span>
 #include <vector>
 
 #include "engine/text/grid.h"
@@ -161,10 +160,12 @@ public:
             // division by 100 gives both the dollar and the cents.)
             const auto above = static_cast<unsigned long long>(cents - kLowCents);
             const unsigned long long dollar = above / 100;
+            // (Both factors read before either is put on, in the same order.)
+            const double byCents = cents_[aboveKey][size_t(above - 100 * dollar)];
             size_t band = bandOfDollar_[size_t(dollar)];
             if (cents >= starts_[band + 1]) ++band;
             if (k.atKey > 0) weight *= SizeWeight(shares_[band], k.atKey);
-            weight *= cents_[aboveKey][size_t(above - 100 * dollar)];
+            weight *= byCents;
         }
         if (std::fabs(value - k.key) < k.near) weight *= k.nearWeight;
         return weight;
@@ -194,11 +195,92 @@ Mistakes DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p) {
 }
 
 namespace {
+// The discount period as a student counts it: num/den years. Slips that
+// count it both longer and shorter than the months left, so that with the
+// slips in the amount or the rate they fall on either side of the
+// proceeds. The two of a pair (a day more and a day fewer) are one family.
+// The first is the months left over 12, worked right.
+enum TimeSlip {
+    RightTime,
+    Days360,
+    Days365,
+    DayMore360,
+    DayFewer360,
+    DayMore365,
+    DayFewer365,
+    FromNoteDate,
+    MonthMore,
+    MonthFewer,
+    WholeTerm,
+    Times
+};
+constexpr const char* kTimeNames[Times] = {
+    "",
+    "the discount period in days over a 360-day year",
+    "the discount period in days over a 365-day year",
+    "the days counted with the first day too, over a 360-day year",
+    "the days counted without the last day, over a 360-day year",
+    "the days counted with the first day too, over a 365-day year",
+    "the days counted without the last day, over a 365-day year",
+    "the discount period counted from the note's date",
+    "a month more in the discount period",
+    "a month fewer in the discount period",
+    "the discount for the note's whole term",
+};
+constexpr int kTimePairs[Times] = {0, 0, 0, 1, 1, 2, 2, 0, 3, 3, 0};  // 0: none
+constexpr long long kTimeYears[Times] = {
+    12, kOrdinaryYearDays, kExactYearDays, kOrdinaryYearDays, kOrdinaryYearDays, kExactYearDays, kExactYearDays,
+    12, 12,                12,             12};
+
+// The amount discounted, the rate and what is left: the right working and
+// the slips made in them.
+enum Slip { None, OnFace, NoteRate, NoInterest, FaceLess, InterestAtDiscount, RatesSwapped, Slips };
+constexpr const char* kSlipNames[Slips] = {
+    "",
+    "the discount taken on the face value",
+    "the note's rate taken as the discount rate",
+    "the interest left out",
+    "the face value less the discount",
+    "the note's interest at the discount rate",
+    "the note's rate and the discount rate swapped",
+};
+
+// Every note lists its mistakes in one order: each slip in the period
+// alone, then each slip in the amount or the rate alone and with each slip
+// in the period made on top of it (weighed less: two slips at once), then
+// three slips of the working's steps. Their names, weights and families
+// are the same for every note, made once.
+constexpr size_t kListed = (Times - 1) + (Slips - 1) * Times + 3;
+struct ListedSlip {
+    std::string name;
+    double weight;
+    int family;
+};
+const std::array<ListedSlip, kListed>& ListedSlips() {
+    static const std::array<ListedSlip, kListed> slips = [] {
+        std::array<ListedSlip, kListed> out;
+        size_t at = 0;
+        for (int t = RightTime + 1; t < Times; ++t) out[at++] = {kTimeNames[t], 1.0, kTimePairs[t]};
+        for (int slip = None + 1; slip < Slips; ++slip) {
+            out[at++] = {kSlipNames[slip], slip == NoInterest ? 0.3 : 1.0, 0};
+            for (int t = RightTime + 1; t < Times; ++t)
+                out[at++] = {std::string(kSlipNames[slip]) + ", and " + kTimeNames[t], 0.5,
+                             kTimePairs[t] != 0 ? slip * 4 + kTimePairs[t] : 0};
+        }
+        out[at++] = {"the discount added instead of subtracted", 1, 0};
+        out[at++] = {"the months of the discount period as days", 1, 0};
+        out[at++] = {"the interest for the discount period only", 1, 0};
+        return out;
+    }();
+    return slips;
+}
+
 // The note's mistakes into `mistakes` (see MistakesOf), each weighed as it
 // is listed: `weigh(value, cents, weight)` gives the weight of a mistake of
 // `weight` whose proceeds are `value`, `cents` of it (below 0: none). (Kept
 // apart from its callers: a list kept per thread is then reached once, not
-// looked up again at each mistake.)
+// looked up again at each mistake.) The answers are worked first, in whole
+// cents, then written into the list in one pass.
 template <class Weigh>
 [[gnu::noipa]] void ListMistakes(const DiscountingNoteBeforeMaturity::Problem& p, Mistakes& mistakes,
                                  const Weigh& weigh) {
@@ -225,41 +307,9 @@ template <class Weigh>
     static constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     const int days = kDaysBefore[p.noteMonth + p.term] - kDaysBefore[p.discountMonth];
     const int k = p.period, d = p.discountRate;
-
-    // The discount period as a student counts it: num/den years. Slips
-    // that count it both longer and shorter than the months left, so that
-    // with the slips below they fall on either side of the proceeds. The
-    // two of a pair (a day more and a day fewer) are one family.
-    struct Time {
-        const char* name;  // "": the months left over 12 (the first only)
-        long long num, den;
-        int pair;  // 0: none
-    };
-    const Time times[] = {
-        {"", k, 12, 0},
-        {"the discount period in days over a 360-day year", days, kOrdinaryYearDays, 0},
-        {"the discount period in days over a 365-day year", days, kExactYearDays, 0},
-        {"the days counted with the first day too, over a 360-day year", days + 1, kOrdinaryYearDays, 1},
-        {"the days counted without the last day, over a 360-day year", days - 1, kOrdinaryYearDays, 1},
-        {"the days counted with the first day too, over a 365-day year", days + 1, kExactYearDays, 2},
-        {"the days counted without the last day, over a 365-day year", days - 1, kExactYearDays, 2},
-        {"the discount period counted from the note's date", p.term - k, 12, 0},
-        {"a month more in the discount period", k + 1, 12, 3},
-        {"a month fewer in the discount period", k - 1, 12, 3},
-        {"the discount for the note's whole term", p.term, 12, 0},
-    };
-    // The amount discounted, the rate and what is left: the right working
-    // and the slips made in them.
-    enum Slip { None, OnFace, NoteRate, NoInterest, FaceLess, InterestAtDiscount, RatesSwapped, Slips };
-    static constexpr const char* kSlipNames[Slips] = {
-        "",
-        "the discount taken on the face value",
-        "the note's rate taken as the discount rate",
-        "the interest left out",
-        "the face value less the discount",
-        "the note's interest at the discount rate",
-        "the note's rate and the discount rate swapped",
-    };
+    // The numerator of each count of the period (over kTimeYears).
+    const std::array<long long, Times> times = {k,        days,         days,         days + 1, days - 1, days + 1,
+                                                days - 1, p.term - k, k + 1,        k - 1,    p.term};
     // The maturity value with the note's interest worked at the discount
     // rate (the same for every period).
     const long long maturityAtDiscount = face + discount(face, d, p.term, 12);
@@ -279,44 +329,39 @@ template <class Weigh>
         {maturityAtDiscount, maturityAtDiscount, d},
         {maturityAtDiscount, maturityAtDiscount, p.rate},
     }};
-    auto proceeds = [&](int slip, const Time& t) -> long long {
-        if (t.num <= 0) return kNone;
+    auto proceeds = [&](int slip, int t) -> long long {
+        const long long num = times[size_t(t)];
+        if (num <= 0) return kNone;
         const Working& w = working[size_t(slip)];
-        return w.base - discount(w.amount, w.rate, t.num, t.den);
+        return w.base - discount(w.amount, w.rate, num, kTimeYears[t]);
     };
-    // Every note lists its mistakes in one order: a list kept from note to
-    // note keeps its names, and only the values are written again.
+    std::array<long long, kListed> cents;
     size_t at = 0;
-    auto put = [&](auto&& name, long long cents, double weight, int family) {
-        const double value = cents == kNone ? 0.0 : Dollars(cents);
-        if (at == mistakes.size()) mistakes.emplace_back(name(), value, weight);
-        Mistake& m = mistakes[at++];
+    for (int t = RightTime + 1; t < Times; ++t) cents[at++] = proceeds(None, t);
+    for (int slip = None + 1; slip < Slips; ++slip)
+        for (int t = RightTime; t < Times; ++t) cents[at++] = proceeds(slip, t);
+    cents[at++] = maturity + discount(maturity, d, k, 12);
+    cents[at++] = maturity - discount(maturity, d, k, kOrdinaryYearDays);
+    const long long shortMaturity = face + discount(face, p.rate, k, 12);
+    cents[at++] = shortMaturity - discount(shortMaturity, d, k, 12);
+
+    // A list kept from note to note keeps its names: only the values and
+    // weights are written again.
+    const std::array<ListedSlip, kListed>& slips = ListedSlips();
+    if (mistakes.size() != kListed) {
+        mistakes.clear();
+        mistakes.reserve(kListed);
+        for (const ListedSlip& s : slips) mistakes.emplace_back(s.name, 0.0);
+    }
+    for (size_t i = 0; i < kListed; ++i) {
+        const long long c = cents[i];
+        const double value = c == kNone ? 0.0 : Dollars(c);
+        Mistake& m = mistakes[i];
         m.value = value;
         m.text.clear();
-        m.weight = weigh(value, cents, weight);
-        m.family = family;
-    };
-    // Each slip in the period alone, then each slip in the amount or the
-    // rate alone and with each slip in the period made on top of it
-    // (weighed less: two slips at once). (The first of `times` is the
-    // period worked right.)
-    const std::span<const Time> timeSlips(times + 1, std::size(times) - 1);
-    for (const Time& t : timeSlips) put([&] { return std::string(t.name); }, proceeds(None, t), 1.0, t.pair);
-    for (int slip = None + 1; slip < Slips; ++slip) {
-        put([&] { return std::string(kSlipNames[slip]); }, proceeds(slip, times[0]), slip == NoInterest ? 0.3 : 1.0,
-            0);
-        for (const Time& t : timeSlips)
-            put([&] { return std::string(kSlipNames[slip]) + ", and " + t.name; }, proceeds(slip, t), 0.5,
-                t.pair != 0 ? slip * 4 + t.pair : 0);
+        m.weight = weigh(value, c, slips[i].weight);
+        m.family = slips[i].family;
     }
-    put([] { return std::string("the discount added instead of subtracted"); },
-        maturity + discount(maturity, d, k, 12), 1, 0);
-    put([] { return std::string("the months of the discount period as days"); },
-        maturity - discount(maturity, d, k, kOrdinaryYearDays), 1, 0);
-    const long long shortMaturity = face + discount(face, p.rate, k, 12);
-    put([] { return std::string("the interest for the discount period only"); },
-        shortMaturity - discount(shortMaturity, d, k, 12), 1, 0);
-    mistakes.resize(at, Mistake("", 0));
 }
 }  // namespace
 

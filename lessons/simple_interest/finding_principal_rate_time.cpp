@@ -224,10 +224,14 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
             if (rates[r] > 0) rateSlips |= 1u << (r - 2);
     }
     const auto& order = SlipOrder(rateSlips, problemType != 1);
+    // The interest's and the principal's slips that leave an amount above
+    // zero to work with, read once.
+    const bool interestKept[kInterestSlips] = {true, interests[1] > 0, interests[2] > 0, interests[3] > 0};
+    const bool principalKept[kPrincipalSlips] = {true, true, true, copiedPrincipals[0] > 0, copiedPrincipals[1] > 0,
+                                                 copiedPrincipals[2] > 0};
     auto each = [&](auto&& add) {
         for (const SlipPlaces& x : order)
-            if ((x.interest == 0 || interests[x.interest] > 0) && (x.principal < 3 || principalOf(x.principal, 0) > 0))
-                add(x.time, x.rate, x.principal, x.interest);
+            if (interestKept[x.interest] && principalKept[x.principal]) add(x.time, x.rate, x.principal, x.interest);
     };
     // Only answers of the kind the type's keys are can be a choice: a
     // principal in whole $500s from $8,000 to $20,000, a rate in quarter
@@ -240,8 +244,8 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
             const double principal = interest / (rates[r] * years[t]);
             const double raw = p == 0 ? principal : p == 1 ? principal + interest : principal - interest;
             if (!(raw > 7999 && raw < 20001)) return;
-            const double x = RoundWhole(raw);
-            if (static_cast<long long>(x) % 500 == 0) m.add(SlipName(t, r, p, s, kTimeNames).c_str(), x);
+            const auto whole = static_cast<long long>(raw + 0.5000001);  // RoundWhole, where it is positive
+            if (whole % 500 == 0) m.add(SlipName(t, r, p, s, kTimeNames).c_str(), double(whole));
         });
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
@@ -256,11 +260,21 @@ FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::Mistake
         // only the months past it, where the time is a year or more).
         each([&](int t, int r, int p, int s) {
             const double y = interests[s] / (principalOf(p, interests[s]) * rates[r]);
-            const double whole = std::floor(y + 1e-9);
-            if (t == 4 && whole < 1) return;
-            const double raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : t == 3 ? y : 12 * (y - whole);
-            // Only a whole number of months can be one.
-            if (!(std::fabs(raw - std::round(raw)) < 0.006)) return;
+            double raw;
+            if (t == 4) {
+                const double whole = std::floor(y + 1e-9);
+                if (whole < 1) return;
+                raw = 12 * (y - whole);
+            } else {
+                raw = t == 0 ? 12 * y : t == 1 ? 10 * y : t == 2 ? 12 / y : y;
+            }
+            // Only a whole number of months from 6 to 18 can be one (to
+            // the cent: nothing outside 5.99 to 18.01 rounds to one). The
+            // whole number nearest a value in that range is its half added
+            // and cut (where that lands on the next one instead, the value
+            // is half a month from both: no whole number either way).
+            if (!(raw > 5.99 && raw < 18.01)) return;
+            if (!(std::fabs(raw - double(static_cast<int>(raw + 0.5))) < 0.006)) return;
             const double x = RoundCents(raw);
             if (x == 6 || x == 9 || x == 15 || x == 18) m.add(SlipName(t, r, p, s, kYearNames).c_str(), x);
         });
@@ -477,10 +491,33 @@ Shares PrincipalDrawShares(const Shares& keys) {
 }
 
 // A type's answer as the choices write it.
-std::string AnswerText(int problemType, double x) {
+std::string WrittenAnswer(int problemType, double x) {
     if (problemType == 1) return FormatMoney(x);
     if (problemType == 2) return PercentText(x);
     return NumberText(x) + " months";
+}
+
+// WrittenAnswer, where the value is one the answers keep to (a whole
+// $500 from $8,000 to $20,000, a quarter percent to 20%, a whole number of
+// months to 24) read from the texts of those values, written once.
+std::string AnswerText(int problemType, double x) {
+    constexpr int kPlaces[4] = {0, 25, 81, 25};
+    static const std::array<std::vector<std::string>, 4> texts = [&kPlaces] {
+        std::array<std::vector<std::string>, 4> out;
+        for (int type = 1; type <= 3; ++type)
+            for (int k = 0; k < kPlaces[type]; ++k)
+                out[size_t(type)].push_back(WrittenAnswer(type, type == 1 ? 8000 + 500.0 * k : type == 2 ? k / 4.0 : k));
+        return out;
+    }();
+    if (problemType >= 1 && problemType <= 3) {
+        const double place = problemType == 1 ? (x - 8000) / 500 : problemType == 2 ? 4 * x : x;
+        if (place >= 0 && place < kPlaces[problemType]) {
+            const int k = int(place);
+            const double value = problemType == 1 ? 8000 + 500.0 * k : problemType == 2 ? k / 4.0 : k;
+            if (value == x) return texts[size_t(problemType)][size_t(k)];
+        }
+    }
+    return WrittenAnswer(problemType, x);
 }
 
 // The three distractors of a set of choices, as values.
@@ -548,8 +585,12 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     }
     // Whether a distractor shows mistake i's answer: only where it lies
     // that near can it be written alike; two whole numbers that near are
-    // one number. Each other answer is written once, when first asked for.
-    std::array<std::string, std::tuple_size_v<decltype(answers.list)>> shown;
+    // one number. Each other answer is written once, when first asked for
+    // (into room kept from problem to problem: only this problem's answers'
+    // texts are cleared).
+    static thread_local std::array<std::string, std::tuple_size_v<decltype(answers.list)>> shownRoom;
+    std::array<std::string, std::tuple_size_v<decltype(answers.list)>>& shown = shownRoom;
+    for (size_t i = 0; i < count; ++i) shown[i].clear();
     auto shows = [&](size_t i, double x) {
         const double m = values[i];
         if (!(std::fabs(x - m) <= near[i])) return false;

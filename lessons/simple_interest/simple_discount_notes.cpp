@@ -342,7 +342,10 @@ const std::array<RateSlip, kRateSlips>& RateSlips() {
 }
 }  // namespace
 
-void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
+namespace {
+// EffectiveRateMistakes into m; where `namesKept`, m holds this unit's
+// list as written for an earlier note, its names left as they are.
+void FillRateMistakes(const SimpleDiscountNotes::Problem& q, Mistakes& m, bool namesKept) {
     const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
     const bool months = q.timeUnit == 1;
     const long long face = CentsIn(q.faceValue);
@@ -394,23 +397,28 @@ void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) {
                                                 rateOf({count, kLeapYearDays}, right),
                                                 rateOf(longer, longer, 1, false, 1)};
     // The list's room and names kept from the last note where they fit.
+    const std::array<RateSlip, kRateSlips>& slips = RateSlips();
     size_t at = 0;
     for (size_t i = 0; i < kRateSlips; ++i) {
-        const RateSlip& s = RateSlips()[i];
+        const RateSlip& s = slips[i];
         const std::string& name = months ? s.months : s.days;
         if (name.empty()) continue;
         if (at == m.size()) {
             m.emplace_back(name, values[i], s.weight);
         } else {
-            m[at].name = name;
-            m[at].value = values[i];
-            m[at].text.clear();
-            m[at].weight = s.weight;
+            Mistake& each = m[at];
+            if (!namesKept) each.name = name;
+            each.value = values[i];
+            each.text.clear();
+            each.weight = s.weight;
         }
         m[at++].family = s.family;
     }
     m.erase(m.begin() + std::ptrdiff_t(at), m.end());
 }
+}  // namespace
+
+void SimpleDiscountNotes::EffectiveRateMistakes(const Problem& q, Mistakes& m) { FillRateMistakes(q, m, false); }
 
 MistakeOptions SimpleDiscountNotes::EffectiveRateOptions(const Problem& q) {
     const int form = CentsShape(q.effectiveRate);
@@ -730,19 +738,31 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     // or taken in the wrong unit or year, the discount rate read a point
     // high, the discount taken off twice, the rate worked on the face
     // value.
-    static thread_local Mistakes mistakes;
-    EffectiveRateMistakes(p, mistakes);
+    // (A list for notes of months and one for notes of days, each written
+    // in full once and never shortened: its names are the same for every
+    // note of its unit, and only the values and weights are written again,
+    // where this note's are asked for.)
+    static thread_local std::array<Mistakes, 2> lists;
+    Mistakes& mistakes = lists[p.timeUnit == 1 ? 0 : 1];
+    bool written = false;
+    auto write = [&] {
+        if (!written) FillRateMistakes(p, mistakes, !mistakes.empty());
+        written = true;
+    };
+    if (mistakes.empty()) write();
     TellListedMistakes(mistakes);
     // The key's rank first, each alike; then one of the sets of this
     // note's slips that give it, as RateSetFit weighs them.
     const int rank = std::min(3, int(NextRandom() * 4));
     // A note (its time, discount rate and face value) gives the same sets
     // each time it is drawn: each set's slips, by their place in the
-    // note's list, and its weight, worked the first time a rank asks.
+    // note's list, and its weight, worked the first time a rank asks; and
+    // the rates of its slips, kept then.
     struct NoteSets {
         std::array<std::vector<std::array<size_t, 3>>, 4> taken;
         std::array<std::vector<double>, 4> weights;
         std::array<bool, 4> worked{};
+        std::vector<double> values;
     };
     static thread_local std::unordered_map<long long, NoteSets> notes;
     const long long note =
@@ -751,6 +771,9 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     NoteSets& known = notes[note];
     const size_t r = size_t(rank);
     if (!known.worked[r]) {
+        write();
+        if (known.values.empty())
+            for (const Mistake& m : mistakes) known.values.push_back(m.value);
         static thread_local RateSides sides;
         RateCandidates(p, mistakes, EffectiveRateOptions(p), sides);
         const RateSetFactors& fit = RateSetFit();
@@ -767,15 +790,19 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
         for (std::string& name : v.ChoiceMistakes) name.clear();
         v.Choices[1] = PercentText(p.effectiveRate);
         for (size_t k = 0; k < 3; ++k) {
-            v.Choices[k + 2] = PercentText(mistakes[taken[k]].value);
+            v.Choices[k + 2] = PercentText(known.values[taken[k]]);
             v.ChoiceMistakes[k + 2] = mistakes[taken[k]].name;
         }
         return;
     }
+    write();
     // Where the slips leave a side short for that rank (written like the
     // key, within the bounds and the band), what it lacks is spread there.
+    // (Those written otherwise are given no weight, which leaves them
+    // out of the draw as dropping them would: the list keeps its length.)
     const int form = CentsShape(p.effectiveRate);
-    std::erase_if(mistakes, [form](const Mistake& m) { return CentsShape(m.value) != form; });
+    for (Mistake& m : mistakes)
+        if (CentsShape(m.value) != form) m.weight = 0;
     MistakeOptions o = EffectiveRateOptions(p);
     o.rankWeights = {0, 0, 0, 0};
     o.rankWeights[size_t(rank)] = 1;
