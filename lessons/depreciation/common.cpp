@@ -920,6 +920,18 @@ void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key, int rank)
     }
 }
 
+void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key, int rank, double towardTypical) const {
+    const double wholeKey = RoundWhole(key);
+    const auto& factor = factor_[ranks_ == 1 ? 0 : size_t(std::clamp(rank, 0, 3))];
+    const bool toward = typical_ > 0 && key > 0;
+    const double off = toward ? OffTypical(key) : 0;
+    for (NamedAmount& m : mistakes) {
+        const double rounded = RoundWhole(m.value);
+        if (std::isfinite(rounded) && rounded > 0) m.weight *= factor[size_t(rounded > wholeKey)][EndingOf(rounded)];
+        if (toward && rounded > 0 && OffTypical(rounded) < off) m.weight *= towardTypical;
+    }
+}
+
 void EndingWeights::WeighTowardTypical(std::span<NamedAmount> mistakes, double key, double factor) const {
     if (!(typical_ > 0 && key > 0)) return;
     const double off = OffTypical(key);

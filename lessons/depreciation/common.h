@@ -509,6 +509,9 @@ public:
     // A problem's mistakes weighed by the factors (beside `key`; by
     // key rank, at `rank`, the number of choices below the key).
     void Weigh(std::span<NamedAmount> mistakes, double key, int rank = 0) const;
+    // Weigh, then WeighTowardTypical with `towardTypical`, in one pass:
+    // each mistake's weight multiplied as the two multiply it in turn.
+    void Weigh(std::span<NamedAmount> mistakes, double key, int rank, double towardTypical) const;
     // The type's typical key: the middle one, each as often as asked.
     double Typical() const { return typical_; }
     // A problem's mistakes that lie nearer (by ratio) to the typical key
