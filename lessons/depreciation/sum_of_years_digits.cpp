@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <utility>
@@ -293,10 +295,19 @@ class SizeWeights {
     static constexpr size_t kSizes = 320;
 
 public:
-    // The size of a whole amount: the power of 1.05 at or below it.
+    // The size of an amount: the power of 1.05 at or below it. A whole
+    // amount's is looked up: the sizes of whole amounts never fall as they
+    // rise (neighbours lie far more than a rounding of the log apart), so
+    // it is the last size whose least whole amount is not above it; the
+    // size where its slice of an octave starts (its power of two and the
+    // top seven bits of its mantissa) is at most one below it, but for the
+    // smallest amounts.
     static size_t SizeOf(double amount) {
-        static const double kStep = std::log(1.05);
-        return amount < 1 ? 0 : std::min(kSizes - 1, size_t(std::log(amount) / kStep));
+        if (!(amount >= 1 && amount < kSlicedTo) || !IsWholeNumber(amount)) return SizeByLog(amount);
+        const Lookup& l = Sizes();
+        size_t size = l.atSlice[size_t((std::bit_cast<std::uint64_t>(amount) >> 45) - (std::uint64_t(1023) << 7))];
+        while (size + 1 < kSizes && l.first[size + 1] <= amount) ++size;
+        return size;
     }
     // One problem: its key and mistakes, those within [low, high] (to the
     // dollar) taken, `share` how often asked.
@@ -331,6 +342,44 @@ public:
     }
 
 private:
+    // Whole amounts looked up below 2^23, past the last size; in slices of
+    // an octave's 128th.
+    static constexpr int kOctaves = 23, kSlicesPerOctave = 128;
+    static constexpr double kSlicedTo = double(1 << kOctaves);
+    static size_t SizeByLog(double amount) {
+        static const double kStep = std::log(1.05);
+        return amount < 1 ? 0 : std::min(kSizes - 1, size_t(std::log(amount) / kStep));
+    }
+    struct Lookup {
+        // The least whole amount of each size (1 for size 0; a size no
+        // whole amount has, that of the next), and the size of the first
+        // whole amount of each slice.
+        std::array<double, kSizes> first{};
+        std::array<std::uint16_t, kOctaves * kSlicesPerOctave> atSlice{};
+    };
+    // Worked once by the log itself: each size's least amount found near
+    // the power of 1.05, then moved to where the size starts.
+    static const Lookup& Sizes() {
+        static const Lookup lookup = [] {
+            Lookup l;
+            l.first[0] = 1;
+            for (size_t i = 1; i < kSizes; ++i) {
+                double a = std::max(2.0, std::ceil(std::pow(1.05, double(i))));
+                while (a > 2 && SizeByLog(a - 1) >= i) a -= 1;
+                while (SizeByLog(a) < i) a += 1;
+                l.first[i] = a;
+            }
+            size_t size = 0;
+            for (size_t s = 0; s < l.atSlice.size(); ++s) {
+                const double start = std::ceil(std::ldexp(1 + double(s % kSlicesPerOctave) / kSlicesPerOctave,
+                                                          int(s / kSlicesPerOctave)));
+                while (size + 1 < kSizes && l.first[size + 1] <= start) ++size;
+                l.atSlice[s] = std::uint16_t(size);
+            }
+            return l;
+        }();
+        return lookup;
+    }
     std::array<double, kSizes> keys_{}, slips_{}, factor_{};
 };
 
