@@ -369,16 +369,21 @@ const YearKeys& YearKeyShares() {
             const double D = cost - salvage;
             // The rate mistakes that can be shown whatever the year's units
             // (whole thousands): those whose amount is not the key's and is
-            // above nothing, with their side of the key.
+            // above nothing, with the endings of their side of the key. (A
+            // rate per thousand, the thousands and their product are whole
+            // numbers far below 2^32, and so is the depreciable amount: the
+            // product and its last two digits are worked in whole numbers.)
             struct Rate {
-                double perThousand;
-                size_t above;
+                std::uint32_t perThousand;
+                double* side;
             };
             std::array<Rate, kRateMistakes> shownRates;
             size_t rateCount = 0;
             for (const double perThousand : rates.mistakes)
                 if (perThousand != rates.key && perThousand >= 1)
-                    shownRates[rateCount++] = {perThousand, perThousand > rates.key ? 1u : 0u};
+                    shownRates[rateCount++] = {std::uint32_t(perThousand),
+                                               e.mistake[perThousand > rates.key ? 1 : 0].data()};
+            const std::uint32_t wholeD = std::uint32_t(D);
             for (int f = 7; f <= 13; ++f) {
                 const double u1 = YearUnits(f, life), thousands = RoundWhole(u1 / 1000);
                 const double key = rates.key * thousands;
@@ -389,9 +394,10 @@ const YearKeys& YearKeyShares() {
                 // (ForEachYearMistake's).
                 std::array<double*, kYearMistakes> cells;
                 size_t n = 0;
+                const std::uint32_t t = std::uint32_t(thousands);
                 for (size_t r = 0; r < rateCount; ++r) {
-                    const double x = shownRates[r].perThousand * thousands;
-                    if (x <= D) cells[n++] = &e.mistake[shownRates[r].above][static_cast<std::uint32_t>(x) % 100];
+                    const std::uint32_t x = shownRates[r].perThousand * t;
+                    if (x <= wholeD) cells[n++] = shownRates[r].side + x % 100;
                 }
                 ForEachOtherYearMistake(rates, cost, salvage, life, u1, [&](double x) {
                     if (x != key && x >= 1 && x <= D)
@@ -1467,11 +1473,13 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // The mistakes drawn, in the order of the list.
     const auto& names = YearMistakeNames();
     DrawnMistakes<kYearMistakes> mistakes;
-    // The amounts drawn, side by side for the check of each new one, and
-    // which last six bits of theirs occur: most new amounts need no search.
-    std::array<double, kYearMistakes> taken;
-    std::uint64_t endings = 0;
-    size_t n = 0;
+    // The amounts drawn, for the check of each new one: an open-addressed
+    // table with room for every mistake (0 an empty slot, an amount drawn
+    // is at least 1), each amount first looked for in the slot of the top
+    // six bits of it times a large odd number.
+    std::array<double, 64> taken;
+    taken.fill(0);
+    static_assert(kYearMistakes < 64);
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
     static const KeyNearWeights nearWeight(YearKeyShares().bins);
@@ -1479,8 +1487,9 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     for (size_t i = 0; i < kYearMistakes; ++i) {
         const double x = amounts[i];
         if (x == key || x == unrounded || x < 1 || x > D) continue;
-        const std::uint64_t bit = std::uint64_t(1) << ((long long)x & 63);
-        if ((endings & bit) != 0 && std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n) continue;
+        size_t slot = size_t((std::uint64_t((long long)x) * 0x9E3779B97F4A7C15u) >> 58);
+        while (taken[slot] != 0 && taken[slot] != x) slot = (slot + 1) & 63;
+        if (taken[slot] == x) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, hardly ever where it is a whole or half percent change of
@@ -1493,10 +1502,8 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey)) w *= 0.001;
         w *= endingWeights[x > key ? 1 : 0][size_t(x) % 100];
         if (w > 0) {
-            endings |= bit;
-            taken[n] = x;
+            taken[slot] = x;
             mistakes.put({names[i], x, w, YearMistakeFamily(i)});
-            ++n;
         }
     }
     MistakeOptions o;
