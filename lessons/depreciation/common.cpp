@@ -345,15 +345,21 @@ long long KeyEndingDraws::Draw(size_t group) const {
         .first;
 }
 
-void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high, std::span<const double> avoid) {
+void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high, std::span<const double> avoid,
+                        const std::array<double, 4>* amounts) {
     // A set with no spread choice is left as it stands (most sets: read no
     // text of theirs).
     bool spread = false;
     for (size_t c = 2; c <= 4; ++c) spread = spread || v.ChoiceMistakes[c] == kSpreadChoice;
     if (!spread) return;
     // The amounts shown, kept as choices are replaced.
+    // (An amount given whole is what its text shows: a whole amount is
+    // written exactly.)
     std::array<double, 5> shown{};
-    for (size_t c = 1; c <= 4; ++c) shown[c] = AmountShown(v.Choices[c]);
+    for (size_t c = 1; c <= 4; ++c) {
+        const double given = amounts ? (*amounts)[c - 1] : 0;
+        shown[c] = given >= 1 && given < 1e12 && IsWholeNumber(given) ? given : AmountShown(v.Choices[c]);
+    }
     const long long keyEnds = (long long)shown[1] % 100;
     for (size_t c = 2; c <= 4; ++c) {
         if (v.ChoiceMistakes[c] != kSpreadChoice) continue;
@@ -374,8 +380,9 @@ void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double
         bool taken = std::find(avoid.begin(), avoid.end(), best) != avoid.end();
         for (size_t o = 1; o <= 4 && !taken; ++o) taken = o != c && shown[o] == best;
         if (!taken) {
+            // (A whole amount, shown as it is.)
             v.Choices[c] = FormatMoney(best);
-            shown[c] = AmountShown(v.Choices[c]);
+            shown[c] = best;
         }
     }
 }

@@ -302,8 +302,10 @@ private:
 // (`keys`, one draw), the nearest such amount to it, where that stays
 // within [low, high] and shows no other choice's amount nor one of
 // `avoid`; else it stands.
+// `amounts`: what choices 1..4 show, where the caller has them as drawn
+// (else read back from their texts).
 void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high,
-                        std::span<const double> avoid = {});
+                        std::span<const double> avoid = {}, const std::array<double, 4>* amounts = nullptr);
 
 // The opening of a problem about a bought asset: "<company> bought a <asset>
 // for $cost.  It has a useful life of <life> and a <word> value of $salvage."

@@ -552,16 +552,17 @@ constexpr int kRateSetTries = 4;
 
 // Choices drawn by `draws` again while their distractors lie where keys
 // seldom do (each kept by `near`), at most `tries` times: the last set
-// drawn stands, and only the set that stands is written. Sets whose
+// drawn stands, and only the set that stands is written (its amounts, the
+// key's first, in `a`). Sets whose
 // distractors lie where keys are common hold them nearer the key than to
 // each other: a set with the key in its closest pair is kept only
 // `pairKept` times as often.
 void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, MoneyChoiceDraws& draws,
-                      int tries = 40) {
+                      std::array<double, 4>& a, int tries = 40) {
     for (int attempt = 1;; ++attempt) {
         // The amounts shown, read once for both checks (the key's only
-        // where the closest pair counts).
-        std::array<double, 4> a{};
+        // where the closest pair counts), and left in `a` for the set that
+        // stands.
         draws.drawAmounts(v.Choices, v.ChoiceMistakes, a);
         if (attempt >= tries) return draws.write(v.Choices, v.ChoiceMistakes);
         double chance = 1;
@@ -1456,9 +1457,10 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie nearBook(KeyDensity(true)), nearAccumulated(KeyDensity(false));
     MoneyChoiceDraws draws(key, drawn.all(), o, form, {&unrounded, 1});
-    DrawWhereKeysLie(v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, draws, o.keyAnywhere > 0 ? 40 : 1);
+    std::array<double, 4> shown{};
+    DrawWhereKeysLie(v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, draws, shown, o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws bookEndings(KeyEndings(true)), accumulatedEndings(KeyEndings(false));
-    EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1});
+    EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1}, &shown);
 }
 
 void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
@@ -1523,9 +1525,10 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie near(YearKeyShares().bins);
     MoneyChoiceDraws draws(key, mistakes.all(), o, form, {&unrounded, 1});
-    DrawWhereKeysLie(v, near, 1, draws, o.keyAnywhere > 0 ? 40 : 1);
+    std::array<double, 4> shown{};
+    DrawWhereKeysLie(v, near, 1, draws, shown, o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws keyEndings(YearKeyShares().key);
-    EndSpreadAsKeysEnd(v, keyEndings, 1, D, {&unrounded, 1});
+    EndSpreadAsKeysEnd(v, keyEndings, 1, D, {&unrounded, 1}, &shown);
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
