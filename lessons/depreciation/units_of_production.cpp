@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -460,6 +461,20 @@ const std::array<std::array<double, 100>, 2>& YearEndingWeights() {
         return w;
     }();
     return weights;
+}
+
+// The whole amounts a problem's mistakes have drawn, for the check of each
+// new one: an open-addressed table of 64 slots (room for more than the
+// mistakes of any type), kNoAmount in an empty slot. The slot of amount
+// `x`: where it is, or the empty one where it would go (set it to `x` to
+// put it there). An amount is first looked for in the slot of the top six
+// bits of it times a large odd number: a problem's amounts share their
+// last bits far more often than these.
+constexpr double kNoAmount = std::numeric_limits<double>::quiet_NaN();
+inline double& AmountSlot(std::array<double, 64>& taken, double x) {
+    size_t slot = size_t((std::uint64_t((long long)x) * 0x9E3779B97F4A7C15u) >> 58);
+    while (!std::isnan(taken[slot]) && taken[slot] != x) slot = (slot + 1) & 63;
+    return taken[slot];
 }
 
 // Room for the mistakes drawn, each put in turn: left unset past the last
@@ -1421,13 +1436,13 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // The mistakes drawn, and their amounts side by side for the check of
     // each new one.
     DrawnMistakes<32> drawn;
-    std::array<double, 32> taken;
-    size_t n = 0;
+    std::array<double, 64> taken;
+    taken.fill(kNoAmount);
     for (const NamedAmount& m : mistakes.all()) {
         const double x = RoundWhole(m.value);
-        if (x == key || x == unrounded || x < low || x > high ||
-            std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n)
-            continue;
+        if (x == key || x == unrounded || x < low || x > high) continue;
+        double& at = AmountSlot(taken, x);
+        if (at == x) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, and hardly ever where it is a whole or half percent change
@@ -1439,7 +1454,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
             w *= book ? 0.02 : 0.001;
         if (w > 0) {
             drawn.put({m.name, x, w * m.weight, m.family});
-            taken[n++] = x;
+            at = x;
         }
     }
     MistakeOptions o;
@@ -1475,12 +1490,9 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // The mistakes drawn, in the order of the list.
     const auto& names = YearMistakeNames();
     DrawnMistakes<kYearMistakes> mistakes;
-    // The amounts drawn, for the check of each new one: an open-addressed
-    // table with room for every mistake (0 an empty slot, an amount drawn
-    // is at least 1), each amount first looked for in the slot of the top
-    // six bits of it times a large odd number.
+    // The amounts drawn, for the check of each new one (AmountSlot).
     std::array<double, 64> taken;
-    taken.fill(0);
+    taken.fill(kNoAmount);
     static_assert(kYearMistakes < 64);
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
@@ -1489,9 +1501,8 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     for (size_t i = 0; i < kYearMistakes; ++i) {
         const double x = amounts[i];
         if (x == key || x == unrounded || x < 1 || x > D) continue;
-        size_t slot = size_t((std::uint64_t((long long)x) * 0x9E3779B97F4A7C15u) >> 58);
-        while (taken[slot] != 0 && taken[slot] != x) slot = (slot + 1) & 63;
-        if (taken[slot] == x) continue;
+        double& at = AmountSlot(taken, x);
+        if (at == x) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, hardly ever where it is a whole or half percent change of
@@ -1504,7 +1515,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey)) w *= 0.001;
         w *= endingWeights[x > key ? 1 : 0][size_t(x) % 100];
         if (w > 0) {
-            taken[slot] = x;
+            at = x;
             mistakes.put({names[i], x, w, YearMistakeFamily(i)});
         }
     }
