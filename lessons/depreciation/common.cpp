@@ -167,7 +167,7 @@ bool StandsBesideKey(double rounded, double weight, double key, double low, doub
 
 // Whether one whole-dollar amount is a whole or half percent change of the
 // other: such a mistake is drawn seldom.
-bool PercentChangeOfKey(long long key, long long x) {
+inline bool PercentChangeOfKey(long long key, long long x) {
     return x > 0 && (ChangedByPercentWhole(key, x) || ChangedByPercentWhole(x, key));
 }
 constexpr double kPercentChangeWeight = 0.05;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
@@ -411,21 +412,32 @@ void EachMoneyProblem(F&& f) {
 MoneyFit FitMoney(int type) {
     const MoneyDraw& draw = kMoneyDraws[size_t(type - 2)];
     MoneyFit fit{EndingWeights(draw.byKeyRank), {}};
+    // Each problem's mistakes, kept where the sizes are fitted after the
+    // endings.
+    struct Worked {
+        std::array<NamedAmount, 16> m;
+        size_t n;
+        double key;
+    };
+    std::vector<Worked> worked;
     std::array<NamedAmount, 16> m{};
     EachMoneyProblem([&](double C, int L, double S, int k, double share) {
         double key = 0;
         const size_t n = MoneyMistakes(type, L, k, C, S, m, key);
         const ScheduleBounds bounds(type, C, S);
         fit.endings.Add(key, {m.data(), n}, bounds.least, bounds.most, share);
+        if (draw.sizePower > 0) worked.push_back({m, n, key});
     });
     fit.endings.Fit(draw.endingPower, draw.endingReach, draw.rounds, draw.towardTypical);
     if (draw.sizePower > 0) {
-        EachMoneyProblem([&](double C, int L, double S, int k, double share) {
-            double key = 0;
-            const size_t n = MoneyMistakes(type, L, k, C, S, m, key);
+        // The same problems in the same order: their mistakes as worked
+        // for the endings, kept.
+        size_t at = 0;
+        EachMoneyProblem([&](double C, int, double S, int, double share) {
+            Worked& w = worked[at++];
             const ScheduleBounds bounds(type, C, S);
-            fit.endings.WeighTowardTypical({m.data(), n}, key, draw.towardTypical);
-            fit.sizes.Add(key, {m.data(), n}, bounds.least, bounds.most, share);
+            fit.endings.WeighTowardTypical({w.m.data(), w.n}, w.key, draw.towardTypical);
+            fit.sizes.Add(w.key, {w.m.data(), w.n}, bounds.least, bounds.most, share);
         });
         fit.sizes.Fit(draw.sizePower, draw.sizeReach);
     }
