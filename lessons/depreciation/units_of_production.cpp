@@ -1513,7 +1513,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey)) w *= 0.001;
-        w *= endingWeights[x > key ? 1 : 0][size_t(x) % 100];
+        w *= endingWeights[x > key ? 1 : 0][size_t((long long)x % 100)];
         if (w > 0) {
             at = x;
             mistakes.put({names[i], x, w, YearMistakeFamily(i)});
