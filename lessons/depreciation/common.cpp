@@ -817,7 +817,7 @@ void EndingWeights::Add(double key, std::span<const NamedAmount> mistakes, doubl
             if (weights[i] <= 0) continue;
             const double rounded = roundedOf[i];
             const size_t side = rounded > wholeKey;
-            slips_[0][side][EndingOf(rounded)] += share * weights[i] / sums[side];
+            slips_[0][side][EndingOfWhole(rounded)] += share * weights[i] / sums[side];
         }
         return;
     }
@@ -829,7 +829,7 @@ void EndingWeights::Add(double key, std::span<const NamedAmount> mistakes, doubl
         for (size_t i = 0; i < n; ++i) {
             const double rounded = roundedOf[i];
             if (weights[i] <= 0 || size_t(rounded > wholeKey) != side) continue;
-            slipsKept_.push_back({rounded, weights[i], EndingOf(rounded)});
+            slipsKept_.push_back({rounded, weights[i], EndingOfWhole(rounded)});
             ++(side == 0 ? kept.below : kept.above);
         }
 }
@@ -923,7 +923,7 @@ void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key, int rank)
     for (NamedAmount& m : mistakes) {
         const double rounded = RoundWhole(m.value);
         if (!std::isfinite(rounded) || rounded <= 0) continue;
-        m.weight *= factor[size_t(rounded > wholeKey)][EndingOf(rounded)];
+        m.weight *= factor[size_t(rounded > wholeKey)][EndingOfWhole(rounded)];
     }
 }
 
@@ -934,7 +934,7 @@ void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key, int rank,
     const double off = toward ? OffTypical(key) : 0;
     for (NamedAmount& m : mistakes) {
         const double rounded = RoundWhole(m.value);
-        if (std::isfinite(rounded) && rounded > 0) m.weight *= factor[size_t(rounded > wholeKey)][EndingOf(rounded)];
+        if (std::isfinite(rounded) && rounded > 0) m.weight *= factor[size_t(rounded > wholeKey)][EndingOfWhole(rounded)];
         if (toward && rounded > 0 && OffTypical(rounded) < off) m.weight *= towardTypical;
     }
 }

@@ -523,6 +523,9 @@ public:
 
 private:
     static size_t EndingOf(double amount);
+    // EndingOf of a whole amount above 0 (a finite amount as RoundWhole
+    // leaves it): its last two digits, with nothing to round.
+    static size_t EndingOfWhole(double whole) { return size_t((long long)whole % 100); }
     // How far an amount lies from the typical key, by ratio: the larger of
     // the two over the smaller (nearer where less; no log taken).
     double OffTypical(double amount) const { return amount > typical_ ? amount / typical_ : typical_ / amount; }
