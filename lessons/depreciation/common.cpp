@@ -167,7 +167,7 @@ bool StandsBesideKey(double rounded, double weight, double key, double low, doub
 
 // Whether one whole-dollar amount is a whole or half percent change of the
 // other: such a mistake is drawn seldom.
-bool PercentChangeOfKey(long long key, long long x) {
+inline bool PercentChangeOfKey(long long key, long long x) {
     return x > 0 && (ChangedByPercentWhole(key, x) || ChangedByPercentWhole(x, key));
 }
 constexpr double kPercentChangeWeight = 0.05;
@@ -345,15 +345,21 @@ long long KeyEndingDraws::Draw(size_t group) const {
         .first;
 }
 
-void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high, std::span<const double> avoid) {
+void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high, std::span<const double> avoid,
+                        const std::array<double, 4>* amounts) {
     // A set with no spread choice is left as it stands (most sets: read no
     // text of theirs).
     bool spread = false;
     for (size_t c = 2; c <= 4; ++c) spread = spread || v.ChoiceMistakes[c] == kSpreadChoice;
     if (!spread) return;
     // The amounts shown, kept as choices are replaced.
+    // (An amount given whole is what its text shows: a whole amount is
+    // written exactly.)
     std::array<double, 5> shown{};
-    for (size_t c = 1; c <= 4; ++c) shown[c] = AmountShown(v.Choices[c]);
+    for (size_t c = 1; c <= 4; ++c) {
+        const double given = amounts ? (*amounts)[c - 1] : 0;
+        shown[c] = given >= 1 && given < 1e12 && IsWholeNumber(given) ? given : AmountShown(v.Choices[c]);
+    }
     const long long keyEnds = (long long)shown[1] % 100;
     for (size_t c = 2; c <= 4; ++c) {
         if (v.ChoiceMistakes[c] != kSpreadChoice) continue;
@@ -374,8 +380,9 @@ void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double
         bool taken = std::find(avoid.begin(), avoid.end(), best) != avoid.end();
         for (size_t o = 1; o <= 4 && !taken; ++o) taken = o != c && shown[o] == best;
         if (!taken) {
+            // (A whole amount, shown as it is.)
             v.Choices[c] = FormatMoney(best);
-            shown[c] = AmountShown(v.Choices[c]);
+            shown[c] = best;
         }
     }
 }
@@ -810,7 +817,7 @@ void EndingWeights::Add(double key, std::span<const NamedAmount> mistakes, doubl
             if (weights[i] <= 0) continue;
             const double rounded = roundedOf[i];
             const size_t side = rounded > wholeKey;
-            slips_[0][side][EndingOf(rounded)] += share * weights[i] / sums[side];
+            slips_[0][side][EndingOfWhole(rounded)] += share * weights[i] / sums[side];
         }
         return;
     }
@@ -822,7 +829,7 @@ void EndingWeights::Add(double key, std::span<const NamedAmount> mistakes, doubl
         for (size_t i = 0; i < n; ++i) {
             const double rounded = roundedOf[i];
             if (weights[i] <= 0 || size_t(rounded > wholeKey) != side) continue;
-            slipsKept_.push_back({rounded, weights[i], EndingOf(rounded)});
+            slipsKept_.push_back({rounded, weights[i], EndingOfWhole(rounded)});
             ++(side == 0 ? kept.below : kept.above);
         }
 }
@@ -916,7 +923,19 @@ void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key, int rank)
     for (NamedAmount& m : mistakes) {
         const double rounded = RoundWhole(m.value);
         if (!std::isfinite(rounded) || rounded <= 0) continue;
-        m.weight *= factor[size_t(rounded > wholeKey)][EndingOf(rounded)];
+        m.weight *= factor[size_t(rounded > wholeKey)][EndingOfWhole(rounded)];
+    }
+}
+
+void EndingWeights::Weigh(std::span<NamedAmount> mistakes, double key, int rank, double towardTypical) const {
+    const double wholeKey = RoundWhole(key);
+    const auto& factor = factor_[ranks_ == 1 ? 0 : size_t(std::clamp(rank, 0, 3))];
+    const bool toward = typical_ > 0 && key > 0;
+    const double off = toward ? OffTypical(key) : 0;
+    for (NamedAmount& m : mistakes) {
+        const double rounded = RoundWhole(m.value);
+        if (std::isfinite(rounded) && rounded > 0) m.weight *= factor[size_t(rounded > wholeKey)][EndingOfWhole(rounded)];
+        if (toward && rounded > 0 && OffTypical(rounded) < off) m.weight *= towardTypical;
     }
 }
 

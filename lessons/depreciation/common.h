@@ -302,8 +302,10 @@ private:
 // (`keys`, one draw), the nearest such amount to it, where that stays
 // within [low, high] and shows no other choice's amount nor one of
 // `avoid`; else it stands.
+// `amounts`: what choices 1..4 show, where the caller has them as drawn
+// (else read back from their texts).
 void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high,
-                        std::span<const double> avoid = {});
+                        std::span<const double> avoid = {}, const std::array<double, 4>* amounts = nullptr);
 
 // The opening of a problem about a bought asset: "<company> bought a <asset>
 // for $cost.  It has a useful life of <life> and a <word> value of $salvage."
@@ -509,6 +511,9 @@ public:
     // A problem's mistakes weighed by the factors (beside `key`; by
     // key rank, at `rank`, the number of choices below the key).
     void Weigh(std::span<NamedAmount> mistakes, double key, int rank = 0) const;
+    // Weigh, then WeighTowardTypical with `towardTypical`, in one pass:
+    // each mistake's weight multiplied as the two multiply it in turn.
+    void Weigh(std::span<NamedAmount> mistakes, double key, int rank, double towardTypical) const;
     // The type's typical key: the middle one, each as often as asked.
     double Typical() const { return typical_; }
     // A problem's mistakes that lie nearer (by ratio) to the typical key
@@ -518,6 +523,9 @@ public:
 
 private:
     static size_t EndingOf(double amount);
+    // EndingOf of a whole amount above 0 (a finite amount as RoundWhole
+    // leaves it): its last two digits, with nothing to round.
+    static size_t EndingOfWhole(double whole) { return size_t((long long)whole % 100); }
     // How far an amount lies from the typical key, by ratio: the larger of
     // the two over the smaller (nearer where less; no log taken).
     double OffTypical(double amount) const { return amount > typical_ ? amount / typical_ : typical_ / amount; }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
@@ -160,13 +163,14 @@ void SumOfYearsDigitsDepreciation::FractionChoices(Visit& v) {
 
 namespace {
 
-// The name of the slip that works year `y` where year k is asked: for a
-// year's depreciation (`perYear`) the fraction of that year, else the
-// years too few or too many; with `salvage`, the salvage value not
-// subtracted too. Each written once.
-const std::string& YearName(bool perYear, bool salvage, int k, int y) {
-    static const std::array<std::string, 2 * 2 * 4 * 8> names = [] {
-        std::array<std::string, 2 * 2 * 4 * 8> t;
+// The names of the slips that work another year where year k is asked,
+// by that year (1..7): for a year's depreciation (`perYear`) the fraction
+// of that year, else the years too few or too many; with `salvage`, the
+// salvage value not subtracted too (year k: that slip alone). Each
+// written once; a problem takes its row once for all its years.
+const std::array<std::string, 8>& YearNames(bool perYear, bool salvage, int k) {
+    static const std::array<std::array<std::string, 8>, 2 * 2 * 4> names = [] {
+        std::array<std::array<std::string, 8>, 2 * 2 * 4> t;
         for (int perYear = 0; perYear < 2; ++perYear)
             for (int salvage = 0; salvage < 2; ++salvage)
                 for (int k = 2; k <= 3; ++k)
@@ -181,11 +185,11 @@ const std::string& YearName(bool perYear, bool salvage, int k, int y) {
                             name = YearSlipName(k, y);
                         if (salvage)
                             name = "the salvage value not subtracted" + (name.empty() ? "" : ", and " + name);
-                        t[size_t(((perYear * 2 + salvage) * 4 + k) * 8 + y)] = name;
+                        t[size_t((perYear * 2 + salvage) * 4 + k)][size_t(y)] = name;
                     }
         return t;
     }();
-    return names[size_t(((int(perYear) * 2 + int(salvage)) * 4 + k) * 8 + y)];
+    return names[size_t((int(perYear) * 2 + int(salvage)) * 4 + k)];
 }
 
 // This asset's answer under a student's mistakes on the method, in m
@@ -199,40 +203,57 @@ const std::string& YearName(bool perYear, bool salvage, int k, int y) {
 // rank is drawn first, each alike. `key` the answer.
 size_t MoneyMistakes(int type, int L, int k, double C, double S, std::array<NamedAmount, 16>& m, double& key) {
     enum class Numerator { Method, Reversed, StraightLine };
-    double year = 0, accumulated = 0;
-    // The answer after `years` years, the depreciable amount cost less
-    // `salvage`, each year's fraction over the digits of `sumTo` years.
-    auto answer = [&](int years, double salvage, int sumTo, Numerator numerator) {
-        const double sum = sumTo * (sumTo + 1) / 2.0;
-        double sofar = 0, last = 0;
-        for (int y = 1; y <= years; ++y) {
-            last = numerator == Numerator::StraightLine
-                       ? RoundWhole((C - salvage) / L)
-                       : RoundWhole((C - salvage) * (numerator == Numerator::Reversed ? y : L - y + 1) / sum);
-            sofar += last;
-        }
-        year = last;
-        accumulated = sofar;
-        return type == 2 ? last : type == 3 ? C - sofar : sofar;
+    // Years 1..`years` worked one way, the depreciable amount cost less
+    // `salvage`, each year's fraction over the digits of `sumTo` years:
+    // each year's depreciation and the depreciation so far. The answer
+    // after any of those years is read from one run: its sum so far is
+    // the same additions in the same order as a run that stops there.
+    struct Run {
+        // (Only the years worked are read: left unset past them.)
+        std::array<double, 8> year, sofar;
     };
-    key = answer(k, S, L, Numerator::Method);
-    const double keyYear = year, keyAccumulated = accumulated;
+    auto work = [&](int years, double salvage, int sumTo, Numerator numerator) {
+        Run r;
+        const double sum = sumTo * (sumTo + 1) / 2.0;
+        double sofar = 0;
+        for (int y = 1; y <= years; ++y) {
+            const double last =
+                numerator == Numerator::StraightLine
+                    ? RoundWhole((C - salvage) / L)
+                    : RoundWhole((C - salvage) * (numerator == Numerator::Reversed ? y : L - y + 1) / sum);
+            sofar += last;
+            r.year[size_t(y)] = last;
+            r.sofar[size_t(y)] = sofar;
+        }
+        return r;
+    };
+    // The question's answer after year `y` of a run.
+    auto answer = [&](const Run& r, int y) {
+        const size_t i = size_t(y);
+        return type == 2 ? r.year[i] : type == 3 ? C - r.sofar[i] : r.sofar[i];
+    };
+    const int lastYear = std::min(L, k + 2);
+    const Run method = work(lastYear, S, L, Numerator::Method);
+    key = answer(method, k);
     const bool perYear = type == 2;
     size_t n = 0;
-    for (int y = std::max(1, k - 2); y <= std::min(L, k + 2); ++y) {
+    const std::array<std::string, 8>& yearOff = YearNames(perYear, false, k);
+    for (int y = std::max(1, k - 2); y <= lastYear; ++y) {
         if (y == k) continue;
         // A year before and a year after never stand around the key together.
-        m[n++] = {YearName(perYear, false, k, y), answer(y, S, L, Numerator::Method), 1, 1};
+        m[n++] = {yearOff[size_t(y)], answer(method, y), 1, 1};
     }
     if (S > 0) {
-        m[n++] = {YearName(perYear, true, k, k), answer(k, 0, L, Numerator::Method)};
-        for (int y : {k - 1, k + 1}) m[n++] = {YearName(perYear, true, k, y), answer(y, 0, L, Numerator::Method), 0.5};
+        const std::array<std::string, 8>& salvageKept = YearNames(perYear, true, k);
+        const Run kept = work(k + 1, 0, L, Numerator::Method);
+        m[n++] = {salvageKept[size_t(k)], answer(kept, k)};
+        for (int y : {k - 1, k + 1}) m[n++] = {salvageKept[size_t(y)], answer(kept, y), 0.5};
     }
-    m[n++] = {"the digits summed one year too far", answer(k, S, L + 1, Numerator::Method), 1, 2};
-    m[n++] = {"the digits summed one year short", answer(k, S, L - 1, Numerator::Method), 1, 2};
-    m[n++] = {"the fractions in reverse order", answer(k, S, L, Numerator::Reversed)};
-    m[n++] = {"the straight-line depreciation", answer(k, S, L, Numerator::StraightLine), 0.5};
-    AddOtherAmountMistakes(m, n, type, C, keyAccumulated, keyYear);
+    m[n++] = {"the digits summed one year too far", answer(work(k, S, L + 1, Numerator::Method), k), 1, 2};
+    m[n++] = {"the digits summed one year short", answer(work(k, S, L - 1, Numerator::Method), k), 1, 2};
+    m[n++] = {"the fractions in reverse order", answer(work(k, S, L, Numerator::Reversed), k)};
+    m[n++] = {"the straight-line depreciation", answer(work(k, S, L, Numerator::StraightLine), k), 0.5};
+    AddOtherAmountMistakes(m, n, type, C, method.sofar[size_t(k)], method.year[size_t(k)]);
     return n;
 }
 
@@ -275,10 +296,19 @@ class SizeWeights {
     static constexpr size_t kSizes = 320;
 
 public:
-    // The size of a whole amount: the power of 1.05 at or below it.
+    // The size of an amount: the power of 1.05 at or below it. A whole
+    // amount's is looked up: the sizes of whole amounts never fall as they
+    // rise (neighbours lie far more than a rounding of the log apart), so
+    // it is the last size whose least whole amount is not above it; the
+    // size where its slice of an octave starts (its power of two and the
+    // top seven bits of its mantissa) is at most one below it, but for the
+    // smallest amounts.
     static size_t SizeOf(double amount) {
-        static const double kStep = std::log(1.05);
-        return amount < 1 ? 0 : std::min(kSizes - 1, size_t(std::log(amount) / kStep));
+        if (!(amount >= 1 && amount < kSlicedTo) || !IsWholeNumber(amount)) return SizeByLog(amount);
+        const Lookup& l = Sizes();
+        size_t size = l.atSlice[size_t((std::bit_cast<std::uint64_t>(amount) >> 45) - (std::uint64_t(1023) << 7))];
+        while (size + 1 < kSizes && l.first[size + 1] <= amount) ++size;
+        return size;
     }
     // One problem: its key and mistakes, those within [low, high] (to the
     // dollar) taken, `share` how often asked.
@@ -313,6 +343,44 @@ public:
     }
 
 private:
+    // Whole amounts looked up below 2^23, past the last size; in slices of
+    // an octave's 128th.
+    static constexpr int kOctaves = 23, kSlicesPerOctave = 128;
+    static constexpr double kSlicedTo = double(1 << kOctaves);
+    static size_t SizeByLog(double amount) {
+        static const double kStep = std::log(1.05);
+        return amount < 1 ? 0 : std::min(kSizes - 1, size_t(std::log(amount) / kStep));
+    }
+    struct Lookup {
+        // The least whole amount of each size (1 for size 0; a size no
+        // whole amount has, that of the next), and the size of the first
+        // whole amount of each slice.
+        std::array<double, kSizes> first{};
+        std::array<std::uint16_t, kOctaves * kSlicesPerOctave> atSlice{};
+    };
+    // Worked once by the log itself: each size's least amount found near
+    // the power of 1.05, then moved to where the size starts.
+    static const Lookup& Sizes() {
+        static const Lookup lookup = [] {
+            Lookup l;
+            l.first[0] = 1;
+            for (size_t i = 1; i < kSizes; ++i) {
+                double a = std::max(2.0, std::ceil(std::pow(1.05, double(i))));
+                while (a > 2 && SizeByLog(a - 1) >= i) a -= 1;
+                while (SizeByLog(a) < i) a += 1;
+                l.first[i] = a;
+            }
+            size_t size = 0;
+            for (size_t s = 0; s < l.atSlice.size(); ++s) {
+                const double start = std::ceil(std::ldexp(1 + double(s % kSlicesPerOctave) / kSlicesPerOctave,
+                                                          int(s / kSlicesPerOctave)));
+                while (size + 1 < kSizes && l.first[size + 1] <= start) ++size;
+                l.atSlice[s] = std::uint16_t(size);
+            }
+            return l;
+        }();
+        return lookup;
+    }
     std::array<double, kSizes> keys_{}, slips_{}, factor_{};
 };
 
@@ -344,21 +412,32 @@ void EachMoneyProblem(F&& f) {
 MoneyFit FitMoney(int type) {
     const MoneyDraw& draw = kMoneyDraws[size_t(type - 2)];
     MoneyFit fit{EndingWeights(draw.byKeyRank), {}};
+    // Each problem's mistakes, kept where the sizes are fitted after the
+    // endings.
+    struct Worked {
+        std::array<NamedAmount, 16> m;
+        size_t n;
+        double key;
+    };
+    std::vector<Worked> worked;
     std::array<NamedAmount, 16> m{};
     EachMoneyProblem([&](double C, int L, double S, int k, double share) {
         double key = 0;
         const size_t n = MoneyMistakes(type, L, k, C, S, m, key);
         const ScheduleBounds bounds(type, C, S);
         fit.endings.Add(key, {m.data(), n}, bounds.least, bounds.most, share);
+        if (draw.sizePower > 0) worked.push_back({m, n, key});
     });
     fit.endings.Fit(draw.endingPower, draw.endingReach, draw.rounds, draw.towardTypical);
     if (draw.sizePower > 0) {
-        EachMoneyProblem([&](double C, int L, double S, int k, double share) {
-            double key = 0;
-            const size_t n = MoneyMistakes(type, L, k, C, S, m, key);
+        // The same problems in the same order: their mistakes as worked
+        // for the endings, kept.
+        size_t at = 0;
+        EachMoneyProblem([&](double C, int, double S, int, double share) {
+            Worked& w = worked[at++];
             const ScheduleBounds bounds(type, C, S);
-            fit.endings.WeighTowardTypical({m.data(), n}, key, draw.towardTypical);
-            fit.sizes.Add(key, {m.data(), n}, bounds.least, bounds.most, share);
+            fit.endings.WeighTowardTypical({w.m.data(), w.n}, w.key, draw.towardTypical);
+            fit.sizes.Add(w.key, {w.m.data(), w.n}, bounds.least, bounds.most, share);
         });
         fit.sizes.Fit(draw.sizePower, draw.sizeReach);
     }
@@ -368,7 +447,9 @@ MoneyFit FitMoney(int type) {
 }  // namespace
 
 void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
-    std::array<NamedAmount, 16> m{};
+    // (Kept from problem to problem, one thread: MoneyMistakes writes each
+    // mistake it lists, and only those are read.)
+    static std::array<NamedAmount, 16> m;
     double key = 0;
     const size_t n = MoneyMistakes(p.type, p.life, p.k, p.cost, p.salvage, m, key);
     const ScheduleBounds bounds(p.type, p.cost, p.salvage);
@@ -388,8 +469,7 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
     // for, slips a year or a method off farther out: the slips that lie
     // nearer the typical key than this key are drawn more often, and (for a
     // book value) each as often as its size stands among keys.
-    endings.Weigh({m.data(), n}, key, rank);
-    endings.WeighTowardTypical({m.data(), n}, key, draw.towardTypical);
+    endings.Weigh({m.data(), n}, key, rank, draw.towardTypical);
     if (draw.sizePower > 0) fit.sizes.Weigh({m.data(), n});
     // Every schedule amount's slips bunch on each side of the key (a year
     // too many, the salvage value kept, the digits summed short on one

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -369,16 +370,21 @@ const YearKeys& YearKeyShares() {
             const double D = cost - salvage;
             // The rate mistakes that can be shown whatever the year's units
             // (whole thousands): those whose amount is not the key's and is
-            // above nothing, with their side of the key.
+            // above nothing, with the endings of their side of the key. (A
+            // rate per thousand, the thousands and their product are whole
+            // numbers far below 2^32, and so is the depreciable amount: the
+            // product and its last two digits are worked in whole numbers.)
             struct Rate {
-                double perThousand;
-                size_t above;
+                std::uint32_t perThousand;
+                double* side;
             };
             std::array<Rate, kRateMistakes> shownRates;
             size_t rateCount = 0;
             for (const double perThousand : rates.mistakes)
                 if (perThousand != rates.key && perThousand >= 1)
-                    shownRates[rateCount++] = {perThousand, perThousand > rates.key ? 1u : 0u};
+                    shownRates[rateCount++] = {std::uint32_t(perThousand),
+                                               e.mistake[perThousand > rates.key ? 1 : 0].data()};
+            const std::uint32_t wholeD = std::uint32_t(D);
             for (int f = 7; f <= 13; ++f) {
                 const double u1 = YearUnits(f, life), thousands = RoundWhole(u1 / 1000);
                 const double key = rates.key * thousands;
@@ -389,9 +395,10 @@ const YearKeys& YearKeyShares() {
                 // (ForEachYearMistake's).
                 std::array<double*, kYearMistakes> cells;
                 size_t n = 0;
+                const std::uint32_t t = std::uint32_t(thousands);
                 for (size_t r = 0; r < rateCount; ++r) {
-                    const double x = shownRates[r].perThousand * thousands;
-                    if (x <= D) cells[n++] = &e.mistake[shownRates[r].above][static_cast<std::uint32_t>(x) % 100];
+                    const std::uint32_t x = shownRates[r].perThousand * t;
+                    if (x <= wholeD) cells[n++] = shownRates[r].side + x % 100;
                 }
                 ForEachOtherYearMistake(rates, cost, salvage, life, u1, [&](double x) {
                     if (x != key && x >= 1 && x <= D)
@@ -454,6 +461,20 @@ const std::array<std::array<double, 100>, 2>& YearEndingWeights() {
         return w;
     }();
     return weights;
+}
+
+// The whole amounts a problem's mistakes have drawn, for the check of each
+// new one: an open-addressed table of 64 slots (room for more than the
+// mistakes of any type), kNoAmount in an empty slot. The slot of amount
+// `x`: where it is, or the empty one where it would go (set it to `x` to
+// put it there). An amount is first looked for in the slot of the top six
+// bits of it times a large odd number: a problem's amounts share their
+// last bits far more often than these.
+constexpr double kNoAmount = std::numeric_limits<double>::quiet_NaN();
+inline double& AmountSlot(std::array<double, 64>& taken, double x) {
+    size_t slot = size_t((std::uint64_t((long long)x) * 0x9E3779B97F4A7C15u) >> 58);
+    while (!std::isnan(taken[slot]) && taken[slot] != x) slot = (slot + 1) & 63;
+    return taken[slot];
 }
 
 // Room for the mistakes drawn, each put in turn: left unset past the last
@@ -546,16 +567,17 @@ constexpr int kRateSetTries = 4;
 
 // Choices drawn by `draws` again while their distractors lie where keys
 // seldom do (each kept by `near`), at most `tries` times: the last set
-// drawn stands, and only the set that stands is written. Sets whose
+// drawn stands, and only the set that stands is written (its amounts, the
+// key's first, in `a`). Sets whose
 // distractors lie where keys are common hold them nearer the key than to
 // each other: a set with the key in its closest pair is kept only
 // `pairKept` times as often.
 void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, MoneyChoiceDraws& draws,
-                      int tries = 40) {
+                      std::array<double, 4>& a, int tries = 40) {
     for (int attempt = 1;; ++attempt) {
         // The amounts shown, read once for both checks (the key's only
-        // where the closest pair counts).
-        std::array<double, 4> a{};
+        // where the closest pair counts), and left in `a` for the set that
+        // stands.
         draws.drawAmounts(v.Choices, v.ChoiceMistakes, a);
         if (attempt >= tries) return draws.write(v.Choices, v.ChoiceMistakes);
         double chance = 1;
@@ -1414,13 +1436,13 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // The mistakes drawn, and their amounts side by side for the check of
     // each new one.
     DrawnMistakes<32> drawn;
-    std::array<double, 32> taken;
-    size_t n = 0;
+    std::array<double, 64> taken;
+    taken.fill(kNoAmount);
     for (const NamedAmount& m : mistakes.all()) {
         const double x = RoundWhole(m.value);
-        if (x == key || x == unrounded || x < low || x > high ||
-            std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n)
-            continue;
+        if (x == key || x == unrounded || x < low || x > high) continue;
+        double& at = AmountSlot(taken, x);
+        if (at == x) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, and hardly ever where it is a whole or half percent change
@@ -1432,7 +1454,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
             w *= book ? 0.02 : 0.001;
         if (w > 0) {
             drawn.put({m.name, x, w * m.weight, m.family});
-            taken[n++] = x;
+            at = x;
         }
     }
     MistakeOptions o;
@@ -1450,9 +1472,10 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie nearBook(KeyDensity(true)), nearAccumulated(KeyDensity(false));
     MoneyChoiceDraws draws(key, drawn.all(), o, form, {&unrounded, 1});
-    DrawWhereKeysLie(v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, draws, o.keyAnywhere > 0 ? 40 : 1);
+    std::array<double, 4> shown{};
+    DrawWhereKeysLie(v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, draws, shown, o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws bookEndings(KeyEndings(true)), accumulatedEndings(KeyEndings(false));
-    EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1});
+    EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1}, &shown);
 }
 
 void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
@@ -1467,11 +1490,10 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // The mistakes drawn, in the order of the list.
     const auto& names = YearMistakeNames();
     DrawnMistakes<kYearMistakes> mistakes;
-    // The amounts drawn, side by side for the check of each new one, and
-    // which last six bits of theirs occur: most new amounts need no search.
-    std::array<double, kYearMistakes> taken;
-    std::uint64_t endings = 0;
-    size_t n = 0;
+    // The amounts drawn, for the check of each new one (AmountSlot).
+    std::array<double, 64> taken;
+    taken.fill(kNoAmount);
+    static_assert(kYearMistakes < 64);
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
     static const KeyNearWeights nearWeight(YearKeyShares().bins);
@@ -1479,8 +1501,8 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     for (size_t i = 0; i < kYearMistakes; ++i) {
         const double x = amounts[i];
         if (x == key || x == unrounded || x < 1 || x > D) continue;
-        const std::uint64_t bit = std::uint64_t(1) << ((long long)x & 63);
-        if ((endings & bit) != 0 && std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n) continue;
+        double& at = AmountSlot(taken, x);
+        if (at == x) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, hardly ever where it is a whole or half percent change of
@@ -1491,12 +1513,10 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey)) w *= 0.001;
-        w *= endingWeights[x > key ? 1 : 0][size_t(x) % 100];
+        w *= endingWeights[x > key ? 1 : 0][size_t((long long)x % 100)];
         if (w > 0) {
-            endings |= bit;
-            taken[n] = x;
+            at = x;
             mistakes.put({names[i], x, w, YearMistakeFamily(i)});
-            ++n;
         }
     }
     MistakeOptions o;
@@ -1516,9 +1536,10 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     v.CorrectChoice = 1;
     static const KeepWhereKeysLie near(YearKeyShares().bins);
     MoneyChoiceDraws draws(key, mistakes.all(), o, form, {&unrounded, 1});
-    DrawWhereKeysLie(v, near, 1, draws, o.keyAnywhere > 0 ? 40 : 1);
+    std::array<double, 4> shown{};
+    DrawWhereKeysLie(v, near, 1, draws, shown, o.keyAnywhere > 0 ? 40 : 1);
     static const KeyEndingDraws keyEndings(YearKeyShares().key);
-    EndSpreadAsKeysEnd(v, keyEndings, 1, D, {&unrounded, 1});
+    EndSpreadAsKeysEnd(v, keyEndings, 1, D, {&unrounded, 1}, &shown);
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
