@@ -18,14 +18,15 @@
 namespace {
 
 constexpr size_t kMost = 24;
+static_assert(std::tuple_size_v<decltype(TableSlipEndings::Amounts::cents)> == kMost + 1);
 
 // A set of three slips, by the key's rank in it and its kinds of
 // misreading.
 struct Set {
     std::array<std::uint8_t, 3> at;
     std::uint8_t rank;
-    std::array<std::uint8_t, 3> kinds;
-    bool keyForm;  // a slip written as the key is (whole dollars or not)
+    std::uint8_t kinds;  // as KindsOf gives
+    bool keyForm;        // a slip written as the key is (whole dollars or not)
     double weight;
 };
 
@@ -42,8 +43,8 @@ struct Rank {
 };
 
 // The misread columns and rows of a set, one number (which sets its
-// shares).
-int KindsOf(const Set& s) { return 4 * s.kinds[TableSlip::Column] + s.kinds[TableSlip::Row]; }
+// shares): 4 times the columns and the rows.
+int KindsOf(const Set& s) { return s.kinds; }
 
 // A problem's sets and how they are drawn.
 struct Listing {
@@ -103,57 +104,103 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
     // less often; the misread columns and rows of the other ranks are then
     // drawn so that over the problem's ranks neither finds it more often
     // than the other.
-    // The share of the key each student finds in a set: the row's, the
-    // column's.
-    auto shares = [](const Set& s) {
-        constexpr double kShare[4] = {1, 1.0 / 2, 1.0 / 3, 1.0 / 4};
-        return std::array<double, 2>{kShare[s.kinds[TableSlip::Column]], kShare[s.kinds[TableSlip::Row]]};
+    // The shares of the key each student finds in a set (the row's, the
+    // column's), added and set against each other, by the set's kinds
+    // (KindsOf: 4 times the misread columns and the misread rows).
+    struct Shares {
+        double sum, lead;
     };
+    static const std::array<Shares, 16> kShares = [] {
+        constexpr double kShare[4] = {1, 1.0 / 2, 1.0 / 3, 1.0 / 4};
+        std::array<Shares, 16> out{};
+        for (size_t columns = 0; columns < 4; ++columns)
+            for (size_t rows = 0; rows < 4; ++rows) {
+                const double row = kShare[columns], column = kShare[rows];
+                out[4 * columns + rows] = {row + column, row - column};
+            }
+        return out;
+    }();
     formRanks = {};
     otherRanks = {};
     constexpr double kEps = 1e-9;
-    auto note = [&](Rank& r, const Set& s) {
-        const auto [row, column] = shares(s);
-        if (row + column < r.sum - kEps) r = Rank{true, row + column, -1, 1, 0, 0, 0};
-        if (row + column > r.sum + kEps) return;
-        const double lead = row - column;
+    auto note = [&](Rank& r, int kinds) {
+        const Shares& s = kShares[size_t(kinds)];
+        if (s.sum < r.sum - kEps) r = Rank{true, s.sum, -1, 1, 0, 0, 0};
+        if (s.sum > r.sum + kEps) return;
+        const double lead = s.lead;
         if (lead >= 0 && (r.above < 0 || lead < r.above)) {
             r.above = lead;
-            r.aboveKinds = KindsOf(s);
+            r.aboveKinds = kinds;
         }
         if (lead <= 0 && (r.below > 0 || lead > r.below)) {
             r.below = lead;
-            r.belowKinds = KindsOf(s);
+            r.belowKinds = kinds;
         }
     };
     sets.clear();
-    auto fits = [&](const TableSlip& x, size_t a, size_t b, size_t c) {
-        if (x.kind != TableSlip::Both) return true;
-        // A misread of both stands beside its two single misreads.
-        for (int part : x.of) {
-            if (part < 0 || size_t(part) >= kMost || placeOf[size_t(part)] < 0) return false;
-            const size_t at = size_t(placeOf[size_t(part)]);
-            if (at != a && at != b && at != c) return false;
-        }
-        return true;
-    };
-    for (size_t a = 0; a < count; ++a)
-        for (size_t b = a + 1; b < count; ++b)
-            for (size_t c = b + 1; c < count; ++c) {
-                const TableSlip &x = slips[shown[a]], &y = slips[shown[b]], &z = slips[shown[c]];
-                auto apart = [](int f, int g) { return f == 0 || f != g; };
-                if (!apart(x.family, y.family) || !apart(x.family, z.family) || !apart(y.family, z.family)) continue;
-                if (!fits(x, a, b, c) || !fits(y, a, b, c) || !fits(z, a, b, c)) continue;
-                Set set{{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)},
-                        std::uint8_t((cents[a] < keyCents) + (cents[b] < keyCents) + (cents[c] < keyCents)),
-                        {0, 0, 0},
-                        (cents[a] % 100 == 0) == keyWhole || (cents[b] % 100 == 0) == keyWhole ||
-                            (cents[c] % 100 == 0) == keyWhole,
-                        x.weight * y.weight * z.weight};
-                for (const TableSlip* s : {&x, &y, &z}) ++set.kinds[size_t(s->kind)];
-                note((set.keyForm ? formRanks : otherRanks)[set.rank], set);
+    // What a set asks of each slip shown, read once: the slips of its
+    // family (none of which stands beside it), the slips it needs beside it
+    // (a misread of both its two single misreads), whether it lies below
+    // the key or is written as the key is, its kind and weight. A misread of
+    // both whose single misreads are not both shown is in no set.
+    using Mask = std::uint32_t;
+    std::array<Mask, kMost> family{}, needs{};
+    std::array<std::uint8_t, kMost> below{}, form{}, kind{};
+    std::array<double, kMost> weight{};
+    Mask open = 0;
+    for (size_t a = 0; a < count; ++a) {
+        const TableSlip& x = slips[shown[a]];
+        below[a] = cents[a] < keyCents;
+        form[a] = (cents[a] % 100 == 0) == keyWhole;
+        constexpr std::uint8_t kKindOf[3] = {4, 1, 0};  // as KindsOf counts them
+        kind[a] = kKindOf[size_t(x.kind)];
+        weight[a] = x.weight;
+        bool fits = true;
+        if (x.kind == TableSlip::Both)
+            for (int part : x.of) {
+                if (part < 0 || size_t(part) >= kMost || placeOf[size_t(part)] < 0) {
+                    fits = false;
+                    break;
+                }
+                needs[a] |= Mask(1) << placeOf[size_t(part)];
+            }
+        if (fits) open |= Mask(1) << a;
+        if (x.family != 0)
+            for (size_t b = 0; b < count; ++b)
+                if (b != a && slips[shown[b]].family == x.family) family[a] |= Mask(1) << b;
+    }
+    // The kinds each rank's sets show (bit KindsOf), over the sets with a
+    // slip written as the key is and over the others: what the ranks keep
+    // of their sets follows from those alone (equal shares come out equal,
+    // and a set's kinds follow from its shares).
+    std::array<std::array<std::uint16_t, 4>, 2> shows{};
+    for (size_t a = 0; a < count; ++a) {
+        if (!(open >> a & 1)) continue;
+        for (size_t b = a + 1; b < count; ++b) {
+            if (!(open >> b & 1) || (family[a] >> b & 1)) continue;
+            const double pair = weight[a] * weight[b];
+            const Mask pairIn = Mask(1) << a | Mask(1) << b, pairNeeds = needs[a] | needs[b];
+            const int pairBelow = below[a] + below[b], pairKinds = kind[a] + kind[b];
+            const bool pairForm = (form[a] | form[b]) != 0;
+            // The third slips in order: above b, none of a's or b's family.
+            Mask thirds = open & ~family[a] & ~family[b] & ~((Mask(2) << b) - 1);
+            for (; thirds != 0; thirds &= thirds - 1) {
+                const size_t c = size_t(std::countr_zero(thirds));
+                if (((pairNeeds | needs[c]) & ~(pairIn | Mask(1) << c)) != 0) continue;
+                const Set set{{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)},
+                              std::uint8_t(pairBelow + below[c]),
+                              std::uint8_t(pairKinds + kind[c]),
+                              pairForm || form[c] != 0,
+                              pair * weight[c]};
+                shows[set.keyForm][set.rank] |= std::uint16_t(1u << set.kinds);
                 sets.push_back(set);
             }
+        }
+    }
+    for (size_t f = 0; f < 2; ++f)
+        for (size_t rank = 0; rank < 4; ++rank)
+            for (unsigned kinds = shows[f][rank]; kinds != 0; kinds &= kinds - 1)
+                note((f ? formRanks : otherRanks)[rank], std::countr_zero(kinds));
     if (sets.empty()) return false;
     // Only sets with a slip written as the key is, where there are any
     // (else the key alone ends in whole dollars, or alone does not).
@@ -219,14 +266,14 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     candidates.clear();
     for (const Set& s : sets)
         if (l.Holds(s, rank, want)) candidates.push_back({&s, s.weight});
-    if (d.endings && candidates.size() > 1) {
-        // The logarithms of the key and the slips shown, once.
-        std::array<double, kMost + 1> logs{};
-        logs[kMost] = std::log(Dollars(keyCents));
-        for (size_t i = 0; i < l.count; ++i) logs[i] = std::log(Dollars(cents[i]));
-        for (auto& [s, weight] : candidates)
-            weight *= d.endings->Factor({keyCents, cents[s->at[0]], cents[s->at[1]], cents[s->at[2]]},
-                                        {logs[kMost], logs[s->at[0]], logs[s->at[1]], logs[s->at[2]]});
+    if (d.endings && candidates.size() > 1 && d.endings->Fitted(keyCents)) {
+        // The amounts' logarithms worked once for every set.
+        TableSlipEndings::Amounts amounts;
+        amounts.count = l.count;
+        std::copy_n(cents.begin(), l.count, amounts.cents.begin());
+        amounts.cents[l.count] = keyCents;
+        d.endings->Measure(amounts);
+        for (auto& [s, weight] : candidates) weight *= d.endings->Factor(amounts, s->at[0], s->at[1], s->at[2]);
     }
     const Set* pick = candidates[DrawByWeight(candidates, [](const auto& c) { return c.second; })].first;
     for (std::string& name : names) name.clear();
@@ -365,28 +412,67 @@ void TableSlipEndings::Fit(int rounds) {
     groups_ = {};
 }
 
-double TableSlipEndings::Factor(const std::array<long long, 4>& cents, const std::array<double, 4>& logs) const {
-    // (Beside a key in whole dollars one slip is shown rounded to the
-    // dollar, not in the cents fitted, unless wholeKeys.)
-    if (cents[0] % 100 == 0 && !wholeKeys) return 1;
-    const std::array<long long, 3> slips{cents[1], cents[2], cents[3]};
+void TableSlipEndings::Measure(Amounts& a) const {
+    for (size_t i = 0; i <= a.count; ++i) {
+        a.logs[i] = std::log(Dollars(a.cents[i]));
+        a.off[i] = std::fabs(a.logs[i] - typical_);
+    }
+}
+
+double TableSlipEndings::Factor(const Amounts& a, size_t x, size_t y, size_t z) const {
+    // Each slip's ending with its rank among the four (as EndingWithRank).
+    const long long k = a.cents[a.count], cx = a.cents[x], cy = a.cents[y], cz = a.cents[z];
+    const int rx = (k < cx) + (cy < cx) + (cz < cx), ry = (k < cy) + (cx < cy) + (cz < cy),
+              rz = (k < cz) + (cx < cz) + (cy < cz);
     double f = 1;
-    for (size_t i = 0; i < 3; ++i) f *= factor_[EndingWithRank(cents[0], slips, i)];
-    const Ties ties = ShapeTies(logs, typical_);
+    f *= factor_[size_t(cx % 100 * 4 + rx)];
+    f *= factor_[size_t(cy % 100 * 4 + ry)];
+    f *= factor_[size_t(cz % 100 * 4 + rz)];
+    const Ties ties = ShapeTies({a.logs[a.count], a.logs[x], a.logs[y], a.logs[z]},
+                                {a.off[a.count], a.off[x], a.off[y], a.off[z]});
     for (size_t r = 0; r < kShapes; ++r) f *= tiltBy_[r][ties[r]];
     return f;
 }
 
 TableSlipEndings::Ties TableSlipEndings::ShapeTies(const std::array<double, 4>& v, double typical) {
-    const SetCloseness s = ClosenessOf(v);
-    Ties ties{};
-    ties[0] = s.lowerOfClosest & 1 ? std::uint8_t(std::popcount(s.lowerOfClosest)) : 0;
-    ties[1] = s.higherOfClosest & 1 ? std::uint8_t(std::popcount(s.higherOfClosest)) : 0;
-    const std::array<int, 4>& near = s.withinTenth;
-    const int most = std::max(std::max(near[0], near[1]), std::max(near[2], near[3]));
-    if (near[0] == most) ties[2] = std::uint8_t(std::count(near.begin(), near.end(), most));
     std::array<double, 4> off{};
     for (size_t c = 0; c < 4; ++c) off[c] = std::fabs(v[c] - typical);
+    return ShapeTies(v, off);
+}
+
+TableSlipEndings::Ties TableSlipEndings::ShapeTies(const std::array<double, 4>& v, const std::array<double, 4>& off) {
+    // The closest pairs and the amounts within a tenth of each, as
+    // ClosenessOf finds them, each pair's gap worked once. (A tenth more on
+    // a ratio scale, with a margin.)
+    static const double kTenth = std::log1p(0.10) + 1e-12;
+    const double g01 = std::fabs(v[1] - v[0]), g02 = std::fabs(v[2] - v[0]), g03 = std::fabs(v[3] - v[0]),
+                 g12 = std::fabs(v[2] - v[1]), g13 = std::fabs(v[3] - v[1]), g23 = std::fabs(v[3] - v[2]);
+    const double closest = std::min(std::min(std::min(g01, g02), std::min(g03, g12)), std::min(g13, g23));
+    const double tie = closest + 1e-12;
+    unsigned lowerOfClosest = 0, higherOfClosest = 0;
+    std::array<int, 4> near{};
+    const auto pair = [&](size_t a, size_t b, double gap) {
+        if (gap <= tie) {
+            const size_t low = v[a] < v[b] ? a : b;
+            lowerOfClosest |= 1u << low;
+            higherOfClosest |= 1u << (a + b - low);
+        }
+        if (gap <= kTenth) {
+            ++near[a];
+            ++near[b];
+        }
+    };
+    pair(0, 1, g01);
+    pair(0, 2, g02);
+    pair(0, 3, g03);
+    pair(1, 2, g12);
+    pair(1, 3, g13);
+    pair(2, 3, g23);
+    Ties ties{};
+    ties[0] = lowerOfClosest & 1 ? std::uint8_t(std::popcount(lowerOfClosest)) : 0;
+    ties[1] = higherOfClosest & 1 ? std::uint8_t(std::popcount(higherOfClosest)) : 0;
+    const int most = std::max(std::max(near[0], near[1]), std::max(near[2], near[3]));
+    if (near[0] == most) ties[2] = std::uint8_t(std::count(near.begin(), near.end(), most));
     const double nearest = std::min(std::min(off[0], off[1]), std::min(off[2], off[3]));
     if (off[0] <= nearest + 1e-9)
         for (double x : off) ties[3] += x <= nearest + 1e-9;
