@@ -147,7 +147,9 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
     std::array<Mask, kMost> family{}, needs{};
     std::array<std::uint8_t, kMost> below{}, form{}, kind{};
     std::array<double, kMost> weight{};
-    Mask open = 0;
+    std::array<int, kMost> familyOf{};
+    for (size_t a = 0; a < count; ++a) familyOf[a] = slips[shown[a]].family;
+    Mask open = 0, plain = 0;  // plain: needing none beside it
     for (size_t a = 0; a < count; ++a) {
         const TableSlip& x = slips[shown[a]];
         below[a] = cents[a] < keyCents;
@@ -165,10 +167,13 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
                 needs[a] |= Mask(1) << placeOf[size_t(part)];
             }
         if (fits) open |= Mask(1) << a;
+        if (needs[a] == 0) plain |= Mask(1) << a;
         if (x.family != 0)
             for (size_t b = 0; b < count; ++b)
-                if (b != a && slips[shown[b]].family == x.family) family[a] |= Mask(1) << b;
+                if (b != a && familyOf[b] == x.family) family[a] |= Mask(1) << b;
     }
+    // The misreads of both that can stand beside a pair: those needing it.
+    const Mask both = open & ~plain;
     // The kinds each rank's sets show (bit KindsOf), over the sets with a
     // slip written as the key is and over the others: what the ranks keep
     // of their sets follows from those alone (equal shares come out equal,
@@ -182,11 +187,19 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
             const Mask pairIn = Mask(1) << a | Mask(1) << b, pairNeeds = needs[a] | needs[b];
             const int pairBelow = below[a] + below[b], pairKinds = kind[a] + kind[b];
             const bool pairForm = (form[a] | form[b]) != 0;
-            // The third slips in order: above b, none of a's or b's family.
+            // The third slips in order: above b, none of a's or b's family,
+            // and beside a pair that needs none a slip needing none or a
+            // misread of both whose two single misreads the pair is.
             Mask thirds = open & ~family[a] & ~family[b] & ~((Mask(2) << b) - 1);
+            if (pairNeeds == 0) {
+                Mask fitting = thirds & plain;
+                for (Mask m = thirds & both; m != 0; m &= m - 1)
+                    if (needs[size_t(std::countr_zero(m))] == pairIn) fitting |= m & -m;
+                thirds = fitting;
+            }
             for (; thirds != 0; thirds &= thirds - 1) {
                 const size_t c = size_t(std::countr_zero(thirds));
-                if (((pairNeeds | needs[c]) & ~(pairIn | Mask(1) << c)) != 0) continue;
+                if (pairNeeds != 0 && ((pairNeeds | needs[c]) & ~(pairIn | Mask(1) << c)) != 0) continue;
                 const Set set{{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)},
                               std::uint8_t(pairBelow + below[c]),
                               std::uint8_t(pairKinds + kind[c]),
