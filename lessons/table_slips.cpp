@@ -25,8 +25,10 @@ static_assert(std::tuple_size_v<decltype(TableSlipEndings::Amounts::cents)> == k
 struct Set {
     std::array<std::uint8_t, 3> at;
     std::uint8_t rank;
-    std::uint8_t kinds;  // as KindsOf gives
-    bool keyForm;        // a slip written as the key is (whole dollars or not)
+    // Its misread columns and rows as one number (which sets its shares):
+    // 4 times the columns and the rows.
+    std::uint8_t kinds;
+    bool keyForm;  // a slip written as the key is (whole dollars or not)
     double weight;
 };
 
@@ -38,13 +40,9 @@ struct Set {
 struct Rank {
     bool any = false;
     double sum = 9, above = -1, below = 1;  // -1, 1: none
-    int aboveKinds = 0, belowKinds = 0;     // of those sets, as KindsOf gives
+    int aboveKinds = 0, belowKinds = 0;     // of those sets, as Set::kinds gives
     double weight = 0;
 };
-
-// The misread columns and rows of a set, one number (which sets its
-// shares): 4 times the columns and the rows.
-int KindsOf(const Set& s) { return s.kinds; }
 
 // A problem's sets and how they are drawn.
 struct Listing {
@@ -56,10 +54,21 @@ struct Listing {
     std::array<Rank, 4>* ranks = nullptr;  // those drawn from
     bool anyKeyForm = false;
     double toRow = 0.5;
-    // The sets of rank `rank` and kinds `kinds` a problem draws from.
-    bool Holds(const Set& s, size_t rank, int kinds) const {
-        return s.rank == rank && KindsOf(s) == kinds && (s.keyForm || !anyKeyForm);
-    }
+    // What a set asks of each slip shown, read once: the slips of its
+    // family (none of which stands beside it), the slips it needs beside it
+    // (a misread of both its two single misreads), whether it lies below
+    // the key or is written as the key is, its kind (as Set::kinds counts it)
+    // and weight; and the slips that can stand in a set (a misread of both
+    // whose single misreads are not both shown cannot), those needing none
+    // beside them, those below the key, those written as the key is, and
+    // those of each kind.
+    using Mask = std::uint32_t;
+    std::array<Mask, kMost> family{}, needs{};
+    std::array<Mask, kMost> withBoth{};  // the misreads of both needing it
+    std::array<std::uint8_t, kMost> below{}, form{}, kind{};
+    std::array<double, kMost> weight{};
+    Mask open = 0, plain = 0, belowKey = 0, keyForm = 0;
+    std::array<Mask, 5> ofKind{};
     // The kinds a rank's set is drawn of: the first with chance `toRow`
     // where it may lean either way, else the only one.
     std::array<int, 2> Kinds(const Rank& r) const {
@@ -69,10 +78,76 @@ struct Listing {
     }
 };
 
-// Lists a problem's sets into `sets` and how they are drawn into `out`; false
-// where none.
+// Calls take(a, b, thirds) for every pair of slips a < b of `l` in order
+// (by their places, the first slip's first) with the third slips c > b
+// that make a set with them (a mask): no two of a family, and the single
+// misreads of a misread of both beside it. `thirdsOf(below, kinds, form)`
+// gives the third slips a pair of that many below the key, those kinds and
+// whether either is written as the key is may take (a mask).
+template <class Thirds, class Take>
+void ForEachPair(const Listing& l, Thirds&& thirdsOf, Take&& take) {
+    using Mask = Listing::Mask;
+    const Mask both = l.open & ~l.plain;
+    for (size_t a = 0; a < l.count; ++a) {
+        if (!(l.open >> a & 1)) continue;
+        // The slips after a of no family of a's.
+        const Mask afterA = l.open & ~l.family[a] & ~((Mask(2) << a) - 1);
+        for (Mask bs = afterA; bs != 0; bs &= bs - 1) {
+            const size_t b = size_t(std::countr_zero(bs));
+            // The third slips in order: above b, none of a's or b's family,
+            // and beside a pair that needs none a slip needing none or a
+            // misread of both whose two single misreads the pair is.
+            Mask thirds = afterA & ~l.family[b] & ~((Mask(2) << b) - 1);
+            if (thirds == 0) continue;
+            thirds &= thirdsOf(l.below[a] + l.below[b], l.kind[a] + l.kind[b], (l.form[a] | l.form[b]) != 0);
+            if (thirds == 0) continue;
+            const Mask pairIn = Mask(1) << a | Mask(1) << b, pairNeeds = l.needs[a] | l.needs[b];
+            if (pairNeeds == 0) {
+                Mask fitting = thirds & l.plain;
+                for (Mask m = thirds & both & l.withBoth[a] & l.withBoth[b]; m != 0; m &= m - 1)
+                    if (l.needs[size_t(std::countr_zero(m))] == pairIn) fitting |= m & -m;
+                thirds = fitting;
+            } else {
+                for (Mask m = thirds; m != 0; m &= m - 1)
+                    if (((pairNeeds | l.needs[size_t(std::countr_zero(m))]) & ~(pairIn | (m & -m))) != 0)
+                        thirds &= ~(m & -m);
+            }
+            if (thirds != 0) take(a, b, thirds);
+        }
+    }
+}
+
+// Lists into `sets` those of `l`'s sets a problem draws from for rank
+// `rank` and kinds `kinds`, in order: with a slip written as the key is
+// where any set has one.
+void SetsOf(const Listing& l, size_t rank, int kinds, std::vector<Set>& sets) {
+    using Mask = Listing::Mask;
+    sets.clear();
+    ForEachPair(
+        l,
+        [&](int below, int pairKinds, bool form) -> Mask {
+            const int third = kinds - pairKinds, thirdBelow = int(rank) - below;
+            if (third < 0 || third > 4 || thirdBelow < 0 || thirdBelow > 1) return 0;
+            Mask m = l.ofKind[size_t(third)] & (thirdBelow ? l.belowKey : ~l.belowKey);
+            if (l.anyKeyForm && !form) m &= l.keyForm;
+            return m;
+        },
+        [&](size_t a, size_t b, Mask thirds) {
+            const double pair = l.weight[a] * l.weight[b];
+            for (; thirds != 0; thirds &= thirds - 1) {
+                const size_t c = size_t(std::countr_zero(thirds));
+                sets.push_back({{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)},
+                                std::uint8_t(l.below[a] + l.below[b] + l.below[c]),
+                                std::uint8_t(l.kind[a] + l.kind[b] + l.kind[c]),
+                                (l.form[a] | l.form[b] | l.form[c]) != 0,
+                                pair * l.weight[c]});
+            }
+        });
+}
+// Lists into `out` a problem's slips shown and how its sets are drawn; false
+// where there is no set.
 bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw& d, Listing& out,
-              std::vector<Set>& sets, std::array<Rank, 4>& formRanks, std::array<Rank, 4>& otherRanks) {
+              std::array<Rank, 4>& formRanks, std::array<Rank, 4>& otherRanks) {
     const long long keyCents = CentsIn(key);
     out.keyCents = keyCents;
     auto& shown = out.shown;
@@ -106,7 +181,7 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
     // than the other.
     // The shares of the key each student finds in a set (the row's, the
     // column's), added and set against each other, by the set's kinds
-    // (KindsOf: 4 times the misread columns and the misread rows).
+    // (Set::kinds: 4 times the misread columns and the misread rows).
     struct Shares {
         double sum, lead;
     };
@@ -137,26 +212,37 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
             r.belowKinds = kinds;
         }
     };
-    sets.clear();
-    // What a set asks of each slip shown, read once: the slips of its
-    // family (none of which stands beside it), the slips it needs beside it
-    // (a misread of both its two single misreads), whether it lies below
-    // the key or is written as the key is, its kind and weight. A misread of
-    // both whose single misreads are not both shown is in no set.
-    using Mask = std::uint32_t;
-    std::array<Mask, kMost> family{}, needs{};
-    std::array<std::uint8_t, kMost> below{}, form{}, kind{};
-    std::array<double, kMost> weight{};
-    std::array<int, kMost> familyOf{};
-    for (size_t a = 0; a < count; ++a) familyOf[a] = slips[shown[a]].family;
-    Mask open = 0, plain = 0;  // plain: needing none beside it
+    // What a set asks of each slip shown (see Listing).
+    using Mask = Listing::Mask;
+    out.family = {};
+    out.needs = {};
+    out.withBoth = {};
+    out.open = out.plain = out.belowKey = out.keyForm = 0;
+    out.ofKind = {};
+    // The slips of each family (the families met so far, in a short list).
+    std::array<int, kMost> families{};
+    std::array<Mask, kMost> ofFamily{};
+    size_t familyCount = 0;
+    std::array<size_t, kMost> familyAt{};
+    for (size_t a = 0; a < count; ++a) {
+        const int f = slips[shown[a]].family;
+        size_t k = 0;
+        while (k < familyCount && families[k] != f) ++k;
+        if (k == familyCount) families[familyCount++] = f;
+        ofFamily[k] |= Mask(1) << a;
+        familyAt[a] = k;
+    }
     for (size_t a = 0; a < count; ++a) {
         const TableSlip& x = slips[shown[a]];
-        below[a] = cents[a] < keyCents;
-        form[a] = (cents[a] % 100 == 0) == keyWhole;
-        constexpr std::uint8_t kKindOf[3] = {4, 1, 0};  // as KindsOf counts them
-        kind[a] = kKindOf[size_t(x.kind)];
-        weight[a] = x.weight;
+        const Mask bit = Mask(1) << a;
+        out.below[a] = cents[a] < keyCents;
+        out.form[a] = (cents[a] % 100 == 0) == keyWhole;
+        constexpr std::uint8_t kKindOf[3] = {4, 1, 0};  // as Set::kinds counts them
+        out.kind[a] = kKindOf[size_t(x.kind)];
+        out.weight[a] = x.weight;
+        if (out.below[a]) out.belowKey |= bit;
+        if (out.form[a]) out.keyForm |= bit;
+        out.ofKind[out.kind[a]] |= bit;
         bool fits = true;
         if (x.kind == TableSlip::Both)
             for (int part : x.of) {
@@ -164,57 +250,55 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
                     fits = false;
                     break;
                 }
-                needs[a] |= Mask(1) << placeOf[size_t(part)];
+                out.needs[a] |= Mask(1) << placeOf[size_t(part)];
+                out.withBoth[size_t(placeOf[size_t(part)])] |= bit;
             }
-        if (fits) open |= Mask(1) << a;
-        if (needs[a] == 0) plain |= Mask(1) << a;
-        if (x.family != 0)
-            for (size_t b = 0; b < count; ++b)
-                if (b != a && familyOf[b] == x.family) family[a] |= Mask(1) << b;
+        if (fits) out.open |= bit;
+        if (out.needs[a] == 0) out.plain |= bit;
+        if (x.family != 0) out.family[a] = ofFamily[familyAt[a]] & ~bit;
     }
-    // The misreads of both that can stand beside a pair: those needing it.
-    const Mask both = open & ~plain;
-    // The kinds each rank's sets show (bit KindsOf), over the sets with a
+    // The kinds each rank's sets show (bit Set::kinds), over the sets with a
     // slip written as the key is and over the others: what the ranks keep
     // of their sets follows from those alone (equal shares come out equal,
-    // and a set's kinds follow from its shares).
+    // and a set's kinds follow from its shares). The sets themselves are
+    // listed once the rank and kinds drawn are known (SetsOf).
     std::array<std::array<std::uint16_t, 4>, 2> shows{};
-    for (size_t a = 0; a < count; ++a) {
-        if (!(open >> a & 1)) continue;
-        for (size_t b = a + 1; b < count; ++b) {
-            if (!(open >> b & 1) || (family[a] >> b & 1)) continue;
-            const double pair = weight[a] * weight[b];
-            const Mask pairIn = Mask(1) << a | Mask(1) << b, pairNeeds = needs[a] | needs[b];
-            const int pairBelow = below[a] + below[b], pairKinds = kind[a] + kind[b];
-            const bool pairForm = (form[a] | form[b]) != 0;
-            // The third slips in order: above b, none of a's or b's family,
-            // and beside a pair that needs none a slip needing none or a
-            // misread of both whose two single misreads the pair is.
-            Mask thirds = open & ~family[a] & ~family[b] & ~((Mask(2) << b) - 1);
-            if (pairNeeds == 0) {
-                Mask fitting = thirds & plain;
-                for (Mask m = thirds & both; m != 0; m &= m - 1)
-                    if (needs[size_t(std::countr_zero(m))] == pairIn) fitting |= m & -m;
-                thirds = fitting;
-            }
-            for (; thirds != 0; thirds &= thirds - 1) {
-                const size_t c = size_t(std::countr_zero(thirds));
-                if (pairNeeds != 0 && ((pairNeeds | needs[c]) & ~(pairIn | Mask(1) << c)) != 0) continue;
-                const Set set{{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)},
-                              std::uint8_t(pairBelow + below[c]),
-                              std::uint8_t(pairKinds + kind[c]),
-                              pairForm || form[c] != 0,
-                              pair * weight[c]};
-                shows[set.keyForm][set.rank] |= std::uint16_t(1u << set.kinds);
-                sets.push_back(set);
-            }
-        }
+    bool any = false;
+    // (A pair's sets by the kinds of third slip among its thirds: each
+    // slip shown below the key or not, of a kind, written as the key is or
+    // not, a class of its own.)
+    struct Class {
+        Mask slips = 0;
+        int below = 0, kind = 0;
+        bool form = false;
+    };
+    std::array<Class, 12> classes{};
+    size_t classCount = 0;
+    for (Mask m = out.open; m != 0; m &= m - 1) {
+        const size_t c = size_t(std::countr_zero(m));
+        size_t k = 0;
+        while (k < classCount && !(classes[k].below == out.below[c] && classes[k].kind == out.kind[c] &&
+                                   classes[k].form == (out.form[c] != 0)))
+            ++k;
+        if (k == classCount) classes[classCount++] = {0, out.below[c], out.kind[c], out.form[c] != 0};
+        classes[k].slips |= m & -m;
     }
+    ForEachPair(
+        out, [](int, int, bool) { return ~Mask(0); },
+        [&](size_t a, size_t b, Mask thirds) {
+            const int pairBelow = out.below[a] + out.below[b], pairKinds = out.kind[a] + out.kind[b];
+            const bool pairForm = (out.form[a] | out.form[b]) != 0;
+            for (size_t k = 0; k < classCount; ++k)
+                if (thirds & classes[k].slips)
+                    shows[pairForm || classes[k].form][size_t(pairBelow + classes[k].below)] |=
+                        std::uint16_t(1u << (pairKinds + classes[k].kind));
+            any = true;
+        });
     for (size_t f = 0; f < 2; ++f)
         for (size_t rank = 0; rank < 4; ++rank)
             for (unsigned kinds = shows[f][rank]; kinds != 0; kinds &= kinds - 1)
                 note((f ? formRanks : otherRanks)[rank], std::countr_zero(kinds));
-    if (sets.empty()) return false;
+    if (!any) return false;
     // Only sets with a slip written as the key is, where there are any
     // (else the key alone ends in whole dollars, or alone does not).
     out.anyKeyForm = std::any_of(formRanks.begin(), formRanks.end(), [](const Rank& r) { return r.any; });
@@ -257,7 +341,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     static thread_local std::vector<Set> sets;
     std::array<Rank, 4> formRanks{}, otherRanks{};
     Listing l;
-    if (!ListSets(key, slips, d, l, sets, formRanks, otherRanks)) {
+    if (!ListSets(key, slips, d, l, formRanks, otherRanks)) {
         Mistakes mistakes;
         for (const TableSlip& s : slips) {
             mistakes.emplace_back(std::string(s.name), s.value, s.weight);
@@ -277,8 +361,8 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     if (drawn.above >= 0 && drawn.below <= 0) want = NextRandom() < l.toRow ? kinds[0] : kinds[1];
     static thread_local std::vector<std::pair<const Set*, double>> candidates;
     candidates.clear();
-    for (const Set& s : sets)
-        if (l.Holds(s, rank, want)) candidates.push_back({&s, s.weight});
+    SetsOf(l, rank, want, sets);
+    for (const Set& s : sets) candidates.push_back({&s, s.weight});
     if (d.endings && candidates.size() > 1 && d.endings->Fitted(keyCents)) {
         // The amounts' logarithms worked once for every set.
         TableSlipEndings::Amounts amounts;
@@ -346,7 +430,7 @@ void TableSlipEndings::Add(double key, std::span<const TableSlip> slips, const T
     std::vector<Set> sets;
     std::array<Rank, 4> formRanks{}, otherRanks{};
     Listing l;
-    if (!(share > 0) || !ListSets(key, slips, d, l, sets, formRanks, otherRanks)) return;
+    if (!(share > 0) || !ListSets(key, slips, d, l, formRanks, otherRanks)) return;
     const std::array<Rank, 4>& ranks = *l.ranks;
     double total = 0;
     for (const Rank& r : ranks) total += r.any ? r.weight : 0;
@@ -365,8 +449,8 @@ void TableSlipEndings::Add(double key, std::span<const TableSlip> slips, const T
             const double of = free ? (k == 0 ? l.toRow : 1 - l.toRow) : (k == 0 ? 1 : 0);
             if (!(of > 0)) continue;
             const size_t first = listed_.size();
+            SetsOf(l, rank, kinds[k], sets);
             for (const Set& s : sets) {
-                if (!l.Holds(s, rank, kinds[k])) continue;
                 const std::array<long long, 3> cents{l.cents[s.at[0]], l.cents[s.at[1]], l.cents[s.at[2]]};
                 listed_.push_back({{EndingWithRank(l.keyCents, cents, 0), EndingWithRank(l.keyCents, cents, 1),
                                     EndingWithRank(l.keyCents, cents, 2)},
@@ -441,8 +525,8 @@ double TableSlipEndings::Factor(const Amounts& a, size_t x, size_t y, size_t z) 
     f *= factor_[size_t(cx % 100 * 4 + rx)];
     f *= factor_[size_t(cy % 100 * 4 + ry)];
     f *= factor_[size_t(cz % 100 * 4 + rz)];
-    const Ties ties = ShapeTies({a.logs[a.count], a.logs[x], a.logs[y], a.logs[z]},
-                                {a.off[a.count], a.off[x], a.off[y], a.off[z]});
+    const Ties ties =
+        ShapeTies({a.logs[a.count], a.logs[x], a.logs[y], a.logs[z]}, {a.off[a.count], a.off[x], a.off[y], a.off[z]});
     for (size_t r = 0; r < kShapes; ++r) f *= tiltBy_[r][ties[r]];
     return f;
 }
@@ -481,9 +565,11 @@ TableSlipEndings::Ties TableSlipEndings::ShapeTies(const std::array<double, 4>& 
     pair(1, 2, g12);
     pair(1, 3, g13);
     pair(2, 3, g23);
+    // (The bits of a mask of four choices, counted by a table.)
+    constexpr std::uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     Ties ties{};
-    ties[0] = lowerOfClosest & 1 ? std::uint8_t(std::popcount(lowerOfClosest)) : 0;
-    ties[1] = higherOfClosest & 1 ? std::uint8_t(std::popcount(higherOfClosest)) : 0;
+    ties[0] = lowerOfClosest & 1 ? kBits[lowerOfClosest] : 0;
+    ties[1] = higherOfClosest & 1 ? kBits[higherOfClosest] : 0;
     const int most = std::max(std::max(near[0], near[1]), std::max(near[2], near[3]));
     if (near[0] == most) ties[2] = std::uint8_t(std::count(near.begin(), near.end(), most));
     const double nearest = std::min(std::min(off[0], off[1]), std::min(off[2], off[3]));

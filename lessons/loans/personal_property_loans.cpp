@@ -145,29 +145,33 @@ double TypicalPayment(bool remodeling) {
 
 // The misreadings of a problem's table and the bounds of its choices.
 TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling, std::vector<TableSlip>& slips) {
-    const double L = p.LoanAmount, i = p.PeriodRate, annual = p.AnnualRate / 100.0;
+    const double L = p.LoanAmount, annual = p.AnnualRate / 100.0;
     const int n = p.Periods;
-    // The payment on the loan with the table's number for rate r per
-    // period and m periods; none where the table has no such number.
-    auto payment = [L](double r, int m) {
-        const long half = std::lround(r * 200);
+    // The payment on the loan with the table's number for a rate of `half`
+    // half points per period and m periods; none where the table has no
+    // such number. (The rates read are the rate per period and those a
+    // half or a whole point off it, and the yearly rate halved or divided
+    // by 4: whole half points, the yearly rate being a whole even percent.)
+    const auto& numbers = TableNumbers();
+    auto payment = [L, &numbers](int half, int m) {
         if (m < 1 || m > kTablePeriods || half < 4 || half > 12) return 0.0;
-        return RoundCents(L * TableNumbers()[size_t(half)][size_t(m)]);
+        return RoundCents(L * numbers[size_t(half)][size_t(m)]);
     };
+    const int perYear = remodeling ? 4 : 2;
+    const int i = 2 * p.AnnualRate / perYear;  // the rate per period in half points
     // The table misread: the column (the payments' row right), or the row
     // (the rate's column right). A row or column misread to either side of
     // the right one is one family.
-    const int perYear = remodeling ? 4 : 2;
     slips.clear();
     using K = TableSlip::Kind;
-    slips.push_back({"the column of the next higher rate", payment(i + 0.005, n), K::Column, 1});
-    slips.push_back({"the column of the next lower rate", payment(i - 0.005, n), K::Column, 1});
+    slips.push_back({"the column of the next higher rate", payment(i + 1, n), K::Column, 1});
+    slips.push_back({"the column of the next lower rate", payment(i - 1, n), K::Column, 1});
     // (Semiannual payments' keys recur only among the misread columns a
     // point off, which read another rate the problems draw: those drawn
     // more often, the one a point higher most, so that an amount a student
     // remembers as a key stands about as often as a misreading.)
-    slips.push_back({"the column a point higher", payment(i + 0.01, n), K::Column, 2, remodeling ? 0.5 : 3});
-    slips.push_back({"the column a point lower", payment(i - 0.01, n), K::Column, 2, remodeling ? 0.5 : 0.7});
+    slips.push_back({"the column a point higher", payment(i + 2, n), K::Column, 2, remodeling ? 0.5 : 3});
+    slips.push_back({"the column a point lower", payment(i - 2, n), K::Column, 2, remodeling ? 0.5 : 0.7});
     // (The row beside the payments' lies nearer the key than any other
     // misreading, semiannual payments' most of all: drawn less often, so
     // that the key is not the closest pair's.)
@@ -184,10 +188,11 @@ TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling
     slips.push_back({"the number of years taken as the number of payments", payment(i, n / perYear), K::Row, 0,
                      remodeling ? 1 : 0.5});
     if (remodeling) {
-        slips.push_back({"the yearly rate halved (as if semiannual)", payment(annual / 2, n), K::Column});
+        slips.push_back({"the yearly rate halved (as if semiannual)", payment(p.AnnualRate, n), K::Column});
         slips.push_back({"two payments a year (as if semiannual)", payment(i, n / 2), K::Row});
     } else {
-        slips.push_back({"the yearly rate divided by 4 (as if quarterly)", payment(annual / 4, n), K::Column, 0, 0.2});
+        slips.push_back(
+            {"the yearly rate divided by 4 (as if quarterly)", payment(p.AnnualRate / 2, n), K::Column, 0, 0.2});
     }
     // The payments repay the loan, and each costs no more than a year's
     // interest on all of it besides (for a remodeling on the whole cost).
