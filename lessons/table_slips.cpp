@@ -69,6 +69,14 @@ struct Listing {
     std::array<double, kMost> weight{};
     Mask open = 0, plain = 0, belowKey = 0, keyForm = 0;
     std::array<Mask, 5> ofKind{};
+    // Every pair of slips a < b that makes a set with some third slips, in
+    // order, with those thirds (ForEachPair); left unset beyond pairCount.
+    struct Pair {
+        std::uint8_t a, b;
+        Mask thirds;
+    };
+    std::array<Pair, kMost*(kMost - 1) / 2> pairs;
+    size_t pairCount = 0;
     // The kinds a rank's set is drawn of: the first with chance `toRow`
     // where it may lean either way, else the only one.
     std::array<int, 2> Kinds(const Rank& r) const {
@@ -81,11 +89,9 @@ struct Listing {
 // Calls take(a, b, thirds) for every pair of slips a < b of `l` in order
 // (by their places, the first slip's first) with the third slips c > b
 // that make a set with them (a mask): no two of a family, and the single
-// misreads of a misread of both beside it. `thirdsOf(below, kinds, form)`
-// gives the third slips a pair of that many below the key, those kinds and
-// whether either is written as the key is may take (a mask).
-template <class Thirds, class Take>
-void ForEachPair(const Listing& l, Thirds&& thirdsOf, Take&& take) {
+// misreads of a misread of both beside it.
+template <class Take>
+void ForEachPair(const Listing& l, Take&& take) {
     using Mask = Listing::Mask;
     const Mask both = l.open & ~l.plain;
     for (size_t a = 0; a < l.count; ++a) {
@@ -98,8 +104,6 @@ void ForEachPair(const Listing& l, Thirds&& thirdsOf, Take&& take) {
             // and beside a pair that needs none a slip needing none or a
             // misread of both whose two single misreads the pair is.
             Mask thirds = afterA & ~l.family[b] & ~((Mask(2) << b) - 1);
-            if (thirds == 0) continue;
-            thirds &= thirdsOf(l.below[a] + l.below[b], l.kind[a] + l.kind[b], (l.form[a] | l.form[b]) != 0);
             if (thirds == 0) continue;
             const Mask pairIn = Mask(1) << a | Mask(1) << b, pairNeeds = l.needs[a] | l.needs[b];
             if (pairNeeds == 0) {
@@ -123,27 +127,27 @@ void ForEachPair(const Listing& l, Thirds&& thirdsOf, Take&& take) {
 void SetsOf(const Listing& l, size_t rank, int kinds, std::vector<Set>& sets) {
     using Mask = Listing::Mask;
     sets.clear();
-    ForEachPair(
-        l,
-        [&](int below, int pairKinds, bool form) -> Mask {
-            const int third = kinds - pairKinds, thirdBelow = int(rank) - below;
-            if (third < 0 || third > 4 || thirdBelow < 0 || thirdBelow > 1) return 0;
-            Mask m = l.ofKind[size_t(third)] & (thirdBelow ? l.belowKey : ~l.belowKey);
-            if (l.anyKeyForm && !form) m &= l.keyForm;
-            return m;
-        },
-        [&](size_t a, size_t b, Mask thirds) {
-            const double pair = l.weight[a] * l.weight[b];
-            for (; thirds != 0; thirds &= thirds - 1) {
-                const size_t c = size_t(std::countr_zero(thirds));
-                sets.push_back({{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)},
-                                std::uint8_t(l.below[a] + l.below[b] + l.below[c]),
-                                std::uint8_t(l.kind[a] + l.kind[b] + l.kind[c]),
-                                (l.form[a] | l.form[b] | l.form[c]) != 0,
-                                pair * l.weight[c]});
-            }
-        });
+    for (size_t p = 0; p < l.pairCount; ++p) {
+        const size_t a = l.pairs[p].a, b = l.pairs[p].b;
+        // The thirds that give the rank and kinds: of the kind and side of
+        // the key left, and written as the key is where the pair is not.
+        const int third = kinds - (l.kind[a] + l.kind[b]), thirdBelow = int(rank) - (l.below[a] + l.below[b]);
+        if (third < 0 || third > 4 || thirdBelow < 0 || thirdBelow > 1) continue;
+        Mask thirds = l.pairs[p].thirds & l.ofKind[size_t(third)] & (thirdBelow ? l.belowKey : ~l.belowKey);
+        const bool pairForm = (l.form[a] | l.form[b]) != 0;
+        if (l.anyKeyForm && !pairForm) thirds &= l.keyForm;
+        const double pair = l.weight[a] * l.weight[b];
+        for (; thirds != 0; thirds &= thirds - 1) {
+            const size_t c = size_t(std::countr_zero(thirds));
+            sets.push_back({{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)},
+                            std::uint8_t(l.below[a] + l.below[b] + l.below[c]),
+                            std::uint8_t(l.kind[a] + l.kind[b] + l.kind[c]),
+                            pairForm || l.form[c] != 0,
+                            pair * l.weight[c]});
+        }
+    }
 }
+
 // Lists into `out` a problem's slips shown and how its sets are drawn; false
 // where there is no set.
 bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw& d, Listing& out,
@@ -283,17 +287,17 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
         if (k == classCount) classes[classCount++] = {0, out.below[c], out.kind[c], out.form[c] != 0};
         classes[k].slips |= m & -m;
     }
-    ForEachPair(
-        out, [](int, int, bool) { return ~Mask(0); },
-        [&](size_t a, size_t b, Mask thirds) {
-            const int pairBelow = out.below[a] + out.below[b], pairKinds = out.kind[a] + out.kind[b];
-            const bool pairForm = (out.form[a] | out.form[b]) != 0;
-            for (size_t k = 0; k < classCount; ++k)
-                if (thirds & classes[k].slips)
-                    shows[pairForm || classes[k].form][size_t(pairBelow + classes[k].below)] |=
-                        std::uint16_t(1u << (pairKinds + classes[k].kind));
-            any = true;
-        });
+    out.pairCount = 0;
+    ForEachPair(out, [&](size_t a, size_t b, Mask thirds) {
+        out.pairs[out.pairCount++] = {std::uint8_t(a), std::uint8_t(b), thirds};
+        const int pairBelow = out.below[a] + out.below[b], pairKinds = out.kind[a] + out.kind[b];
+        const bool pairForm = (out.form[a] | out.form[b]) != 0;
+        for (size_t k = 0; k < classCount; ++k)
+            if (thirds & classes[k].slips)
+                shows[pairForm || classes[k].form][size_t(pairBelow + classes[k].below)] |=
+                    std::uint16_t(1u << (pairKinds + classes[k].kind));
+        any = true;
+    });
     for (size_t f = 0; f < 2; ++f)
         for (size_t rank = 0; rank < 4; ++rank)
             for (unsigned kinds = shows[f][rank]; kinds != 0; kinds &= kinds - 1)

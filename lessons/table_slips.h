@@ -144,7 +144,7 @@ private:
     std::array<double, kShapes> tilt_{};
     // The tilt's factor by each shape where the key ties with k choices.
     std::array<std::array<double, 5>, kShapes> tiltBy_{};
-    double typical_ = 0;                                // its logarithm
+    double typical_ = 0;  // its logarithm
     std::vector<std::pair<double, double>> keyShares_;  // each key with its share, till Fit
     // The sets of every problem as fitted: each group of one problem's rank
     // and kinds, with the chance it is drawn, and its sets' slips' endings
