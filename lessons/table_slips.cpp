@@ -48,8 +48,9 @@ struct Rank {
 struct Listing {
     long long keyCents = 0;
     // The slips this problem can show, each value once (the first listed).
-    std::array<size_t, kMost> shown{};
-    std::array<long long, kMost> cents{};
+    // (The arrays by slip are set by ListSets as far as `count` reaches.)
+    std::array<size_t, kMost> shown;
+    std::array<long long, kMost> cents;
     size_t count = 0;
     std::array<Rank, 4>* ranks = nullptr;  // those drawn from
     bool anyKeyForm = false;
@@ -63,10 +64,10 @@ struct Listing {
     // beside them, those below the key, those written as the key is, and
     // those of each kind.
     using Mask = std::uint32_t;
-    std::array<Mask, kMost> family{}, needs{};
-    std::array<Mask, kMost> withBoth{};  // the misreads of both needing it
-    std::array<std::uint8_t, kMost> below{}, form{}, kind{};
-    std::array<double, kMost> weight{};
+    std::array<Mask, kMost> family, needs;
+    std::array<Mask, kMost> withBoth;  // the misreads of both needing it
+    std::array<std::uint8_t, kMost> below, form, kind;
+    std::array<double, kMost> weight;
     Mask open = 0, plain = 0, belowKey = 0, keyForm = 0;
     std::array<Mask, 5> ofKind{};
     // Every pair of slips a < b that makes a set with some third slips, in
@@ -111,10 +112,21 @@ void ForEachPair(const Listing& l, Take&& take) {
                 for (Mask m = thirds & both & l.withBoth[a] & l.withBoth[b]; m != 0; m &= m - 1)
                     if (l.needs[size_t(std::countr_zero(m))] == pairIn) fitting |= m & -m;
                 thirds = fitting;
+            } else if (const Mask must = pairNeeds & ~pairIn; must != 0) {
+                // A misread of both in the pair whose other single misread
+                // is to come: that one alone, where it needs none else.
+                const bool one = (must & (must - 1)) == 0;
+                thirds =
+                    one && (thirds & must) != 0 && (l.needs[size_t(std::countr_zero(must))] & ~(pairIn | must)) == 0
+                        ? must
+                        : 0;
             } else {
-                for (Mask m = thirds; m != 0; m &= m - 1)
-                    if (((pairNeeds | l.needs[size_t(std::countr_zero(m))]) & ~(pairIn | (m & -m))) != 0)
-                        thirds &= ~(m & -m);
+                // A misread of both beside its single misreads: any third
+                // needing none but the set's own.
+                Mask fitting = thirds & l.plain;
+                for (Mask m = thirds & both; m != 0; m &= m - 1)
+                    if ((l.needs[size_t(std::countr_zero(m))] & ~(pairIn | (m & -m))) == 0) fitting |= m & -m;
+                thirds = fitting;
             }
             if (thirds != 0) take(a, b, thirds);
         }
@@ -218,9 +230,9 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
     };
     // What a set asks of each slip shown (see Listing).
     using Mask = Listing::Mask;
-    out.family = {};
-    out.needs = {};
-    out.withBoth = {};
+    std::fill_n(out.family.begin(), count, 0);
+    std::fill_n(out.needs.begin(), count, 0);
+    std::fill_n(out.withBoth.begin(), count, 0);
     out.open = out.plain = out.belowKey = out.keyForm = 0;
     out.ofKind = {};
     // The slips of each family (the families met so far, in a short list).
