@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -143,8 +144,16 @@ double TypicalPayment(bool remodeling) {
     return MiddleKey(std::move(keys));
 }
 
+// A problem's misreadings of the table (eleven at most), written in place.
+struct Slips {
+    std::array<TableSlip, 11> at;
+    size_t count = 0;
+    void push_back(const TableSlip& s) { at[count++] = s; }
+    std::span<const TableSlip> all() const { return {at.data(), count}; }
+};
+
 // The misreadings of a problem's table and the bounds of its choices.
-TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling, std::vector<TableSlip>& slips) {
+TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling, Slips& slips) {
     const double L = p.LoanAmount, annual = p.AnnualRate / 100.0;
     const int n = p.Periods;
     // The payment on the loan with the table's number for a rate of `half`
@@ -162,7 +171,7 @@ TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling
     // The table misread: the column (the payments' row right), or the row
     // (the rate's column right). A row or column misread to either side of
     // the right one is one family.
-    slips.clear();
+    slips.count = 0;
     using K = TableSlip::Kind;
     slips.push_back({"the column of the next higher rate", payment(i + 1, n), K::Column, 1});
     slips.push_back({"the column of the next lower rate", payment(i - 1, n), K::Column, 1});
@@ -214,10 +223,10 @@ TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling
 // in (TableSlipEndings), fitted over every problem the lesson draws.
 TableSlipEndings FitEndings(bool remodeling) {
     TableSlipEndings fit;
-    std::vector<TableSlip> slips;
+    Slips slips;
     ForEachProblem(remodeling, [&](const PersonalPropertyLoans::Problem& p, double chance) {
         const TableSlipDraw d = ListSlips(p, remodeling, slips);
-        fit.Add(p.Payment, slips, d, chance);
+        fit.Add(p.Payment, slips.all(), d, chance);
     });
     // (Semiannual payments' fit is moved round for longer, so that the
     // cents of its keys at their ranks stand on slips as often as asked.)
@@ -228,7 +237,7 @@ TableSlipEndings FitEndings(bool remodeling) {
 
 void PersonalPropertyLoans::MakeChoices(Visit& v) {
     const bool remodeling = v.ProblemType == 2;
-    static thread_local std::vector<TableSlip> slips;
+    Slips slips;
     TableSlipDraw d = ListSlips(p, remodeling, slips);
     static const std::array<TableSlipEndings, 2> kEndings{FitEndings(false), FitEndings(true)};
     // (The sets are not leaned to even out the two table marks problem by
@@ -237,7 +246,7 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     // misread rows would put semiannual payments' nearest misreadings
     // beside the key more often.)
     d.endings = &kEndings[size_t(remodeling)];
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, d);
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips.all(), d);
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {
