@@ -434,6 +434,50 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
 }
 
 namespace {
+// TableSlipEndings::ShapeTies from the four logarithms and their distances
+// from the typical key's (worked in line: a problem asks it of every set).
+[[gnu::always_inline]] inline std::array<std::uint8_t, 4> TiesOf(const std::array<double, 4>& v,
+                                                                 const std::array<double, 4>& off) {
+    // The closest pairs and the amounts within a tenth of each, as
+    // ClosenessOf finds them, each pair's gap worked once. (A tenth more on
+    // a ratio scale, with a margin.)
+    static const double kTenth = std::log1p(0.10) + 1e-12;
+    const double g01 = std::fabs(v[1] - v[0]), g02 = std::fabs(v[2] - v[0]), g03 = std::fabs(v[3] - v[0]),
+                 g12 = std::fabs(v[2] - v[1]), g13 = std::fabs(v[3] - v[1]), g23 = std::fabs(v[3] - v[2]);
+    const double closest = std::min(std::min(std::min(g01, g02), std::min(g03, g12)), std::min(g13, g23));
+    const double tie = closest + 1e-12;
+    unsigned lowerOfClosest = 0, higherOfClosest = 0;
+    std::array<int, 4> near{};
+    const auto pair = [&](size_t a, size_t b, double gap) {
+        if (gap <= tie) {
+            const size_t low = v[a] < v[b] ? a : b;
+            lowerOfClosest |= 1u << low;
+            higherOfClosest |= 1u << (a + b - low);
+        }
+        if (gap <= kTenth) {
+            ++near[a];
+            ++near[b];
+        }
+    };
+    pair(0, 1, g01);
+    pair(0, 2, g02);
+    pair(0, 3, g03);
+    pair(1, 2, g12);
+    pair(1, 3, g13);
+    pair(2, 3, g23);
+    // (The bits of a mask of four choices, counted by a table.)
+    constexpr std::uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    std::array<std::uint8_t, 4> ties{};
+    ties[0] = lowerOfClosest & 1 ? kBits[lowerOfClosest] : 0;
+    ties[1] = higherOfClosest & 1 ? kBits[higherOfClosest] : 0;
+    const int most = std::max(std::max(near[0], near[1]), std::max(near[2], near[3]));
+    if (near[0] == most) ties[2] = std::uint8_t(std::count(near.begin(), near.end(), most));
+    const double nearest = std::min(std::min(off[0], off[1]), std::min(off[2], off[3]));
+    if (off[0] <= nearest + 1e-9)
+        for (double x : off) ties[3] += x <= nearest + 1e-9;
+    return ties;
+}
+
 // The ending with rank of a set's slip `i` beside a key of `keyCents`.
 std::uint16_t EndingWithRank(long long keyCents, const std::array<long long, 3>& slips, size_t i) {
     int rank = keyCents < slips[i];
@@ -542,7 +586,7 @@ double TableSlipEndings::Factor(const Amounts& a, size_t x, size_t y, size_t z) 
     f *= factor_[size_t(cy % 100 * 4 + ry)];
     f *= factor_[size_t(cz % 100 * 4 + rz)];
     const Ties ties =
-        ShapeTies({a.logs[a.count], a.logs[x], a.logs[y], a.logs[z]}, {a.off[a.count], a.off[x], a.off[y], a.off[z]});
+        TiesOf({a.logs[a.count], a.logs[x], a.logs[y], a.logs[z]}, {a.off[a.count], a.off[x], a.off[y], a.off[z]});
     for (size_t r = 0; r < kShapes; ++r) f *= tiltBy_[r][ties[r]];
     return f;
 }
@@ -554,42 +598,5 @@ TableSlipEndings::Ties TableSlipEndings::ShapeTies(const std::array<double, 4>& 
 }
 
 TableSlipEndings::Ties TableSlipEndings::ShapeTies(const std::array<double, 4>& v, const std::array<double, 4>& off) {
-    // The closest pairs and the amounts within a tenth of each, as
-    // ClosenessOf finds them, each pair's gap worked once. (A tenth more on
-    // a ratio scale, with a margin.)
-    static const double kTenth = std::log1p(0.10) + 1e-12;
-    const double g01 = std::fabs(v[1] - v[0]), g02 = std::fabs(v[2] - v[0]), g03 = std::fabs(v[3] - v[0]),
-                 g12 = std::fabs(v[2] - v[1]), g13 = std::fabs(v[3] - v[1]), g23 = std::fabs(v[3] - v[2]);
-    const double closest = std::min(std::min(std::min(g01, g02), std::min(g03, g12)), std::min(g13, g23));
-    const double tie = closest + 1e-12;
-    unsigned lowerOfClosest = 0, higherOfClosest = 0;
-    std::array<int, 4> near{};
-    const auto pair = [&](size_t a, size_t b, double gap) {
-        if (gap <= tie) {
-            const size_t low = v[a] < v[b] ? a : b;
-            lowerOfClosest |= 1u << low;
-            higherOfClosest |= 1u << (a + b - low);
-        }
-        if (gap <= kTenth) {
-            ++near[a];
-            ++near[b];
-        }
-    };
-    pair(0, 1, g01);
-    pair(0, 2, g02);
-    pair(0, 3, g03);
-    pair(1, 2, g12);
-    pair(1, 3, g13);
-    pair(2, 3, g23);
-    // (The bits of a mask of four choices, counted by a table.)
-    constexpr std::uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-    Ties ties{};
-    ties[0] = lowerOfClosest & 1 ? kBits[lowerOfClosest] : 0;
-    ties[1] = higherOfClosest & 1 ? kBits[higherOfClosest] : 0;
-    const int most = std::max(std::max(near[0], near[1]), std::max(near[2], near[3]));
-    if (near[0] == most) ties[2] = std::uint8_t(std::count(near.begin(), near.end(), most));
-    const double nearest = std::min(std::min(off[0], off[1]), std::min(off[2], off[3]));
-    if (off[0] <= nearest + 1e-9)
-        for (double x : off) ties[3] += x <= nearest + 1e-9;
-    return ties;
+    return TiesOf(v, off);
 }
