@@ -269,19 +269,25 @@ void FireInsurance::PremiumChoices(Visit& v) {
     size_t count = 0;
     const long long lowest = std::llround(double(key) / kPremiumBand),
                     highest = std::llround(double(key) * kPremiumBand);
+    // (The amounts listed so far, by a hash of their cents: a slot holds
+    // a place in `candidates` plus 1, 0 where empty.)
+    std::array<std::uint8_t, 128> listed{};
     const auto add = [&](long long cents, std::string_view first, std::string_view second, double weight,
                          int rating = 0, int cls = 0, double band = 1) {
         if (cents == key || double(cents) < double(lowest) / band || double(cents) > double(highest) * band) return;
-        for (size_t i = 0; i < count; ++i)
-            if (candidates[i].cents == cents) return;
-        const bool row = std::find(rowCells.begin(), rowCells.end(), cents) != rowCells.end();
-        const bool column = std::find(columnCells.begin(), columnCells.end(), cents) != columnCells.end();
+        size_t slot = size_t((unsigned long long)cents * 0x9E3779B97F4A7C15ull >> 57);
+        for (; listed[slot] != 0; slot = (slot + 1) % listed.size())
+            if (candidates[listed[slot] - 1u].cents == cents) return;
+        const bool row = cents == rowCells[0] || cents == rowCells[1];
+        const bool column =
+            cents == columnCells[0] || cents == columnCells[1] || cents == columnCells[2] || cents == columnCells[3];
         if (row && column) return;  // both students' choice: neither kind
         // Nearer the key, more often (kPremiumNearness).
         const double d = std::log(double(cents) / double(key)) / kPremiumNearness;
         candidates[count++] = {
             cents,       first,  second, weight / (1 + d * d), row ? kRow : column ? kColumn : kNeither,
             cents < key, rating, cls};
+        listed[slot] = std::uint8_t(count);
     };
     for (size_t i = 2; i < reads; ++i)
         add(premium(buildingReads[i].rating, buildingReads[i].cls),
@@ -428,9 +434,15 @@ void FireInsurance::PremiumChoices(Visit& v) {
         std::array<bool, 48> taken{};
         // Whether the key would be the middle choice nearest the middle of
         // the range, `last` the set's last choice.
+        // (`three`: the first three choices in order, sorted once before
+        // the last is drawn; `last` is put in its place among them.)
+        std::array<long long, 3> three{};
         const auto keyCentred = [&](long long last) {
-            std::array<long long, 4> sorted{set[0], set[1], set[2], last};
-            std::sort(sorted.begin(), sorted.end());
+            std::array<long long, 4> sorted;
+            size_t k = 0;
+            for (; k < 3 && three[k] <= last; ++k) sorted[k] = three[k];
+            sorted[k] = last;
+            for (; k < 3; ++k) sorted[k + 1] = three[k];
             const long long twiceMiddle = sorted[0] + sorted[3];
             const long long other = sorted[1] == key ? sorted[2] : sorted[1];
             return (sorted[1] == key || sorted[2] == key) &&
@@ -461,6 +473,10 @@ void FireInsurance::PremiumChoices(Visit& v) {
                     if (taken[i] || m.kind != kNeither || m.below != below) return 0.0;
                     return filled == 3 && keyCentred(m.cents) ? m.weight * kCentredKey : m.weight;
                 };
+                if (filled == 3) {
+                    three = {set[0], set[1], set[2]};
+                    std::sort(three.begin(), three.end());
+                }
                 bool like = filled == 3 && !likeKey(set[1]) && !likeKey(set[2]);
                 if (like) {
                     like = false;
@@ -553,7 +569,8 @@ void FireInsurance::PaymentChoices(Visit& v) {
     };
     std::array<double, std::size(kBaseSlips) * std::size(kOverSlips)> values;
     for (size_t i = 0, k = 0; i < std::size(kBaseSlips); ++i)
-        for (size_t j = 0; j < std::size(kOverSlips); ++j, ++k) values[k] = pays(losses[j], faces[j], base(i, losses[j]));
+        for (size_t j = 0; j < std::size(kOverSlips); ++j, ++k)
+            values[k] = pays(losses[j], faces[j], base(i, losses[j]));
     SlipSquares squares;
     squares.rows = kBaseSlips;
     squares.cols = kOverSlips;
@@ -844,9 +861,8 @@ void FireInsurance::SharedLossChoices(Visit& v) {
             // A wrong ratio of that side, drawn alike among those left (a
             // side's are ordered, so a set with two takes them apart).
             const size_t side = slip == kRatioBelow ? 0 : 1;
-            const size_t pick = DrawIndexByWeight(ratioCount[side], [&](size_t i) {
-                return used[side][i] ? 0.0 : 1.0;
-            });
+            const size_t pick =
+                DrawIndexByWeight(ratioCount[side], [&](size_t i) { return used[side][i] ? 0.0 : 1.0; });
             used[side][pick] = true;
             w = ratios[side][pick];
         }
