@@ -215,9 +215,16 @@ void FireInsurance::PremiumChoices(Visit& v) {
     const int r = p.rating, c = p.buildingClass;
     // In cents throughout: values in hundreds are whole, rates whole cents.
     const long long building = std::llround(p.buildingValue / 100), contents = std::llround(p.contentsValue / 100);
-    const auto rate = [](int rating, int cls, size_t kind) {
-        return std::llround(FireRates[size_t(rating)][size_t(cls)][kind] * 100);
-    };
+    // The table's rates in cents, read once.
+    static const auto kRateCents = [] {
+        std::array<std::array<std::array<long long, 3>, 4>, 6> cents{};
+        for (size_t rating = 0; rating < cents.size(); ++rating)
+            for (size_t cls = 0; cls < cents[rating].size(); ++cls)
+                for (size_t kind = 0; kind < 3; ++kind)
+                    cents[rating][cls][kind] = std::llround(FireRates[rating][cls][kind] * 100);
+        return cents;
+    }();
+    const auto rate = [](int rating, int cls, size_t kind) { return kRateCents[size_t(rating)][size_t(cls)][kind]; };
     const auto premium = [&](int rating, int cls) {
         return building * rate(rating, cls, 1) + contents * rate(rating, cls, 2);
     };
@@ -225,13 +232,13 @@ void FireInsurance::PremiumChoices(Visit& v) {
     // The rates each side reads: slot 0 the right one; each with the cell
     // it comes from (none for the other side's rate).
     struct Read {
-        const char* name;
+        std::string_view name;
         long long rate;
         int rating, cls;
     };
     std::array<Read, 6> buildingReads{}, contentsReads{};
     size_t reads = 0;
-    const auto addRead = [&](const char* buildingName, const char* contentsName, int rating, int cls) {
+    const auto addRead = [&](std::string_view buildingName, std::string_view contentsName, int rating, int cls) {
         buildingReads[reads] = {buildingName, rating ? rate(rating, cls, 1) : rate(r, c, 2), rating, cls};
         contentsReads[reads++] = {contentsName, rating ? rate(rating, cls, 2) : rate(r, c, 1), rating, cls};
     };
