@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include "engine/text/helpers.h"
@@ -510,7 +511,15 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     MistakeOptions o;
     o.drawRank = false;
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, PercentText, o);
+    // (The table's rates are written from their texts made once; any other
+    // value, a spread one, as PercentText writes it.)
+    static const std::function<std::string(double)> kRateText = [](double rate) {
+        const long column = std::lround((rate - 9.75) * 4);
+        if (column >= 1 && column <= 9 && aprTable()[0][size_t(column)] == rate)
+            return aprCents().columnText[size_t(column)];
+        return PercentText(rate);
+    };
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, kRateText, o);
     v.CorrectChoice = 1;
     // A column drawn as spread may still be where a slip leads: the charge
     // per $100 copied with two digits swapped as it is looked up, or any
