@@ -473,7 +473,13 @@ void InstallmentLoans::MakeChoices(Visit& v) {
             const int column = NearestAprColumn(keyRow, copies[copyCount - 1].per100);
             if (copiedTo[size_t(column)] == nullptr) copiedTo[size_t(column)] = &kAprCopyNames[name];
         };
-        const size_t priceDigits = std::to_string(price).size(), chargeDigits = std::to_string(charge).size();
+        // (Their digits counted; both are above 0.)
+        const auto digits = [](long long x) {
+            size_t n = 1;
+            for (; x >= 10; x /= 10) ++n;
+            return n;
+        };
+        const size_t priceDigits = digits(price), chargeDigits = digits(charge);
         for (size_t at = 0; at + 1 < priceDigits; ++at)
             if (const long long copied = SwappedDigits(price, at); copied != 0)
                 put(RoundCents(100 * Dollars(charge) / double(copied)), at + 2 == priceDigits ? 2 : at);
