@@ -354,7 +354,13 @@ bool ListSets(double key, std::span<const TableSlip> slips, const TableSlipDraw&
 void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
                       const TableSlipDraw& d) {
     TellListedMistakes(slips);
-    static thread_local std::vector<Set> sets;
+    // The lists kept from problem to problem (one look-up of the thread's).
+    struct Kept {
+        std::vector<Set> sets;
+        std::vector<std::pair<const Set*, double>> candidates;
+    };
+    static thread_local Kept kept;
+    std::vector<Set>& sets = kept.sets;
     std::array<Rank, 4> formRanks{}, otherRanks{};
     Listing l;
     if (!ListSets(key, slips, d, l, formRanks, otherRanks)) {
@@ -375,7 +381,7 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     const std::array<int, 2> kinds = l.Kinds(drawn);
     int want = kinds[0];
     if (drawn.above >= 0 && drawn.below <= 0) want = NextRandom() < l.toRow ? kinds[0] : kinds[1];
-    static thread_local std::vector<std::pair<const Set*, double>> candidates;
+    auto& candidates = kept.candidates;
     candidates.clear();
     SetsOf(l, rank, want, sets);
     for (const Set& s : sets) candidates.push_back({&s, s.weight});
