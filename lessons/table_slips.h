@@ -106,9 +106,22 @@ public:
     void Add(double key, std::span<const TableSlip> slips, const TableSlipDraw& d, double share);
     // `rounds` of moving the factors and the tilts.
     void Fit(int rounds);
-    // A set's factor: the key's amount and its slips' in cents (the key's
-    // first), and the logarithms of the four amounts.
-    double Factor(const std::array<long long, 4>& cents, const std::array<double, 4>& logs) const;
+    // One problem's amounts as the factors of its sets read them: the
+    // slips shown and the key (in its last place `count`), each in cents,
+    // its logarithm, and that logarithm's distance from the typical key's.
+    struct Amounts {
+        size_t count = 0;
+        std::array<long long, 25> cents;
+        std::array<double, 25> logs, off;
+    };
+    // Whether sets beside a key of `keyCents` are drawn by a factor (else
+    // by their weights alone).
+    bool Fitted(long long keyCents) const { return keyCents % 100 != 0 || wholeKeys; }
+    // Fills `a`'s logarithms and distances from its count and cents.
+    void Measure(Amounts& a) const;
+    // The factor of the set of slips x, y and z (places in `a`, rising)
+    // beside a key that is Fitted.
+    double Factor(const Amounts& a, size_t x, size_t y, size_t z) const;
 
 private:
     static constexpr size_t kFeatures = 400;  // 100 endings, each at 4 ranks
@@ -126,6 +139,8 @@ private:
     // of the typical key.
     using Ties = std::array<std::uint8_t, kShapes>;
     static Ties ShapeTies(const std::array<double, 4>& logs, double typical);
+    // The same from the four distances from the typical key as well.
+    static Ties ShapeTies(const std::array<double, 4>& logs, const std::array<double, 4>& off);
     std::array<double, kShapes> tilt_{};
     // The tilt's factor by each shape where the key ties with k choices.
     std::array<std::array<double, 5>, kShapes> tiltBy_{};

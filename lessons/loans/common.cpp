@@ -114,10 +114,14 @@ void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double valu
         mistakes.emplace_back(std::string(name), value, weight);
         return;
     }
-    std::string kept = std::move(mistakes[i].name);
-    kept.assign(name);
-    mistakes[i] = Mistake(std::move(kept), value, weight);
+    // In place: the name written over the one held (most often the same
+    // name again), every other field as a new Mistake has it.
+    Mistake& m = mistakes[i];
+    if (m.name != name) m.name.assign(name);
+    m.value = value;
+    m.text.clear();
+    m.weight = weight;
+    m.family = 0;
 }
-
 
 }  // namespace loans

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include "engine/text/helpers.h"
@@ -130,7 +131,7 @@ constexpr double kChargeBand = 1.5;
 // payment, the cash price and the payment in cents: 0 where a slip moves
 // nothing.
 std::array<long long, kChargeSlips> ChargeSlipCents(long long key, long long down, long long price, long long m,
-                                                   int payments) {
+                                                    int payments) {
     auto swapped = [](long long cents, size_t at) {
         const long long copied = SwappedDigits(cents, at);
         return copied != 0 ? copied - cents : 0;
@@ -151,8 +152,7 @@ std::array<long long, kChargeSlips> ChargeSlipCents(long long key, long long dow
     std::array<long long, kChargeSlips> out{};
     for (size_t i = 0, k = 0; i < whole.size(); ++i)
         for (size_t j = 0; j < onPayments.size(); ++j, ++k)
-            out[k] = (i > 0 && whole[i] == 0) || (j > 0 && onPayments[j] == 0) ? 0
-                                                                                : key + whole[i] + onPayments[j];
+            out[k] = (i > 0 && whole[i] == 0) || (j > 0 && onPayments[j] == 0) ? 0 : key + whole[i] + onPayments[j];
     return out;
 }
 
@@ -161,17 +161,19 @@ std::array<long long, kChargeSlips> ChargeSlipCents(long long key, long long dow
 // below the payments' total `total`) within the band about the key, on
 // each side of it.
 std::array<bool, 4> FillableRanks(long long key, const std::array<long long, kChargeSlips>& cents, long long total) {
-    std::array<long long, kChargeSlips> seen{};
-    size_t seenCount = 0;
+    // (The values counted so far, by a hash of their cents: each slot
+    // holds one or 0 where empty.)
+    std::array<long long, 64> seen{};
+    static_assert(kChargeSlips < 64);
     int below = 0, above = 0;
     for (size_t k = 1; k < cents.size(); ++k) {
         const long long c = cents[k];
         if (c <= 0 || c >= total || c == key || c % 4 != 0) continue;
         if (double(c) > double(key) * kChargeBand || double(c) < double(key) / kChargeBand) continue;
-        if (std::find(seen.begin(), seen.begin() + std::ptrdiff_t(seenCount), c) !=
-            seen.begin() + std::ptrdiff_t(seenCount))
-            continue;
-        seen[seenCount++] = c;
+        size_t slot = size_t((unsigned long long)c * 0x9E3779B97F4A7C15ull >> 58);
+        while (seen[slot] != 0 && seen[slot] != c) slot = (slot + 1) % seen.size();
+        if (seen[slot] == c) continue;
+        seen[slot] = c;
         (c < key ? below : above) += 1;
     }
     std::array<bool, 4> out{};
@@ -234,9 +236,7 @@ int NearestAprColumn(const std::array<long long, 10>& row, long long per100) {
 // Whether `per100` cents lies within `row` (from its first entry to its
 // last): a number beyond the row's ends is no entry a student looks for,
 // and a copy that gives one is not taken with another slip.
-bool OnAprRow(const std::array<long long, 10>& row, long long per100) {
-    return per100 >= row[1] && per100 <= row[9];
-}
+bool OnAprRow(const std::array<long long, 10>& row, long long per100) { return per100 >= row[1] && per100 <= row[9]; }
 
 // The names of a copying slip made together with another misreading: the
 // copy looked up in the row of one payment fewer or more, by the row's
@@ -473,7 +473,13 @@ void InstallmentLoans::MakeChoices(Visit& v) {
             const int column = NearestAprColumn(keyRow, copies[copyCount - 1].per100);
             if (copiedTo[size_t(column)] == nullptr) copiedTo[size_t(column)] = &kAprCopyNames[name];
         };
-        const size_t priceDigits = std::to_string(price).size(), chargeDigits = std::to_string(charge).size();
+        // (Their digits counted; both are above 0.)
+        const auto digits = [](long long x) {
+            size_t n = 1;
+            for (; x >= 10; x /= 10) ++n;
+            return n;
+        };
+        const size_t priceDigits = digits(price), chargeDigits = digits(charge);
         for (size_t at = 0; at + 1 < priceDigits; ++at)
             if (const long long copied = SwappedDigits(price, at); copied != 0)
                 put(RoundCents(100 * Dollars(charge) / double(copied)), at + 2 == priceDigits ? 2 : at);
@@ -511,7 +517,15 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     MistakeOptions o;
     o.drawRank = false;
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, PercentText, o);
+    // (The table's rates are written from their texts made once; any other
+    // value, a spread one, as PercentText writes it.)
+    static const std::function<std::string(double)> kRateText = [](double rate) {
+        const long column = std::lround((rate - 9.75) * 4);
+        if (column >= 1 && column <= 9 && aprTable()[0][size_t(column)] == rate)
+            return aprCents().columnText[size_t(column)];
+        return PercentText(rate);
+    };
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, kRateText, o);
     v.CorrectChoice = 1;
     // A column drawn as spread may still be where a slip leads: the charge
     // per $100 copied with two digits swapped as it is looked up, or any

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -143,31 +144,43 @@ double TypicalPayment(bool remodeling) {
     return MiddleKey(std::move(keys));
 }
 
+// A problem's misreadings of the table (eleven at most), written in place.
+struct Slips {
+    std::array<TableSlip, 11> at;
+    size_t count = 0;
+    void push_back(const TableSlip& s) { at[count++] = s; }
+    std::span<const TableSlip> all() const { return {at.data(), count}; }
+};
+
 // The misreadings of a problem's table and the bounds of its choices.
-TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling, std::vector<TableSlip>& slips) {
-    const double L = p.LoanAmount, i = p.PeriodRate, annual = p.AnnualRate / 100.0;
+TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling, Slips& slips) {
+    const double L = p.LoanAmount, annual = p.AnnualRate / 100.0;
     const int n = p.Periods;
-    // The payment on the loan with the table's number for rate r per
-    // period and m periods; none where the table has no such number.
-    auto payment = [L](double r, int m) {
-        const long half = std::lround(r * 200);
+    // The payment on the loan with the table's number for a rate of `half`
+    // half points per period and m periods; none where the table has no
+    // such number. (The rates read are the rate per period and those a
+    // half or a whole point off it, and the yearly rate halved or divided
+    // by 4: whole half points, the yearly rate being a whole even percent.)
+    const auto& numbers = TableNumbers();
+    auto payment = [L, &numbers](int half, int m) {
         if (m < 1 || m > kTablePeriods || half < 4 || half > 12) return 0.0;
-        return RoundCents(L * TableNumbers()[size_t(half)][size_t(m)]);
+        return RoundCents(L * numbers[size_t(half)][size_t(m)]);
     };
+    const int perYear = remodeling ? 4 : 2;
+    const int i = 2 * p.AnnualRate / perYear;  // the rate per period in half points
     // The table misread: the column (the payments' row right), or the row
     // (the rate's column right). A row or column misread to either side of
     // the right one is one family.
-    const int perYear = remodeling ? 4 : 2;
-    slips.clear();
+    slips.count = 0;
     using K = TableSlip::Kind;
-    slips.push_back({"the column of the next higher rate", payment(i + 0.005, n), K::Column, 1});
-    slips.push_back({"the column of the next lower rate", payment(i - 0.005, n), K::Column, 1});
+    slips.push_back({"the column of the next higher rate", payment(i + 1, n), K::Column, 1});
+    slips.push_back({"the column of the next lower rate", payment(i - 1, n), K::Column, 1});
     // (Semiannual payments' keys recur only among the misread columns a
     // point off, which read another rate the problems draw: those drawn
     // more often, the one a point higher most, so that an amount a student
     // remembers as a key stands about as often as a misreading.)
-    slips.push_back({"the column a point higher", payment(i + 0.01, n), K::Column, 2, remodeling ? 0.5 : 3});
-    slips.push_back({"the column a point lower", payment(i - 0.01, n), K::Column, 2, remodeling ? 0.5 : 0.7});
+    slips.push_back({"the column a point higher", payment(i + 2, n), K::Column, 2, remodeling ? 0.5 : 3});
+    slips.push_back({"the column a point lower", payment(i - 2, n), K::Column, 2, remodeling ? 0.5 : 0.7});
     // (The row beside the payments' lies nearer the key than any other
     // misreading, semiannual payments' most of all: drawn less often, so
     // that the key is not the closest pair's.)
@@ -184,10 +197,11 @@ TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling
     slips.push_back({"the number of years taken as the number of payments", payment(i, n / perYear), K::Row, 0,
                      remodeling ? 1 : 0.5});
     if (remodeling) {
-        slips.push_back({"the yearly rate halved (as if semiannual)", payment(annual / 2, n), K::Column});
+        slips.push_back({"the yearly rate halved (as if semiannual)", payment(p.AnnualRate, n), K::Column});
         slips.push_back({"two payments a year (as if semiannual)", payment(i, n / 2), K::Row});
     } else {
-        slips.push_back({"the yearly rate divided by 4 (as if quarterly)", payment(annual / 4, n), K::Column, 0, 0.2});
+        slips.push_back(
+            {"the yearly rate divided by 4 (as if quarterly)", payment(p.AnnualRate / 2, n), K::Column, 0, 0.2});
     }
     // The payments repay the loan, and each costs no more than a year's
     // interest on all of it besides (for a remodeling on the whole cost).
@@ -209,10 +223,10 @@ TableSlipDraw ListSlips(const PersonalPropertyLoans::Problem& p, bool remodeling
 // in (TableSlipEndings), fitted over every problem the lesson draws.
 TableSlipEndings FitEndings(bool remodeling) {
     TableSlipEndings fit;
-    std::vector<TableSlip> slips;
+    Slips slips;
     ForEachProblem(remodeling, [&](const PersonalPropertyLoans::Problem& p, double chance) {
         const TableSlipDraw d = ListSlips(p, remodeling, slips);
-        fit.Add(p.Payment, slips, d, chance);
+        fit.Add(p.Payment, slips.all(), d, chance);
     });
     // (Semiannual payments' fit is moved round for longer, so that the
     // cents of its keys at their ranks stand on slips as often as asked.)
@@ -223,7 +237,7 @@ TableSlipEndings FitEndings(bool remodeling) {
 
 void PersonalPropertyLoans::MakeChoices(Visit& v) {
     const bool remodeling = v.ProblemType == 2;
-    static thread_local std::vector<TableSlip> slips;
+    Slips slips;
     TableSlipDraw d = ListSlips(p, remodeling, slips);
     static const std::array<TableSlipEndings, 2> kEndings{FitEndings(false), FitEndings(true)};
     // (The sets are not leaned to even out the two table marks problem by
@@ -232,7 +246,7 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     // misread rows would put semiannual payments' nearest misreadings
     // beside the key more often.)
     d.endings = &kEndings[size_t(remodeling)];
-    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, d);
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips.all(), d);
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {

@@ -141,17 +141,18 @@ void RealEstateLoans::MakeChoices(Visit& v) {
     // The table misread: the column (the term's row right), the row (the
     // rate's column right), or both. A row or column misread to either side
     // of the right one is one family.
-    static thread_local std::vector<TableSlip> slips;
-    slips.clear();
+    // (Twelve every time: written in place.)
+    std::array<TableSlip, 12> slips;
+    size_t n = 0;
     using K = TableSlip::Kind;
-    slips.push_back({"the column of the next higher rate", cell(row, column + 1), K::Column, 1});
-    slips.push_back({"the column of the next lower rate", cell(row, column - 1), K::Column, 1});
-    slips.push_back({"the column half a point higher", cell(row, column + 2), K::Column, 2, 0.5});
-    slips.push_back({"the column half a point lower", cell(row, column - 2), K::Column, 2, 0.5});
-    slips.push_back({"the row of the next longer term", cell(row + 1, column), K::Row, 3});
-    slips.push_back({"the row of the next shorter term", cell(row - 1, column), K::Row, 3});
-    slips.push_back({"the row of a term ten years longer", cell(row + 2, column), K::Row, 4, 0.5});
-    slips.push_back({"the row of a term ten years shorter", cell(row - 2, column), K::Row, 4, 0.5});
+    slips[n++] = TableSlip{"the column of the next higher rate", cell(row, column + 1), K::Column, 1};
+    slips[n++] = TableSlip{"the column of the next lower rate", cell(row, column - 1), K::Column, 1};
+    slips[n++] = TableSlip{"the column half a point higher", cell(row, column + 2), K::Column, 2, 0.5};
+    slips[n++] = TableSlip{"the column half a point lower", cell(row, column - 2), K::Column, 2, 0.5};
+    slips[n++] = TableSlip{"the row of the next longer term", cell(row + 1, column), K::Row, 3};
+    slips[n++] = TableSlip{"the row of the next shorter term", cell(row - 1, column), K::Row, 3};
+    slips[n++] = TableSlip{"the row of a term ten years longer", cell(row + 2, column), K::Row, 4, 0.5};
+    slips[n++] = TableSlip{"the row of a term ten years shorter", cell(row - 2, column), K::Row, 4, 0.5};
     static constexpr const char* kBoth[2][2] = {
         {"the row of the next longer term and the column of the next higher rate",
          "the row of the next longer term and the column of the next lower rate"},
@@ -159,8 +160,9 @@ void RealEstateLoans::MakeChoices(Visit& v) {
          "the row of the next shorter term and the column of the next lower rate"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c)
-            slips.push_back(
-                {kBoth[r][c], cell(row + (r == 0 ? 1 : -1), column + (c == 0 ? 1 : -1)), K::Both, 0, 1, {c, 4 + r}});
+            slips[n++] =
+                TableSlip{kBoth[r][c], cell(row + (r == 0 ? 1 : -1), column + (c == 0 ? 1 : -1)), K::Both, 0, 1,
+                          {c, 4 + r}};
     const double months = 12 * p.Years;
     double low = 0, high = 0;
     if (!escrowed) {

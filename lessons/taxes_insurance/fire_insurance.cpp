@@ -215,9 +215,16 @@ void FireInsurance::PremiumChoices(Visit& v) {
     const int r = p.rating, c = p.buildingClass;
     // In cents throughout: values in hundreds are whole, rates whole cents.
     const long long building = std::llround(p.buildingValue / 100), contents = std::llround(p.contentsValue / 100);
-    const auto rate = [](int rating, int cls, size_t kind) {
-        return std::llround(FireRates[size_t(rating)][size_t(cls)][kind] * 100);
-    };
+    // The table's rates in cents, read once.
+    static const auto kRateCents = [] {
+        std::array<std::array<std::array<long long, 3>, 4>, 6> cents{};
+        for (size_t rating = 0; rating < cents.size(); ++rating)
+            for (size_t cls = 0; cls < cents[rating].size(); ++cls)
+                for (size_t kind = 0; kind < 3; ++kind)
+                    cents[rating][cls][kind] = std::llround(FireRates[rating][cls][kind] * 100);
+        return cents;
+    }();
+    const auto rate = [](int rating, int cls, size_t kind) { return kRateCents[size_t(rating)][size_t(cls)][kind]; };
     const auto premium = [&](int rating, int cls) {
         return building * rate(rating, cls, 1) + contents * rate(rating, cls, 2);
     };
@@ -225,13 +232,13 @@ void FireInsurance::PremiumChoices(Visit& v) {
     // The rates each side reads: slot 0 the right one; each with the cell
     // it comes from (none for the other side's rate).
     struct Read {
-        const char* name;
+        std::string_view name;
         long long rate;
         int rating, cls;
     };
     std::array<Read, 6> buildingReads{}, contentsReads{};
     size_t reads = 0;
-    const auto addRead = [&](const char* buildingName, const char* contentsName, int rating, int cls) {
+    const auto addRead = [&](std::string_view buildingName, std::string_view contentsName, int rating, int cls) {
         buildingReads[reads] = {buildingName, rating ? rate(rating, cls, 1) : rate(r, c, 2), rating, cls};
         contentsReads[reads++] = {contentsName, rating ? rate(rating, cls, 2) : rate(r, c, 1), rating, cls};
     };
@@ -269,19 +276,25 @@ void FireInsurance::PremiumChoices(Visit& v) {
     size_t count = 0;
     const long long lowest = std::llround(double(key) / kPremiumBand),
                     highest = std::llround(double(key) * kPremiumBand);
+    // (The amounts listed so far, by a hash of their cents: a slot holds
+    // a place in `candidates` plus 1, 0 where empty.)
+    std::array<std::uint8_t, 128> listed{};
     const auto add = [&](long long cents, std::string_view first, std::string_view second, double weight,
                          int rating = 0, int cls = 0, double band = 1) {
         if (cents == key || double(cents) < double(lowest) / band || double(cents) > double(highest) * band) return;
-        for (size_t i = 0; i < count; ++i)
-            if (candidates[i].cents == cents) return;
-        const bool row = std::find(rowCells.begin(), rowCells.end(), cents) != rowCells.end();
-        const bool column = std::find(columnCells.begin(), columnCells.end(), cents) != columnCells.end();
+        size_t slot = size_t((unsigned long long)cents * 0x9E3779B97F4A7C15ull >> 57);
+        for (; listed[slot] != 0; slot = (slot + 1) % listed.size())
+            if (candidates[listed[slot] - 1u].cents == cents) return;
+        const bool row = cents == rowCells[0] || cents == rowCells[1];
+        const bool column =
+            cents == columnCells[0] || cents == columnCells[1] || cents == columnCells[2] || cents == columnCells[3];
         if (row && column) return;  // both students' choice: neither kind
         // Nearer the key, more often (kPremiumNearness).
         const double d = std::log(double(cents) / double(key)) / kPremiumNearness;
         candidates[count++] = {
             cents,       first,  second, weight / (1 + d * d), row ? kRow : column ? kColumn : kNeither,
             cents < key, rating, cls};
+        listed[slot] = std::uint8_t(count);
     };
     for (size_t i = 2; i < reads; ++i)
         add(premium(buildingReads[i].rating, buildingReads[i].cls),
@@ -428,9 +441,15 @@ void FireInsurance::PremiumChoices(Visit& v) {
         std::array<bool, 48> taken{};
         // Whether the key would be the middle choice nearest the middle of
         // the range, `last` the set's last choice.
+        // (`three`: the first three choices in order, sorted once before
+        // the last is drawn; `last` is put in its place among them.)
+        std::array<long long, 3> three{};
         const auto keyCentred = [&](long long last) {
-            std::array<long long, 4> sorted{set[0], set[1], set[2], last};
-            std::sort(sorted.begin(), sorted.end());
+            std::array<long long, 4> sorted;
+            size_t k = 0;
+            for (; k < 3 && three[k] <= last; ++k) sorted[k] = three[k];
+            sorted[k] = last;
+            for (; k < 3; ++k) sorted[k + 1] = three[k];
             const long long twiceMiddle = sorted[0] + sorted[3];
             const long long other = sorted[1] == key ? sorted[2] : sorted[1];
             return (sorted[1] == key || sorted[2] == key) &&
@@ -461,6 +480,10 @@ void FireInsurance::PremiumChoices(Visit& v) {
                     if (taken[i] || m.kind != kNeither || m.below != below) return 0.0;
                     return filled == 3 && keyCentred(m.cents) ? m.weight * kCentredKey : m.weight;
                 };
+                if (filled == 3) {
+                    three = {set[0], set[1], set[2]};
+                    std::sort(three.begin(), three.end());
+                }
                 bool like = filled == 3 && !likeKey(set[1]) && !likeKey(set[2]);
                 if (like) {
                     like = false;
@@ -553,7 +576,8 @@ void FireInsurance::PaymentChoices(Visit& v) {
     };
     std::array<double, std::size(kBaseSlips) * std::size(kOverSlips)> values;
     for (size_t i = 0, k = 0; i < std::size(kBaseSlips); ++i)
-        for (size_t j = 0; j < std::size(kOverSlips); ++j, ++k) values[k] = pays(losses[j], faces[j], base(i, losses[j]));
+        for (size_t j = 0; j < std::size(kOverSlips); ++j, ++k)
+            values[k] = pays(losses[j], faces[j], base(i, losses[j]));
     SlipSquares squares;
     squares.rows = kBaseSlips;
     squares.cols = kOverSlips;
@@ -844,9 +868,8 @@ void FireInsurance::SharedLossChoices(Visit& v) {
             // A wrong ratio of that side, drawn alike among those left (a
             // side's are ordered, so a set with two takes them apart).
             const size_t side = slip == kRatioBelow ? 0 : 1;
-            const size_t pick = DrawIndexByWeight(ratioCount[side], [&](size_t i) {
-                return used[side][i] ? 0.0 : 1.0;
-            });
+            const size_t pick =
+                DrawIndexByWeight(ratioCount[side], [&](size_t i) { return used[side][i] ? 0.0 : 1.0; });
             used[side][pick] = true;
             w = ratios[side][pick];
         }
