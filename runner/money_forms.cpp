@@ -18,6 +18,45 @@ using plat::authoringError;
 
 // ---- Choices of an amount of money ----
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A text that is "$" and one amount with a decimal part, its thousands
+// commas each before three digits ("$1,234.56", "$45.5"), at most 15
+// digits in all: its value as NumbersIn reads it (all its digits as one
+// whole number, over the power of ten of its decimals). False for any
+// other text.
+bool centsAmount(const std::string& text, double& value) {
+    static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const size_t n = text.size();
+    if (n < 4 || text[0] != '$' || !isDigit(text[1])) return false;
+    long long digits = 0;
+    int count = 0, decimals = 0;
+    size_t i = 1;
+    for (; i < n && text[i] != '.'; ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            if (++count > 15) return false;
+            digits = digits * 10 + (c - '0');
+        } else if (c != ',' || i + 3 >= n || !isDigit(text[i + 1]) || !isDigit(text[i + 2]) || !isDigit(text[i + 3]) ||
+                   (i + 4 < n && isDigit(text[i + 4]))) {
+            return false;
+        }
+    }
+    if (i + 1 >= n) return false;  // no decimal part
+    for (++i; i < n; ++i) {
+        if (!isDigit(text[i]) || ++count > 15) return false;
+        digits = digits * 10 + (text[i] - '0');
+        ++decimals;
+    }
+    value = double(digits) / kPowers[decimals];
+    return true;
+}
+
+}  // namespace
+
 double AmountShown(const std::string& text) {
     if (text.size() >= 2 && text.size() <= 12 && text[0] == '$') {
         long long whole = 0;
@@ -31,8 +70,10 @@ double AmountShown(const std::string& text) {
         }
         if (plain) return double(whole);
     }
-    const std::vector<NumberToken> n = NumbersIn(text);
-    return n.empty() ? 0 : n[0].value;
+    if (double cents = 0; centsAmount(text, cents)) return cents;
+    // Only the first number is read (no list of them built).
+    NumberToken first;
+    return FirstNumberIn(text, first) ? first.value : 0;
 }
 
 bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const std::array<double, 4>& amounts, bool keyNearest,

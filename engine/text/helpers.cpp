@@ -49,6 +49,21 @@ std::string WithIndefiniteArticle(const std::string& number) { return Indefinite
 
 namespace {
 
+// The characters [p, end) as a string. The texts made here mostly fit in
+// a string's own room (15 characters): those are copied as one block of
+// 15, a fixed copy that needs no call, and cut to their length. The
+// buffers they are written in have those 15 characters from p set.
+constexpr size_t kKeyRoom = 16;
+std::string shortText(const char* p, const char* end) {
+    const size_t n = size_t(end - p);
+    std::string text(p, 15);
+    if (n > 15)
+        text.append(p + 15, n - 15);
+    else
+        text.resize(n);
+    return text;
+}
+
 // Whole numbers and whole hundredths below 10^13, the amounts the lessons
 // mostly write, without the general conversion: the nearest double to a
 // decimal of at most 15 digits gives those digits back at 15 significant
@@ -74,25 +89,16 @@ char* hundredthsChars(double x, char* out) {
     return end;
 }
 
-bool hundredthsText(double x, std::string& text) {
-    char out[32];
-    char* end = hundredthsChars(x, out);
-    if (end == nullptr) return false;
-    text.assign(out, end);
-    return true;
-}
-
 // The same for whole thousandths below 10^12 (rates and amounts worked to
 // three places): the nearest double to a decimal of at most 15 digits,
 // the quotient of its thousandths by 1000, gives the decimal back, its
-// trailing zeros left off.
-bool thousandthsText(double x, std::string& text) {
-    if (!(std::fabs(x) < 1e12)) return false;
+// trailing zeros left off. Written at `out` as above.
+char* thousandthsChars(double x, char* out) {
+    if (!(std::fabs(x) < 1e12)) return nullptr;
     const long long m = RoundHalfAway(x * 1000);
-    if (double(m) / 1000.0 != x) return false;
+    if (double(m) / 1000.0 != x) return nullptr;
     const unsigned long long units =
         m < 0 ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
-    char out[32];
     char* end = out;
     if (m < 0) *end++ = '-';
     end = std::to_chars(end, out + 24, units / 1000).ptr;
@@ -104,8 +110,7 @@ bool thousandthsText(double x, std::string& text) {
             places %= unit;
         }
     }
-    text.assign(out, end);
-    return true;
+    return end;
 }
 
 }  // namespace
@@ -152,9 +157,20 @@ bool fifteenDigits(double a, long long& digits, int& exp) {
 
 }  // namespace
 
-std::string NumberText(double x) {
-    if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
-    if (std::string text; hundredthsText(x, text) || thousandthsText(x, text)) return text;
+namespace {
+
+// NumberText(x) written at `out` (room for kNumberRoom characters), the end
+// returned: the text is made a string once by its caller.
+constexpr size_t kNumberRoom = 400;
+char* numberChars(double x, char* out) {
+    auto put = [out](std::string_view s) {
+        std::memcpy(out, s.data(), s.size());
+        return out + s.size();
+    };
+    if (x == 0) return put("0");
+    if (!std::isfinite(x)) return put(std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
+    if (char* end = hundredthsChars(x, out)) return end;
+    if (char* end = thousandthsChars(x, out)) return end;
     // 15 significant digits, exactly rounded, in any locale: worked in
     // doubles where that is exact, else d.dddddddddddddde+XX.
     char digits[32];
@@ -172,7 +188,6 @@ std::string NumberText(double x) {
     }
     while (nd > 1 && digits[nd - 1] == '0') --nd;
     // At most "-0." with 323 zeros and 15 digits, or 309 whole digits.
-    char out[400];
     int n = 0;
     if (x < 0) out[n++] = '-';
     const int whole = exp + 1;  // digits before the point
@@ -189,10 +204,24 @@ std::string NumberText(double x) {
         out[n++] = '.';
         for (int i = whole; i < nd; ++i) out[n++] = digits[i];
     }
-    return std::string(out, size_t(n));
+    return out + n;
 }
 
-std::string PercentText(double percent) { return NumberText(percent) + "%"; }
+}  // namespace
+
+std::string NumberText(double x) {
+    char out[kNumberRoom];
+    std::memset(out, 0, kKeyRoom);
+    return shortText(out, numberChars(x, out));
+}
+
+std::string PercentText(double percent) {
+    char out[kNumberRoom + 1];
+    std::memset(out, 0, kKeyRoom);
+    char* end = numberChars(percent, out);
+    *end++ = '%';
+    return shortText(out, end);
+}
 
 std::string PercentAsDecimalText(double percent) { return NumberText(percent / 100); }
 
@@ -244,8 +273,11 @@ std::string centsMoney(long long c, bool cents) {
     static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
-    char buf[32];
-    char* const end = buf + sizeof buf;
+    // Written from the back of the first 32 characters; the room after them
+    // is there to be read (shortText).
+    char buf[32 + kKeyRoom];
+    char* const end = buf + 32;
+    std::memset(end, 0, kKeyRoom);
     char* p = end;
     auto putTwo = [&p](unsigned v) {
         p -= 2;
@@ -283,7 +315,7 @@ std::string centsMoney(long long c, bool cents) {
     }
     if (negative) *--p = '-';
     *--p = '$';
-    return std::string(p, size_t(end - p));
+    return shortText(p, end);
 }
 
 // Money from an amount: in whole cents (as the number text reads it: the
@@ -526,6 +558,7 @@ std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbe
     // 24 characters.
     const size_t room = s.size() + 26 * numbers.size() + 1;
     char small[160];
+    std::memset(small, 0, kKeyRoom);
     std::string large;
     char* out = small;
     if (room > sizeof small) {
@@ -533,9 +566,9 @@ std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbe
         out = large.data();
     }
     char* p = out;
+    // (The pieces between numbers are a few characters: copied in place.)
     auto copy = [&](size_t from, size_t to) {
-        std::memcpy(p, s.data() + from, to - from);
-        p += to - from;
+        for (const char* c = s.data() + from; c != s.data() + to;) *p++ = *c++;
     };
     auto general = [&](double v) { p = std::to_chars(p, p + 32, v, std::chars_format::general, 15).ptr; };
     size_t at = 0;
@@ -558,7 +591,7 @@ std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbe
             general(t.value);
     }
     copy(at, s.size());
-    if (out == small) return std::string(small, size_t(p - small));
+    if (out == small) return shortText(small, p);
     large.resize(size_t(p - out));
     return large;
 }
