@@ -616,6 +616,24 @@ std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToke
     return ChoiceValueKey(text, how);
 }
 
+bool ValueKeyIsText(const std::string& s, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+    if (s.empty() || s.front() == ' ' || s.back() == ' ') return false;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const NumberToken& t = numbers[i];
+        const size_t end = t.pos + t.len;
+        if (how == ChoiceCompare::Fractions && i + 1 < numbers.size() && end < s.size() && s[end] == '/' &&
+            numbers[i + 1].pos == end + 1 && numbers[i + 1].value != 0)
+            return false;
+        // As plainDigits writes the number: the same characters exactly
+        // where none of them is one it leaves out or adds.
+        if (t.commas || !(t.value == 0 || t.value >= 1e-4)) return false;
+        if (s[t.pos] == '.' || (s[t.pos] == '0' && t.len > 1 && s[t.pos + 1] != '.')) return false;
+        if (t.decimals > 0 && s[end - 1] == '0') return false;
+        if (t.len - (t.decimals > 0 ? 1 : 0) > 15) return false;
+    }
+    return true;
+}
+
 std::string MoneyValueKey(double amount) {
     // A positive whole number of cents below 10^13 dollars is written with
     // at most 15 digits, each of which its key keeps but the thousands
@@ -630,19 +648,35 @@ std::string MoneyValueKey(double amount) {
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how) {
     const int last = std::min<int>(n, int(list.size()) - 1);
     if (last < 2) return false;
-    // Each entry's key once, then every pair; the few keys of a set of
-    // choices kept on the stack.
+    // Each entry's key once, then every pair: an entry whose key is its
+    // own text stands for it as it is, the others' keys are written (the
+    // few of a set of choices kept on the stack).
+    static std::vector<NumberToken> numbers;
     std::array<std::string, 8> few;
+    std::array<std::string_view, 8> fewViews;
     std::vector<std::string> many;
+    std::vector<std::string_view> manyViews;
     std::string* keys = few.data();
+    std::string_view* views = fewViews.data();
     if (size_t(last) >= few.size()) {
         many.resize(size_t(last) + 1);
+        manyViews.resize(size_t(last) + 1);
         keys = many.data();
+        views = manyViews.data();
     }
-    for (int i = 1; i <= last; ++i) keys[i] = ChoiceValueKey(list[size_t(i)], how);
+    for (int i = 1; i <= last; ++i) {
+        const std::string& text = list[size_t(i)];
+        NumbersIn(text, numbers);
+        if (ValueKeyIsText(text, numbers, how)) {
+            views[i] = text;
+        } else {
+            keys[i] = ChoiceValueKey(text, numbers, how);
+            views[i] = keys[i];
+        }
+    }
     for (int i = 2; i <= last; ++i)
         for (int j = 1; j < i; ++j)
-            if (keys[i] == keys[j]) return true;
+            if (views[i] == views[j]) return true;
     return false;
 }
 
