@@ -273,11 +273,8 @@ std::string centsMoney(long long c, bool cents) {
     static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
-    // Written from the back of the first 32 characters; the room after them
-    // is there to be read (shortText).
-    char buf[32 + kKeyRoom];
-    char* const end = buf + 32;
-    std::memset(end, 0, kKeyRoom);
+    char buf[32];
+    char* const end = buf + sizeof buf;
     char* p = end;
     auto putTwo = [&p](unsigned v) {
         p -= 2;
@@ -315,7 +312,7 @@ std::string centsMoney(long long c, bool cents) {
     }
     if (negative) *--p = '-';
     *--p = '$';
-    return shortText(p, end);
+    return std::string(p, size_t(end - p));
 }
 
 // Money from an amount: in whole cents (as the number text reads it: the
