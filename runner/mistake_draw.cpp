@@ -95,16 +95,35 @@ Shown shownOfKey(std::string key) {
     shown = shownOfKey(MoneyValueKey(amount));
 }
 
-// shownOfKey(ChoiceValueKey(text, numbers, how)), read from the numbers
-// where the text is "$" and one amount of at most two decimals: its key is
-// then "$" and its hundredths, and the amount is known by its cents.
-Shown shownOfText(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+// shownOfKey(ChoiceValueKey(text, numbers, how)) into `shown` (its room
+// kept), read from the numbers where the text is "$" and one amount of at
+// most two decimals: its key is then "$" and its hundredths, and the
+// amount is known by its cents; where the key is the text itself, the
+// text taken as it is.
+void showText(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how, Shown& shown) {
     if (numbers.size() == 1 && text.size() >= 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
         const NumberToken& t = numbers[0];
-        if (t.pos == 1 && t.len == text.size() - 1 && t.decimals <= 2 && t.value > 0 && t.value < 1e13)
-            return {RoundHalfAway(t.value * 100), {}};
+        if (t.pos == 1 && t.len == text.size() - 1 && t.decimals <= 2 && t.value > 0 && t.value < 1e13) {
+            shown.cents = RoundHalfAway(t.value * 100);
+            shown.text.clear();
+            return;
+        }
     }
-    return shownOfKey(ChoiceValueKey(text, numbers, how));
+    if (ValueKeyIsText(text, numbers, how)) {
+        shown.cents = centsOfKey(text);
+        if (shown.cents < 0)
+            shown.text.assign(text);
+        else
+            shown.text.clear();
+        return;
+    }
+    shown = shownOfKey(ChoiceValueKey(text, numbers, how));
+}
+
+Shown shownOfText(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+    Shown shown;
+    showText(text, numbers, how, shown);
+    return shown;
 }
 
 // A mistake that may be drawn; its text and value key are kept apart, by
@@ -278,7 +297,7 @@ private:
         std::string text = format_(v);
         NumbersIn(text, numbers_);
         if (!choice_parts::writtenAlike(keyNumbers_, numbers_)) return {};
-        Shown shown = shownOfKey(ChoiceValueKey(text, numbers_, o_.how));
+        Shown shown = shownOfText(text, numbers_, o_.how);
         if (contains(shut_, shown)) return {};
         shut_.push_back(std::move(shown));
         return text;
@@ -635,7 +654,7 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
             text = ownText.empty() ? format(value) : ownText;
             NumbersIn(text, numbers);
             if (noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) continue;
-            shown = shownOfText(text, numbers, o.how);
+            showText(text, numbers, o.how, shown);
         }
         if (contains(shut, shown)) continue;
         const size_t place = join(sideOf, at, value, weight, m.family, shown);

@@ -18,21 +18,56 @@ using plat::authoringError;
 
 // ---- Choices of an amount of money ----
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The first number of a text, as NumbersIn reads it (no list of them built).
+double firstNumber(const std::string& text) {
+    NumberToken first;
+    return FirstNumberIn(text, first) ? first.value : 0;
+}
+
+}  // namespace
+
 double AmountShown(const std::string& text) {
-    if (text.size() >= 2 && text.size() <= 12 && text[0] == '$') {
-        long long whole = 0;
-        bool plain = true;
-        for (size_t i = 1; i < text.size() && plain; ++i) {
-            const char c = text[i];
-            if (c >= '0' && c <= '9')
-                whole = whole * 10 + (c - '0');
-            else
-                plain = c == ',' && i > 1;
+    static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const size_t n = text.size();
+    if (n < 2 || text[0] != '$') return firstNumber(text);
+    // One pass over "$" and the whole dollars: their digits as one whole
+    // number, and whether each comma stands before three digits and no
+    // more (where NumbersIn reads it as a thousands comma).
+    long long digits = 0;
+    int count = 0;
+    bool commasInPlace = true;
+    size_t i = 1;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            if (++count > 15) return firstNumber(text);
+            digits = digits * 10 + (c - '0');
+        } else if (c == ',' && i > 1) {
+            if (i + 3 >= n || !isDigit(text[i + 1]) || !isDigit(text[i + 2]) || !isDigit(text[i + 3]) ||
+                (i + 4 < n && isDigit(text[i + 4])))
+                commasInPlace = false;
+        } else {
+            break;
         }
-        if (plain) return double(whole);
     }
-    const std::vector<NumberToken> n = NumbersIn(text);
-    return n.empty() ? 0 : n[0].value;
+    // A whole amount of up to 12 characters, read digit by digit.
+    if (i == n) return n <= 12 ? double(digits) : firstNumber(text);
+    // An amount with a decimal part, its commas in place, at most 15
+    // digits in all: all its digits as one whole number over the power of
+    // ten of its decimals, the value NumbersIn reads.
+    if (text[i] != '.' || i + 1 >= n || !commasInPlace || !isDigit(text[1])) return firstNumber(text);
+    int decimals = 0;
+    for (++i; i < n; ++i) {
+        if (!isDigit(text[i]) || ++count > 15) return firstNumber(text);
+        digits = digits * 10 + (text[i] - '0');
+        ++decimals;
+    }
+    return double(digits) / kPowers[decimals];
 }
 
 bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const std::array<double, 4>& amounts, bool keyNearest,

@@ -111,12 +111,16 @@ SetCloseness ClosenessOf(const std::array<double, 4>& logs) {
     constexpr std::array<std::array<size_t, 2>, 6> kPairs{{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
     std::array<double, 6> gap{};
     double closest = 1e300;
+    // (Both loops worked out pair by pair: a set's closeness is asked for
+    // every set a table's slips make.)
+#pragma GCC unroll 6
     for (size_t p = 0; p < 6; ++p) {
         gap[p] = std::fabs(logs[kPairs[p][1]] - logs[kPairs[p][0]]);
         closest = std::min(closest, gap[p]);
     }
     static const double kTenth = std::log1p(0.10) + 1e-12;
     SetCloseness s;
+#pragma GCC unroll 6
     for (size_t p = 0; p < 6; ++p) {
         const size_t a = kPairs[p][0], b = kPairs[p][1];
         if (gap[p] <= closest + 1e-12) {

@@ -49,6 +49,21 @@ std::string WithIndefiniteArticle(const std::string& number) { return Indefinite
 
 namespace {
 
+// The characters [p, end) as a string. The texts made here mostly fit in
+// a string's own room (15 characters): those are copied as one block of
+// 15, a fixed copy that needs no call, and cut to their length. The
+// buffers they are written in have those 15 characters from p set.
+constexpr size_t kKeyRoom = 16;
+std::string shortText(const char* p, const char* end) {
+    const size_t n = size_t(end - p);
+    std::string text(p, 15);
+    if (n > 15)
+        text.append(p + 15, n - 15);
+    else
+        text.resize(n);
+    return text;
+}
+
 // Whole numbers and whole hundredths below 10^13, the amounts the lessons
 // mostly write, without the general conversion: the nearest double to a
 // decimal of at most 15 digits gives those digits back at 15 significant
@@ -74,25 +89,16 @@ char* hundredthsChars(double x, char* out) {
     return end;
 }
 
-bool hundredthsText(double x, std::string& text) {
-    char out[32];
-    char* end = hundredthsChars(x, out);
-    if (end == nullptr) return false;
-    text.assign(out, end);
-    return true;
-}
-
 // The same for whole thousandths below 10^12 (rates and amounts worked to
 // three places): the nearest double to a decimal of at most 15 digits,
 // the quotient of its thousandths by 1000, gives the decimal back, its
-// trailing zeros left off.
-bool thousandthsText(double x, std::string& text) {
-    if (!(std::fabs(x) < 1e12)) return false;
+// trailing zeros left off. Written at `out` as above.
+char* thousandthsChars(double x, char* out) {
+    if (!(std::fabs(x) < 1e12)) return nullptr;
     const long long m = RoundHalfAway(x * 1000);
-    if (double(m) / 1000.0 != x) return false;
+    if (double(m) / 1000.0 != x) return nullptr;
     const unsigned long long units =
         m < 0 ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
-    char out[32];
     char* end = out;
     if (m < 0) *end++ = '-';
     end = std::to_chars(end, out + 24, units / 1000).ptr;
@@ -104,8 +110,7 @@ bool thousandthsText(double x, std::string& text) {
             places %= unit;
         }
     }
-    text.assign(out, end);
-    return true;
+    return end;
 }
 
 }  // namespace
@@ -152,9 +157,20 @@ bool fifteenDigits(double a, long long& digits, int& exp) {
 
 }  // namespace
 
-std::string NumberText(double x) {
-    if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
-    if (std::string text; hundredthsText(x, text) || thousandthsText(x, text)) return text;
+namespace {
+
+// NumberText(x) written at `out` (room for kNumberRoom characters), the end
+// returned: the text is made a string once by its caller.
+constexpr size_t kNumberRoom = 400;
+char* numberChars(double x, char* out) {
+    auto put = [out](std::string_view s) {
+        std::memcpy(out, s.data(), s.size());
+        return out + s.size();
+    };
+    if (x == 0) return put("0");
+    if (!std::isfinite(x)) return put(std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
+    if (char* end = hundredthsChars(x, out)) return end;
+    if (char* end = thousandthsChars(x, out)) return end;
     // 15 significant digits, exactly rounded, in any locale: worked in
     // doubles where that is exact, else d.dddddddddddddde+XX.
     char digits[32];
@@ -172,7 +188,6 @@ std::string NumberText(double x) {
     }
     while (nd > 1 && digits[nd - 1] == '0') --nd;
     // At most "-0." with 323 zeros and 15 digits, or 309 whole digits.
-    char out[400];
     int n = 0;
     if (x < 0) out[n++] = '-';
     const int whole = exp + 1;  // digits before the point
@@ -189,10 +204,24 @@ std::string NumberText(double x) {
         out[n++] = '.';
         for (int i = whole; i < nd; ++i) out[n++] = digits[i];
     }
-    return std::string(out, size_t(n));
+    return out + n;
 }
 
-std::string PercentText(double percent) { return NumberText(percent) + "%"; }
+}  // namespace
+
+std::string NumberText(double x) {
+    char out[kNumberRoom];
+    std::memset(out, 0, kKeyRoom);
+    return shortText(out, numberChars(x, out));
+}
+
+std::string PercentText(double percent) {
+    char out[kNumberRoom + 1];
+    std::memset(out, 0, kKeyRoom);
+    char* end = numberChars(percent, out);
+    *end++ = '%';
+    return shortText(out, end);
+}
 
 std::string PercentAsDecimalText(double percent) { return NumberText(percent / 100); }
 
@@ -526,6 +555,7 @@ std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbe
     // 24 characters.
     const size_t room = s.size() + 26 * numbers.size() + 1;
     char small[160];
+    std::memset(small, 0, kKeyRoom);
     std::string large;
     char* out = small;
     if (room > sizeof small) {
@@ -533,9 +563,9 @@ std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbe
         out = large.data();
     }
     char* p = out;
+    // (The pieces between numbers are a few characters: copied in place.)
     auto copy = [&](size_t from, size_t to) {
-        std::memcpy(p, s.data() + from, to - from);
-        p += to - from;
+        for (const char* c = s.data() + from; c != s.data() + to;) *p++ = *c++;
     };
     auto general = [&](double v) { p = std::to_chars(p, p + 32, v, std::chars_format::general, 15).ptr; };
     size_t at = 0;
@@ -558,7 +588,7 @@ std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbe
             general(t.value);
     }
     copy(at, s.size());
-    if (out == small) return std::string(small, size_t(p - small));
+    if (out == small) return shortText(small, p);
     large.resize(size_t(p - out));
     return large;
 }
@@ -583,6 +613,24 @@ std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToke
     return ChoiceValueKey(text, how);
 }
 
+bool ValueKeyIsText(const std::string& s, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+    if (s.empty() || s.front() == ' ' || s.back() == ' ') return false;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const NumberToken& t = numbers[i];
+        const size_t end = t.pos + t.len;
+        if (how == ChoiceCompare::Fractions && i + 1 < numbers.size() && end < s.size() && s[end] == '/' &&
+            numbers[i + 1].pos == end + 1 && numbers[i + 1].value != 0)
+            return false;
+        // As plainDigits writes the number: the same characters exactly
+        // where none of them is one it leaves out or adds.
+        if (t.commas || !(t.value == 0 || t.value >= 1e-4)) return false;
+        if (s[t.pos] == '.' || (s[t.pos] == '0' && t.len > 1 && s[t.pos + 1] != '.')) return false;
+        if (t.decimals > 0 && s[end - 1] == '0') return false;
+        if (t.len - (t.decimals > 0 ? 1 : 0) > 15) return false;
+    }
+    return true;
+}
+
 std::string MoneyValueKey(double amount) {
     // A positive whole number of cents below 10^13 dollars is written with
     // at most 15 digits, each of which its key keeps but the thousands
@@ -597,19 +645,35 @@ std::string MoneyValueKey(double amount) {
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how) {
     const int last = std::min<int>(n, int(list.size()) - 1);
     if (last < 2) return false;
-    // Each entry's key once, then every pair; the few keys of a set of
-    // choices kept on the stack.
+    // Each entry's key once, then every pair: an entry whose key is its
+    // own text stands for it as it is, the others' keys are written (the
+    // few of a set of choices kept on the stack).
+    static std::vector<NumberToken> numbers;
     std::array<std::string, 8> few;
+    std::array<std::string_view, 8> fewViews;
     std::vector<std::string> many;
+    std::vector<std::string_view> manyViews;
     std::string* keys = few.data();
+    std::string_view* views = fewViews.data();
     if (size_t(last) >= few.size()) {
         many.resize(size_t(last) + 1);
+        manyViews.resize(size_t(last) + 1);
         keys = many.data();
+        views = manyViews.data();
     }
-    for (int i = 1; i <= last; ++i) keys[i] = ChoiceValueKey(list[size_t(i)], how);
+    for (int i = 1; i <= last; ++i) {
+        const std::string& text = list[size_t(i)];
+        NumbersIn(text, numbers);
+        if (ValueKeyIsText(text, numbers, how)) {
+            views[i] = text;
+        } else {
+            keys[i] = ChoiceValueKey(text, numbers, how);
+            views[i] = keys[i];
+        }
+    }
     for (int i = 2; i <= last; ++i)
         for (int j = 1; j < i; ++j)
-            if (keys[i] == keys[j]) return true;
+            if (views[i] == views[j]) return true;
     return false;
 }
 

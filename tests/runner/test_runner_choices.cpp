@@ -1524,12 +1524,45 @@ private slots:
         } cases[] = {
             {45200, 1, 42500}, {45200, 0, 54200}, {45200, 3, 0},       {45200, 4, 0},     {5, 0, 0},
             {305, 0, 0},       {305, 1, 350},     {120, 1, 102},       {45199.6, 2, 45020}, {1234567, 5, 1234576},
-            {0, 0, 0},         {-452, 1, 0},
+            {0, 0, 0},         {-452, 1, 0},      {100001, 4, 100010}, {99999, 0, 0},     {1000000002, 8, 1000000020},
         };
         for (const auto& c : cases) {
             QCOMPARE(SwappedDigits(c.amount, c.at), c.swapped);
             QCOMPARE(SwappedDigits(std::llround(c.amount), c.at), std::llround(c.swapped));
         }
+    }
+
+    // The borrowing slips, column by column: ten borrowed and the next
+    // digit left as it is, or the smaller digit taken from the larger.
+    void slippedSubtraction() {
+        const struct {
+            long long top, bottom, borrowedOnly, smallerFromLarger;
+        } cases[] = {
+            {5234, 1867, 4477, 4633},      // every column but the first borrows
+            {5678, 1234, 4444, 4444},      // no column borrows: the true difference
+            {100000, 1, 100009, 100001},   // a long top over a short bottom
+            {7003, 2948, 5165, 5945},      // zeros in the top
+            {12, 0, 12, 12},
+            {123456789012, 98765432109, 135791357913, 175311357117},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(SlippedSubtraction(c.top, c.bottom, false), c.borrowedOnly);
+            QCOMPARE(SlippedSubtraction(c.top, c.bottom, true), c.smallerFromLarger);
+        }
+    }
+
+    // The amount a money choice shows, however it is written; where the
+    // text is no plain amount, its first number.
+    void amountShown() {
+        const struct {
+            const char* text;
+            double amount;
+        } cases[] = {
+            {"$45", 45},           {"$12,345", 12345},     {"$1,234.56", 1234.56}, {"$1,234,567.8", 1234567.8},
+            {"$45.00", 45},        {"$0.07", 0.07},        {"$12,34.5", 12},       {"$5.", 5},
+            {"$3.25 a month", 3.25}, {"about $80.10", 80.1}, {"$", 0},             {"$1234567890123.45", 1234567890123.45},
+        };
+        for (const auto& c : cases) QCOMPARE(AmountShown(c.text), c.amount);
     }
 };
 

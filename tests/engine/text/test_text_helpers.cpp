@@ -299,6 +299,33 @@ private slots:
         }
     }
 
+    // A text is its own value key only where each number is written as
+    // the key writes it; commas, leading and trailing zeros, tiny or long
+    // numbers, fractions and blanks at the ends all make a key apart.
+    void valueKeyIsText() {
+        const struct {
+            const char* text;
+            ChoiceCompare how;
+            bool same;
+        } cases[] = {
+            {"12.25%", ChoiceCompare::Numbers, true},       {"$45", ChoiceCompare::Numbers, true},
+            {"0.5", ChoiceCompare::Numbers, true},          {"0", ChoiceCompare::Numbers, true},
+            {"10.05 a 7-day year", ChoiceCompare::Numbers, true},
+            {"2/10", ChoiceCompare::Numbers, true},         {"2/10", ChoiceCompare::Fractions, false},
+            {"$1,200", ChoiceCompare::Numbers, false},      {"0.50", ChoiceCompare::Numbers, false},
+            {"5.0%", ChoiceCompare::Numbers, false},        {".5", ChoiceCompare::Numbers, false},
+            {"007", ChoiceCompare::Numbers, false},         {"0.00001", ChoiceCompare::Numbers, false},
+            {"1234567890123456", ChoiceCompare::Numbers, false}, {" 45", ChoiceCompare::Numbers, false},
+        };
+        std::vector<NumberToken> numbers;
+        for (const auto& c : cases) {
+            const std::string text = c.text;
+            NumbersIn(text, numbers);
+            QCOMPARE(ValueKeyIsText(text, numbers, c.how), c.same);
+            QCOMPARE(ChoiceValueKey(text, c.how) == text, c.same);
+        }
+    }
+
     void commasAndDecimals() {
         QCOMPARE(InsertCommas("123"), std::string("123"));
         QCOMPARE(InsertCommas("1234"), std::string("1,234"));
