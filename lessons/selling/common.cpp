@@ -79,22 +79,37 @@ solution::Action YellowAmount(double row, const std::string& text) {
     return solution::PrintAt(row, 29 - double(text.size()), text, plat::colors::Yellow);
 }
 
-ChoiceSetWriter::ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::string avoid)
-    : v_(v), format_(format), avoid_(std::move(avoid)) {
+namespace {
+
+// A whole amount well within what the money formats write to the cent:
+// two such amounts that differ are written differently.
+bool Whole(double x) { return std::fabs(x) < 1e9 && x == std::floor(x); }
+
+}  // namespace
+
+bool WrittenAlike(double a, double b, std::string (*format)(double)) {
+    if (a == b) return true;
+    if (Whole(a) && Whole(b)) return false;
+    return format(a) == format(b);
+}
+
+ChoiceSetWriter::ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::optional<double> avoid)
+    : v_(v), format_(format), avoid_(avoid) {
     v.Choices = {};
     v.ChoiceMistakes = {};
     v.Choices[1] = format(key);
+    values_[1] = key;
 }
 
 bool ChoiceSetWriter::shown(double value) const {
-    const std::string text = format_(value);
-    if (!avoid_.empty() && text == avoid_) return true;
+    if (avoid_ && WrittenAlike(value, *avoid_, format_)) return true;
     for (size_t j = 1; j < slot_; ++j)
-        if (v_.Choices[j] == text) return true;
+        if (WrittenAlike(value, values_[j], format_)) return true;
     return false;
 }
 
-void ChoiceSetWriter::put(double value, const std::string& name) {
+void ChoiceSetWriter::put(double value, std::string_view name) {
+    values_[slot_] = value;
     v_.Choices[slot_] = format_(value);
     v_.ChoiceMistakes[slot_++] = name;
 }

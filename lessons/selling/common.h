@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,13 +85,13 @@ struct SideCandidate {
 
 // The choices of a rank-first draw of whole amounts, written one by one:
 // the key in choice 1, each value after it in `format` with its name, none
-// showing a value written before it (or `avoid`).
+// showing a value written before it (or `avoid`, where given).
 class ChoiceSetWriter {
 public:
-    ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::string avoid = {});
+    ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::optional<double> avoid = {});
     bool shown(double value) const;
     bool full() const { return slot_ > 4; }
-    void put(double value, const std::string& name);
+    void put(double value, std::string_view name);
     // The draw's put of a candidate: a mistake's value where not shown yet,
     // or a value `spread` puts on the candidate's side.
     template <class Spread>
@@ -104,8 +106,14 @@ public:
 private:
     Visit& v_;
     std::string (*format_)(double);
-    std::string avoid_;
+    std::optional<double> avoid_;
+    std::array<double, 5> values_{};  // the value of each choice written, 1..4
     size_t slot_ = 2;
 };
+
+// Whether `a` and `b` are written alike in `format` (a money format):
+// equal values are, and two whole amounts that differ are not, so only
+// other values are written out to be compared.
+bool WrittenAlike(double a, double b, std::string (*format)(double));
 
 }  // namespace selling
