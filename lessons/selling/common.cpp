@@ -79,37 +79,22 @@ solution::Action YellowAmount(double row, const std::string& text) {
     return solution::PrintAt(row, 29 - double(text.size()), text, plat::colors::Yellow);
 }
 
-namespace {
-
-// A whole amount well within what the money formats write to the cent:
-// two such amounts that differ are written differently.
-bool Whole(double x) { return std::fabs(x) < 1e9 && x == std::floor(x); }
-
-}  // namespace
-
-bool WrittenAlike(double a, double b, std::string (*format)(double)) {
-    if (a == b) return true;
-    if (Whole(a) && Whole(b)) return false;
-    return format(a) == format(b);
-}
+bool TextsAlike(double a, double b, std::string (*format)(double)) { return format(a) == format(b); }
 
 ChoiceSetWriter::ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::optional<double> avoid)
-    : v_(v), format_(format), avoid_(avoid) {
-    v.Choices = {};
-    v.ChoiceMistakes = {};
+    : v_(v), format_(format), avoid_(avoid), avoidWhole_(avoid && WholeAmount(*avoid)) {
+    for (size_t k = 0; k < v.Choices.size(); ++k) {
+        v.Choices[k].clear();
+        v.ChoiceMistakes[k].clear();
+    }
     v.Choices[1] = format(key);
     values_[1] = key;
-}
-
-bool ChoiceSetWriter::shown(double value) const {
-    if (avoid_ && WrittenAlike(value, *avoid_, format_)) return true;
-    for (size_t j = 1; j < slot_; ++j)
-        if (WrittenAlike(value, values_[j], format_)) return true;
-    return false;
+    whole_[1] = WholeAmount(key);
 }
 
 void ChoiceSetWriter::put(double value, std::string_view name) {
     values_[slot_] = value;
+    whole_[slot_] = WholeAmount(value);
     v_.Choices[slot_] = format_(value);
     v_.ChoiceMistakes[slot_++] = name;
 }

@@ -83,14 +83,40 @@ struct SideCandidate {
     int family = 0;
 };
 
+// Whether `a` and `b`, written in `format`, read alike.
+bool TextsAlike(double a, double b, std::string (*format)(double));
+// A whole amount well within what the money formats write to the cent: two
+// such amounts that differ are written differently.
+inline bool WholeAmount(double x) { return std::fabs(x) < 1e9 && x == std::floor(x); }
+// Whether `a` and `b` are written alike in `format` (a money format):
+// equal values are, and two whole amounts that differ are not, so only
+// other values are written out to be compared.
+inline bool WrittenAlike(double a, double b, std::string (*format)(double)) {
+    if (a == b) return true;
+    if (WholeAmount(a) && WholeAmount(b)) return false;
+    return TextsAlike(a, b, format);
+}
+
 // The choices of a rank-first draw of whole amounts, written one by one:
 // the key in choice 1, each value after it in `format` with its name, none
 // showing a value written before it (or `avoid`, where given).
 class ChoiceSetWriter {
 public:
     ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::optional<double> avoid = {});
-    bool shown(double value) const;
+    // (Told by value: see WrittenAlike.)
+    bool shown(double value) const {
+        const bool whole = WholeAmount(value);
+        auto alike = [&](double other, bool otherWhole) {
+            return value == other || (!(whole && otherWhole) && TextsAlike(value, other, format_));
+        };
+        if (avoid_ && alike(*avoid_, avoidWhole_)) return true;
+        for (size_t j = 1; j < slot_; ++j)
+            if (alike(values_[j], whole_[j])) return true;
+        return false;
+    }
     bool full() const { return slot_ > 4; }
+    // The value each choice written shows (1..4).
+    const std::array<double, 5>& values() const { return values_; }
     void put(double value, std::string_view name);
     // The draw's put of a candidate: a mistake's value where not shown yet,
     // or a value `spread` puts on the candidate's side.
@@ -107,13 +133,11 @@ private:
     Visit& v_;
     std::string (*format_)(double);
     std::optional<double> avoid_;
-    std::array<double, 5> values_{};  // the value of each choice written, 1..4
+    bool avoidWhole_ = false;
+    // The value of each choice written (1..4), and whether it is whole.
+    std::array<double, 5> values_{};
+    std::array<bool, 5> whole_{};
     size_t slot_ = 2;
 };
-
-// Whether `a` and `b` are written alike in `format` (a money format):
-// equal values are, and two whole amounts that differ are not, so only
-// other values are written out to be compared.
-bool WrittenAlike(double a, double b, std::string (*format)(double));
 
 }  // namespace selling
