@@ -59,28 +59,37 @@ void DropRare(std::vector<Draft>& mistakes) {
 // first keeps its name and takes the weights of the others, as the choice
 // builder would merge them (so that it writes each amount out once).
 void MergeRepeats(std::vector<Draft>& mistakes) {
-    for (size_t i = 0; i < mistakes.size(); ++i)
-        for (size_t j = i + 1; j < mistakes.size();)
-            if (mistakes[j].value == mistakes[i].value) {
-                mistakes[i].weight += mistakes[j].weight;
-                mistakes.erase(mistakes.begin() + std::ptrdiff_t(j));
-            } else {
-                ++j;
-            }
+    size_t kept = 0;
+    for (size_t j = 0; j < mistakes.size(); ++j) {
+        size_t first = 0;
+        while (first < kept && mistakes[first].value != mistakes[j].value) ++first;
+        if (first < kept) mistakes[first].weight += mistakes[j].weight;
+        else mistakes[kept++] = mistakes[j];
+    }
+    mistakes.resize(kept);
 }
 
 // The mistakes kept, each named. (Written over the list of the last
-// problem, so that the room of its names is taken once.)
+// problem, so that the room of its names is taken once, and a name written
+// there already is kept.)
 const Mistakes& Named(const std::vector<Draft>& drafts) {
-    static thread_local Mistakes mistakes;
-    while (mistakes.size() > drafts.size()) mistakes.pop_back();
+    static Mistakes mistakes;
+    static std::vector<const char*> written;  // the name each mistake holds
+    while (mistakes.size() > drafts.size()) {
+        mistakes.pop_back();
+        written.pop_back();
+    }
     for (size_t i = 0; i < drafts.size(); ++i) {
         const Draft& d = drafts[i];
         if (i == mistakes.size()) {
             mistakes.emplace_back(d.name, d.value, d.weight);
+            written.push_back(d.name);
             continue;
         }
-        mistakes[i].name.assign(d.name);
+        if (written[i] != d.name) {
+            mistakes[i].name.assign(d.name);
+            written[i] = d.name;
+        }
         mistakes[i].value = d.value;
         mistakes[i].weight = d.weight;
     }
@@ -108,7 +117,7 @@ void RankedDraw(Visit& v, double key, const std::vector<Draft>& mistakes, double
         int family = 0;
     };
     // (Kept from one set to the next, so that their room is taken once.)
-    static thread_local std::array<std::vector<Candidate>, 2> sides, picked;
+    static std::array<std::vector<Candidate>, 2> sides, picked;
     for (auto& side : sides) side.clear();
     for (const Draft& m : mistakes) {
         if (m.value < low || m.value > high || m.value == key || m.weight <= 0 ||
@@ -271,7 +280,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         const double a = p.value[1], b = p.value[2], c = p.value[3];
         const double lo = std::min({a, b, c}), hi = std::max({a, b, c});
         // (Kept from one problem to the next: its room is taken once.)
-        static thread_local std::vector<Draft> mistakes;
+        static std::vector<Draft> mistakes;
         mistakes.clear();
         mistakes.push_back({"the first two averaged, then the third", RoundWhole((a + b) / 4 + c / 2)});
         mistakes.push_back({"the last two averaged, then the first", RoundWhole((b + c) / 4 + a / 2)});
@@ -333,7 +342,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // less often as the count has more factors of 2 and 5.
     const double whole = 1.0 / std::pow(std::gcd(p.left, 100), 2);
     // (Kept from one problem to the next: its room is taken once.)
-    static thread_local std::vector<Draft> mistakes;
+    static std::vector<Draft> mistakes;
     mistakes.clear();
     mistakes.push_back({"the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)), std::sqrt(whole)});
     mistakes.push_back({"the first purchase left out", without(1)});
