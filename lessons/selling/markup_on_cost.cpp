@@ -475,6 +475,91 @@ const std::array<std::array<std::string, kStepSlips>, kStepSlips>& StepSlipPairN
     return names;
 }
 
+// An amount's digits, units first (an amount of whole cents below a
+// million dollars), for the copying and subtraction slips worked on it.
+struct AmountDigits {
+    static constexpr std::array<long long, 8> kPlace = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    explicit AmountDigits(long long x) : amount(x) {
+        for (; x > 0 && count < digit.size(); x /= 10) digit[count++] = x % 10;
+    }
+    bool fits() const { return amount > 0 && amount < kPlace.back(); }
+    // The place (units 0) of the first digit SwappedDigits swaps at `at`.
+    size_t high(size_t at) const { return count - 1 - at; }
+    // SwappedDigits(amount, at) for each `at` below 5.
+    std::array<long long, 5> swapped() const {
+        std::array<long long, 5> out{};
+        if (!fits()) {
+            for (size_t at = 0; at < out.size(); ++at) out[at] = SwappedDigits(amount, at);
+            return out;
+        }
+        for (size_t at = 0; at < out.size() && at + 1 < count; ++at) {
+            const size_t hi = high(at), lo = hi - 1;
+            const long long a = digit[hi], b = digit[lo];
+            if (a == b || (at == 0 && b == 0)) continue;
+            out[at] = amount + (b - a) * (kPlace[hi] - kPlace[lo]);
+        }
+        return out;
+    }
+    long long amount;
+    std::array<long long, 8> digit{};
+    size_t count = 0;
+};
+
+// SlippedSubtraction of `top` less `bottom`, worked column by column from
+// their digits, and with either copied with two digits swapped: a slipped
+// subtraction works each column alone, so such a copy changes only the
+// two columns of its digits.
+class SlippedColumns {
+public:
+    SlippedColumns(const AmountDigits& top, const AmountDigits& bottom) : top_(top), bottom_(bottom) {
+        fits_ = top.fits() && bottom.fits();
+        for (size_t slip = 0; slip < 2; ++slip)
+            whole_[slip] = fits_ ? Columns(slip == 1) : SlippedSubtraction(top.amount, bottom.amount, slip == 1);
+    }
+    // The two slips: 0 the borrow not taken off the next digit, 1 the
+    // smaller digit taken from the larger.
+    long long whole(bool smallerFromLarger) const { return whole_[smallerFromLarger]; }
+    // With top's (or bottom's) digits swapped at `at`, as SwappedDigits
+    // swaps them (`copy` that copy, above 0).
+    long long topSwapped(size_t at, long long copy, bool smallerFromLarger) const {
+        if (!fits_) return SlippedSubtraction(copy, bottom_.amount, smallerFromLarger);
+        const size_t hi = top_.high(at), lo = hi - 1;
+        return Changed(smallerFromLarger, hi, top_.digit[lo], top_.digit[hi], bottom_.digit[hi], bottom_.digit[lo]);
+    }
+    long long bottomSwapped(size_t at, long long copy, bool smallerFromLarger) const {
+        if (!fits_) return SlippedSubtraction(top_.amount, copy, smallerFromLarger);
+        const size_t hi = bottom_.high(at), lo = hi - 1;
+        return Changed(smallerFromLarger, hi, top_.digit[hi], top_.digit[lo], bottom_.digit[lo], bottom_.digit[hi]);
+    }
+
+private:
+    static long long Column(long long a, long long b, bool smallerFromLarger) {
+        return a >= b ? a - b : smallerFromLarger ? b - a : a + 10 - b;
+    }
+    long long Columns(bool smallerFromLarger) const {
+        long long result = 0;
+        for (size_t i = 0; i < std::max(top_.count, bottom_.count); ++i)
+            result += AmountDigits::kPlace[i] * Column(top_.digit[i], bottom_.digit[i], smallerFromLarger);
+        return result;
+    }
+    // The whole slipped subtraction with the columns at places hi and
+    // hi - 1 worked from these digits instead.
+    long long Changed(bool smallerFromLarger, size_t hi, long long topHi, long long topLo, long long bottomHi,
+                      long long bottomLo) const {
+        const size_t lo = hi - 1;
+        const auto& place = AmountDigits::kPlace;
+        return whole_[smallerFromLarger] -
+               place[hi] * Column(top_.digit[hi], bottom_.digit[hi], smallerFromLarger) -
+               place[lo] * Column(top_.digit[lo], bottom_.digit[lo], smallerFromLarger) +
+               place[hi] * Column(topHi, bottomHi, smallerFromLarger) +
+               place[lo] * Column(topLo, bottomLo, smallerFromLarger);
+    }
+    const AmountDigits& top_;
+    const AmountDigits& bottom_;
+    bool fits_ = false;
+    std::array<long long, 2> whole_{};
+};
+
 // Type 1's slips on the selling price and the cost printed, each worked
 // through as the lesson works it, to the whole percent: the markup over the
 // cost rounded to tenths before it is written as a percent (0.35 as 0.4),
@@ -496,13 +581,11 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
         wanted &= ~(1u << (percent / 5 - 4));
     };
     // Each amount copied with the digits at each place and the next
-    // swapped (0: no such copy).
-    std::array<long long, 5> costs{}, prices{}, markups{};
-    for (size_t at = 0; at < 5; ++at) {
-        costs[at] = SwappedDigits(C, at);
-        prices[at] = SwappedDigits(S, at);
-        markups[at] = SwappedDigits(M, at);
-    }
+    // swapped (0: no such copy), and the subtraction slipped.
+    const AmountDigits costDigits(C), priceDigits(S), markupDigits(M);
+    const std::array<long long, 5> costs = costDigits.swapped(), prices = priceDigits.swapped(),
+                                   markups = markupDigits.swapped();
+    const SlippedColumns slipped(priceDigits, costDigits);
     for (size_t onPrice = 0; onPrice < 2; ++onPrice) {
         const SlipNameSet& n = SlipNames()[onPrice];
         // The markup `markup` over the cost `cost` (the selling price `price`
@@ -521,7 +604,7 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
             if (c > 0 && !onPrice) name(percent(M, c, S), n.costDivided[at]);
         }
         for (size_t slip = 0; slip < 2 && !markupKept; ++slip)
-            if (const long long m = SlippedSubtraction(S, C, slip == 1); m != M)
+            if (const long long m = slipped.whole(slip == 1); m != M)
                 name(percent(m, C, S), n.subtraction[slip]);
     }
     // The markup `markup` over the cost `cost` to tenths, rounded or cut.
@@ -548,18 +631,26 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
         if (c <= 0 || s <= c || (markupKept && copy != none)) continue;
         for (size_t sub : {none, kSubtraction, kSubtraction + 1}) {
             if (markupKept && sub != none) continue;
-            const long long m = sub == none ? s - c : SlippedSubtraction(s, c, sub == kSubtraction + 1);
+            const bool smallerFromLarger = sub == kSubtraction + 1;
+            const long long m = sub == none           ? s - c
+                                : copy == none        ? slipped.whole(smallerFromLarger)
+                                : copy < kPriceCopied ? slipped.bottomSwapped(copy - kCostCopied, c, smallerFromLarger)
+                                                      : slipped.topSwapped(copy - kPriceCopied, s, smallerFromLarger);
             if (sub != none && m == s - c) continue;
             const size_t first = copy != none ? copy : sub;
             const size_t slips = (copy != none) + (sub != none);
+            // The markup copied into the division with two digits swapped,
+            // at each place (worked where the division may take one more
+            // slip).
+            std::array<long long, 5> dividedCopies{};
+            if (slips < 2) dividedCopies = copy == none && sub == none ? markups : AmountDigits(m).swapped();
             for (size_t d = 0; d <= 10 && wanted; ++d) {
                 const size_t div = d == 0 ? none : kMarkupDivided + d - 1;
                 const size_t taken = slips + (div != none);
                 if (taken > 2) break;
                 long long markup = m, over = c;
                 if (div < kCostDivided)
-                    markup = copy == none && sub == none ? markups[div - kMarkupDivided]
-                                                         : SwappedDigits(m, div - kMarkupDivided);
+                    markup = dividedCopies[div - kMarkupDivided];
                 else if (div < none) {
                     // (A cost copied wrong and copied wrong again: none.)
                     if (copy < kPriceCopied) continue;
