@@ -49,10 +49,17 @@ void ConceptFormula(double row) {
 }
 
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
-                     const std::function<std::string(double)>& format, int n) {
+                     std::string (*format)(double), int n) {
     std::array<double, 5> values;
     const std::span<double> drawn(values.data(), size_t(std::clamp(n - 1, 0, 5)));
-    if (EvenPoolValues(key, EvenPool(shares, n), drawn)) {
+    // (The lessons draw from a few pools again and again: each is worked
+    // once and kept.)
+    static std::vector<EvenPool> pools;
+    const EvenPool* pool = nullptr;
+    for (const EvenPool& kept : pools)
+        if (kept.n == n && kept.shares == shares) pool = &kept;
+    if (!pool) pool = &pools.emplace_back(shares, n);
+    if (EvenPoolValues(key, *pool, drawn)) {
         choices[1] = format(key);
         for (size_t k = 0; k < drawn.size(); ++k) choices[k + 2] = format(drawn[k]);
         return;

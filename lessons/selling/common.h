@@ -41,7 +41,7 @@ std::string Pad7Money(double amount);
 // set, so that, given the values shown, each is the key equally often.
 // Where that draws no set, PoolChoices draws them.
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
-                     const std::function<std::string(double)>& format, int n = 4);
+                     std::string (*format)(double), int n = 4);
 
 // ---- Drawing ----
 

@@ -78,6 +78,28 @@ std::string PercentMistake(int shown, double otherBase, const char* otherBaseNam
     return kSpreadChoice;
 }
 
+// PercentText, the lesson's whole percents written once.
+std::string WholePercentText(double percent) {
+    static const std::array<std::string, 101> texts = [] {
+        std::array<std::string, 101> t;
+        for (size_t i = 0; i < t.size(); ++i) t[i] = PercentText(double(i));
+        return t;
+    }();
+    if (percent >= 0 && percent <= 100 && double(size_t(percent)) == percent) return texts[size_t(percent)];
+    return PercentText(percent);
+}
+
+// The whole number a percent choice begins with ("25%": 25), as std::stoi
+// reads it.
+int LeadingNumber(const std::string& text) {
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        n = 10 * n + (c - '0');
+    }
+    return n;
+}
+
 // How often a set is drawn again for one written like the key.
 constexpr int kFormRedraws = 3;
 
@@ -209,13 +231,13 @@ void MarkupLesson::MakeChoices(Visit& v) {
         // of three: each set is drawn with the shares keys have in it.)
         v.ChoiceMistakes = {};
         auto slipsAt = [this](const MarkupProblem& q) {
-            Mistakes slips = base_.percentMistakes ? base_.percentMistakes(q) : Mistakes{};
-            std::erase_if(slips, [](const Mistake& m) {
-                return !(m.value > 0) || m.weight <= 0 || (int(m.value) % 5 == 0 && m.value >= 20 && m.value <= 45);
-            });
+            WrongPercents slips;
+            if (base_.percentMistakes)
+                for (const WrongPercent& m : base_.percentMistakes(q))
+                    if (m.value > 0 && !(int(m.value) % 5 == 0 && m.value >= 20 && m.value <= 45)) slips.push_back(m);
             return slips;
         };
-        const Mistakes slips = slipsAt(p);
+        const WrongPercents slips = slipsAt(p);
         const double share = base_.percentMistakeShare;
         // The shares keys have in the sets of four and of three. Whether a
         // percent has such slips follows from the percent alone (the
@@ -240,10 +262,10 @@ void MarkupLesson::MakeChoices(Visit& v) {
         }
         const auto& [ofFour, ofThree] = found->second;
         const bool slipShown = !slips.empty() && NextRandom() < share;
-        EvenPoolChoices(v.Choices, p.percent, slipShown ? ofThree : ofFour, PercentText, slipShown ? 3 : 4);
+        EvenPoolChoices(v.Choices, p.percent, slipShown ? ofThree : ofFour, WholePercentText, slipShown ? 3 : 4);
         unsigned unnamed = 0;  // the percents left spread, a bit each
         for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k) {
-            const int shown = std::stoi(v.Choices[k]);
+            const int shown = LeadingNumber(v.Choices[k]);
             v.ChoiceMistakes[k] = PercentMistake(shown, otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
             if (v.ChoiceMistakes[k] == kSpreadChoice) unnamed |= 1u << (shown / 5 - 4);
         }
@@ -251,13 +273,15 @@ void MarkupLesson::MakeChoices(Visit& v) {
             std::array<const std::string*, kPercents> slipNames{};
             base_.percentSlipNames(p, unnamed, false, slipNames);
             for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k)
-                if (const std::string* name = slipNames[size_t(std::stoi(v.Choices[k]) / 5 - 4)];
+                if (const std::string* name = slipNames[size_t(LeadingNumber(v.Choices[k]) / 5 - 4)];
                     name && v.ChoiceMistakes[k] == kSpreadChoice)
                     v.ChoiceMistakes[k] = *name;
         }
         if (slipShown) {
-            const Mistake& m =
-                slips[slips.size() == 1 ? 0 : DrawByWeight(slips, [](const Mistake& x) { return x.weight; })];
+            // (Each as often.)
+            const WrongPercent& m = slips.at[slips.count == 1 ? 0 : DrawIndexByWeight(slips.count, [](size_t) {
+                return 1.0;
+            })];
             v.Choices[4] = PercentText(m.value);
             v.ChoiceMistakes[4] = m.name;
         }

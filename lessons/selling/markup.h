@@ -94,6 +94,20 @@ struct TableMistakes {
     double roundingWeight = 1, workingWeight = 1, percentWeight = 1, copyWeight = 0;
 };
 
+// Type 1's percents worked a wrong way (at most two), each named.
+struct WrongPercent {
+    const char* name = nullptr;
+    double value = 0;
+};
+struct WrongPercents {
+    std::array<WrongPercent, 2> at{};
+    size_t count = 0;
+    void push_back(const WrongPercent& w) { at[count++] = w; }
+    bool empty() const { return count == 0; }
+    const WrongPercent* begin() const { return at.data(); }
+    const WrongPercent* end() const { return at.data() + count; }
+};
+
 struct MarkupBase {
     const char* title;
     const char* name;               // "cost": "the markup as a percent of cost"
@@ -194,8 +208,8 @@ struct MarkupBase {
     // the statement gives (one divided by the other, as a whole percent as
     // keys are written), each named; those no key takes (every other
     // markup percent is beside the key already) stand for one of the three
-    // others in a share of the sets (each as often, by weight).
-    Mistakes (*percentMistakes)(const MarkupProblem& p) = nullptr;
+    // others in a share of the sets (each as often).
+    WrongPercents (*percentMistakes)(const MarkupProblem& p) = nullptr;
     // The share of the sets with one: a student who crosses it out guesses
     // among three, so the more sets show one, the more often the others
     // are the key.

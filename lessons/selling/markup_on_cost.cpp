@@ -392,10 +392,11 @@ AnswerSet TableMistakeSet(const MarkupProblem& p, double cost) {
 // Type 1's percent worked a wrong way: the cost divided by the selling
 // price or by the markup. (The selling price over the cost, 100% plus the
 // key, ends in the key's digits, which a student reads.)
-Mistakes PercentMistakes(const MarkupProblem& p) {
+WrongPercents PercentMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup), S = C + M;
-    return {{"the cost divided by the selling price", double(RoundRatio(100 * C, S))},
-            {"the cost divided by the markup", double(RoundRatio(100 * C, M))}};
+    return {{{{"the cost divided by the selling price", double(RoundRatio(100 * C, S))},
+              {"the cost divided by the markup", double(RoundRatio(100 * C, M))}}},
+            2};
 }
 
 // The names of type 1's slips, alone and with the markup divided by the

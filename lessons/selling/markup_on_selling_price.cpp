@@ -338,9 +338,9 @@ AnswerSet TableMistakeSet(const MarkupProblem& p, double price) {
 // less the key, ends in the key's digits, which a student reads; the
 // selling price over the cost is 100% or more, which no markup on selling
 // price is.)
-Mistakes PercentMistakes(const MarkupProblem& p) {
+WrongPercents PercentMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
-    return {{"the markup divided by the cost", double(RoundRatio(100 * M, C))}};
+    return {{{{"the markup divided by the cost", double(RoundRatio(100 * M, C))}}}, 1};
 }
 
 // Type 1's slips on the amounts the statement gives, in the order a
