@@ -71,8 +71,8 @@ namespace {
 // converted as if it were of the other base (`otherWay`, where the lesson
 // names it), else none (another of the lesson's percents beside the key:
 // spread).
-std::string PercentMistake(int shown, double otherBase, const char* otherBaseName, double otherWay = 0,
-                           const char* otherWayName = nullptr) {
+std::string_view PercentMistake(int shown, double otherBase, const char* otherBaseName, double otherWay = 0,
+                                const char* otherWayName = nullptr) {
     if (std::fabs(shown - otherBase) < 1e-9) return otherBaseName;
     if (otherWayName && std::fabs(shown - otherWay) < 1e-9) return otherWayName;
     return kSpreadChoice;
@@ -345,13 +345,14 @@ void MarkupLesson::MakeChoices(Visit& v) {
     // other percents' answers (each as often as keys show its amount)
     // and amounts of the item's range there (those also where a side
     // has too few).
+    // (Each name is the lesson's own text, which outlives the draw.)
     struct Candidate {
         double amount;
-        std::string name;
+        std::string_view name;
         double weight;
         int family;
     };
-    const Mistakes working = base_.formMistakes(p);
+    const WorkingMistakes working = base_.formMistakes(p);
     // The key's rank as if the three were drawn evenly over the item's
     // range: the number below it as many of three draws as fall below
     // the key's place in the range (one draw), so that the key stands
@@ -362,18 +363,29 @@ void MarkupLesson::MakeChoices(Visit& v) {
                                            std::pow(at, 3)};
     const int rank = int(DrawByWeight(rankWeight));
     bool alikeSet = false;
-    std::array<double, 5> amountAt{};  // the first amount each choice shows
+    std::array<double, 5> amountAt{};  // the first amount each choice shows (the key's first)
+    amountAt[1] = key.amount;
+    // Whether two choices' amounts are written alike. Each choice writes
+    // its first amount to the cent first: amounts that far apart are
+    // written differently, and only closer ones are written out.
+    auto alike = [&](double a, double b) {
+        if (a == b) return true;
+        if (std::fabs(a - b) > 0.02) return false;
+        return base_.mistakeChoice(p, a) == base_.mistakeChoice(p, b);
+    };
     std::array<bool, 5> ofRange{};     // whether it is an amount of the item's range
-    // (The lists are made once, room for every candidate a side can take,
-    // and emptied for each draw.)
-    std::array<std::vector<Candidate>, 2> sides, picked;
-    for (size_t side = 0; side < 2; ++side) {
-        sides[side].reserve(working.size() + count + 3);
-        picked[side].reserve(4);
-    }
+    // The choices taken in the draw, and each one's name: written out once
+    // the draw is done (the texts only where a draw is kept).
+    std::array<bool, 5> taken{};
+    std::array<std::string_view, 5> nameAt{};
+    // Whether choice j, taken already (in this draw), shows `amount`.
+    auto writtenAt = [&](size_t j, double amount) { return taken[j] && alike(amountAt[j], amount); };
+    // (The lists are kept from one problem to the next, so that their room
+    // is taken once, and emptied for each draw.)
+    static std::array<std::vector<Candidate>, 2> sides, picked;
     for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alikeSet; ++tries) {
         for (auto& side : sides) side.clear();
-        auto add = [&](double amount, const std::string& name, double weight, int family) {
+        auto add = [&](double amount, std::string_view name, double weight, int family) {
             if (!(amount > 0) || amount == key.amount || weight <= 0 || base_.amountShare(p, amount) <= 0) return;
             for (const auto& side : sides)
                 for (const Candidate& c : side)
@@ -382,7 +394,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
         };
         // (A mistake a whole or half percent change of the key, or the
         // key of it, gives the key to a student who finds the relation.)
-        for (const Mistake& m : working)
+        for (const WorkingMistake& m : working)
             if (!CentsChangedBy(CentsIn(key.amount), CentsIn(m.value), 2) &&
                 !CentsChangedBy(CentsIn(m.value), CentsIn(key.amount), 2))
                 add(m.value, m.name,
@@ -402,21 +414,20 @@ void MarkupLesson::MakeChoices(Visit& v) {
         for (int side : {0, 1})
             for (int k = 0; k < 3; ++k)
                 sides[size_t(side)].push_back({-1.0 - side, kSpreadChoice, base_.rangeWeight, 0});
-        v.Choices = {};
+        taken = {};
+        taken[1] = true;
         ofRange = {};
-        v.ChoiceMistakes = {};
-        v.Choices[1] = base_.mistakeChoice(p, key.amount);
+        nameAt = {};
         size_t slot = 2;
         auto putSpread = [&](int sign) {
             const double amount = rangeAmount(sign);
             if (amount <= 0) return false;
-            std::string text = base_.mistakeChoice(p, amount);
             for (size_t j = 1; j < slot; ++j)
-                if (v.Choices[j] == text) return false;
+                if (writtenAt(j, amount)) return false;
             amountAt[slot] = amount;
             ofRange[slot] = true;
-            v.Choices[slot] = std::move(text);
-            v.ChoiceMistakes[slot] = kSpreadChoice;
+            taken[slot] = true;
+            nameAt[slot] = kSpreadChoice;
             alikeSet = true;
             ++slot;
             return true;
@@ -426,13 +437,12 @@ void MarkupLesson::MakeChoices(Visit& v) {
                 putSpread(c.amount < -1.5 ? 1 : -1);
                 return;
             }
-            std::string text = base_.mistakeChoice(p, c.amount);
             for (size_t j = 1; j < slot; ++j)
-                if (v.Choices[j] == text) return;
+                if (writtenAt(j, c.amount)) return;
             amountAt[slot] = c.amount;
             ofRange[slot] = false;
-            v.Choices[slot] = std::move(text);
-            v.ChoiceMistakes[slot] = c.name;
+            taken[slot] = true;
+            nameAt[slot] = c.name;
             alikeSet = alikeSet || formOf(c.amount) == key.form;
             ++slot;
         };
@@ -440,28 +450,35 @@ void MarkupLesson::MakeChoices(Visit& v) {
         // (Where neither side had room: other percents' answers.)
         for (size_t i = 0; i < count && slot <= 4; ++i) {
             if (i == keyAt) continue;
-            std::string text = base_.mistakeChoice(p, answers[i].amount);
             bool shown = false;
-            for (size_t j = 1; j < slot; ++j) shown = shown || v.Choices[j] == text;
+            for (size_t j = 1; j < slot; ++j) shown = shown || writtenAt(j, answers[i].amount);
             if (shown) continue;
             amountAt[slot] = answers[i].amount;
-            v.Choices[slot] = std::move(text);
-            v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
+            taken[slot] = true;
+            nameAt[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay,
+                                            base_.otherWayAmountName);
         }
     }
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    for (size_t k = 1; k <= 4; ++k)
+        if (taken[k]) {
+            v.Choices[k] = base_.mistakeChoice(p, amountAt[k]);
+            v.ChoiceMistakes[k] = nameAt[k];
+        }
     // No distractor written like the key however drawn: the last one
     // gives way to an amount of the item's range on its side.
     for (size_t k = 4; k >= 2 && !alikeSet; --k) {
         const double shownAt = AmountShown(v.Choices[k]);
         const double amount = rangeAmount(shownAt < key.amount ? -1 : 1);
         if (amount <= 0) continue;
-        std::string text = base_.mistakeChoice(p, amount);
         bool repeated = false;
-        for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
+        for (size_t j = 1; j <= 4; ++j) repeated = repeated || writtenAt(j, amount);
         if (repeated) continue;
         amountAt[k] = amount;
         ofRange[k] = true;
-        v.Choices[k] = std::move(text);
+        taken[k] = true;
+        v.Choices[k] = base_.mistakeChoice(p, amount);
         v.ChoiceMistakes[k] = kSpreadChoice;
         alikeSet = true;
     }
@@ -486,12 +503,11 @@ void MarkupLesson::MakeChoices(Visit& v) {
             if ((amount < key.amount) != (amountAt[k] < key.amount) || amount < low || amount > high ||
                 amount == key.amount || formOf(amount) != key.form)
                 continue;
-            std::string text = base_.mistakeChoice(p, amount);
             bool repeated = false;
-            for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
+            for (size_t j = 1; j <= 4; ++j) repeated = repeated || writtenAt(j, amount);
             if (repeated) continue;
             amountAt[k] = amount;
-            v.Choices[k] = std::move(text);
+            v.Choices[k] = base_.mistakeChoice(p, amount);
         }
     }
     // (A value drawn beside the key that a slip on the amounts printed

@@ -23,6 +23,7 @@
 // mistakes.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lessons/selling/common.h"
@@ -108,6 +109,23 @@ struct WrongPercents {
     const WrongPercent* end() const { return at.data() + count; }
 };
 
+// Type 2's mistakes of the working (at most eight), each named by the
+// lesson's own text (which lives as long as the program), with its value,
+// its weight and its family (as Mistake's).
+struct WorkingMistake {
+    std::string_view name;
+    double value = 0, weight = 1;
+    int family = 0;
+};
+struct WorkingMistakes {
+    std::array<WorkingMistake, 8> at{};
+    size_t count = 0;
+    WorkingMistake& push_back(const WorkingMistake& m) { return at[count++] = m; }
+    size_t size() const { return count; }
+    const WorkingMistake* begin() const { return at.data(); }
+    const WorkingMistake* end() const { return at.data() + count; }
+};
+
 struct MarkupBase {
     const char* title;
     const char* name;               // "cost": "the markup as a percent of cost"
@@ -161,7 +179,7 @@ struct MarkupBase {
     const char* percentName;
     // Mistakes of another kind, each a value of the answer's first amount,
     // for a key that no other percent's answer is written like.
-    Mistakes (*formMistakes)(const MarkupProblem& p);
+    WorkingMistakes (*formMistakes)(const MarkupProblem& p);
     // How often keys show the answer worked to `value` (per dollar).
     double (*amountShare)(const MarkupProblem& p, double value);
     // Type 2: the key's rank among the choices is drawn first (as its

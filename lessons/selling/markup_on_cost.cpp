@@ -11,6 +11,36 @@ using namespace selling;
 
 namespace {
 
+// An amount's digits, units first (an amount of whole cents below a
+// million dollars), for the copying and subtraction slips worked on it.
+struct AmountDigits {
+    static constexpr std::array<long long, 8> kPlace = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    explicit AmountDigits(long long x) : amount(x) {
+        for (; x > 0 && count < digit.size(); x /= 10) digit[count++] = x % 10;
+    }
+    bool fits() const { return amount > 0 && amount < kPlace.back(); }
+    // The place (units 0) of the first digit SwappedDigits swaps at `at`.
+    size_t high(size_t at) const { return count - 1 - at; }
+    // SwappedDigits(amount, at) for each `at` below 5.
+    std::array<long long, 5> swapped() const {
+        std::array<long long, 5> out{};
+        if (!fits()) {
+            for (size_t at = 0; at < out.size(); ++at) out[at] = SwappedDigits(amount, at);
+            return out;
+        }
+        for (size_t at = 0; at < out.size() && at + 1 < count; ++at) {
+            const size_t hi = high(at), lo = hi - 1;
+            const long long a = digit[hi], b = digit[lo];
+            if (a == b || (at == 0 && b == 0)) continue;
+            out[at] = amount + (b - a) * (kPlace[hi] - kPlace[lo]);
+        }
+        return out;
+    }
+    long long amount;
+    std::array<long long, 8> digit{};
+    size_t count = 0;
+};
+
 // Both in whole cents, each amount rounded to the cent (halves up).
 // The markup and the selling price from the cost and the markup percent.
 void FromCost(MarkupProblem& p, int percent) {
@@ -199,9 +229,11 @@ const char* const kAsPrice = "the markup divided by the rate taken for the selli
 // And the markup copied into the division with two digits swapped: a
 // cost ending in other cents, which the amounts of the range beside it
 // then share as often as the key's (MarkupBase::rangeKeepsCents).
-Mistakes FormMistakes(const MarkupProblem& p) {
+WorkingMistakes FormMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
-    Mistakes out{{kAsCost, Dollars(C + M)}, {kAsPrice, Dollars(C - M)}};
+    WorkingMistakes out;
+    out.push_back({kAsCost, Dollars(C + M)});
+    out.push_back({kAsPrice, Dollars(C - M)});
     static const std::array<std::string, 2> names{SwappedName("the cost", 0), SwappedName("the cost", 1)};
     for (size_t at = 0; at < names.size(); ++at)
         // (A cost not above the markup printed is no cost: none.)
@@ -225,15 +257,16 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     return out;
 }
 
-// Where `x` is `q` copied with two digits swapped (SwappedDigits): the
-// place of the first of them; else none (-1).
-int SwappedPlace(long long q, long long x) {
+// Where `x` is `q` copied with two digits swapped (SwappedDigits, which
+// gives `copies` at each place below 5): the place of the first of them;
+// else none (-1).
+int SwappedPlace(long long q, const std::array<long long, 5>& copies, long long x) {
     // (Two digits swapped move an amount by nine times their difference
     // at their place: most are told apart without swapping any.)
     if (q <= 0 || x <= 0 || q == x || (x - q) % 9 != 0) return -1;
     size_t at = 0;
     for (long long rest = q; rest >= 10; rest /= 10, ++at)
-        if (SwappedDigits(q, at) == x) return int(at);
+        if ((at < copies.size() ? copies[at] : SwappedDigits(q, at)) == x) return int(at);
     return -1;
 }
 
@@ -254,19 +287,23 @@ std::string AmountSlipName(const MarkupProblem& p, double value) {
     int bestSlips = 3, bestA = none, bestB = none, bestThen = 0;
     // The markup as copied (a) and its quotient, worked once for all the
     // values a problem names.
+    // (With each quotient's copies with two digits swapped.)
     struct Copied {
         long long markup = -1;
         int percent = 0;
         std::array<long long, 5> m{}, quotient{};
+        std::array<std::array<long long, 5>, 5> quotientCopies{};
     };
     static Copied copied;
     if (copied.markup != M || copied.percent != p.percent) {
         copied.markup = M;
         copied.percent = p.percent;
+        const std::array<long long, 5> markupCopies = AmountDigits(M).swapped();
         for (int a = none; a < 4; ++a) {
-            const long long m = a == none ? M : SwappedDigits(M, size_t(a));
+            const long long m = a == none ? M : markupCopies[size_t(a)];
             copied.m[size_t(a + 1)] = m;
             copied.quotient[size_t(a + 1)] = m > 0 ? RoundRatio(100 * m, p.percent) : 0;
+            copied.quotientCopies[size_t(a + 1)] = AmountDigits(copied.quotient[size_t(a + 1)]).swapped();
         }
     }
     for (int a = none; a < 4; ++a) {
@@ -275,7 +312,7 @@ std::string AmountSlipName(const MarkupProblem& p, double value) {
         const long long quotient = copied.quotient[size_t(a + 1)];
         for (int then : {0, 1, -1}) {
             const long long c = want - then * M;
-            const int b = c == quotient ? none : SwappedPlace(quotient, c);
+            const int b = c == quotient ? none : SwappedPlace(quotient, copied.quotientCopies[size_t(a + 1)], c);
             if (c != quotient && b == none) continue;
             const int slips = (a != none) + (b != none) + (then != 0);
             if (slips == 0 || slips >= bestSlips) continue;
@@ -475,36 +512,6 @@ const std::array<std::array<std::string, kStepSlips>, kStepSlips>& StepSlipPairN
     }();
     return names;
 }
-
-// An amount's digits, units first (an amount of whole cents below a
-// million dollars), for the copying and subtraction slips worked on it.
-struct AmountDigits {
-    static constexpr std::array<long long, 8> kPlace = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    explicit AmountDigits(long long x) : amount(x) {
-        for (; x > 0 && count < digit.size(); x /= 10) digit[count++] = x % 10;
-    }
-    bool fits() const { return amount > 0 && amount < kPlace.back(); }
-    // The place (units 0) of the first digit SwappedDigits swaps at `at`.
-    size_t high(size_t at) const { return count - 1 - at; }
-    // SwappedDigits(amount, at) for each `at` below 5.
-    std::array<long long, 5> swapped() const {
-        std::array<long long, 5> out{};
-        if (!fits()) {
-            for (size_t at = 0; at < out.size(); ++at) out[at] = SwappedDigits(amount, at);
-            return out;
-        }
-        for (size_t at = 0; at < out.size() && at + 1 < count; ++at) {
-            const size_t hi = high(at), lo = hi - 1;
-            const long long a = digit[hi], b = digit[lo];
-            if (a == b || (at == 0 && b == 0)) continue;
-            out[at] = amount + (b - a) * (kPlace[hi] - kPlace[lo]);
-        }
-        return out;
-    }
-    long long amount;
-    std::array<long long, 8> digit{};
-    size_t count = 0;
-};
 
 // SlippedSubtraction of `top` less `bottom`, worked column by column from
 // their digits, and with either copied with two digits swapped: a slipped

@@ -181,23 +181,22 @@ double AmountShare(const MarkupProblem&, double price) { return PriceShares()(pr
 // selling prices lie that the key, among choices about the usual selling
 // price, is the one nearest it).
 constexpr double kOnceWeight = 3, kFarOverPercentWeight = 0.1, kCopiedWeight = 2;
-Mistakes FormMistakes(const MarkupProblem& p) {
+WorkingMistakes FormMistakes(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost);
     const long long P = p.percent;
     const long long once = RoundRatio(K * (100 + P), 100);
     // (Each put in place, not copied from a list: this is asked for every
     // problem.)
-    Mistakes out;
-    out.reserve(7);
-    out.emplace_back("the markup percent taken of cost", Dollars(once), kOnceWeight);
-    out.emplace_back("the markup percent taken of the cost already marked up by it",
-                     Dollars(K + RoundRatio(once * P, 100)), P >= 35 ? 1.0 : 0.0);
-    out.emplace_back("the markup percent taken of cost, then of that price and added to it",
-                     Dollars(once + RoundRatio(once * P, 100)), 0.25);
-    out.emplace_back("the percent converted to a cost base over 100% plus it",
-                     Dollars(RoundRatio(K * (100 + 2 * P), 100 + P)));
-    out.emplace_back("the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)),
-                     P >= 35 ? 1.0 : kFarOverPercentWeight);
+    WorkingMistakes out;
+    out.push_back({"the markup percent taken of cost", Dollars(once), kOnceWeight});
+    out.push_back({"the markup percent taken of the cost already marked up by it",
+                   Dollars(K + RoundRatio(once * P, 100)), P >= 35 ? 1.0 : 0.0});
+    out.push_back({"the markup percent taken of cost, then of that price and added to it",
+                   Dollars(once + RoundRatio(once * P, 100)), 0.25});
+    out.push_back({"the percent converted to a cost base over 100% plus it",
+                   Dollars(RoundRatio(K * (100 + 2 * P), 100 + P))});
+    out.push_back({"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)),
+                   P >= 35 ? 1.0 : kFarOverPercentWeight});
     // The copying slip: the cost copied with its dollars' last digit and
     // its dimes swapped ($43.21 as $42.31), worked the right way, or with
     // the markup percent taken of it (where that still gives a selling
@@ -222,7 +221,7 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     const long long right = RoundRatio(k * 100, 100 - P), taken = RoundRatio(k * (100 + P), 100);
     for (const auto& [name, price] : {std::pair{&names[at][0], right}, {&names[at][1], taken}})
         if (price > K) {
-            out.emplace_back(*name, Dollars(price), kCopiedWeight).family = 1;
+            out.push_back({*name, Dollars(price), kCopiedWeight, 1});
         }
     return out;
 }
