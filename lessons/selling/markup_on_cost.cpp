@@ -287,25 +287,36 @@ std::string AmountSlipName(const MarkupProblem& p, double value) {
     int bestSlips = 3, bestA = none, bestB = none, bestThen = 0;
     // The markup as copied (a) and its quotient, worked once for all the
     // values a problem names.
-    // (With each quotient's copies with two digits swapped.)
+    // (With each quotient's copies with two digits swapped, and a bit for
+    // each quotient's remainder over 9.)
     struct Copied {
         long long markup = -1;
         int percent = 0;
         std::array<long long, 5> m{}, quotient{};
         std::array<std::array<long long, 5>, 5> quotientCopies{};
+        unsigned remainders = 0;
     };
     static Copied copied;
     if (copied.markup != M || copied.percent != p.percent) {
         copied.markup = M;
         copied.percent = p.percent;
         const std::array<long long, 5> markupCopies = AmountDigits(M).swapped();
+        copied.remainders = 0;
         for (int a = none; a < 4; ++a) {
             const long long m = a == none ? M : markupCopies[size_t(a)];
             copied.m[size_t(a + 1)] = m;
             copied.quotient[size_t(a + 1)] = m > 0 ? RoundRatio(100 * m, p.percent) : 0;
             copied.quotientCopies[size_t(a + 1)] = AmountDigits(copied.quotient[size_t(a + 1)]).swapped();
+            if (m > 0) copied.remainders |= 1u << (copied.quotient[size_t(a + 1)] % 9);
         }
     }
+    // (A cost is a quotient, or a copy of it with two digits swapped, only
+    // where it leaves the quotient's remainder over 9: where no cost the
+    // slips give does, none names the value.)
+    bool any = false;
+    for (const long long then : {0LL, 1LL, -1LL})
+        any = any || (copied.remainders >> ((want - then * M) % 9 + 9) % 9 & 1);
+    if (!any) return {};
     for (int a = none; a < 4; ++a) {
         const long long m = copied.m[size_t(a + 1)];
         if (m <= 0) continue;
