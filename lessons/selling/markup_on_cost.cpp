@@ -1,6 +1,8 @@
 #include "lessons/selling/markup_on_cost.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -208,11 +210,8 @@ const DrawnShares& CostShares() {
 double ScaleUp(int percent) { return 1 + percent / 100.0; }
 double KeyShare(double cost, double price) { return CostShares()(cost) * ScaledShare(CostShares(), price, ScaleUp); }
 
-double AmountAt(const MarkupProblem& p, int percent) {
-    MarkupProblem q = AmountsOf(p);
-    FromMarkup(q, percent);
-    return q.cost;
-}
+// (As FromMarkup works the cost, without a copy of the problem.)
+double AmountAt(const MarkupProblem& p, int percent) { return Dollars(RoundRatio(CentsIn(p.markup) * 100, percent)); }
 
 double AmountShare(const MarkupProblem&, double cost) { return CostShares()(cost); }
 
@@ -235,9 +234,10 @@ WorkingMistakes FormMistakes(const MarkupProblem& p) {
     out.push_back({kAsCost, Dollars(C + M)});
     out.push_back({kAsPrice, Dollars(C - M)});
     static const std::array<std::string, 2> names{SwappedName("the cost", 0), SwappedName("the cost", 1)};
+    const std::array<long long, 5> dollarCopies = AmountDigits(C / 100).swapped();
     for (size_t at = 0; at < names.size(); ++at)
         // (A cost not above the markup printed is no cost: none.)
-        if (const long long d = SwappedDigits(C / 100, at); d > 0 && d * 100 + C % 100 > M)
+        if (const long long d = dollarCopies[at]; d > 0 && d * 100 + C % 100 > M)
             out.push_back({names[at], Dollars(d * 100 + C % 100)});
     // The markup copied into the division with two digits swapped, where
     // the cost it gives lies within the item's range (as the amounts of
@@ -248,8 +248,9 @@ WorkingMistakes FormMistakes(const MarkupProblem& p) {
                                                         SwappedName("the markup", 1) + " as it was divided",
                                                         SwappedName("the markup", 2) + " as it was divided"};
     const auto& range = kCostRanges[size_t(p.store)][size_t(p.item)];
+    const std::array<long long, 5> markupCopies = AmountDigits(M).swapped();
     for (size_t at = 0; at < markupNames.size(); ++at)
-        if (const long long m = SwappedDigits(M, at); m > 0)
+        if (const long long m = markupCopies[at]; m > 0)
             if (const long long c = RoundRatio(100 * m, p.percent);
                 std::llabs(m - M) >= 90 && c > M && c >= range[1] * 100LL && c <= range[2] * 100LL &&
                 std::llabs(c - C) >= 100)
@@ -288,35 +289,47 @@ std::string AmountSlipName(const MarkupProblem& p, double value) {
     // The markup as copied (a) and its quotient, worked once for all the
     // values a problem names.
     // (With each quotient's copies with two digits swapped, and a bit for
-    // each quotient's remainder over 9.)
+    // the last eight bits of each cost the quotients and their copies come
+    // to.)
     struct Copied {
         long long markup = -1;
         int percent = 0;
         std::array<long long, 5> m{}, quotient{};
         std::array<std::array<long long, 5>, 5> quotientCopies{};
-        unsigned remainders = 0;
+        std::array<std::uint64_t, 4> reached{};
+        bool small = false;  // every quotient below a million cents
     };
     static Copied copied;
     if (copied.markup != M || copied.percent != p.percent) {
         copied.markup = M;
         copied.percent = p.percent;
         const std::array<long long, 5> markupCopies = AmountDigits(M).swapped();
-        copied.remainders = 0;
+        copied.reached = {};
+        copied.small = true;
         for (int a = none; a < 4; ++a) {
             const long long m = a == none ? M : markupCopies[size_t(a)];
             copied.m[size_t(a + 1)] = m;
             copied.quotient[size_t(a + 1)] = m > 0 ? RoundRatio(100 * m, p.percent) : 0;
             copied.quotientCopies[size_t(a + 1)] = AmountDigits(copied.quotient[size_t(a + 1)]).swapped();
-            if (m > 0) copied.remainders |= 1u << (copied.quotient[size_t(a + 1)] % 9);
+            if (m <= 0) continue;
+            const long long q = copied.quotient[size_t(a + 1)];
+            copied.small = copied.small && q < 1000000;
+            copied.reached[size_t(q & 255) / 64] |= 1ull << (q & 63);
+            for (const long long x : copied.quotientCopies[size_t(a + 1)])
+                if (x > 0) copied.reached[size_t(x & 255) / 64] |= 1ull << (x & 63);
         }
     }
-    // (A cost is a quotient, or a copy of it with two digits swapped, only
-    // where it leaves the quotient's remainder over 9: where no cost the
-    // slips give does, none names the value.)
-    bool any = false;
-    for (const long long then : {0LL, 1LL, -1LL})
-        any = any || (copied.remainders >> ((want - then * M) % 9 + 9) % 9 & 1);
-    if (!any) return {};
+    // (A slip names the value only where the value, or it less or plus the
+    // markup, is a quotient or a copy of one: most values share the last
+    // eight bits of none.)
+    if (copied.small) {
+        bool any = false;
+        for (const long long then : {0LL, 1LL, -1LL}) {
+            const long long c = want - then * M;
+            any = any || (c > 0 && (copied.reached[size_t(c & 255) / 64] >> (c & 63) & 1));
+        }
+        if (!any) return {};
+    }
     for (int a = none; a < 4; ++a) {
         const long long m = copied.m[size_t(a + 1)];
         if (m <= 0) continue;
