@@ -257,6 +257,36 @@ struct MarkupBase {
 // ("the markup's second and third digits swapped").
 std::string SwappedName(const char* what, size_t at);
 
+// An amount's digits, units first (an amount of whole cents below a
+// million dollars), for the copying and subtraction slips worked on it.
+struct AmountDigits {
+    static constexpr std::array<long long, 8> kPlace = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    explicit AmountDigits(long long x) : amount(x) {
+        for (; x > 0 && count < digit.size(); x /= 10) digit[count++] = x % 10;
+    }
+    bool fits() const { return amount > 0 && amount < kPlace.back(); }
+    // The place (units 0) of the first digit SwappedDigits swaps at `at`.
+    size_t high(size_t at) const { return count - 1 - at; }
+    // SwappedDigits(amount, at) for each `at` below 5.
+    std::array<long long, 5> swapped() const {
+        std::array<long long, 5> out{};
+        if (!fits()) {
+            for (size_t at = 0; at < out.size(); ++at) out[at] = SwappedDigits(amount, at);
+            return out;
+        }
+        for (size_t at = 0; at < out.size() && at + 1 < count; ++at) {
+            const size_t hi = high(at), lo = hi - 1;
+            const long long a = digit[hi], b = digit[lo];
+            if (a == b || (at == 0 && b == 0)) continue;
+            out[at] = amount + (b - a) * (kPlace[hi] - kPlace[lo]);
+        }
+        return out;
+    }
+    long long amount;
+    std::array<long long, 8> digit{};
+    size_t count = 0;
+};
+
 // ---- How often keys take an amount ----
 
 // The share of problems per dollar whose drawn base amount is near x: the

@@ -362,14 +362,20 @@ size_t Places(long long amount) {
 template <class Put>
 void EachSlip(int slip, long long price, long long cost, long long markup, Put&& put) {
     switch (slip) {
-        case kPriceCopied:
+        case kPriceCopied: {
+            const std::array<long long, 5> copies = AmountDigits(price).swapped();
             for (size_t at = 0, n = Places(price); at + 1 < n; ++at)
-                if (const long long s = SwappedDigits(price, at); s > cost) put(s, cost, s - cost);
+                if (const long long s = at < copies.size() ? copies[at] : SwappedDigits(price, at); s > cost)
+                    put(s, cost, s - cost);
             return;
-        case kCostCopied:
+        }
+        case kCostCopied: {
+            const std::array<long long, 5> copies = AmountDigits(cost).swapped();
             for (size_t at = 0, n = Places(cost); at + 1 < n; ++at)
-                if (const long long c = SwappedDigits(cost, at); c > 0 && c < price) put(price, c, price - c);
+                if (const long long c = at < copies.size() ? copies[at] : SwappedDigits(cost, at); c > 0 && c < price)
+                    put(price, c, price - c);
             return;
+        }
         case kSmallerFromLarger:
             if (const long long m = SlippedSubtraction(price, cost, true); m != markup && m > 0) put(price, cost, m);
             return;
@@ -383,10 +389,13 @@ void EachSlip(int slip, long long price, long long cost, long long markup, Put&&
             }
             return;
         }
-        case kMarkupCopied:
+        case kMarkupCopied: {
+            const std::array<long long, 5> copies = AmountDigits(markup).swapped();
             for (size_t at = 0, n = Places(markup); at + 1 < n; ++at)
-                if (const long long m = SwappedDigits(markup, at); m > 0) put(price, cost, m);
+                if (const long long m = at < copies.size() ? copies[at] : SwappedDigits(markup, at); m > 0)
+                    put(price, cost, m);
             return;
+        }
         default: return;
     }
 }
@@ -481,9 +490,7 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
     // wrong once is none).
     // (The selling price it divides by is the one printed: its copies are
     // worked once.)
-    std::array<long long, 5> priceCopies{};
-    for (size_t at = 0, n = Places(price); at + 1 < n && at < priceCopies.size(); ++at)
-        priceCopies[at] = SwappedDigits(price, at);
+    const std::array<long long, 5> priceCopies = AmountDigits(price).swapped();
     auto last = [&](const std::string& name, int slip, long long s, long long c, long long m) {
         if (m <= 0) return;
         // (To tenths, 20% to 40% come only from 15% to 50%.)
