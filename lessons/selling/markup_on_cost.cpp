@@ -228,16 +228,19 @@ WorkingMistakes FormMistakes(const MarkupProblem& p) {
     return out;
 }
 
-// Where `x` is `q` copied with two digits swapped (SwappedDigits, which
-// gives `copies` at each place below 5): the place of the first of them;
-// else none (-1).
-int SwappedPlace(long long q, const std::array<long long, 5>& copies, long long x) {
-    // (Two digits swapped move an amount by nine times their difference
-    // at their place: most are told apart without swapping any.)
+// Where `x` is `q` copied with two digits swapped (SwappedDigits): the
+// place of the first of them; else none (-1).
+int SwappedPlace(long long q, long long x) {
+    // (Two digits swapped move an amount by nine times their difference,
+    // 1 to 9 either way, times the lower one's place: most are told apart
+    // without swapping any.)
     if (q <= 0 || x <= 0 || q == x || (x - q) % 9 != 0) return -1;
+    long long step = (x - q) / 9;
+    while (step % 10 == 0) step /= 10;
+    if (step < -9 || step > 9) return -1;
     size_t at = 0;
     for (long long rest = q; rest >= 10; rest /= 10, ++at)
-        if ((at < copies.size() ? copies[at] : SwappedDigits(q, at)) == x) return int(at);
+        if (SwappedDigits(q, at) == x) return int(at);
     return -1;
 }
 
@@ -258,47 +261,21 @@ std::string AmountSlipName(const MarkupProblem& p, double value) {
     int bestSlips = 3, bestA = none, bestB = none, bestThen = 0;
     // The markup as copied (a) and its quotient, worked once for all the
     // values a problem names.
-    // (With each quotient's copies with two digits swapped, and a bit for
-    // the last eight bits of each cost the quotients and their copies come
-    // to.)
     struct Copied {
         long long markup = -1;
         int percent = 0;
         std::array<long long, 5> m{}, quotient{};
-        std::array<std::array<long long, 5>, 5> quotientCopies{};
-        std::array<std::uint64_t, 4> reached{};
-        bool small = false;  // every quotient below a million cents
     };
     static Copied copied;
     if (copied.markup != M || copied.percent != p.percent) {
         copied.markup = M;
         copied.percent = p.percent;
         const std::array<long long, 5> markupCopies = AmountDigits(M).swapped();
-        copied.reached = {};
-        copied.small = true;
         for (int a = none; a < 4; ++a) {
             const long long m = a == none ? M : markupCopies[size_t(a)];
             copied.m[size_t(a + 1)] = m;
             copied.quotient[size_t(a + 1)] = m > 0 ? RoundRatio(100 * m, p.percent) : 0;
-            copied.quotientCopies[size_t(a + 1)] = AmountDigits(copied.quotient[size_t(a + 1)]).swapped();
-            if (m <= 0) continue;
-            const long long q = copied.quotient[size_t(a + 1)];
-            copied.small = copied.small && q < 1000000;
-            copied.reached[size_t(q & 255) / 64] |= 1ull << (q & 63);
-            for (const long long x : copied.quotientCopies[size_t(a + 1)])
-                if (x > 0) copied.reached[size_t(x & 255) / 64] |= 1ull << (x & 63);
         }
-    }
-    // (A slip names the value only where the value, or it less or plus the
-    // markup, is a quotient or a copy of one: most values share the last
-    // eight bits of none.)
-    if (copied.small) {
-        bool any = false;
-        for (const long long then : {0LL, 1LL, -1LL}) {
-            const long long c = want - then * M;
-            any = any || (c > 0 && (copied.reached[size_t(c & 255) / 64] >> (c & 63) & 1));
-        }
-        if (!any) return {};
     }
     for (int a = none; a < 4; ++a) {
         const long long m = copied.m[size_t(a + 1)];
@@ -306,7 +283,7 @@ std::string AmountSlipName(const MarkupProblem& p, double value) {
         const long long quotient = copied.quotient[size_t(a + 1)];
         for (int then : {0, 1, -1}) {
             const long long c = want - then * M;
-            const int b = c == quotient ? none : SwappedPlace(quotient, copied.quotientCopies[size_t(a + 1)], c);
+            const int b = c == quotient ? none : SwappedPlace(quotient, c);
             if (c != quotient && b == none) continue;
             const int slips = (a != none) + (b != none) + (then != 0);
             if (slips == 0 || slips >= bestSlips) continue;
