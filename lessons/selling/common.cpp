@@ -67,6 +67,16 @@ void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pa
     PoolChoices(choices, key, shares, format, n);
 }
 
+std::string WholePercentText(double percent) {
+    static const std::array<std::string, 101> texts = [] {
+        std::array<std::string, 101> t;
+        for (size_t i = 0; i < t.size(); ++i) t[i] = PercentText(double(i));
+        return t;
+    }();
+    if (percent >= 0 && percent <= 100 && double(size_t(percent)) == percent) return texts[size_t(percent)];
+    return PercentText(percent);
+}
+
 std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit) {
     std::vector<std::pair<double, double>> shares;
     const double each = 1.0 / (hi - lo + 1);

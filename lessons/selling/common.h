@@ -43,6 +43,9 @@ std::string Pad7Money(double amount);
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
                      std::string (*format)(double), int n = 4);
 
+// PercentText, the whole percents 0% to 100% written once.
+std::string WholePercentText(double percent);
+
 // ---- Drawing ----
 
 // The three lines of a cost-markup-selling price table from column 11 on

@@ -360,7 +360,7 @@ std::string Markdown::LossText(double operatingLoss, double absoluteLoss) {
 
 void Markdown::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
-    v.ChoiceMistakes = {};
+    for (std::string& name : v.ChoiceMistakes) name.clear();
     if (v.ProblemType == 1) {
         // The markdown percents keep to four values, all shown (the most
         // common takes more than a quarter of the keys, which no set of
@@ -394,7 +394,7 @@ void Markdown::MakeChoices(Visit& v) {
             NamePercentSlips(v);
             return;
         }
-        PoolChoices(v.Choices, p.percent, percents, PercentText);
+        PoolChoices(v.Choices, p.percent, percents, WholePercentText);
         for (size_t k = 2; k <= 4; ++k) v.ChoiceMistakes[k] = kSpreadChoice;
         NamePercentSlips(v);
         return;
@@ -1355,8 +1355,11 @@ void Markdown::LossChoices(Visit& v) {
         mo = ol;
         ma = al;
     }
-    v.Choices = {};
-    v.ChoiceMistakes = {};
+    // (Emptied in place: the same as new, without making new ones.)
+    for (size_t k = 0; k < v.Choices.size(); ++k) {
+        v.Choices[k].clear();
+        v.ChoiceMistakes[k].clear();
+    }
     v.Choices[1] = LossText(OL, AL);
     for (size_t k = 0; k < 3; ++k) {
         v.Choices[k + 2] = LossText(mo[k + 1], ma[k + 1]);

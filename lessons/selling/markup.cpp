@@ -78,17 +78,6 @@ std::string_view PercentMistake(int shown, double otherBase, const char* otherBa
     return kSpreadChoice;
 }
 
-// PercentText, the lesson's whole percents written once.
-std::string WholePercentText(double percent) {
-    static const std::array<std::string, 101> texts = [] {
-        std::array<std::string, 101> t;
-        for (size_t i = 0; i < t.size(); ++i) t[i] = PercentText(double(i));
-        return t;
-    }();
-    if (percent >= 0 && percent <= 100 && double(size_t(percent)) == percent) return texts[size_t(percent)];
-    return PercentText(percent);
-}
-
 // The whole number a percent choice begins with ("25%": 25), as std::stoi
 // reads it.
 int LeadingNumber(const std::string& text) {
