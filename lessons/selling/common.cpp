@@ -49,15 +49,32 @@ void ConceptFormula(double row) {
 }
 
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
-                     const std::function<std::string(double)>& format, int n) {
+                     std::string (*format)(double), int n) {
     std::array<double, 5> values;
     const std::span<double> drawn(values.data(), size_t(std::clamp(n - 1, 0, 5)));
-    if (EvenPoolValues(key, EvenPool(shares, n), drawn)) {
+    // (The lessons draw from a few pools again and again: each is worked
+    // once and kept.)
+    static std::vector<EvenPool> pools;
+    const EvenPool* pool = nullptr;
+    for (const EvenPool& kept : pools)
+        if (kept.n == n && kept.shares == shares) pool = &kept;
+    if (!pool) pool = &pools.emplace_back(shares, n);
+    if (EvenPoolValues(key, *pool, drawn)) {
         choices[1] = format(key);
         for (size_t k = 0; k < drawn.size(); ++k) choices[k + 2] = format(drawn[k]);
         return;
     }
     PoolChoices(choices, key, shares, format, n);
+}
+
+std::string WholePercentText(double percent) {
+    static const std::array<std::string, 101> texts = [] {
+        std::array<std::string, 101> t;
+        for (size_t i = 0; i < t.size(); ++i) t[i] = PercentText(double(i));
+        return t;
+    }();
+    if (percent >= 0 && percent <= 100 && double(size_t(percent)) == percent) return texts[size_t(percent)];
+    return PercentText(percent);
 }
 
 std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit) {
@@ -79,22 +96,22 @@ solution::Action YellowAmount(double row, const std::string& text) {
     return solution::PrintAt(row, 29 - double(text.size()), text, plat::colors::Yellow);
 }
 
-ChoiceSetWriter::ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::string avoid)
-    : v_(v), format_(format), avoid_(std::move(avoid)) {
-    v.Choices = {};
-    v.ChoiceMistakes = {};
+bool TextsAlike(double a, double b, std::string (*format)(double)) { return format(a) == format(b); }
+
+ChoiceSetWriter::ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::optional<double> avoid)
+    : v_(v), format_(format), avoid_(avoid), avoidWhole_(avoid && WholeAmount(*avoid)) {
+    for (size_t k = 0; k < v.Choices.size(); ++k) {
+        v.Choices[k].clear();
+        v.ChoiceMistakes[k].clear();
+    }
     v.Choices[1] = format(key);
+    values_[1] = key;
+    whole_[1] = WholeAmount(key);
 }
 
-bool ChoiceSetWriter::shown(double value) const {
-    const std::string text = format_(value);
-    if (!avoid_.empty() && text == avoid_) return true;
-    for (size_t j = 1; j < slot_; ++j)
-        if (v_.Choices[j] == text) return true;
-    return false;
-}
-
-void ChoiceSetWriter::put(double value, const std::string& name) {
+void ChoiceSetWriter::put(double value, std::string_view name) {
+    values_[slot_] = value;
+    whole_[slot_] = WholeAmount(value);
     v_.Choices[slot_] = format_(value);
     v_.ChoiceMistakes[slot_++] = name;
 }

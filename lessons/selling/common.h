@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,7 +41,10 @@ std::string Pad7Money(double amount);
 // set, so that, given the values shown, each is the key equally often.
 // Where that draws no set, PoolChoices draws them.
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
-                     const std::function<std::string(double)>& format, int n = 4);
+                     std::string (*format)(double), int n = 4);
+
+// PercentText, the whole percents 0% to 100% written once.
+std::string WholePercentText(double percent);
 
 // ---- Drawing ----
 
@@ -81,15 +86,41 @@ struct SideCandidate {
     int family = 0;
 };
 
+// Whether `a` and `b`, written in `format`, read alike.
+bool TextsAlike(double a, double b, std::string (*format)(double));
+// A whole amount well within what the money formats write to the cent: two
+// such amounts that differ are written differently.
+inline bool WholeAmount(double x) { return std::fabs(x) < 1e9 && x == std::floor(x); }
+// Whether `a` and `b` are written alike in `format` (a money format):
+// equal values are, and two whole amounts that differ are not, so only
+// other values are written out to be compared.
+inline bool WrittenAlike(double a, double b, std::string (*format)(double)) {
+    if (a == b) return true;
+    if (WholeAmount(a) && WholeAmount(b)) return false;
+    return TextsAlike(a, b, format);
+}
+
 // The choices of a rank-first draw of whole amounts, written one by one:
 // the key in choice 1, each value after it in `format` with its name, none
-// showing a value written before it (or `avoid`).
+// showing a value written before it (or `avoid`, where given).
 class ChoiceSetWriter {
 public:
-    ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::string avoid = {});
-    bool shown(double value) const;
+    ChoiceSetWriter(Visit& v, double key, std::string (*format)(double), std::optional<double> avoid = {});
+    // (Told by value: see WrittenAlike.)
+    bool shown(double value) const {
+        const bool whole = WholeAmount(value);
+        auto alike = [&](double other, bool otherWhole) {
+            return value == other || (!(whole && otherWhole) && TextsAlike(value, other, format_));
+        };
+        if (avoid_ && alike(*avoid_, avoidWhole_)) return true;
+        for (size_t j = 1; j < slot_; ++j)
+            if (alike(values_[j], whole_[j])) return true;
+        return false;
+    }
     bool full() const { return slot_ > 4; }
-    void put(double value, const std::string& name);
+    // The value each choice written shows (1..4).
+    const std::array<double, 5>& values() const { return values_; }
+    void put(double value, std::string_view name);
     // The draw's put of a candidate: a mistake's value where not shown yet,
     // or a value `spread` puts on the candidate's side.
     template <class Spread>
@@ -104,7 +135,11 @@ public:
 private:
     Visit& v_;
     std::string (*format_)(double);
-    std::string avoid_;
+    std::optional<double> avoid_;
+    bool avoidWhole_ = false;
+    // The value of each choice written (1..4), and whether it is whole.
+    std::array<double, 5> values_{};
+    std::array<bool, 5> whole_{};
     size_t slot_ = 2;
 };
 

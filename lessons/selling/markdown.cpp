@@ -360,7 +360,7 @@ std::string Markdown::LossText(double operatingLoss, double absoluteLoss) {
 
 void Markdown::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
-    v.ChoiceMistakes = {};
+    for (std::string& name : v.ChoiceMistakes) name.clear();
     if (v.ProblemType == 1) {
         // The markdown percents keep to four values, all shown (the most
         // common takes more than a quarter of the keys, which no set of
@@ -394,7 +394,7 @@ void Markdown::MakeChoices(Visit& v) {
             NamePercentSlips(v);
             return;
         }
-        PoolChoices(v.Choices, p.percent, percents, PercentText);
+        PoolChoices(v.Choices, p.percent, percents, WholePercentText);
         for (size_t k = 2; k <= 4; ++k) v.ChoiceMistakes[k] = kSpreadChoice;
         NamePercentSlips(v);
         return;
@@ -645,14 +645,16 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         return f;
     }();
     auto shareOf = [&](double price) {
-        if (!usual || price < 0 || price >= double(shareAt.size()) || price != std::floor(price))
-            return OriginalShare(price);
-        double& share = shareAt[size_t(price)];
-        if (share < 0) share = OriginalShare(price);
-        return share;
+        // (A whole price in the table is its index.)
+        if (usual && price >= 0 && price < double(shareAt.size()) && double(size_t(price)) == price) {
+            double& share = shareAt[size_t(price)];
+            if (share < 0) share = OriginalShare(price);
+            return share;
+        }
+        return OriginalShare(price);
     };
     auto factorOf = [&](double price) {
-        const bool kept = usual && price >= 0 && price < double(factorAt.size()) && price == std::floor(price);
+        const bool kept = usual && price >= 0 && price < double(factorAt.size()) && double(size_t(price)) == price;
         double* factor = kept ? &factorAt[size_t(price)] : nullptr;
         if (factor && *factor >= 0) return *factor;
         const double f = std::pow(OriginalShare(price) + 1e-5, 1.5);
@@ -690,7 +692,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
                                            std::pow(at, 3)};
     const int rank = int(DrawByWeight(rankWeight));
     // (Kept from one set to the next, so that their room is taken once.)
-    static thread_local std::array<std::vector<SideCandidate>, 2> sides, picked;
+    static std::array<std::vector<SideCandidate>, 2> sides, picked;
     for (auto& side : sides) side.clear();
     for (Candidate& k : candidates) {
         if (k.value < low || k.value > highest || k.value == p.original || shareOf(k.value) <= 0) continue;
@@ -731,16 +733,44 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // one is drawn where it is, but not far more often than another).
     auto wholeWeightOf = [&](double price) {
         if (!usual || price >= double(wholeShareAt.size())) return kWholePriceWeight * factorOf(price);
-        return kWholeBalance * OriginalShare(price) / std::max(wholeShareAt[size_t(price)], kLeastWholeShare);
+        return kWholeBalance * shareOf(price) / std::max(wholeShareAt[size_t(price)], kLeastWholeShare);
     };
     // The prices on each side that the reduced price is a whole percent
     // of, no mistake's: each drawn as often as keys take it.
-    std::array<std::array<double, 100>, 2> whole{};
+    // (They follow from the original price and the markdown percent alone,
+    // of which keys take few pairs: for the stores' usual ranges they are
+    // found once for each pair and kept, checked against both, a place not
+    // yet taken holding zeros; with them the reduced price copied with two
+    // digits swapped at each place, in cents, 0 where no such copy.)
+    struct WholePrices {
+        double original = 0;
+        int percent = 0;
+        size_t count = 0;
+        std::array<double, 100> price;  // by k, as a hundred times the reduced price over k
+        std::array<double, 4> reducedCopies;
+    };
+    static std::array<WholePrices, 1024> wholeKept;
+    WholePrices fresh;
+    WholePrices& wholePrices =
+        usual && p.original > 0 && p.original < 1e6
+            ? wholeKept[size_t((long long)(p.original) % 256) * 4 + size_t(p.percent / 5 % 4)]
+            : fresh;
+    if (wholePrices.original != p.original || wholePrices.percent != p.percent) {
+        wholePrices.original = p.original;
+        wholePrices.percent = p.percent;
+        wholePrices.count = 0;
+        for (long long k = 1; k < 100; ++k) {
+            if (reducedCents % k != 0) continue;
+            const double price = double(reducedCents / k);
+            if (price < low || price > highest || price == p.original || shareOf(price) <= 0) continue;
+            wholePrices.price[wholePrices.count++] = price;
+        }
+        for (size_t at = 0; at < 4; ++at) wholePrices.reducedCopies[at] = double(SwappedDigits(reducedCents, at));
+    }
+    std::array<std::array<double, 100>, 2> whole;
     std::array<size_t, 2> wholeCount{};
-    for (long long k = 1; k < 100; ++k) {
-        if (reducedCents % k != 0) continue;
-        const double price = double(reducedCents / k);
-        if (price < low || price > highest || price == p.original || shareOf(price) <= 0) continue;
+    for (size_t i = 0; i < wholePrices.count; ++i) {
+        const double price = wholePrices.price[i];
         bool mistake = false;
         for (const auto& side : sides)
             for (const SideCandidate& c : side) mistake = mistake || c.value == price;
@@ -763,11 +793,12 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // stands for a price of the item's range on its side, drawn once taken;
     // none where the key is at that end of the range.)
     const auto& slipsByPrice = OriginalSlipsByPrice();
+    const long long originalCents = std::llround(100 * p.original);
     for (size_t side : {0, 1}) {
         for (size_t k = 0; k < wholeCount[side]; ++k) {
             const double price = whole[side][k];
             const bool slipGives = price < double(slipsByPrice.size()) && slipsByPrice[size_t(price)];
-            const bool keyPercentOf = std::llround(100 * p.original) % std::llround(price) == 0;
+            const bool keyPercentOf = originalCents % std::llround(price) == 0;
             sides[side].push_back({&kSpreadChoice, price,
                                    wholeWeightOf(price) * inRange(price) * (slipGives ? kSlipWholePrice : 1) *
                                        (keyPercentOf ? kKeyPercentOfWhole : 1)});
@@ -776,7 +807,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
             for (int k = 0; k < 3; ++k) sides[side].push_back({&kSpreadChoice, -1.0 - double(side), kRangeWeight});
     }
     ChoiceSetWriter set(v, p.original, &FormatMoneyCents);
-    const double keyShare = OriginalShare(p.original);
+    const double keyShare = shareOf(p.original);
     // Copying slips: the reduced price copied with two digits swapped, or
     // its percent, then worked back the right way. Each is a price of the
     // item's range that stands where a price of the range would on its
@@ -792,12 +823,12 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     size_t standInCount = 0;
     auto standIn = [&](double price, const std::string& name) {
         if (price >= lo && price <= hi && std::abs(price - p.original) >= kSwappedApart &&
-            std::llround(100 * p.original) % std::llround(price) != 0)
+            originalCents % std::llround(price) != 0)
             standIns[standInCount++] = {price, &name};
     };
-    for (size_t at = 0; at < 4; ++at)
-        if (const double r = double(SwappedDigits(reducedCents, at)); r > 0)
-            standIn(RoundWhole(r / 100 / (1 - m)), swappedReduced);
+    const std::array<double, 4>& reducedCopies = wholePrices.reducedCopies;
+    for (const double r : reducedCopies)
+        if (r > 0) standIn(RoundWhole(r / 100 / (1 - m)), swappedReduced);
     if (const double rest = double(SwappedDigits(100 - p.percent, 0)); rest >= 10)
         standIn(RoundWhole(R / (rest / 100)), swappedRest);
     // (A price keys take less often than the key's is kept only as often,
@@ -816,7 +847,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // rather would leave the key the one price keys commonly take less
     // often than it is shown).
     // (Worked only where a side comes to the range's prices.)
-    std::array<double, 40> worked{};
+    std::array<double, 40> worked;
     size_t workedCount = 0;
     bool workedOut = false;
     auto workOut = [&] {
@@ -830,8 +861,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         if (percentCopy > 0 && percentCopy < 100) add(OriginalUnder(kWorkedRight, R, percentCopy, 100 - percentCopy));
         for (int w = 0; w < kWorkedRight; ++w) {
             for (size_t at = 0; at < 4 && w != kRestAsPrice; ++at)
-                if (const double r = double(SwappedDigits(reducedCents, at)); r > 0)
-                    add(OriginalUnder(w, r / 100, p.percent, 100 - p.percent));
+                if (const double r = reducedCopies[at]; r > 0) add(OriginalUnder(w, r / 100, p.percent, 100 - p.percent));
             if (percentCopy > 0 && percentCopy < 100) add(OriginalUnder(w, R, percentCopy, 100 - percentCopy));
             if (restCopy > 0 && w != kPercentAdded && w != kPercentAsDollars && w != kOverPercent)
                 add(OriginalUnder(w, R, p.percent, restCopy));
@@ -879,10 +909,10 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         if (!set.shown(price)) set.put(price, kSpreadChoice);
     for (double price = low; !set.full(); ++price)
         if (!set.shown(price)) set.put(price, kSpreadChoice);
-    NameOriginalSlips(v);
+    NameOriginalSlips(v, set.values());
 }
 
-void Markdown::NameOriginalSlips(Visit& v) const {
+void Markdown::NameOriginalSlips(Visit& v, const std::array<double, 5>& prices) const {
     // A price drawn for its place (no mistake's) is named by the first
     // slip that gives it (OriginalSlipsByPrice).
     bool any = false;
@@ -891,10 +921,15 @@ void Markdown::NameOriginalSlips(Visit& v) const {
     const auto& first = OriginalSlipsByPrice();
     for (size_t k = 2; k <= 4; ++k) {
         if (v.ChoiceMistakes[k] != kSpreadChoice) continue;
-        // (Each such price is whole dollars, written "$68.00".)
+        // (Each such price is whole dollars, written "$68.00": else read
+        // back as written.)
         long long cents = 0;
-        for (char c : v.Choices[k])
-            if (c >= '0' && c <= '9') cents = 10 * cents + (c - '0');
+        if (WholeAmount(prices[k]) && prices[k] >= 0) {
+            cents = 100 * (long long)(prices[k]);
+        } else {
+            for (char c : v.Choices[k])
+                if (c >= '0' && c <= '9') cents = 10 * cents + (c - '0');
+        }
         if (const long long dollars = cents / 100; dollars > 0 && dollars < 256)
             if (const std::string* mistake = first[size_t(dollars)]) v.ChoiceMistakes[k] = *mistake;
     }
@@ -1320,8 +1355,11 @@ void Markdown::LossChoices(Visit& v) {
         mo = ol;
         ma = al;
     }
-    v.Choices = {};
-    v.ChoiceMistakes = {};
+    // (Emptied in place: the same as new, without making new ones.)
+    for (size_t k = 0; k < v.Choices.size(); ++k) {
+        v.Choices[k].clear();
+        v.ChoiceMistakes[k].clear();
+    }
     v.Choices[1] = LossText(OL, AL);
     for (size_t k = 0; k < 3; ++k) {
         v.Choices[k + 2] = LossText(mo[k + 1], ma[k + 1]);

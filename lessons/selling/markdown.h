@@ -50,8 +50,8 @@ public:
     void OriginalPriceChoices(Visit& v);
     // Type 2: names each price drawn for its place by the copying slip
     // (alone or with a wrong way of working back) that gives it with this
-    // problem's numbers, where one does.
-    void NameOriginalSlips(Visit& v) const;
+    // problem's numbers, where one does (`prices`: each choice's, 1..4).
+    void NameOriginalSlips(Visit& v, const std::array<double, 5>& prices) const;
     // Type 2: the first such slip that gives each whole-dollar price (by its
     // dollars) with this problem's numbers, or none.
     const std::array<const std::string*, 256>& OriginalSlipsByPrice() const;

@@ -71,11 +71,22 @@ namespace {
 // converted as if it were of the other base (`otherWay`, where the lesson
 // names it), else none (another of the lesson's percents beside the key:
 // spread).
-std::string PercentMistake(int shown, double otherBase, const char* otherBaseName, double otherWay = 0,
-                           const char* otherWayName = nullptr) {
+std::string_view PercentMistake(int shown, double otherBase, const char* otherBaseName, double otherWay = 0,
+                                const char* otherWayName = nullptr) {
     if (std::fabs(shown - otherBase) < 1e-9) return otherBaseName;
     if (otherWayName && std::fabs(shown - otherWay) < 1e-9) return otherWayName;
     return kSpreadChoice;
+}
+
+// The whole number a percent choice begins with ("25%": 25), as std::stoi
+// reads it.
+int LeadingNumber(const std::string& text) {
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        n = 10 * n + (c - '0');
+    }
+    return n;
 }
 
 // How often a set is drawn again for one written like the key.
@@ -209,13 +220,13 @@ void MarkupLesson::MakeChoices(Visit& v) {
         // of three: each set is drawn with the shares keys have in it.)
         v.ChoiceMistakes = {};
         auto slipsAt = [this](const MarkupProblem& q) {
-            Mistakes slips = base_.percentMistakes ? base_.percentMistakes(q) : Mistakes{};
-            std::erase_if(slips, [](const Mistake& m) {
-                return !(m.value > 0) || m.weight <= 0 || (int(m.value) % 5 == 0 && m.value >= 20 && m.value <= 45);
-            });
+            WrongPercents slips;
+            if (base_.percentMistakes)
+                for (const WrongPercent& m : base_.percentMistakes(q))
+                    if (m.value > 0 && !(int(m.value) % 5 == 0 && m.value >= 20 && m.value <= 45)) slips.push_back(m);
             return slips;
         };
-        const Mistakes slips = slipsAt(p);
+        const WrongPercents slips = slipsAt(p);
         const double share = base_.percentMistakeShare;
         // The shares keys have in the sets of four and of three. Whether a
         // percent has such slips follows from the percent alone (the
@@ -240,10 +251,10 @@ void MarkupLesson::MakeChoices(Visit& v) {
         }
         const auto& [ofFour, ofThree] = found->second;
         const bool slipShown = !slips.empty() && NextRandom() < share;
-        EvenPoolChoices(v.Choices, p.percent, slipShown ? ofThree : ofFour, PercentText, slipShown ? 3 : 4);
+        EvenPoolChoices(v.Choices, p.percent, slipShown ? ofThree : ofFour, WholePercentText, slipShown ? 3 : 4);
         unsigned unnamed = 0;  // the percents left spread, a bit each
         for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k) {
-            const int shown = std::stoi(v.Choices[k]);
+            const int shown = LeadingNumber(v.Choices[k]);
             v.ChoiceMistakes[k] = PercentMistake(shown, otherBase, base_.otherBaseName, otherWay, base_.otherWayName);
             if (v.ChoiceMistakes[k] == kSpreadChoice) unnamed |= 1u << (shown / 5 - 4);
         }
@@ -251,13 +262,15 @@ void MarkupLesson::MakeChoices(Visit& v) {
             std::array<const std::string*, kPercents> slipNames{};
             base_.percentSlipNames(p, unnamed, false, slipNames);
             for (size_t k = 2; k <= (slipShown ? 3 : 4); ++k)
-                if (const std::string* name = slipNames[size_t(std::stoi(v.Choices[k]) / 5 - 4)];
+                if (const std::string* name = slipNames[size_t(LeadingNumber(v.Choices[k]) / 5 - 4)];
                     name && v.ChoiceMistakes[k] == kSpreadChoice)
                     v.ChoiceMistakes[k] = *name;
         }
         if (slipShown) {
-            const Mistake& m =
-                slips[slips.size() == 1 ? 0 : DrawByWeight(slips, [](const Mistake& x) { return x.weight; })];
+            // (Each as often.)
+            const WrongPercent& m = slips.at[slips.count == 1 ? 0 : DrawIndexByWeight(slips.count, [](size_t) {
+                return 1.0;
+            })];
             v.Choices[4] = PercentText(m.value);
             v.ChoiceMistakes[4] = m.name;
         }
@@ -321,13 +334,14 @@ void MarkupLesson::MakeChoices(Visit& v) {
     // other percents' answers (each as often as keys show its amount)
     // and amounts of the item's range there (those also where a side
     // has too few).
+    // (Each name is the lesson's own text, which outlives the draw.)
     struct Candidate {
         double amount;
-        std::string name;
+        std::string_view name;
         double weight;
         int family;
     };
-    const Mistakes working = base_.formMistakes(p);
+    const WorkingMistakes working = base_.formMistakes(p);
     // The key's rank as if the three were drawn evenly over the item's
     // range: the number below it as many of three draws as fall below
     // the key's place in the range (one draw), so that the key stands
@@ -338,18 +352,29 @@ void MarkupLesson::MakeChoices(Visit& v) {
                                            std::pow(at, 3)};
     const int rank = int(DrawByWeight(rankWeight));
     bool alikeSet = false;
-    std::array<double, 5> amountAt{};  // the first amount each choice shows
+    std::array<double, 5> amountAt{};  // the first amount each choice shows (the key's first)
+    amountAt[1] = key.amount;
+    // Whether two choices' amounts are written alike. Each choice writes
+    // its first amount to the cent first: amounts that far apart are
+    // written differently, and only closer ones are written out.
+    auto alike = [&](double a, double b) {
+        if (a == b) return true;
+        if (std::fabs(a - b) > 0.02) return false;
+        return base_.mistakeChoice(p, a) == base_.mistakeChoice(p, b);
+    };
     std::array<bool, 5> ofRange{};     // whether it is an amount of the item's range
-    // (The lists are made once, room for every candidate a side can take,
-    // and emptied for each draw.)
-    std::array<std::vector<Candidate>, 2> sides, picked;
-    for (size_t side = 0; side < 2; ++side) {
-        sides[side].reserve(working.size() + count + 3);
-        picked[side].reserve(4);
-    }
+    // The choices taken in the draw, and each one's name: written out once
+    // the draw is done (the texts only where a draw is kept).
+    std::array<bool, 5> taken{};
+    std::array<std::string_view, 5> nameAt{};
+    // Whether choice j, taken already (in this draw), shows `amount`.
+    auto writtenAt = [&](size_t j, double amount) { return taken[j] && alike(amountAt[j], amount); };
+    // (The lists are kept from one problem to the next, so that their room
+    // is taken once, and emptied for each draw.)
+    static std::array<std::vector<Candidate>, 2> sides, picked;
     for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alikeSet; ++tries) {
         for (auto& side : sides) side.clear();
-        auto add = [&](double amount, const std::string& name, double weight, int family) {
+        auto add = [&](double amount, std::string_view name, double weight, int family) {
             if (!(amount > 0) || amount == key.amount || weight <= 0 || base_.amountShare(p, amount) <= 0) return;
             for (const auto& side : sides)
                 for (const Candidate& c : side)
@@ -358,7 +383,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
         };
         // (A mistake a whole or half percent change of the key, or the
         // key of it, gives the key to a student who finds the relation.)
-        for (const Mistake& m : working)
+        for (const WorkingMistake& m : working)
             if (!CentsChangedBy(CentsIn(key.amount), CentsIn(m.value), 2) &&
                 !CentsChangedBy(CentsIn(m.value), CentsIn(key.amount), 2))
                 add(m.value, m.name,
@@ -378,21 +403,20 @@ void MarkupLesson::MakeChoices(Visit& v) {
         for (int side : {0, 1})
             for (int k = 0; k < 3; ++k)
                 sides[size_t(side)].push_back({-1.0 - side, kSpreadChoice, base_.rangeWeight, 0});
-        v.Choices = {};
+        taken = {};
+        taken[1] = true;
         ofRange = {};
-        v.ChoiceMistakes = {};
-        v.Choices[1] = base_.mistakeChoice(p, key.amount);
+        nameAt = {};
         size_t slot = 2;
         auto putSpread = [&](int sign) {
             const double amount = rangeAmount(sign);
             if (amount <= 0) return false;
-            std::string text = base_.mistakeChoice(p, amount);
             for (size_t j = 1; j < slot; ++j)
-                if (v.Choices[j] == text) return false;
+                if (writtenAt(j, amount)) return false;
             amountAt[slot] = amount;
             ofRange[slot] = true;
-            v.Choices[slot] = std::move(text);
-            v.ChoiceMistakes[slot] = kSpreadChoice;
+            taken[slot] = true;
+            nameAt[slot] = kSpreadChoice;
             alikeSet = true;
             ++slot;
             return true;
@@ -402,13 +426,12 @@ void MarkupLesson::MakeChoices(Visit& v) {
                 putSpread(c.amount < -1.5 ? 1 : -1);
                 return;
             }
-            std::string text = base_.mistakeChoice(p, c.amount);
             for (size_t j = 1; j < slot; ++j)
-                if (v.Choices[j] == text) return;
+                if (writtenAt(j, c.amount)) return;
             amountAt[slot] = c.amount;
             ofRange[slot] = false;
-            v.Choices[slot] = std::move(text);
-            v.ChoiceMistakes[slot] = c.name;
+            taken[slot] = true;
+            nameAt[slot] = c.name;
             alikeSet = alikeSet || formOf(c.amount) == key.form;
             ++slot;
         };
@@ -416,28 +439,35 @@ void MarkupLesson::MakeChoices(Visit& v) {
         // (Where neither side had room: other percents' answers.)
         for (size_t i = 0; i < count && slot <= 4; ++i) {
             if (i == keyAt) continue;
-            std::string text = base_.mistakeChoice(p, answers[i].amount);
             bool shown = false;
-            for (size_t j = 1; j < slot; ++j) shown = shown || v.Choices[j] == text;
+            for (size_t j = 1; j < slot; ++j) shown = shown || writtenAt(j, answers[i].amount);
             if (shown) continue;
             amountAt[slot] = answers[i].amount;
-            v.Choices[slot] = std::move(text);
-            v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay, base_.otherWayAmountName);
+            taken[slot] = true;
+            nameAt[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName, otherWay,
+                                            base_.otherWayAmountName);
         }
     }
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    for (size_t k = 1; k <= 4; ++k)
+        if (taken[k]) {
+            v.Choices[k] = base_.mistakeChoice(p, amountAt[k]);
+            v.ChoiceMistakes[k] = nameAt[k];
+        }
     // No distractor written like the key however drawn: the last one
     // gives way to an amount of the item's range on its side.
     for (size_t k = 4; k >= 2 && !alikeSet; --k) {
         const double shownAt = AmountShown(v.Choices[k]);
         const double amount = rangeAmount(shownAt < key.amount ? -1 : 1);
         if (amount <= 0) continue;
-        std::string text = base_.mistakeChoice(p, amount);
         bool repeated = false;
-        for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
+        for (size_t j = 1; j <= 4; ++j) repeated = repeated || writtenAt(j, amount);
         if (repeated) continue;
         amountAt[k] = amount;
         ofRange[k] = true;
-        v.Choices[k] = std::move(text);
+        taken[k] = true;
+        v.Choices[k] = base_.mistakeChoice(p, amount);
         v.ChoiceMistakes[k] = kSpreadChoice;
         alikeSet = true;
     }
@@ -462,12 +492,11 @@ void MarkupLesson::MakeChoices(Visit& v) {
             if ((amount < key.amount) != (amountAt[k] < key.amount) || amount < low || amount > high ||
                 amount == key.amount || formOf(amount) != key.form)
                 continue;
-            std::string text = base_.mistakeChoice(p, amount);
             bool repeated = false;
-            for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
+            for (size_t j = 1; j <= 4; ++j) repeated = repeated || writtenAt(j, amount);
             if (repeated) continue;
             amountAt[k] = amount;
-            v.Choices[k] = std::move(text);
+            v.Choices[k] = base_.mistakeChoice(p, amount);
         }
     }
     // (A value drawn beside the key that a slip on the amounts printed

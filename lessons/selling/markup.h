@@ -23,6 +23,7 @@
 // mistakes.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lessons/selling/common.h"
@@ -94,6 +95,37 @@ struct TableMistakes {
     double roundingWeight = 1, workingWeight = 1, percentWeight = 1, copyWeight = 0;
 };
 
+// Type 1's percents worked a wrong way (at most two), each named.
+struct WrongPercent {
+    const char* name = nullptr;
+    double value = 0;
+};
+struct WrongPercents {
+    std::array<WrongPercent, 2> at{};
+    size_t count = 0;
+    void push_back(const WrongPercent& w) { at[count++] = w; }
+    bool empty() const { return count == 0; }
+    const WrongPercent* begin() const { return at.data(); }
+    const WrongPercent* end() const { return at.data() + count; }
+};
+
+// Type 2's mistakes of the working (at most eight), each named by the
+// lesson's own text (which lives as long as the program), with its value,
+// its weight and its family (as Mistake's).
+struct WorkingMistake {
+    std::string_view name;
+    double value = 0, weight = 1;
+    int family = 0;
+};
+struct WorkingMistakes {
+    std::array<WorkingMistake, 8> at{};
+    size_t count = 0;
+    WorkingMistake& push_back(const WorkingMistake& m) { return at[count++] = m; }
+    size_t size() const { return count; }
+    const WorkingMistake* begin() const { return at.data(); }
+    const WorkingMistake* end() const { return at.data() + count; }
+};
+
 struct MarkupBase {
     const char* title;
     const char* name;               // "cost": "the markup as a percent of cost"
@@ -147,7 +179,7 @@ struct MarkupBase {
     const char* percentName;
     // Mistakes of another kind, each a value of the answer's first amount,
     // for a key that no other percent's answer is written like.
-    Mistakes (*formMistakes)(const MarkupProblem& p);
+    WorkingMistakes (*formMistakes)(const MarkupProblem& p);
     // How often keys show the answer worked to `value` (per dollar).
     double (*amountShare)(const MarkupProblem& p, double value);
     // Type 2: the key's rank among the choices is drawn first (as its
@@ -194,8 +226,8 @@ struct MarkupBase {
     // the statement gives (one divided by the other, as a whole percent as
     // keys are written), each named; those no key takes (every other
     // markup percent is beside the key already) stand for one of the three
-    // others in a share of the sets (each as often, by weight).
-    Mistakes (*percentMistakes)(const MarkupProblem& p) = nullptr;
+    // others in a share of the sets (each as often).
+    WrongPercents (*percentMistakes)(const MarkupProblem& p) = nullptr;
     // The share of the sets with one: a student who crosses it out guesses
     // among three, so the more sets show one, the more often the others
     // are the key.
@@ -224,6 +256,36 @@ struct MarkupBase {
 // (The amount copied is SwappedDigits'.) The slip's name: `what` ("the markup") with the digits swapped
 // ("the markup's second and third digits swapped").
 std::string SwappedName(const char* what, size_t at);
+
+// An amount's digits, units first (an amount of whole cents below a
+// million dollars), for the copying and subtraction slips worked on it.
+struct AmountDigits {
+    static constexpr std::array<long long, 8> kPlace = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    explicit AmountDigits(long long x) : amount(x) {
+        for (; x > 0 && count < digit.size(); x /= 10) digit[count++] = x % 10;
+    }
+    bool fits() const { return amount > 0 && amount < kPlace.back(); }
+    // The place (units 0) of the first digit SwappedDigits swaps at `at`.
+    size_t high(size_t at) const { return count - 1 - at; }
+    // SwappedDigits(amount, at) for each `at` below 5.
+    std::array<long long, 5> swapped() const {
+        std::array<long long, 5> out{};
+        if (!fits()) {
+            for (size_t at = 0; at < out.size(); ++at) out[at] = SwappedDigits(amount, at);
+            return out;
+        }
+        for (size_t at = 0; at < out.size() && at + 1 < count; ++at) {
+            const size_t hi = high(at), lo = hi - 1;
+            const long long a = digit[hi], b = digit[lo];
+            if (a == b || (at == 0 && b == 0)) continue;
+            out[at] = amount + (b - a) * (kPlace[hi] - kPlace[lo]);
+        }
+        return out;
+    }
+    long long amount;
+    std::array<long long, 8> digit{};
+    size_t count = 0;
+};
 
 // ---- How often keys take an amount ----
 

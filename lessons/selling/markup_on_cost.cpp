@@ -1,6 +1,8 @@
 #include "lessons/selling/markup_on_cost.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -178,11 +180,8 @@ const DrawnShares& CostShares() {
 double ScaleUp(int percent) { return 1 + percent / 100.0; }
 double KeyShare(double cost, double price) { return CostShares()(cost) * ScaledShare(CostShares(), price, ScaleUp); }
 
-double AmountAt(const MarkupProblem& p, int percent) {
-    MarkupProblem q = AmountsOf(p);
-    FromMarkup(q, percent);
-    return q.cost;
-}
+// (As FromMarkup works the cost, without a copy of the problem.)
+double AmountAt(const MarkupProblem& p, int percent) { return Dollars(RoundRatio(CentsIn(p.markup) * 100, percent)); }
 
 double AmountShare(const MarkupProblem&, double cost) { return CostShares()(cost); }
 
@@ -199,13 +198,16 @@ const char* const kAsPrice = "the markup divided by the rate taken for the selli
 // And the markup copied into the division with two digits swapped: a
 // cost ending in other cents, which the amounts of the range beside it
 // then share as often as the key's (MarkupBase::rangeKeepsCents).
-Mistakes FormMistakes(const MarkupProblem& p) {
+WorkingMistakes FormMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
-    Mistakes out{{kAsCost, Dollars(C + M)}, {kAsPrice, Dollars(C - M)}};
+    WorkingMistakes out;
+    out.push_back({kAsCost, Dollars(C + M)});
+    out.push_back({kAsPrice, Dollars(C - M)});
     static const std::array<std::string, 2> names{SwappedName("the cost", 0), SwappedName("the cost", 1)};
+    const std::array<long long, 5> dollarCopies = AmountDigits(C / 100).swapped();
     for (size_t at = 0; at < names.size(); ++at)
         // (A cost not above the markup printed is no cost: none.)
-        if (const long long d = SwappedDigits(C / 100, at); d > 0 && d * 100 + C % 100 > M)
+        if (const long long d = dollarCopies[at]; d > 0 && d * 100 + C % 100 > M)
             out.push_back({names[at], Dollars(d * 100 + C % 100)});
     // The markup copied into the division with two digits swapped, where
     // the cost it gives lies within the item's range (as the amounts of
@@ -216,8 +218,9 @@ Mistakes FormMistakes(const MarkupProblem& p) {
                                                         SwappedName("the markup", 1) + " as it was divided",
                                                         SwappedName("the markup", 2) + " as it was divided"};
     const auto& range = kCostRanges[size_t(p.store)][size_t(p.item)];
+    const std::array<long long, 5> markupCopies = AmountDigits(M).swapped();
     for (size_t at = 0; at < markupNames.size(); ++at)
-        if (const long long m = SwappedDigits(M, at); m > 0)
+        if (const long long m = markupCopies[at]; m > 0)
             if (const long long c = RoundRatio(100 * m, p.percent);
                 std::llabs(m - M) >= 90 && c > M && c >= range[1] * 100LL && c <= range[2] * 100LL &&
                 std::llabs(c - C) >= 100)
@@ -228,9 +231,13 @@ Mistakes FormMistakes(const MarkupProblem& p) {
 // Where `x` is `q` copied with two digits swapped (SwappedDigits): the
 // place of the first of them; else none (-1).
 int SwappedPlace(long long q, long long x) {
-    // (Two digits swapped move an amount by nine times their difference
-    // at their place: most are told apart without swapping any.)
+    // (Two digits swapped move an amount by nine times their difference,
+    // 1 to 9 either way, times the lower one's place: most are told apart
+    // without swapping any.)
     if (q <= 0 || x <= 0 || q == x || (x - q) % 9 != 0) return -1;
+    long long step = (x - q) / 9;
+    while (step % 10 == 0) step /= 10;
+    if (step < -9 || step > 9) return -1;
     size_t at = 0;
     for (long long rest = q; rest >= 10; rest /= 10, ++at)
         if (SwappedDigits(q, at) == x) return int(at);
@@ -263,8 +270,9 @@ std::string AmountSlipName(const MarkupProblem& p, double value) {
     if (copied.markup != M || copied.percent != p.percent) {
         copied.markup = M;
         copied.percent = p.percent;
+        const std::array<long long, 5> markupCopies = AmountDigits(M).swapped();
         for (int a = none; a < 4; ++a) {
-            const long long m = a == none ? M : SwappedDigits(M, size_t(a));
+            const long long m = a == none ? M : markupCopies[size_t(a)];
             copied.m[size_t(a + 1)] = m;
             copied.quotient[size_t(a + 1)] = m > 0 ? RoundRatio(100 * m, p.percent) : 0;
         }
@@ -392,10 +400,11 @@ AnswerSet TableMistakeSet(const MarkupProblem& p, double cost) {
 // Type 1's percent worked a wrong way: the cost divided by the selling
 // price or by the markup. (The selling price over the cost, 100% plus the
 // key, ends in the key's digits, which a student reads.)
-Mistakes PercentMistakes(const MarkupProblem& p) {
+WrongPercents PercentMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup), S = C + M;
-    return {{"the cost divided by the selling price", double(RoundRatio(100 * C, S))},
-            {"the cost divided by the markup", double(RoundRatio(100 * C, M))}};
+    return {{{{"the cost divided by the selling price", double(RoundRatio(100 * C, S))},
+              {"the cost divided by the markup", double(RoundRatio(100 * C, M))}}},
+            2};
 }
 
 // The names of type 1's slips, alone and with the markup divided by the
@@ -475,6 +484,61 @@ const std::array<std::array<std::string, kStepSlips>, kStepSlips>& StepSlipPairN
     return names;
 }
 
+// SlippedSubtraction of `top` less `bottom`, worked column by column from
+// their digits, and with either copied with two digits swapped: a slipped
+// subtraction works each column alone, so such a copy changes only the
+// two columns of its digits.
+class SlippedColumns {
+public:
+    SlippedColumns(const AmountDigits& top, const AmountDigits& bottom) : top_(top), bottom_(bottom) {
+        fits_ = top.fits() && bottom.fits();
+        for (size_t slip = 0; slip < 2; ++slip)
+            whole_[slip] = fits_ ? Columns(slip == 1) : SlippedSubtraction(top.amount, bottom.amount, slip == 1);
+    }
+    // The two slips: 0 the borrow not taken off the next digit, 1 the
+    // smaller digit taken from the larger.
+    long long whole(bool smallerFromLarger) const { return whole_[smallerFromLarger]; }
+    // With top's (or bottom's) digits swapped at `at`, as SwappedDigits
+    // swaps them (`copy` that copy, above 0).
+    long long topSwapped(size_t at, long long copy, bool smallerFromLarger) const {
+        if (!fits_) return SlippedSubtraction(copy, bottom_.amount, smallerFromLarger);
+        const size_t hi = top_.high(at), lo = hi - 1;
+        return Changed(smallerFromLarger, hi, top_.digit[lo], top_.digit[hi], bottom_.digit[hi], bottom_.digit[lo]);
+    }
+    long long bottomSwapped(size_t at, long long copy, bool smallerFromLarger) const {
+        if (!fits_) return SlippedSubtraction(top_.amount, copy, smallerFromLarger);
+        const size_t hi = bottom_.high(at), lo = hi - 1;
+        return Changed(smallerFromLarger, hi, top_.digit[hi], top_.digit[lo], bottom_.digit[lo], bottom_.digit[hi]);
+    }
+
+private:
+    static long long Column(long long a, long long b, bool smallerFromLarger) {
+        return a >= b ? a - b : smallerFromLarger ? b - a : a + 10 - b;
+    }
+    long long Columns(bool smallerFromLarger) const {
+        long long result = 0;
+        for (size_t i = 0; i < std::max(top_.count, bottom_.count); ++i)
+            result += AmountDigits::kPlace[i] * Column(top_.digit[i], bottom_.digit[i], smallerFromLarger);
+        return result;
+    }
+    // The whole slipped subtraction with the columns at places hi and
+    // hi - 1 worked from these digits instead.
+    long long Changed(bool smallerFromLarger, size_t hi, long long topHi, long long topLo, long long bottomHi,
+                      long long bottomLo) const {
+        const size_t lo = hi - 1;
+        const auto& place = AmountDigits::kPlace;
+        return whole_[smallerFromLarger] -
+               place[hi] * Column(top_.digit[hi], bottom_.digit[hi], smallerFromLarger) -
+               place[lo] * Column(top_.digit[lo], bottom_.digit[lo], smallerFromLarger) +
+               place[hi] * Column(topHi, bottomHi, smallerFromLarger) +
+               place[lo] * Column(topLo, bottomLo, smallerFromLarger);
+    }
+    const AmountDigits& top_;
+    const AmountDigits& bottom_;
+    bool fits_ = false;
+    std::array<long long, 2> whole_{};
+};
+
 // Type 1's slips on the selling price and the cost printed, each worked
 // through as the lesson works it, to the whole percent: the markup over the
 // cost rounded to tenths before it is written as a percent (0.35 as 0.4),
@@ -496,13 +560,11 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
         wanted &= ~(1u << (percent / 5 - 4));
     };
     // Each amount copied with the digits at each place and the next
-    // swapped (0: no such copy).
-    std::array<long long, 5> costs{}, prices{}, markups{};
-    for (size_t at = 0; at < 5; ++at) {
-        costs[at] = SwappedDigits(C, at);
-        prices[at] = SwappedDigits(S, at);
-        markups[at] = SwappedDigits(M, at);
-    }
+    // swapped (0: no such copy), and the subtraction slipped.
+    const AmountDigits costDigits(C), priceDigits(S), markupDigits(M);
+    const std::array<long long, 5> costs = costDigits.swapped(), prices = priceDigits.swapped(),
+                                   markups = markupDigits.swapped();
+    const SlippedColumns slipped(priceDigits, costDigits);
     for (size_t onPrice = 0; onPrice < 2; ++onPrice) {
         const SlipNameSet& n = SlipNames()[onPrice];
         // The markup `markup` over the cost `cost` (the selling price `price`
@@ -521,7 +583,7 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
             if (c > 0 && !onPrice) name(percent(M, c, S), n.costDivided[at]);
         }
         for (size_t slip = 0; slip < 2 && !markupKept; ++slip)
-            if (const long long m = SlippedSubtraction(S, C, slip == 1); m != M)
+            if (const long long m = slipped.whole(slip == 1); m != M)
                 name(percent(m, C, S), n.subtraction[slip]);
     }
     // The markup `markup` over the cost `cost` to tenths, rounded or cut.
@@ -548,18 +610,26 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
         if (c <= 0 || s <= c || (markupKept && copy != none)) continue;
         for (size_t sub : {none, kSubtraction, kSubtraction + 1}) {
             if (markupKept && sub != none) continue;
-            const long long m = sub == none ? s - c : SlippedSubtraction(s, c, sub == kSubtraction + 1);
+            const bool smallerFromLarger = sub == kSubtraction + 1;
+            const long long m = sub == none           ? s - c
+                                : copy == none        ? slipped.whole(smallerFromLarger)
+                                : copy < kPriceCopied ? slipped.bottomSwapped(copy - kCostCopied, c, smallerFromLarger)
+                                                      : slipped.topSwapped(copy - kPriceCopied, s, smallerFromLarger);
             if (sub != none && m == s - c) continue;
             const size_t first = copy != none ? copy : sub;
             const size_t slips = (copy != none) + (sub != none);
+            // The markup copied into the division with two digits swapped,
+            // at each place (worked where the division may take one more
+            // slip).
+            std::array<long long, 5> dividedCopies{};
+            if (slips < 2) dividedCopies = copy == none && sub == none ? markups : AmountDigits(m).swapped();
             for (size_t d = 0; d <= 10 && wanted; ++d) {
                 const size_t div = d == 0 ? none : kMarkupDivided + d - 1;
                 const size_t taken = slips + (div != none);
                 if (taken > 2) break;
                 long long markup = m, over = c;
                 if (div < kCostDivided)
-                    markup = copy == none && sub == none ? markups[div - kMarkupDivided]
-                                                         : SwappedDigits(m, div - kMarkupDivided);
+                    markup = dividedCopies[div - kMarkupDivided];
                 else if (div < none) {
                     // (A cost copied wrong and copied wrong again: none.)
                     if (copy < kPriceCopied) continue;

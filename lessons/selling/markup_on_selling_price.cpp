@@ -181,23 +181,22 @@ double AmountShare(const MarkupProblem&, double price) { return PriceShares()(pr
 // selling prices lie that the key, among choices about the usual selling
 // price, is the one nearest it).
 constexpr double kOnceWeight = 3, kFarOverPercentWeight = 0.1, kCopiedWeight = 2;
-Mistakes FormMistakes(const MarkupProblem& p) {
+WorkingMistakes FormMistakes(const MarkupProblem& p) {
     const long long K = CentsIn(p.cost);
     const long long P = p.percent;
     const long long once = RoundRatio(K * (100 + P), 100);
     // (Each put in place, not copied from a list: this is asked for every
     // problem.)
-    Mistakes out;
-    out.reserve(7);
-    out.emplace_back("the markup percent taken of cost", Dollars(once), kOnceWeight);
-    out.emplace_back("the markup percent taken of the cost already marked up by it",
-                     Dollars(K + RoundRatio(once * P, 100)), P >= 35 ? 1.0 : 0.0);
-    out.emplace_back("the markup percent taken of cost, then of that price and added to it",
-                     Dollars(once + RoundRatio(once * P, 100)), 0.25);
-    out.emplace_back("the percent converted to a cost base over 100% plus it",
-                     Dollars(RoundRatio(K * (100 + 2 * P), 100 + P)));
-    out.emplace_back("the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)),
-                     P >= 35 ? 1.0 : kFarOverPercentWeight);
+    WorkingMistakes out;
+    out.push_back({"the markup percent taken of cost", Dollars(once), kOnceWeight});
+    out.push_back({"the markup percent taken of the cost already marked up by it",
+                   Dollars(K + RoundRatio(once * P, 100)), P >= 35 ? 1.0 : 0.0});
+    out.push_back({"the markup percent taken of cost, then of that price and added to it",
+                   Dollars(once + RoundRatio(once * P, 100)), 0.25});
+    out.push_back({"the percent converted to a cost base over 100% plus it",
+                   Dollars(RoundRatio(K * (100 + 2 * P), 100 + P))});
+    out.push_back({"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)),
+                   P >= 35 ? 1.0 : kFarOverPercentWeight});
     // The copying slip: the cost copied with its dollars' last digit and
     // its dimes swapped ($43.21 as $42.31), worked the right way, or with
     // the markup percent taken of it (where that still gives a selling
@@ -222,7 +221,7 @@ Mistakes FormMistakes(const MarkupProblem& p) {
     const long long right = RoundRatio(k * 100, 100 - P), taken = RoundRatio(k * (100 + P), 100);
     for (const auto& [name, price] : {std::pair{&names[at][0], right}, {&names[at][1], taken}})
         if (price > K) {
-            out.emplace_back(*name, Dollars(price), kCopiedWeight).family = 1;
+            out.push_back({*name, Dollars(price), kCopiedWeight, 1});
         }
     return out;
 }
@@ -338,9 +337,9 @@ AnswerSet TableMistakeSet(const MarkupProblem& p, double price) {
 // less the key, ends in the key's digits, which a student reads; the
 // selling price over the cost is 100% or more, which no markup on selling
 // price is.)
-Mistakes PercentMistakes(const MarkupProblem& p) {
+WrongPercents PercentMistakes(const MarkupProblem& p) {
     const long long C = CentsIn(p.cost), M = CentsIn(p.markup);
-    return {{"the markup divided by the cost", double(RoundRatio(100 * M, C))}};
+    return {{{{"the markup divided by the cost", double(RoundRatio(100 * M, C))}}}, 1};
 }
 
 // Type 1's slips on the amounts the statement gives, in the order a
@@ -363,14 +362,20 @@ size_t Places(long long amount) {
 template <class Put>
 void EachSlip(int slip, long long price, long long cost, long long markup, Put&& put) {
     switch (slip) {
-        case kPriceCopied:
+        case kPriceCopied: {
+            const std::array<long long, 5> copies = AmountDigits(price).swapped();
             for (size_t at = 0, n = Places(price); at + 1 < n; ++at)
-                if (const long long s = SwappedDigits(price, at); s > cost) put(s, cost, s - cost);
+                if (const long long s = at < copies.size() ? copies[at] : SwappedDigits(price, at); s > cost)
+                    put(s, cost, s - cost);
             return;
-        case kCostCopied:
+        }
+        case kCostCopied: {
+            const std::array<long long, 5> copies = AmountDigits(cost).swapped();
             for (size_t at = 0, n = Places(cost); at + 1 < n; ++at)
-                if (const long long c = SwappedDigits(cost, at); c > 0 && c < price) put(price, c, price - c);
+                if (const long long c = at < copies.size() ? copies[at] : SwappedDigits(cost, at); c > 0 && c < price)
+                    put(price, c, price - c);
             return;
+        }
         case kSmallerFromLarger:
             if (const long long m = SlippedSubtraction(price, cost, true); m != markup && m > 0) put(price, cost, m);
             return;
@@ -384,10 +389,13 @@ void EachSlip(int slip, long long price, long long cost, long long markup, Put&&
             }
             return;
         }
-        case kMarkupCopied:
+        case kMarkupCopied: {
+            const std::array<long long, 5> copies = AmountDigits(markup).swapped();
             for (size_t at = 0, n = Places(markup); at + 1 < n; ++at)
-                if (const long long m = SwappedDigits(markup, at); m > 0) put(price, cost, m);
+                if (const long long m = at < copies.size() ? copies[at] : SwappedDigits(markup, at); m > 0)
+                    put(price, cost, m);
             return;
+        }
         default: return;
     }
 }
@@ -482,9 +490,7 @@ void PercentSlipNames(const MarkupProblem& p, unsigned wanted, bool markupKept,
     // wrong once is none).
     // (The selling price it divides by is the one printed: its copies are
     // worked once.)
-    std::array<long long, 5> priceCopies{};
-    for (size_t at = 0, n = Places(price); at + 1 < n && at < priceCopies.size(); ++at)
-        priceCopies[at] = SwappedDigits(price, at);
+    const std::array<long long, 5> priceCopies = AmountDigits(price).swapped();
     auto last = [&](const std::string& name, int slip, long long s, long long c, long long m) {
         if (m <= 0) return;
         // (To tenths, 20% to 40% come only from 15% to 50%.)

@@ -59,21 +59,40 @@ void DropRare(std::vector<Draft>& mistakes) {
 // first keeps its name and takes the weights of the others, as the choice
 // builder would merge them (so that it writes each amount out once).
 void MergeRepeats(std::vector<Draft>& mistakes) {
-    for (size_t i = 0; i < mistakes.size(); ++i)
-        for (size_t j = i + 1; j < mistakes.size();)
-            if (mistakes[j].value == mistakes[i].value) {
-                mistakes[i].weight += mistakes[j].weight;
-                mistakes.erase(mistakes.begin() + std::ptrdiff_t(j));
-            } else {
-                ++j;
-            }
+    size_t kept = 0;
+    for (size_t j = 0; j < mistakes.size(); ++j) {
+        size_t first = 0;
+        while (first < kept && mistakes[first].value != mistakes[j].value) ++first;
+        if (first < kept) mistakes[first].weight += mistakes[j].weight;
+        else mistakes[kept++] = mistakes[j];
+    }
+    mistakes.resize(kept);
 }
 
-// The mistakes kept, each named.
-Mistakes Named(const std::vector<Draft>& drafts) {
-    Mistakes mistakes;
-    mistakes.reserve(drafts.size());
-    for (const Draft& d : drafts) mistakes.emplace_back(d.name, d.value, d.weight);
+// The mistakes kept, each named. (Written over the list of the last
+// problem, so that the room of its names is taken once, and a name written
+// there already is kept.)
+const Mistakes& Named(const std::vector<Draft>& drafts) {
+    static Mistakes mistakes;
+    static std::vector<const char*> written;  // the name each mistake holds
+    while (mistakes.size() > drafts.size()) {
+        mistakes.pop_back();
+        written.pop_back();
+    }
+    for (size_t i = 0; i < drafts.size(); ++i) {
+        const Draft& d = drafts[i];
+        if (i == mistakes.size()) {
+            mistakes.emplace_back(d.name, d.value, d.weight);
+            written.push_back(d.name);
+            continue;
+        }
+        if (written[i] != d.name) {
+            mistakes[i].name.assign(d.name);
+            written[i] = d.name;
+        }
+        mistakes[i].value = d.value;
+        mistakes[i].weight = d.weight;
+    }
     return mistakes;
 }
 // Choices 1..4 of whole dollars, one set: the key's rank drawn in part as three
@@ -84,29 +103,39 @@ Mistakes Named(const std::vector<Draft>& drafts) {
 // none `avoid`) and values drawn evenly on that side of the bounds (each
 // `spreadWeight`, three a side, "spread"; those also where a side has too
 // few).
-void RankedDraw(Visit& v, double key, const Mistakes& mistakes, double low, double high, double spreadWeight,
-                const std::string& avoid) {
+void RankedDraw(Visit& v, double key, const std::vector<Draft>& mistakes, double low, double high,
+                double spreadWeight, double avoid) {
     const double at = high > low ? std::clamp((key - low) / (high - low), 0.0, 1.0) : 0.5;
     std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at),
                                      std::pow(at, 3)};
     for (double& w : rankWeight) w = kRankByPlace * w + (1 - kRankByPlace) / 4;
     const int rank = int(DrawByWeight(rankWeight));
-    std::array<std::vector<SideCandidate>, 2> sides, picked;
-    for (const Mistake& m : mistakes) {
-        if (m.value < low || m.value > high || m.value == key || m.weight <= 0 || FormatMoney(m.value) == avoid)
+    // A mistake or a value drawn on a side (its name written out once put).
+    struct Candidate {
+        const char* name;
+        double value, weight;
+        int family = 0;
+    };
+    // (Kept from one set to the next, so that their room is taken once.)
+    static std::array<std::vector<Candidate>, 2> sides, picked;
+    for (auto& side : sides) side.clear();
+    for (const Draft& m : mistakes) {
+        if (m.value < low || m.value > high || m.value == key || m.weight <= 0 ||
+            WrittenAlike(m.value, avoid, &FormatMoney))
             continue;
         bool repeated = false;
         for (const auto& side : sides)
-            for (const SideCandidate& c : side) repeated = repeated || c.value == m.value;
+            for (const Candidate& c : side) repeated = repeated || c.value == m.value;
         // (A mistake close beside the key would stand with it as the two
         // closest choices: drawn the less often the closer it lies.)
         const double near = std::min(1.0, std::pow((m.value - key) / (kNear * (high - low)), 2));
-        if (!repeated) sides[m.value > key ? 1 : 0].push_back({&m.name, m.value, m.weight * near});
+        if (!repeated) sides[m.value > key ? 1 : 0].push_back({m.name, m.value, m.weight * near});
     }
     // (A value below 0 stands for a value drawn on its side, once taken.)
     for (size_t side : {0, 1})
         if (side == 0 ? key - 1 >= low : key + 1 <= high)
-            for (int k = 0; k < 3; ++k) sides[side].push_back({&kSpreadChoice, -1.0 - double(side), spreadWeight});
+            for (int k = 0; k < 3; ++k)
+                sides[side].push_back({kSpreadChoice.c_str(), -1.0 - double(side), spreadWeight});
     ChoiceSetWriter set(v, key, &FormatMoney, avoid);
     auto putSpread = [&](int sign) {
         const double from = sign < 0 ? low : key + 1, to = sign < 0 ? key - 1 : high;
@@ -118,8 +147,11 @@ void RankedDraw(Visit& v, double key, const Mistakes& mistakes, double low, doub
         }
         return false;
     };
-    DrawRankThenSides(
-        sides, picked, 4, [&](const SideCandidate& c) { set.putCandidate(c, putSpread); }, putSpread, rank);
+    auto putMistake = [&](const Candidate& c) {
+        if (c.value < 0) putSpread(c.value < -1.5 ? 1 : -1);
+        else if (!set.shown(c.value)) set.put(c.value, c.name);
+    };
+    DrawRankThenSides(sides, picked, 4, putMistake, putSpread, rank);
     // (Where a side had no room after all: the next values above the
     // lowest.)
     for (double value = std::floor(low); !set.full(); ++value)
@@ -142,8 +174,8 @@ bool KeyMiddleNearest(const Visit& v) {
 // RankedDraw, drawn once more (now and then) where the key is the middle
 // choice nearest the midrange: drawn by rank and side alone a weighted
 // average stands there more often than another choice.
-void RankedChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double spreadWeight,
-                   const std::string& avoid) {
+void RankedChoices(Visit& v, double key, const std::vector<Draft>& mistakes, double low, double high,
+                   double spreadWeight, double avoid) {
     RankedDraw(v, key, mistakes, low, high, spreadWeight, avoid);
     if (KeyMiddleNearest(v) && NextRandom() < kMiddleRedraw)
         RankedDraw(v, key, mistakes, low, high, spreadWeight, avoid);
@@ -247,8 +279,9 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         // lies within the range of the three counts, as the average does.
         const double a = p.value[1], b = p.value[2], c = p.value[3];
         const double lo = std::min({a, b, c}), hi = std::max({a, b, c});
-        std::vector<Draft> mistakes;
-        mistakes.reserve(9);
+        // (Kept from one problem to the next: its room is taken once.)
+        static std::vector<Draft> mistakes;
+        mistakes.clear();
         mistakes.push_back({"the first two averaged, then the third", RoundWhole((a + b) / 4 + c / 2)});
         mistakes.push_back({"the last two averaged, then the first", RoundWhole((b + c) / 4 + a / 2)});
         mistakes.push_back({"the first and last averaged, then the middle", RoundWhole((a + c) / 4 + b / 2)});
@@ -308,8 +341,9 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // of the count (all even, or all 0 and 5): those mistakes are drawn
     // less often as the count has more factors of 2 and 5.
     const double whole = 1.0 / std::pow(std::gcd(p.left, 100), 2);
-    std::vector<Draft> mistakes;
-    mistakes.reserve(12);
+    // (Kept from one problem to the next: its room is taken once.)
+    static std::vector<Draft> mistakes;
+    mistakes.clear();
     mistakes.push_back({"the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)), std::sqrt(whole)});
     mistakes.push_back({"the first purchase left out", without(1)});
     mistakes.push_back({"the second purchase left out", without(2)});
@@ -344,9 +378,9 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     MergeRepeats(mistakes);
     // A student who keeps the unit cost unrounded has worked soundly too: no
     // distractor shows that value.
-    const std::string unrounded = FormatMoney(UnroundedInventoryValue());
+    const double unrounded = UnroundedInventoryValue();
     if (dear > cheap) {
-        RankedChoices(v, InventoryValue(), Named(mistakes), r * cheap, r * dear, kSpreadWeight, unrounded);
+        RankedChoices(v, InventoryValue(), mistakes, r * cheap, r * dear, kSpreadWeight, unrounded);
         return;
     }
     // (Four purchases at one price leave no room between them: the
@@ -355,7 +389,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     o.keyAnywhere = 20;
     o.spread = spread;
     o.spread.width = 1.1;
-    o.avoid = {unrounded};
+    o.avoid = {FormatMoney(unrounded)};
     MistakeChoices(v.Choices, v.ChoiceMistakes, InventoryValue(), Named(mistakes), FormatMoney, o);
 }
 
