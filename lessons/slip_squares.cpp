@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,17 @@
 #include "runner/random.h"
 
 namespace {
+// How round each ending is: one bit each for a multiple of 5, of 10 and of
+// 25 cents and for none at all (two endings end as round where theirs are
+// the same).
+constexpr std::array<unsigned char, 100> kRoundness = [] {
+    std::array<unsigned char, 100> r{};
+    for (int c = 0; c < 100; ++c)
+        r[size_t(c)] = (unsigned char)((c % 5 == 0 ? 1 : 0) | (c % 10 == 0 ? 2 : 0) | (c % 25 == 0 ? 4 : 0) |
+                                       (c == 0 ? 8 : 0));
+    return r;
+}();
+
 // The name of two slips made together ("<first>, and <second>"), written
 // in one piece.
 std::string BothSlips(std::string_view first, std::string_view second) {
@@ -43,7 +55,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
             known = (endsAlike != nullptr ? (*endsAlike)(ending, keyEnding) : s.endsAlike(ending, keyEnding)) ? 1 : 0;
         return known == 1;
     };
-    const bool worked = s.values.size() >= s.rows.size() * s.cols.size();
+    const bool worked = s.values.size() >= s.rows.size() * s.cols.size() && s.cents.empty();
     // The bounds, and the band about the key, as one range.
     const double lowest = std::max(s.low, key / s.band), highest = std::min(s.high, key * s.band);
     // Each slip's and pair's amount in cents, -1 where it cannot be a
@@ -78,10 +90,70 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                         : 0;
         return known == 1 ? at : -1;
     };
-    for (size_t i = 0; i < rows; ++i) {
-        const double* row = worked ? s.values.data() + i * s.cols.size() : nullptr;
-        for (size_t j = 0; j < cols; ++j)
-            cents[i][j] = i == 0 && j == 0 ? -1 : distractor(row != nullptr ? row[j] : s.value(int(i), int(j)));
+    if (s.cents.size() >= s.rows.size() * s.cols.size() && plainRange) {
+        // Amounts given in cents: the range as the least and most cents
+        // whose amounts lie within it (Dollars rises with the cents), so
+        // that each amount is tested as a whole number; its cents are its
+        // own (an amount in whole cents rounds back to them).
+        long long least = (long long)std::ceil(lowest * 100), most = (long long)std::floor(highest * 100);
+        while (Dollars(least - 1) >= lowest) --least;
+        while (!(Dollars(least) >= lowest)) ++least;
+        while (Dollars(most + 1) <= highest) ++most;
+        while (!(Dollars(most) <= highest)) --most;
+        // (Where every ending's test is known at once, each amount is
+        // tested without a branch on it: its range, the key's own cents and
+        // its ending. A cent amount in range below 2^32 has its ending
+        // found in 32 bits.)
+        const bool table = anyEnding || (endsAlike != nullptr && *endsAlike == &EndsAsRoundAsKey);
+        if (anyEnding)
+            alikeEnding.fill(1);
+        else if (table)
+            for (size_t e = 0; e < 100; ++e)
+                alikeEnding[e] = kRoundness[e] == kRoundness[size_t(keyEnding)] ? 1 : 0;
+        const bool narrow = most < (1LL << 32);
+        const unsigned long long span = most >= least ? (unsigned long long)(most - least) : 0;
+        const auto endingOf = [&](long long at) {
+            return narrow ? size_t(std::uint32_t(at) % 100u) : size_t((unsigned long long)at % 100);
+        };
+        for (size_t i = 0; i < rows && most >= least; ++i) {
+            const long long* row = s.cents.data() + i * s.cols.size();
+            if (table) {
+                for (size_t j = 0; j < cols; ++j) {
+                    const long long at = row[j];
+                    const bool kept = ((unsigned long long)at - (unsigned long long)least <= span) &
+                                      (at != keyCents) & (alikeEnding[endingOf(at)] == 1);
+                    cents[i][j] = kept ? at : -1;
+                }
+                continue;
+            }
+            for (size_t j = 0; j < cols; ++j) {
+                const long long at = row[j];
+                long long& cell = cents[i][j];
+                cell = -1;
+                if ((unsigned long long)at - (unsigned long long)least > span || at == keyCents) continue;
+                const size_t ending = endingOf(at);
+                signed char& known = alikeEnding[ending];
+                if (known < 0)
+                    known = (endsAlike != nullptr ? (*endsAlike)((long long)ending, keyEnding)
+                                                  : s.endsAlike((long long)ending, keyEnding))
+                                ? 1
+                                : 0;
+                if (known == 1) cell = at;
+            }
+        }
+        if (most < least)
+            for (size_t i = 0; i < rows; ++i) std::fill_n(cents[i].begin(), cols, -1LL);
+        cents[0][0] = -1;
+    } else {
+        for (size_t i = 0; i < rows; ++i) {
+            const double* row = worked ? s.values.data() + i * s.cols.size() : nullptr;
+            const long long* inCents = !worked && !s.cents.empty() ? s.cents.data() + i * s.cols.size() : nullptr;
+            for (size_t j = 0; j < cols; ++j)
+                cents[i][j] = i == 0 && j == 0 ? -1
+                                               : distractor(row != nullptr       ? row[j]
+                                                            : inCents != nullptr ? Dollars(inCents[j])
+                                                                                 : s.value(int(i), int(j)));
+        }
     }
     // The slips that can be drawn alone are the type's listed mistakes
     // (told only where someone listens).
@@ -256,7 +328,10 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     }
 }
 
+
 bool EndsAsRoundAsKey(long long cents, long long keyCents) {
+    if ((unsigned long long)cents < 100 && (unsigned long long)keyCents < 100)
+        return kRoundness[size_t(cents)] == kRoundness[size_t(keyCents)];
     return (cents % 5 == 0) == (keyCents % 5 == 0) && (cents % 10 == 0) == (keyCents % 10 == 0) &&
            (cents % 25 == 0) == (keyCents % 25 == 0) && (cents == 0) == (keyCents == 0);
 }

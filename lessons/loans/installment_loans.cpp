@@ -349,12 +349,10 @@ void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
     const long long key = CentsIn(p.charge), m = CentsIn(p.payment), total = p.payments * m;
     const std::array<long long, kChargeSlips> cents =
         ChargeSlipCents(key, CentsIn(p.down), CentsIn(p.price), m, p.payments);
-    std::array<double, kChargeSlips> values;
-    for (size_t k = 0; k < cents.size(); ++k) values[k] = Dollars(cents[k]);
     SlipSquares squares;
     squares.rows = kWholeSlips;
     squares.cols = kPaymentSlips;
-    squares.values = values;
+    squares.cents = cents;
     // No charge reaches what the payments add up to.
     squares.low = 0.01;
     squares.high = Dollars(total - 1);

@@ -173,12 +173,12 @@ void PropertyTax::MakeChoices(Visit& v) {
     // whole cents times a rate in whole hundredths of a percent lies on a
     // ten-thousandth of a cent, far from where the two roundings could
     // part. No valuation nor rate is below 0, so the floor is the whole
-    // part, cut off at once.)
-    const auto roundCents = [](double amount) { return Dollars((long long)(amount * 100 + 0.5000001)); };
-    std::array<double, std::size(kValuationSlips) * std::size(kRateSlips)> values;
+    // part, cut off at once; the cents are handed over as they come.)
+    std::array<long long, std::size(kValuationSlips) * std::size(kRateSlips)> cents;
     for (size_t i = 0, k = 0; i < valuations.size(); ++i)
-        for (size_t j = 0; j < shares.size(); ++j, ++k) values[k] = roundCents(valuations[i] * shares[j]);
-    squares.values = values;
+        for (size_t j = 0; j < shares.size(); ++j, ++k)
+            cents[k] = (long long)(valuations[i] * shares[j] * 100 + 0.5000001);
+    squares.cents = cents;
     // No tax is above the tax rate taken of the whole market value.
     squares.high = RoundCents(market * (p.taxRate / 100));
     // Slips up to 1.7 times the key or down to 1 / 1.7 of it: the rate's
