@@ -24,15 +24,6 @@ constexpr std::array<unsigned char, 100> kRoundness = [] {
     return r;
 }();
 
-// The name of two slips made together ("<first>, and <second>"), written
-// in one piece.
-std::string BothSlips(std::string_view first, std::string_view second) {
-    constexpr std::string_view kAnd = ", and ";
-    std::string name;
-    name.reserve(first.size() + kAnd.size() + second.size());
-    name.append(first).append(kAnd).append(second);
-    return name;
-}
 }  // namespace
 
 void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
@@ -118,12 +109,16 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
         for (size_t i = 0; i < rows && most >= least; ++i) {
             const long long* row = s.cents.data() + i * s.cols.size();
             if (table) {
-                for (size_t j = 0; j < cols; ++j) {
-                    const long long at = row[j];
+                long long* out = cents[i].data();
+                const auto keep = [&](long long at, size_t ending) {
                     const bool kept = ((unsigned long long)at - (unsigned long long)least <= span) &
-                                      (at != keyCents) & (alikeEnding[endingOf(at)] == 1);
-                    cents[i][j] = kept ? at : -1;
-                }
+                                      (at != keyCents) & (alikeEnding[ending] == 1);
+                    return kept ? at : -1;
+                };
+                if (narrow)
+                    for (size_t j = 0; j < cols; ++j) out[j] = keep(row[j], std::uint32_t(row[j]) % 100u);
+                else
+                    for (size_t j = 0; j < cols; ++j) out[j] = keep(row[j], size_t((unsigned long long)row[j] % 100));
                 continue;
             }
             for (size_t j = 0; j < cols; ++j) {
@@ -207,30 +202,43 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
         return weighedByNearness ? weight * a.near * b.near * near(c) : weight;
     };
     std::array<long long, 4> set{keyCents, -1, -1, -1};
-    std::array<std::string, 4> names;
+    // Each choice's slip, or its two slips ("<first>, and <second>"),
+    // written out once the set is drawn.
+    struct Named {
+        std::string_view first, second;
+    };
+    std::array<Named, 4> names;
     size_t filled = 1;
     if (rows > 1 && cols > 1) {
         // (Each square weighed once; a row or column whose slip cannot be
-        // a distractor gives none.)
-        const size_t squares = (rows - 1) * (cols - 1);
-        std::array<double, (kMost - 1) * (kMost - 1)> weights;
+        // a distractor gives none. Only the squares with weight are kept,
+        // in order: a draw over them alone is the draw over every square,
+        // the others weighing nothing.)
+        struct Weighed {
+            double weight;
+            unsigned char i, j;
+        };
+        std::array<Weighed, (kMost - 1) * (kMost - 1)> weights;
+        size_t weighed = 0;
         double total = 0;
-        for (size_t i = 1, k = 0; i < rows; ++i) {
-            if (ofRow[i].cents < 0) {
-                std::fill_n(weights.begin() + std::ptrdiff_t(k), cols - 1, 0.0);
-                k += cols - 1;
-                continue;
+        for (size_t i = 1; i < rows; ++i) {
+            if (ofRow[i].cents < 0) continue;
+            for (size_t j = 1; j < cols; ++j) {
+                if (ofCol[j].cents < 0) continue;
+                const double w = squareWeight(i, j);
+                if (!(w > 0)) continue;
+                weights[weighed++] = {w, (unsigned char)i, (unsigned char)j};
+                total += w;
             }
-            for (size_t j = 1; j < cols; ++j, ++k) total += weights[k] = ofCol[j].cents < 0 ? 0.0 : squareWeight(i, j);
         }
         if (total > 0) {
-            const size_t k = DrawIndexByWeight(
-                squares, [&](size_t at) { return weights[at]; }, total);
-            const size_t i = 1 + k / (cols - 1), j = 1 + k % (cols - 1);
+            const Weighed& drawn =
+                weights[DrawIndexByWeight(weighed, [&](size_t at) { return weights[at].weight; }, total)];
+            const size_t i = drawn.i, j = drawn.j;
             set = {keyCents, cents[i][0], cents[0][j], cents[i][j]};
-            names[1] = s.rows[i].name;
-            names[2] = s.cols[j].name;
-            names[3] = BothSlips(s.rows[i].name, s.cols[j].name);
+            names[1] = {s.rows[i].name, {}};
+            names[2] = {s.cols[j].name, {}};
+            names[3] = {s.rows[i].name, s.cols[j].name};
             filled = 4;
         }
     }
@@ -278,9 +286,9 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                         openCount, [&](size_t at) { return open[at]->weight; }, total)];
                     const size_t i = m.i, j = m.j;
                     set[filled] = cents[i][j];
-                    names[filled++] = i == 0   ? std::string(s.cols[j].name)
-                                      : j == 0 ? std::string(s.rows[i].name)
-                                               : BothSlips(s.rows[i].name, s.cols[j].name);
+                    names[filled++] = i == 0   ? Named{s.cols[j].name, {}}
+                                      : j == 0 ? Named{s.rows[i].name, {}}
+                                               : Named{s.rows[i].name, s.cols[j].name};
                     continue;
                 }
                 // A value spread beside the key on that side (at most 50
@@ -317,17 +325,25 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                     }
                     if (step > keyCents) break;
                 }
-                names[filled++] = kSpreadChoice;
+                names[filled++] = {kSpreadChoice, {}};
             }
     }
     v.CorrectChoice = 1;
     v.ChoiceMistakes = {};
     for (size_t k = 0; k < 4; ++k) {
         v.Choices[k + 1] = FormatMoneyCents(double(set[k]) / 100);
-        if (k > 0) v.ChoiceMistakes[k + 1] = std::move(names[k]);
+        if (k == 0) continue;
+        constexpr std::string_view kAnd = ", and ";
+        const Named& n = names[k];
+        std::string& name = v.ChoiceMistakes[k + 1];
+        if (n.second.empty()) {
+            name.assign(n.first);
+        } else {
+            name.reserve(n.first.size() + kAnd.size() + n.second.size());
+            name.append(n.first).append(kAnd).append(n.second);
+        }
     }
 }
-
 
 bool EndsAsRoundAsKey(long long cents, long long keyCents) {
     if ((unsigned long long)cents < 100 && (unsigned long long)keyCents < 100)
