@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
@@ -407,12 +409,23 @@ void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
             for (double& f : out[y].fillable) f /= all[y];
         return out;
     }();
-    const Charges& mine = charges[size_t(p.payments / 12 - 2)];
-    squares.rankWeights = RankWeightsAt(mine.amounts.below(p.charge), kPull);
-    const std::array<bool, 4> can = FillableRanks(key, cents, total);
-    if (std::find(can.begin(), can.end(), true) != can.end())
-        for (size_t r = 0; r < 4; ++r)
-            squares.rankWeights[r] = can[r] && mine.fillable[r] > 0 ? squares.rankWeights[r] / mine.fillable[r] : 0;
+    // (They follow from the cash price, down payment, payments and rate
+    // alone, of which the lesson draws a few thousand: each is worked once
+    // and kept.)
+    static std::unordered_map<std::uint64_t, std::vector<double>> weightsOf;
+    const std::uint64_t terms = (std::uint64_t(std::llround(p.price)) << 32) |
+                                (std::uint64_t(std::llround(p.down)) << 16) | (std::uint64_t(p.payments) << 8) |
+                                std::uint64_t(std::llround(p.rate * 4));
+    auto [known, fresh] = weightsOf.try_emplace(terms);
+    if (fresh) {
+        const Charges& mine = charges[size_t(p.payments / 12 - 2)];
+        std::vector<double> w = RankWeightsAt(mine.amounts.below(p.charge), kPull);
+        const std::array<bool, 4> can = FillableRanks(key, cents, total);
+        if (std::find(can.begin(), can.end(), true) != can.end())
+            for (size_t r = 0; r < 4; ++r) w[r] = can[r] && mine.fillable[r] > 0 ? w[r] / mine.fillable[r] : 0;
+        known->second = std::move(w);
+    }
+    squares.rankWeights = known->second;
     SlipSquareChoices(v, p.charge, squares);
 }
 

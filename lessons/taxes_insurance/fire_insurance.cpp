@@ -420,9 +420,14 @@ void FireInsurance::PremiumChoices(Visit& v) {
         return keys;
     }();
     const auto& partKeys = kKeys[TablePlace(r, 1, 5)][TablePlace(c, 1, 3)];
-    const double keysBelow =
-        double(std::lower_bound(partKeys.begin(), partKeys.end(), key) - partKeys.begin()) / double(partKeys.size());
-    const std::vector<double> pulled = RankWeightsAt(keysBelow, kKeyPull);
+    const size_t below = size_t(std::lower_bound(partKeys.begin(), partKeys.end(), key) - partKeys.begin());
+    // (The weights of each place among a part's keys worked once and kept:
+    // the part has a few thousand keys, drawn again and again.)
+    static std::array<std::array<std::vector<std::vector<double>>, 3>, 3> kPulled;
+    auto& pulledOf = kPulled[TablePlace(r, 1, 5)][TablePlace(c, 1, 3)];
+    if (pulledOf.empty()) pulledOf.resize(partKeys.size() + 1);
+    std::vector<double>& pulled = pulledOf[below];
+    if (pulled.empty()) pulled = RankWeightsAt(double(below) / double(partKeys.size()), kKeyPull);
     std::array<double, 4> rankWeights{};
     for (size_t rank = 0; rank < 4; ++rank)
         if (bestCount[rank] > 0) rankWeights[rank] = (bestScore[rank][0] >= 1 ? 1.0 : kLoneMarkRank) * pulled[rank];
