@@ -109,10 +109,14 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
         for (size_t i = 0; i < rows && most >= least; ++i) {
             const long long* row = s.cents.data() + i * s.cols.size();
             if (table) {
+                // (The bounds taken by value: a store to a cell cannot
+                // change them, so they stay in registers.)
                 long long* out = cents[i].data();
-                const auto keep = [&](long long at, size_t ending) {
-                    const bool kept = ((unsigned long long)at - (unsigned long long)least <= span) &
-                                      (at != keyCents) & (alikeEnding[ending] == 1);
+                const signed char* alikeAt = alikeEnding.data();
+                const auto keep = [from = (unsigned long long)least, span, keyCents, alikeAt](long long at,
+                                                                                             size_t ending) {
+                    const bool kept =
+                        ((unsigned long long)at - from <= span) & (at != keyCents) & (alikeAt[ending] == 1);
                     return kept ? at : -1;
                 };
                 if (narrow)
