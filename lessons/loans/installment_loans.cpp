@@ -530,10 +530,11 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     o.drawRank = false;
     // (The table's rates are written from their texts made once; any other
     // value, a spread one, as PercentText writes it.)
-    static const std::function<std::string(double)> kRateText = [](double rate) {
+    // (Both tables found once, not at each call.)
+    static const std::function<std::string(double)> kRateText = [&rates = aprTable()[0],
+                                                                 &texts = aprCents().columnText](double rate) {
         const long column = std::lround((rate - 9.75) * 4);
-        if (column >= 1 && column <= 9 && aprTable()[0][size_t(column)] == rate)
-            return aprCents().columnText[size_t(column)];
+        if (column >= 1 && column <= 9 && rates[size_t(column)] == rate) return texts[size_t(column)];
         return PercentText(rate);
     };
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, kRateText, o);
