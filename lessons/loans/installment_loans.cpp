@@ -358,7 +358,7 @@ void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
     // No charge reaches what the payments add up to.
     squares.low = 0.01;
     squares.high = Dollars(total - 1);
-    squares.endsAlike = [](long long c, long long) { return c % 4 == 0; };
+    squares.endsAlike = +[](long long c, long long) { return c % 4 == 0; };  // (a plain function, called as one)
     squares.band = kChargeBand;
     // The key's rank. Charges lie nearer the middle of their range than a
     // slip's do: a charge near either end is more often the choice at that
