@@ -654,11 +654,12 @@ using Shares = std::array<long long, 4>;
 std::string sharesText(const Shares& share) {
     std::string t;
     t.reserve(80);
+    // (Each piece appended with its length: "Company X: $amount".)
+    constexpr std::string_view kComma = ", ", kCompany = "Company ", kColon = ": ";
     for (size_t j = 1; j <= 3; ++j) {
-        if (j > 1) t += ", ";
-        t += companyName(int(j));
-        t += ": ";
-        t += FormatMoney(double(share[j]));
+        if (j > 1) t.append(kComma);
+        t.append(kCompany).push_back(kCompanyLetters[j]);
+        t.append(kColon).append(FormatMoney(double(share[j])));
     }
     return t;
 }
