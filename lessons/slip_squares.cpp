@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -12,15 +13,17 @@
 #include "runner/random.h"
 
 namespace {
-// The name of two slips made together ("<first>, and <second>"), written
-// in one piece.
-std::string BothSlips(std::string_view first, std::string_view second) {
-    constexpr std::string_view kAnd = ", and ";
-    std::string name;
-    name.reserve(first.size() + kAnd.size() + second.size());
-    name.append(first).append(kAnd).append(second);
-    return name;
-}
+// How round each ending is: one bit each for a multiple of 5, of 10 and of
+// 25 cents and for none at all (two endings end as round where theirs are
+// the same).
+constexpr std::array<unsigned char, 100> kRoundness = [] {
+    std::array<unsigned char, 100> r{};
+    for (int c = 0; c < 100; ++c)
+        r[size_t(c)] = (unsigned char)((c % 5 == 0 ? 1 : 0) | (c % 10 == 0 ? 2 : 0) | (c % 25 == 0 ? 4 : 0) |
+                                       (c == 0 ? 8 : 0));
+    return r;
+}();
+
 }  // namespace
 
 void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
@@ -43,7 +46,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
             known = (endsAlike != nullptr ? (*endsAlike)(ending, keyEnding) : s.endsAlike(ending, keyEnding)) ? 1 : 0;
         return known == 1;
     };
-    const bool worked = s.values.size() >= s.rows.size() * s.cols.size();
+    const bool worked = s.values.size() >= s.rows.size() * s.cols.size() && s.cents.empty();
     // The bounds, and the band about the key, as one range.
     const double lowest = std::max(s.low, key / s.band), highest = std::min(s.high, key * s.band);
     // Each slip's and pair's amount in cents, -1 where it cannot be a
@@ -78,10 +81,78 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                         : 0;
         return known == 1 ? at : -1;
     };
-    for (size_t i = 0; i < rows; ++i) {
-        const double* row = worked ? s.values.data() + i * s.cols.size() : nullptr;
-        for (size_t j = 0; j < cols; ++j)
-            cents[i][j] = i == 0 && j == 0 ? -1 : distractor(row != nullptr ? row[j] : s.value(int(i), int(j)));
+    if (s.cents.size() >= s.rows.size() * s.cols.size() && plainRange) {
+        // Amounts given in cents: the range as the least and most cents
+        // whose amounts lie within it (Dollars rises with the cents), so
+        // that each amount is tested as a whole number; its cents are its
+        // own (an amount in whole cents rounds back to them).
+        long long least = (long long)std::ceil(lowest * 100), most = (long long)std::floor(highest * 100);
+        while (Dollars(least - 1) >= lowest) --least;
+        while (!(Dollars(least) >= lowest)) ++least;
+        while (Dollars(most + 1) <= highest) ++most;
+        while (!(Dollars(most) <= highest)) --most;
+        // (Where every ending's test is known at once, each amount is
+        // tested without a branch on it: its range, the key's own cents and
+        // its ending. A cent amount in range below 2^32 has its ending
+        // found in 32 bits.)
+        const bool table = anyEnding || (endsAlike != nullptr && *endsAlike == &EndsAsRoundAsKey);
+        if (anyEnding)
+            alikeEnding.fill(1);
+        else if (table)
+            for (size_t e = 0; e < 100; ++e)
+                alikeEnding[e] = kRoundness[e] == kRoundness[size_t(keyEnding)] ? 1 : 0;
+        const bool narrow = most < (1LL << 32);
+        const unsigned long long span = most >= least ? (unsigned long long)(most - least) : 0;
+        const auto endingOf = [&](long long at) {
+            return narrow ? size_t(std::uint32_t(at) % 100u) : size_t((unsigned long long)at % 100);
+        };
+        for (size_t i = 0; i < rows && most >= least; ++i) {
+            const long long* row = s.cents.data() + i * s.cols.size();
+            if (table) {
+                // (The bounds taken by value: a store to a cell cannot
+                // change them, so they stay in registers.)
+                long long* out = cents[i].data();
+                const signed char* alikeAt = alikeEnding.data();
+                const auto keep = [from = (unsigned long long)least, span, keyCents, alikeAt](long long at,
+                                                                                             size_t ending) {
+                    const bool kept =
+                        ((unsigned long long)at - from <= span) & (at != keyCents) & (alikeAt[ending] == 1);
+                    return kept ? at : -1;
+                };
+                if (narrow)
+                    for (size_t j = 0; j < cols; ++j) out[j] = keep(row[j], std::uint32_t(row[j]) % 100u);
+                else
+                    for (size_t j = 0; j < cols; ++j) out[j] = keep(row[j], size_t((unsigned long long)row[j] % 100));
+                continue;
+            }
+            for (size_t j = 0; j < cols; ++j) {
+                const long long at = row[j];
+                long long& cell = cents[i][j];
+                cell = -1;
+                if ((unsigned long long)at - (unsigned long long)least > span || at == keyCents) continue;
+                const size_t ending = endingOf(at);
+                signed char& known = alikeEnding[ending];
+                if (known < 0)
+                    known = (endsAlike != nullptr ? (*endsAlike)((long long)ending, keyEnding)
+                                                  : s.endsAlike((long long)ending, keyEnding))
+                                ? 1
+                                : 0;
+                if (known == 1) cell = at;
+            }
+        }
+        if (most < least)
+            for (size_t i = 0; i < rows; ++i) std::fill_n(cents[i].begin(), cols, -1LL);
+        cents[0][0] = -1;
+    } else {
+        for (size_t i = 0; i < rows; ++i) {
+            const double* row = worked ? s.values.data() + i * s.cols.size() : nullptr;
+            const long long* inCents = !worked && !s.cents.empty() ? s.cents.data() + i * s.cols.size() : nullptr;
+            for (size_t j = 0; j < cols; ++j)
+                cents[i][j] = i == 0 && j == 0 ? -1
+                                               : distractor(row != nullptr       ? row[j]
+                                                            : inCents != nullptr ? Dollars(inCents[j])
+                                                                                 : s.value(int(i), int(j)));
+        }
     }
     // The slips that can be drawn alone are the type's listed mistakes
     // (told only where someone listens).
@@ -135,30 +206,43 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
         return weighedByNearness ? weight * a.near * b.near * near(c) : weight;
     };
     std::array<long long, 4> set{keyCents, -1, -1, -1};
-    std::array<std::string, 4> names;
+    // Each choice's slip, or its two slips ("<first>, and <second>"),
+    // written out once the set is drawn.
+    struct Named {
+        std::string_view first, second;
+    };
+    std::array<Named, 4> names;
     size_t filled = 1;
     if (rows > 1 && cols > 1) {
         // (Each square weighed once; a row or column whose slip cannot be
-        // a distractor gives none.)
-        const size_t squares = (rows - 1) * (cols - 1);
-        std::array<double, (kMost - 1) * (kMost - 1)> weights;
+        // a distractor gives none. Only the squares with weight are kept,
+        // in order: a draw over them alone is the draw over every square,
+        // the others weighing nothing.)
+        struct Weighed {
+            double weight;
+            unsigned char i, j;
+        };
+        std::array<Weighed, (kMost - 1) * (kMost - 1)> weights;
+        size_t weighed = 0;
         double total = 0;
-        for (size_t i = 1, k = 0; i < rows; ++i) {
-            if (ofRow[i].cents < 0) {
-                std::fill_n(weights.begin() + std::ptrdiff_t(k), cols - 1, 0.0);
-                k += cols - 1;
-                continue;
+        for (size_t i = 1; i < rows; ++i) {
+            if (ofRow[i].cents < 0) continue;
+            for (size_t j = 1; j < cols; ++j) {
+                if (ofCol[j].cents < 0) continue;
+                const double w = squareWeight(i, j);
+                if (!(w > 0)) continue;
+                weights[weighed++] = {w, (unsigned char)i, (unsigned char)j};
+                total += w;
             }
-            for (size_t j = 1; j < cols; ++j, ++k) total += weights[k] = ofCol[j].cents < 0 ? 0.0 : squareWeight(i, j);
         }
         if (total > 0) {
-            const size_t k = DrawIndexByWeight(
-                squares, [&](size_t at) { return weights[at]; }, total);
-            const size_t i = 1 + k / (cols - 1), j = 1 + k % (cols - 1);
+            const Weighed& drawn =
+                weights[DrawIndexByWeight(weighed, [&](size_t at) { return weights[at].weight; }, total)];
+            const size_t i = drawn.i, j = drawn.j;
             set = {keyCents, cents[i][0], cents[0][j], cents[i][j]};
-            names[1] = s.rows[i].name;
-            names[2] = s.cols[j].name;
-            names[3] = BothSlips(s.rows[i].name, s.cols[j].name);
+            names[1] = {s.rows[i].name, {}};
+            names[2] = {s.cols[j].name, {}};
+            names[3] = {s.rows[i].name, s.cols[j].name};
             filled = 4;
         }
     }
@@ -206,9 +290,9 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                         openCount, [&](size_t at) { return open[at]->weight; }, total)];
                     const size_t i = m.i, j = m.j;
                     set[filled] = cents[i][j];
-                    names[filled++] = i == 0   ? std::string(s.cols[j].name)
-                                      : j == 0 ? std::string(s.rows[i].name)
-                                               : BothSlips(s.rows[i].name, s.cols[j].name);
+                    names[filled++] = i == 0   ? Named{s.cols[j].name, {}}
+                                      : j == 0 ? Named{s.rows[i].name, {}}
+                                               : Named{s.rows[i].name, s.cols[j].name};
                     continue;
                 }
                 // A value spread beside the key on that side (at most 50
@@ -245,18 +329,29 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
                     }
                     if (step > keyCents) break;
                 }
-                names[filled++] = kSpreadChoice;
+                names[filled++] = {kSpreadChoice, {}};
             }
     }
     v.CorrectChoice = 1;
     v.ChoiceMistakes = {};
     for (size_t k = 0; k < 4; ++k) {
         v.Choices[k + 1] = FormatMoneyCents(double(set[k]) / 100);
-        if (k > 0) v.ChoiceMistakes[k + 1] = std::move(names[k]);
+        if (k == 0) continue;
+        constexpr std::string_view kAnd = ", and ";
+        const Named& n = names[k];
+        std::string& name = v.ChoiceMistakes[k + 1];
+        if (n.second.empty()) {
+            name.assign(n.first);
+        } else {
+            name.reserve(n.first.size() + kAnd.size() + n.second.size());
+            name.append(n.first).append(kAnd).append(n.second);
+        }
     }
 }
 
 bool EndsAsRoundAsKey(long long cents, long long keyCents) {
+    if ((unsigned long long)cents < 100 && (unsigned long long)keyCents < 100)
+        return kRoundness[size_t(cents)] == kRoundness[size_t(keyCents)];
     return (cents % 5 == 0) == (keyCents % 5 == 0) && (cents % 10 == 0) == (keyCents % 10 == 0) &&
            (cents % 25 == 0) == (keyCents % 25 == 0) && (cents == 0) == (keyCents == 0);
 }

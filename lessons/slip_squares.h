@@ -31,6 +31,10 @@ struct SlipSquares {
     // Where given, those answers worked out already, row by row (rows
     // times cols of them), read in place of `value`.
     std::span<const double> values;
+    // Or those answers in whole cents, row by row (Dollars(cents) being the
+    // amount; 0 or below: none), read in place of both: an amount already
+    // rounded to the cent is not worked out again.
+    std::span<const long long> cents;
     // No distractor outside [low, high], nor beyond `band` times the key
     // (above) or one `band`-th of it (below).
     double low = 0, high = 1e300, band = 1.35;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
@@ -349,16 +351,14 @@ void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
     const long long key = CentsIn(p.charge), m = CentsIn(p.payment), total = p.payments * m;
     const std::array<long long, kChargeSlips> cents =
         ChargeSlipCents(key, CentsIn(p.down), CentsIn(p.price), m, p.payments);
-    std::array<double, kChargeSlips> values;
-    for (size_t k = 0; k < cents.size(); ++k) values[k] = Dollars(cents[k]);
     SlipSquares squares;
     squares.rows = kWholeSlips;
     squares.cols = kPaymentSlips;
-    squares.values = values;
+    squares.cents = cents;
     // No charge reaches what the payments add up to.
     squares.low = 0.01;
     squares.high = Dollars(total - 1);
-    squares.endsAlike = [](long long c, long long) { return c % 4 == 0; };
+    squares.endsAlike = +[](long long c, long long) { return c % 4 == 0; };  // (a plain function, called as one)
     squares.band = kChargeBand;
     // The key's rank. Charges lie nearer the middle of their range than a
     // slip's do: a charge near either end is more often the choice at that
@@ -409,12 +409,23 @@ void InstallmentLoans::FinanceChargeChoices(Visit& v) const {
             for (double& f : out[y].fillable) f /= all[y];
         return out;
     }();
-    const Charges& mine = charges[size_t(p.payments / 12 - 2)];
-    squares.rankWeights = RankWeightsAt(mine.amounts.below(p.charge), kPull);
-    const std::array<bool, 4> can = FillableRanks(key, cents, total);
-    if (std::find(can.begin(), can.end(), true) != can.end())
-        for (size_t r = 0; r < 4; ++r)
-            squares.rankWeights[r] = can[r] && mine.fillable[r] > 0 ? squares.rankWeights[r] / mine.fillable[r] : 0;
+    // (They follow from the cash price, down payment, payments and rate
+    // alone, of which the lesson draws a few thousand: each is worked once
+    // and kept.)
+    static std::unordered_map<std::uint64_t, std::vector<double>> weightsOf;
+    const std::uint64_t terms = (std::uint64_t(std::llround(p.price)) << 32) |
+                                (std::uint64_t(std::llround(p.down)) << 16) | (std::uint64_t(p.payments) << 8) |
+                                std::uint64_t(std::llround(p.rate * 4));
+    auto [known, fresh] = weightsOf.try_emplace(terms);
+    if (fresh) {
+        const Charges& mine = charges[size_t(p.payments / 12 - 2)];
+        std::vector<double> w = RankWeightsAt(mine.amounts.below(p.charge), kPull);
+        const std::array<bool, 4> can = FillableRanks(key, cents, total);
+        if (std::find(can.begin(), can.end(), true) != can.end())
+            for (size_t r = 0; r < 4; ++r) w[r] = can[r] && mine.fillable[r] > 0 ? w[r] / mine.fillable[r] : 0;
+        known->second = std::move(w);
+    }
+    squares.rankWeights = known->second;
     SlipSquareChoices(v, p.charge, squares);
 }
 
@@ -519,10 +530,11 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     o.drawRank = false;
     // (The table's rates are written from their texts made once; any other
     // value, a spread one, as PercentText writes it.)
-    static const std::function<std::string(double)> kRateText = [](double rate) {
+    // (Both tables found once, not at each call.)
+    static const std::function<std::string(double)> kRateText = [&rates = aprTable()[0],
+                                                                 &texts = aprCents().columnText](double rate) {
         const long column = std::lround((rate - 9.75) * 4);
-        if (column >= 1 && column <= 9 && aprTable()[0][size_t(column)] == rate)
-            return aprCents().columnText[size_t(column)];
+        if (column >= 1 && column <= 9 && rates[size_t(column)] == rate) return texts[size_t(column)];
         return PercentText(rate);
     };
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, kRateText, o);

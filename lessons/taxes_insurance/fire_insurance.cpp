@@ -267,10 +267,11 @@ void FireInsurance::PremiumChoices(Visit& v) {
     struct Candidate {
         long long cents;
         std::string_view first, second;  // second: "" or the other slip
-        double weight;
+        double weight;  // its slips' weight, until `weighed`: then cut by its nearness too
         Kind kind;
         bool below;
         int rating, cls;  // a cell misread as a whole: its place (else 0)
+        bool weighed;
     };
     std::array<Candidate, 48> candidates;
     size_t count = 0;
@@ -289,12 +290,20 @@ void FireInsurance::PremiumChoices(Visit& v) {
         const bool column =
             cents == columnCells[0] || cents == columnCells[1] || cents == columnCells[2] || cents == columnCells[3];
         if (row && column) return;  // both students' choice: neither kind
-        // Nearer the key, more often (kPremiumNearness).
-        const double d = std::log(double(cents) / double(key)) / kPremiumNearness;
         candidates[count++] = {
-            cents,       first,  second, weight / (1 + d * d), row ? kRow : column ? kColumn : kNeither,
-            cents < key, rating, cls};
+            cents, first, second, weight, row ? kRow : column ? kColumn : kNeither, cents < key, rating, cls, false};
         listed[slot] = std::uint8_t(count);
+    };
+    // A candidate's weight: nearer the key, more often (kPremiumNearness).
+    // (Worked where a draw first asks for it: most are never drawn from.)
+    const auto weightOf = [&](size_t i) {
+        Candidate& m = candidates[i];
+        if (!m.weighed) {
+            const double d = std::log(double(m.cents) / double(key)) / kPremiumNearness;
+            m.weight = m.weight / (1 + d * d);
+            m.weighed = true;
+        }
+        return m.weight;
     };
     for (size_t i = 2; i < reads; ++i)
         add(premium(buildingReads[i].rating, buildingReads[i].cls),
@@ -376,12 +385,12 @@ void FireInsurance::PremiumChoices(Visit& v) {
             for (size_t i = 0; i < rowCount; ++i)
                 if ((rowMask >> i) & 1u) {
                     below += candidates[rowAt[i]].below;
-                    weight *= candidates[rowAt[i]].weight;
+                    weight *= weightOf(rowAt[i]);
                 }
             for (size_t i = 0; i < columnCount; ++i)
                 if ((columnMask >> i) & 1u) {
                     below += candidates[columnAt[i]].below;
-                    weight *= candidates[columnAt[i]].weight;
+                    weight *= weightOf(columnAt[i]);
                 }
             if (a == 1 && b == 1) {
                 const int corner = cornerOf(candidates[rowAt[size_t(std::countr_zero(rowMask))]],
@@ -420,14 +429,24 @@ void FireInsurance::PremiumChoices(Visit& v) {
         return keys;
     }();
     const auto& partKeys = kKeys[TablePlace(r, 1, 5)][TablePlace(c, 1, 3)];
-    const double keysBelow =
-        double(std::lower_bound(partKeys.begin(), partKeys.end(), key) - partKeys.begin()) / double(partKeys.size());
-    const std::vector<double> pulled = RankWeightsAt(keysBelow, kKeyPull);
+    const size_t below = size_t(std::lower_bound(partKeys.begin(), partKeys.end(), key) - partKeys.begin());
+    // (The weights of each place among a part's keys worked once and kept:
+    // the part has a few thousand keys, drawn again and again.)
+    static std::array<std::array<std::vector<std::vector<double>>, 3>, 3> kPulled;
+    auto& pulledOf = kPulled[TablePlace(r, 1, 5)][TablePlace(c, 1, 3)];
+    if (pulledOf.empty()) pulledOf.resize(partKeys.size() + 1);
+    std::vector<double>& pulled = pulledOf[below];
+    if (pulled.empty()) pulled = RankWeightsAt(double(below) / double(partKeys.size()), kKeyPull);
     std::array<double, 4> rankWeights{};
     for (size_t rank = 0; rank < 4; ++rank)
         if (bestCount[rank] > 0) rankWeights[rank] = (bestScore[rank][0] >= 1 ? 1.0 : kLoneMarkRank) * pulled[rank];
     std::array<long long, 4> set{key, -1, -1, -1};
-    std::array<std::string, 4> names;
+    // Each choice's slip, or its two ("<first>, and <second>"), written
+    // out once the set is drawn.
+    struct Named {
+        std::string_view first, second;
+    };
+    std::array<Named, 4> names;
     std::array<bool, 4> slipOnly{};  // a choice no student reading a row or column takes
     size_t filled = 1;
     // Written like the key: whole dollars or not, as the key is (a key
@@ -459,8 +478,7 @@ void FireInsurance::PremiumChoices(Visit& v) {
             taken[i] = true;
             const Candidate& m = candidates[i];
             set[filled] = m.cents;
-            names[filled] = m.first;
-            if (!m.second.empty()) names[filled].append(", and ").append(m.second);
+            names[filled] = {m.first, m.second};
             slipOnly[filled++] = m.kind == kNeither;
         };
         for (size_t i = 0; i < rowCount; ++i)
@@ -478,7 +496,7 @@ void FireInsurance::PremiumChoices(Visit& v) {
                 const auto open = [&](size_t i) {
                     const Candidate& m = candidates[i];
                     if (taken[i] || m.kind != kNeither || m.below != below) return 0.0;
-                    return filled == 3 && keyCentred(m.cents) ? m.weight * kCentredKey : m.weight;
+                    return filled == 3 && keyCentred(m.cents) ? weightOf(i) * kCentredKey : weightOf(i);
                 };
                 if (filled == 3) {
                     three = {set[0], set[1], set[2]};
@@ -500,7 +518,7 @@ void FireInsurance::PremiumChoices(Visit& v) {
         for (const long long cents : {key + step, key - step})
             if (filled < 4 && cents > 0 && std::find(set.begin(), set.end(), cents) == set.end()) {
                 set[filled] = cents;
-                names[filled] = kSpreadChoice;
+                names[filled] = {kSpreadChoice, {}};
                 slipOnly[filled++] = true;
             }
     // Where no slip comes out written like the key: the last choice no row
@@ -516,7 +534,7 @@ void FireInsurance::PremiumChoices(Visit& v) {
             if (cents > 0 && (cents < key) == (set[k] < key) && cents != key &&
                 std::find(set.begin(), set.end(), cents) == set.end()) {
                 set[k] = cents;
-                names[k] = kSpreadChoice;
+                names[k] = {kSpreadChoice, {}};
                 break;
             }
     }
@@ -524,7 +542,15 @@ void FireInsurance::PremiumChoices(Visit& v) {
     v.ChoiceMistakes = {};
     for (size_t k = 0; k < 4; ++k) {
         v.Choices[k + 1] = FormatMoneyCents(double(set[k]) / 100);
-        if (k > 0) v.ChoiceMistakes[k + 1] = std::move(names[k]);
+        if (k == 0) continue;
+        constexpr std::string_view kAnd = ", and ";
+        std::string& name = v.ChoiceMistakes[k + 1];
+        if (names[k].second.empty()) {
+            name.assign(names[k].first);
+        } else {
+            name.reserve(names[k].first.size() + kAnd.size() + names[k].second.size());
+            name.append(names[k].first).append(kAnd).append(names[k].second);
+        }
     }
 }
 
@@ -628,11 +654,12 @@ using Shares = std::array<long long, 4>;
 std::string sharesText(const Shares& share) {
     std::string t;
     t.reserve(80);
+    // (Each piece appended with its length: "Company X: $amount".)
+    constexpr std::string_view kComma = ", ", kCompany = "Company ", kColon = ": ";
     for (size_t j = 1; j <= 3; ++j) {
-        if (j > 1) t += ", ";
-        t += companyName(int(j));
-        t += ": ";
-        t += FormatMoney(double(share[j]));
+        if (j > 1) t.append(kComma);
+        t.append(kCompany).push_back(kCompanyLetters[j]);
+        t.append(kColon).append(FormatMoney(double(share[j])));
     }
     return t;
 }

@@ -93,7 +93,12 @@ void PropertyTax::GenerateProblem(Visit& v) {
 // for this property's, which their size gives away: neither is drawn.
 void PropertyTax::MakeChoices(Visit& v) {
     const double market = p.marketValue, assessed = p.assessedValuation, a = p.assessmentRate;
-    const auto nearest = [](double x, double unit) { return RoundToMultiple(x, unit); };
+    // (The floor of a positive amount below 2^52 is its whole part, cut
+    // off at once; nearest is RoundToMultiple so worked.)
+    const auto wholeBelow = [](double y) {
+        return y > 0 && y < 4503599627370496.0 ? double((long long)y) : std::floor(y);
+    };
+    const auto nearest = [&](double x, double unit) { return unit * wholeBelow(x / unit + 0.5000001); };
     const auto assessedAt = [&](double value, double percent) {
         return value > 0 ? RoundCents(value * (percent / 100)) : 0.0;
     };
@@ -121,21 +126,21 @@ void PropertyTax::MakeChoices(Visit& v) {
     const std::array<double, std::size(kValuationSlips)> valuations{
         assessed,
         assessedAt(nearest(market, 10000), a),
-        assessedAt(std::floor(market / 10000) * 10000, a),
+        assessedAt(wholeBelow(market / 10000) * 10000, a),
         assessedAt(nearest(market, 25000), a),
         assessedAt(nearest(market, 50000), a),
         assessedAt(nearest(market, 100000), a),
         assessedAt(market, nearest(a, 5)),
         assessedAt(market, nearest(a, 10)),
         nearest(assessed, 100),
-        std::floor(assessed / 100) * 100,
+        wholeBelow(assessed / 100) * 100,
         nearest(assessed, 1000),
         nearest(assessed, 10000),
-        std::floor(assessed / 1000) * 1000,
-        assessedAt(std::floor(market / 25000) * 25000, a),
-        assessedAt(std::floor(market / 50000) * 50000, a),
-        assessedAt(std::floor(market / 100000) * 100000, a),
-        std::floor(assessed / 10000) * 10000,
+        wholeBelow(assessed / 1000) * 1000,
+        assessedAt(wholeBelow(market / 25000) * 25000, a),
+        assessedAt(wholeBelow(market / 50000) * 50000, a),
+        assessedAt(wholeBelow(market / 100000) * 100000, a),
+        wholeBelow(assessed / 10000) * 10000,
         assessedAt(SwappedDigits(market, 1), a),
         SwappedDigits(assessed, 1),
     };
@@ -173,12 +178,12 @@ void PropertyTax::MakeChoices(Visit& v) {
     // whole cents times a rate in whole hundredths of a percent lies on a
     // ten-thousandth of a cent, far from where the two roundings could
     // part. No valuation nor rate is below 0, so the floor is the whole
-    // part, cut off at once.)
-    const auto roundCents = [](double amount) { return Dollars((long long)(amount * 100 + 0.5000001)); };
-    std::array<double, std::size(kValuationSlips) * std::size(kRateSlips)> values;
+    // part, cut off at once; the cents are handed over as they come.)
+    std::array<long long, std::size(kValuationSlips) * std::size(kRateSlips)> cents;
     for (size_t i = 0, k = 0; i < valuations.size(); ++i)
-        for (size_t j = 0; j < shares.size(); ++j, ++k) values[k] = roundCents(valuations[i] * shares[j]);
-    squares.values = values;
+        for (size_t j = 0; j < shares.size(); ++j, ++k)
+            cents[k] = (long long)(valuations[i] * shares[j] * 100 + 0.5000001);
+    squares.cents = cents;
     // No tax is above the tax rate taken of the whole market value.
     squares.high = RoundCents(market * (p.taxRate / 100));
     // Slips up to 1.7 times the key or down to 1 / 1.7 of it: the rate's
@@ -202,9 +207,13 @@ void PropertyTax::MakeChoices(Visit& v) {
     constexpr double kLowest = 200000 * 0.25 * 0.0451, kHighest = 400000 * 0.30 * 0.0649;
     const double middle = std::sqrt(kLowest * kHighest), half = std::log(kHighest / kLowest) / 2;
     const double lean = 0.75 * std::clamp(std::log(p.tax / middle) / half, -1.0, 1.0);
+    // (The weights' vector kept from problem to problem.)
+    static std::vector<double> rankWeights(4);
+    squares.rankWeights = std::move(rankWeights);
     squares.rankWeights.resize(4);
     for (size_t r = 0; r < 4; ++r) squares.rankWeights[r] = 1 + lean * (double(r) - 1.5) / 1.5;
     SlipSquareChoices(v, p.tax, squares);
+    rankWeights = std::move(squares.rankWeights);
 }
 
 std::string PropertyTax::StatementText() const {
