@@ -88,7 +88,11 @@ private:
     std::span<const NamedAmount> mistakes_;
     const MistakeOptions& o_;
     const MoneyForm& form_;
-    std::vector<double> avoid_;
+    // The avoided amounts, copied: in place where they are few (as they
+    // are), else on the heap.
+    std::array<double, 4> avoidIn_{};
+    std::vector<double> avoidHeap_;
+    std::span<const double> avoid_;
     // Null where the set cannot be drawn in whole dollars: MoneyChoices
     // itself draws it then.
     std::unique_ptr<Whole> whole_;
