@@ -96,16 +96,22 @@ public:
             baseShut_.push_back(RoundHalfAway(a));
         }
         const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+        // The bounds every mistake is held to, worked once (as each check
+        // would work them).
+        const double lowest = o.low - tolerance, highest = o.high + tolerance;
+        const bool banded = o.band > 0;
+        const double bandHigh = key * o.band, bandLow = key / o.band;
+        const bool roundToDollar = form.roundToDollar;
         std::array<std::uint64_t, 2> sideBits{};
         for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
             const NamedAmount& m = mistakes[at];
             if (!std::isfinite(m.value)) continue;
-            const double value = form.roundToDollar ? RoundWhole(m.value) : m.value;
+            const double value = roundToDollar ? RoundWhole(m.value) : m.value;
             if (value <= 0 || m.weight <= 0) continue;
             if (keyRound != 0 && Roundness(value) != keyRound) continue;
-            if (value < o.low - tolerance || value > o.high + tolerance) continue;
+            if (value < lowest || value > highest) continue;
             if (std::fabs(value - key) <= tolerance) continue;
-            if (o.band > 0 && (value > key * o.band || value < key / o.band)) continue;
+            if (banded && (value > bandHigh || value < bandLow)) continue;
             if (!IsWholeNumber(value) || value >= 1e12) {
                 usable_ = false;
                 break;
