@@ -32,7 +32,9 @@ inline void PutNamedAmount(Mistakes& list, size_t i, const NamedAmount& m) {
         list.emplace_back(std::string(m.name), m.value, m.weight);
     } else {
         Mistake& k = list[i];
-        k.name.assign(m.name);
+        // (A slot mostly holds the name already: a type lists its
+        // mistakes in one order at every problem.)
+        if (std::string_view(k.name) != m.name) k.name.assign(m.name);
         k.value = m.value;
         k.text.clear();
         k.weight = m.weight;
