@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -226,15 +225,16 @@ bool choice_parts::movedOntoKey(const std::array<double, 6>& shown, int n, int a
     const double perUnit = double(powerOf10(decimals));
     const int ending = EndingClass(RoundHalfAway(shown[1] * perUnit));
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    std::optional<ClassShares> endingShares;
+    // (Filled only where endings are drawn; left as it is else, as an
+    // empty std::optional of it would be cleared at every set.)
+    ClassShares endingShares;
     if (o.keyEndings) {
-        endingShares.emplace();
         if (askedShares != nullptr) {
-            SharesOfClass(*askedShares, ending, *endingShares);
+            SharesOfClass(*askedShares, ending, endingShares);
         } else {
             std::array<double, 100> asked{};
             for (int e = 0; e < 100; ++e) asked[size_t(e)] = o.keyEndings(e);
-            SharesOfClass(asked, ending, *endingShares);
+            SharesOfClass(asked, ending, endingShares);
         }
     }
     // The values alone (most sets refused are refused by a bound); the
@@ -246,7 +246,7 @@ bool choice_parts::movedOntoKey(const std::array<double, 6>& shown, int n, int a
         const double to = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
         // (A value not moved that ends as the key does stays as drawn.)
         const bool kept = at == 1 && std::fabs(to - std::round(to)) < 1e-6 && EndingClass(RoundHalfAway(to)) == ending;
-        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, *endingShares) : NearestOfClass(to, ending);
+        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, endingShares) : NearestOfClass(to, ending);
         double value = double(u) / perUnit / perValue;
         if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) {
             // The nearest value a key can be that ends as the key does,
@@ -278,7 +278,7 @@ bool choice_parts::movedOntoKey(const std::array<double, 6>& shown, int n, int a
         };
         if (taken(u) && o.keyEndings && !kept) {
             // Drawn again among the endings keys take (a few times).
-            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, *endingShares);
+            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, endingShares);
             if (taken(u)) return false;
             value = double(u) / perUnit / perValue;
             if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) return false;

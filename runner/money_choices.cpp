@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <new>
+#include <utility>
 
 #include "engine/text/helpers.h"
 #include "engine/text/valuekeys.h"
@@ -95,16 +96,22 @@ public:
             baseShut_.push_back(RoundHalfAway(a));
         }
         const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+        // The bounds every mistake is held to, worked once (as each check
+        // would work them).
+        const double lowest = o.low - tolerance, highest = o.high + tolerance;
+        const bool banded = o.band > 0;
+        const double bandHigh = key * o.band, bandLow = key / o.band;
+        const bool roundToDollar = form.roundToDollar;
         std::array<std::uint64_t, 2> sideBits{};
         for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
             const NamedAmount& m = mistakes[at];
             if (!std::isfinite(m.value)) continue;
-            const double value = form.roundToDollar ? RoundWhole(m.value) : m.value;
+            const double value = roundToDollar ? RoundWhole(m.value) : m.value;
             if (value <= 0 || m.weight <= 0) continue;
             if (keyRound != 0 && Roundness(value) != keyRound) continue;
-            if (value < o.low - tolerance || value > o.high + tolerance) continue;
+            if (value < lowest || value > highest) continue;
             if (std::fabs(value - key) <= tolerance) continue;
-            if (o.band > 0 && (value > key * o.band || value < key / o.band)) continue;
+            if (banded && (value > bandHigh || value < bandLow)) continue;
             if (!IsWholeNumber(value) || value >= 1e12) {
                 usable_ = false;
                 break;
@@ -147,9 +154,16 @@ public:
             full_[side] = sides_[side].empty() ? 0 : ~std::uint64_t(0) >> (64 - sides_[side].size());
             for (const Candidate& c : sides_[side]) fullTotal_[side] += c.weight;
         }
+        if (usable_ && o.rankWeights.size() == 4) workRankWeights();
     }
 
     bool usable() const { return usable_; }
+
+    // Whether the key, the options and the form let a set be drawn here,
+    // whatever the mistakes.
+    static bool mayFit(double key, const MistakeOptions& o, const MoneyForm& form) {
+        return key > 0 && key < 1e12 && IsWholeNumber(key) && optionsFit(o, form);
+    }
 
     // Whether the options and the form let a set be drawn here at all,
     // whatever the key and the mistakes.
@@ -199,8 +213,11 @@ public:
         for (auto& p : picked_) p.clear();
         // The key's rank by its weights where given (one draw), as the
         // builder draws it from the counts of the sides' mistakes.
-        const int rank = o_.rankWeights.empty()
-                             ? -1
+        // The sides' counts are the same at every set, and so are the
+        // ranks it can take: only the draw among them is made each time.
+        const int rank = o_.rankWeights.empty() ? -1
+                         : rankWorked_
+                             ? int(DrawByWeight(rankWeights_, [](double w) { return w; }, rankTotal_))
                              : DrawWeightedRank(o_.rankWeights, int(sides_[0].size()), int(sides_[1].size()));
         const int distractors = DrawRankThenSides(
             4, [this](int side) { return drawMistake(side); },
@@ -265,6 +282,24 @@ private:
     using Side = SmallList<Candidate, 64>;
     // The key, the avoided amounts and the (at most three) drawn.
     using Shut = SmallList<long long, 24>;
+
+    // The weights DrawWeightedRank draws the key's rank by, for these
+    // sides' counts: each rank's own weight where it lacks the fewest
+    // mistakes of the ranks of weight, else none. (Left to it where no rank
+    // has weight: it tells the author.)
+    void workRankWeights() {
+        const std::span<const double> weights(o_.rankWeights);
+        const int below = int(sides_[0].size()), above = int(sides_[1].size());
+        auto lacking = [&](int r) { return std::max(0, r - below) + std::max(0, 3 - r - above); };
+        int least = 4;
+        for (int r = 0; r < 4; ++r)
+            if (weights[size_t(r)] > 0) least = std::min(least, lacking(r));
+        if (least == 4) return;
+        for (int r = 0; r < 4; ++r) rankWeights_[size_t(r)] = lacking(r) == least ? weights[size_t(r)] : 0;
+        // (Summed in order, as each draw would sum them.)
+        for (double w : rankWeights_) rankTotal_ += w;
+        rankWorked_ = true;
+    }
 
     // The distance of an amount from the typical key on a ratio scale.
     double distanceOf(double amount) const { return std::fabs(std::log(amount / typical_)); }
@@ -408,6 +443,10 @@ private:
     // and all of them with their weights' sum.
     std::array<std::uint64_t, 2> left_{}, full_{};
     std::array<double, 2> fullTotal_{};
+    // The key's rank's weights at every set (workRankWeights).
+    std::array<double, 4> rankWeights_{};
+    double rankTotal_ = 0;
+    bool rankWorked_ = false;
     // The mistakes of each family on each side.
     static constexpr size_t kFamilies = 16;
     std::array<std::array<std::uint64_t, kFamilies>, 2> familyMask_{};
@@ -427,6 +466,38 @@ private:
     bool centsWorked_ = false;
 };
 
+// Room for one set-up of whole-dollar draws, left as it is until a set-up
+// is made in it: a set-up keeps its sides in place (some kilobytes), and
+// clearing that room at every call, as an empty std::optional of it is
+// cleared, would cost more than most calls that never draw in whole
+// dollars.
+class WholeSlot {
+public:
+    WholeSlot() {}
+    ~WholeSlot() { reset(); }
+    WholeSlot(const WholeSlot&) = delete;
+    WholeSlot& operator=(const WholeSlot&) = delete;
+
+    template <class... Args>
+    WholeDollarChoices& emplace(Args&&... args) {
+        reset();
+        made_ = new (static_cast<void*>(room_)) WholeDollarChoices(std::forward<Args>(args)...);
+        return *made_;
+    }
+    void reset() {
+        if (made_) made_->~WholeDollarChoices();
+        made_ = nullptr;
+    }
+    bool has_value() const { return made_ != nullptr; }
+    explicit operator bool() const { return has_value(); }
+    WholeDollarChoices& operator*() const { return *made_; }
+    WholeDollarChoices* operator->() const { return made_; }
+
+private:
+    alignas(WholeDollarChoices) unsigned char room_[sizeof(WholeDollarChoices)];
+    WholeDollarChoices* made_ = nullptr;
+};
+
 }  // namespace
 
 std::string NamedAmountShowing(const std::string& text, std::span<const NamedAmount> mistakes) {
@@ -444,8 +515,10 @@ namespace {
 // The whole-dollar draws of MoneyChoices set up in `whole`, left empty
 // where they cannot draw this set: the avoided amounts are o.avoid's texts
 // read back and `avoidAmounts` (few: kept in place).
-void SetUpWholeDollars(std::optional<WholeDollarChoices>& whole, double key, std::span<const NamedAmount> mistakes,
+void SetUpWholeDollars(WholeSlot& whole, double key, std::span<const NamedAmount> mistakes,
                        const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
+    // (Most keys of cents, and most options, rule it out at once.)
+    if (!WholeDollarChoices::mayFit(key, o, form)) return;
     std::array<double, 16> avoidedAt{};
     size_t avoidedCount = 0;
     if (o.avoid.size() + avoidAmounts.size() > avoidedAt.size()) return;
@@ -556,7 +629,7 @@ struct KeptWholeDollars {
     // The mistakes as amounts named by their own names (none with a text
     // of its own), filled at every call (the names read at each set).
     std::array<NamedAmount, choice_parts::kMostWholeDollarMistakes> amounts;
-    std::optional<WholeDollarChoices> whole;
+    WholeSlot whole;
     bool usable = false, busy = false;
 };
 
@@ -576,7 +649,7 @@ bool choice_parts::wholeDollarChoices(ChoiceTexts& choices, ChoiceNames& names, 
             const Mistake& m = mistakes[i];
             amounts[i] = {m.name, m.value, m.weight, m.family};
         }
-        std::optional<WholeDollarChoices> whole;
+        WholeSlot whole;
         SetUpWholeDollars(whole, key, std::span<const NamedAmount>(amounts.data(), mistakes.size()), o, form, {});
         if (!whole) return false;
         DrawWholeDollars(*whole, choices, names, o);
@@ -606,12 +679,19 @@ bool choice_parts::wholeDollarChoices(ChoiceTexts& choices, ChoiceNames& names, 
 }
 
 struct MoneyChoiceDraws::Whole {
-    std::optional<WholeDollarChoices> draws;
+    WholeSlot draws;
 };
 
 MoneyChoiceDraws::MoneyChoiceDraws(double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
                                    const MoneyForm& form, std::span<const double> avoidAmounts)
-    : key_(key), mistakes_(mistakes), o_(o), form_(form), avoid_(avoidAmounts.begin(), avoidAmounts.end()) {
+    : key_(key), mistakes_(mistakes), o_(o), form_(form) {
+    if (avoidAmounts.size() <= avoidIn_.size()) {
+        std::copy(avoidAmounts.begin(), avoidAmounts.end(), avoidIn_.begin());
+        avoid_ = std::span<const double>(avoidIn_.data(), avoidAmounts.size());
+    } else {
+        avoidHeap_.assign(avoidAmounts.begin(), avoidAmounts.end());
+        avoid_ = avoidHeap_;
+    }
     std::unique_ptr<Whole> whole = spare_ ? std::move(spare_) : std::make_unique<Whole>();
     SetUpWholeDollars(whole->draws, key, mistakes, o, form, avoid_);
     if (whole->draws)
@@ -655,7 +735,7 @@ void MoneyChoiceDraws::write(ChoiceTexts& choices, ChoiceNames& names) const {
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
     TellListedMistakes(mistakes);
-    std::optional<WholeDollarChoices> whole;
+    WholeSlot whole;
     SetUpWholeDollars(whole, key, mistakes, o, form, avoidAmounts);
     if (whole) {
         DrawWholeDollars(*whole, choices, names, o);

@@ -32,7 +32,9 @@ inline void PutNamedAmount(Mistakes& list, size_t i, const NamedAmount& m) {
         list.emplace_back(std::string(m.name), m.value, m.weight);
     } else {
         Mistake& k = list[i];
-        k.name.assign(m.name);
+        // (A slot mostly holds the name already: a type lists its
+        // mistakes in one order at every problem.)
+        if (std::string_view(k.name) != m.name) k.name.assign(m.name);
         k.value = m.value;
         k.text.clear();
         k.weight = m.weight;
@@ -88,7 +90,11 @@ private:
     std::span<const NamedAmount> mistakes_;
     const MistakeOptions& o_;
     const MoneyForm& form_;
-    std::vector<double> avoid_;
+    // The avoided amounts, copied: in place where they are few (as they
+    // are), else on the heap.
+    std::array<double, 4> avoidIn_{};
+    std::vector<double> avoidHeap_;
+    std::span<const double> avoid_;
     // Null where the set cannot be drawn in whole dollars: MoneyChoices
     // itself draws it then.
     std::unique_ptr<Whole> whole_;
