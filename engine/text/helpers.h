@@ -11,9 +11,16 @@
 
 class QWidget;
 
+// std::floor without the library call (which this build does not inline)
+// where amounts mostly lie: above 0 and below 2^52 the floor is the whole
+// part, which converts exactly; anything else (zeros, negatives, huge or
+// not finite) goes to std::floor.
+inline double FloorOf(double y) {
+    return y > 0 && y < 4503599627370496.0 ? double(static_cast<long long>(y)) : std::floor(y);
+}
 // Rounding family: unit x Int(x / unit + 0.5000001). Inline: lessons work
 // their amounts thousands of times while drawing choices.
-inline double RoundToMultiple(double x, double unit) { return unit * std::floor(x / unit + 0.5000001); }
+inline double RoundToMultiple(double x, double unit) { return unit * FloorOf(x / unit + 0.5000001); }
 double RoundTo(double x, int places);
 inline double RoundWhole(double x) { return RoundToMultiple(x, 1.0); }
 inline double RoundCents(double x) { return RoundToMultiple(x, 0.01); }

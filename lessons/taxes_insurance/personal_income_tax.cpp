@@ -97,19 +97,9 @@ double PersonalIncomeTax::TaxFromSchedule(double income, const std::string& stat
     return TaxFromSchedule(income, ScheduleOf(status));
 }
 
-namespace {
-// RoundCents, its floor taken as the whole part, cut off at once, where
-// the amount in cents is above 0 and below 2^52 (the same number, without
-// a call into the library).
-double roundCents(double x) {
-    const double y = x / 0.01 + 0.5000001;
-    return 0.01 * (y > 0 && y < 4503599627370496.0 ? double((long long)y) : std::floor(y));
-}
-}  // namespace
-
 double PersonalIncomeTax::TaxFromSchedule(double income, const Schedule& s) {
     const size_t bracket = Bracket(s, income);
-    return roundCents(s[bracket][3] + (income - s[bracket][1]) * (s[bracket][4] / 100));
+    return RoundCents(s[bracket][3] + (income - s[bracket][1]) * (s[bracket][4] / 100));
 }
 
 namespace {
@@ -282,7 +272,7 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
         if (!(t > 0)) return none;
         const size_t b = Bracket(s, t);
         const auto line = [&](size_t bracket) {
-            return roundCents(s[bracket][3] + (t - s[bracket][1]) * (s[bracket][4] / 100));
+            return RoundCents(s[bracket][3] + (t - s[bracket][1]) * (s[bracket][4] / 100));
         };
         switch (j) {
             case 0: return line(b);
@@ -290,8 +280,8 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
             case 2: return b > 1 ? line(b - 1) : none;
             case 3: return b < 5 ? line(b + 1) : none;
             // (In the lowest bracket both are the schedule's own tax.)
-            case 4: return b > 1 ? roundCents(t * (s[b][4] / 100)) : none;
-            default: return b > 1 ? roundCents((t - s[b][1]) * (s[b][4] / 100)) : none;
+            case 4: return b > 1 ? RoundCents(t * (s[b][4] / 100)) : none;
+            default: return b > 1 ? RoundCents((t - s[b][1]) * (s[b][4] / 100)) : none;
         }
     };
     const auto value = [&](int i, int j) {

@@ -93,12 +93,6 @@ void PropertyTax::GenerateProblem(Visit& v) {
 // for this property's, which their size gives away: neither is drawn.
 void PropertyTax::MakeChoices(Visit& v) {
     const double market = p.marketValue, assessed = p.assessedValuation, a = p.assessmentRate;
-    // (The floor of a positive amount below 2^52 is its whole part, cut
-    // off at once; nearest is RoundToMultiple so worked.)
-    const auto wholeBelow = [](double y) {
-        return y > 0 && y < 4503599627370496.0 ? double((long long)y) : std::floor(y);
-    };
-    const auto nearest = [&](double x, double unit) { return unit * wholeBelow(x / unit + 0.5000001); };
     const auto assessedAt = [&](double value, double percent) {
         return value > 0 ? RoundCents(value * (percent / 100)) : 0.0;
     };
@@ -125,22 +119,22 @@ void PropertyTax::MakeChoices(Visit& v) {
     };
     const std::array<double, std::size(kValuationSlips)> valuations{
         assessed,
-        assessedAt(nearest(market, 10000), a),
-        assessedAt(wholeBelow(market / 10000) * 10000, a),
-        assessedAt(nearest(market, 25000), a),
-        assessedAt(nearest(market, 50000), a),
-        assessedAt(nearest(market, 100000), a),
-        assessedAt(market, nearest(a, 5)),
-        assessedAt(market, nearest(a, 10)),
-        nearest(assessed, 100),
-        wholeBelow(assessed / 100) * 100,
-        nearest(assessed, 1000),
-        nearest(assessed, 10000),
-        wholeBelow(assessed / 1000) * 1000,
-        assessedAt(wholeBelow(market / 25000) * 25000, a),
-        assessedAt(wholeBelow(market / 50000) * 50000, a),
-        assessedAt(wholeBelow(market / 100000) * 100000, a),
-        wholeBelow(assessed / 10000) * 10000,
+        assessedAt(RoundToMultiple(market, 10000), a),
+        assessedAt(FloorOf(market / 10000) * 10000, a),
+        assessedAt(RoundToMultiple(market, 25000), a),
+        assessedAt(RoundToMultiple(market, 50000), a),
+        assessedAt(RoundToMultiple(market, 100000), a),
+        assessedAt(market, RoundToMultiple(a, 5)),
+        assessedAt(market, RoundToMultiple(a, 10)),
+        RoundToMultiple(assessed, 100),
+        FloorOf(assessed / 100) * 100,
+        RoundToMultiple(assessed, 1000),
+        RoundToMultiple(assessed, 10000),
+        FloorOf(assessed / 1000) * 1000,
+        assessedAt(FloorOf(market / 25000) * 25000, a),
+        assessedAt(FloorOf(market / 50000) * 50000, a),
+        assessedAt(FloorOf(market / 100000) * 100000, a),
+        FloorOf(assessed / 10000) * 10000,
         assessedAt(SwappedDigits(market, 1), a),
         SwappedDigits(assessed, 1),
     };

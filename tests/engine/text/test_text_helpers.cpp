@@ -119,6 +119,27 @@ private slots:
             }
     }
 
+    // The rounding family's floor is std::floor's value and sign at every
+    // kind of value: whole, halves either side of zero, both zeros, next to
+    // 2^52 and past it, infinite and not a number.
+    void floorOfEveryKindOfValue() {
+        const double big = 4503599627370496.0;  // 2^52
+        const std::vector<double> values = {0.0,    -0.0,      0.5,       -0.5,         1,       -1,        2.9999999999,
+                                            -2.0000001, 1e-300, -1e-300, big - 0.5, -(big - 0.5), big,     -big,
+                                            big * 3, 1e300,     -1e300,    INFINITY,    -INFINITY, 1234567.49999,
+                                            -1234567.5};
+        for (double v : values) {
+            const double f = FloorOf(v);
+            QVERIFY2(f == std::floor(v) && std::signbit(f) == std::signbit(std::floor(v)),
+                     qPrintable(QString::number(v)));
+        }
+        QVERIFY(std::isnan(FloorOf(NAN)));
+        for (int cents = -100000; cents <= 100000; ++cents) {
+            const double v = cents / 100.0 + 0.5000001;
+            QCOMPARE(FloorOf(v), std::floor(v));
+        }
+    }
+
     // Whole-unit rounding: halves up (also below zero), and on amounts
     // worked in whole cents the same cents as the rounding of the amount
     // worked in doubles, at the ties too (a third, a half, 7/12 of a cent).
