@@ -54,6 +54,33 @@ inline long long RoundRatio(long long num, long long den) {
 // dollars, the value RoundCents gives for that amount.
 inline long long CentsIn(double amount) { return RoundHalfAway(amount * 100); }
 inline double Dollars(long long cents) { return 0.01 * double(cents); }
+// The whole amounts (or cents) a problem has met, for the check of each
+// new one: an open-addressed table of 64 slots, room for the mistakes of
+// any one problem (at most 63 put). An amount is first looked for in the
+// slot of the top six bits of it times a large odd number: a problem's
+// amounts share their last bits far more often than these.
+class WholeAmountsMet {
+public:
+    bool Met(long long x) const { return used_[SlotOf(x)]; }
+    // True where `x` was not met yet (it is now).
+    bool Put(long long x) {
+        const size_t slot = SlotOf(x);
+        if (used_[slot]) return false;
+        used_[slot] = true;
+        amounts_[slot] = x;
+        return true;
+    }
+
+private:
+    // Where `x` is, or the empty slot where it would go.
+    size_t SlotOf(long long x) const {
+        size_t slot = size_t((std::uint64_t(x) * 0x9E3779B97F4A7C15u) >> 58);
+        while (used_[slot] && amounts_[slot] != x) slot = (slot + 1) & 63;
+        return slot;
+    }
+    std::array<long long, 64> amounts_;
+    std::array<bool, 64> used_{};
+};
 // Whether FormatMoney writes `amount` as a whole number of cents (below
 // 10^13 dollars; not an amount off the cent by more than the doubles'
 // rounding), and those cents. (Inline: the choice builder asks it of

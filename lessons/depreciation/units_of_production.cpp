@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -461,20 +460,6 @@ const std::array<std::array<double, 100>, 2>& YearEndingWeights() {
         return w;
     }();
     return weights;
-}
-
-// The whole amounts a problem's mistakes have drawn, for the check of each
-// new one: an open-addressed table of 64 slots (room for more than the
-// mistakes of any type), kNoAmount in an empty slot. The slot of amount
-// `x`: where it is, or the empty one where it would go (set it to `x` to
-// put it there). An amount is first looked for in the slot of the top six
-// bits of it times a large odd number: a problem's amounts share their
-// last bits far more often than these.
-constexpr double kNoAmount = std::numeric_limits<double>::quiet_NaN();
-inline double& AmountSlot(std::array<double, 64>& taken, double x) {
-    size_t slot = size_t((std::uint64_t((long long)x) * 0x9E3779B97F4A7C15u) >> 58);
-    while (!std::isnan(taken[slot]) && taken[slot] != x) slot = (slot + 1) & 63;
-    return taken[slot];
 }
 
 // Room for the mistakes drawn, each put in turn: left unset past the last
@@ -1436,13 +1421,11 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // The mistakes drawn, and their amounts side by side for the check of
     // each new one.
     DrawnMistakes<32> drawn;
-    std::array<double, 64> taken;
-    taken.fill(kNoAmount);
+    WholeAmountsMet taken;
     for (const NamedAmount& m : mistakes.all()) {
         const double x = RoundWhole(m.value);
         if (x == key || x == unrounded || x < low || x > high) continue;
-        double& at = AmountSlot(taken, x);
-        if (at == x) continue;
+        if (taken.Met((long long)x)) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, and hardly ever where it is a whole or half percent change
@@ -1454,7 +1437,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
             w *= book ? 0.02 : 0.001;
         if (w > 0) {
             drawn.put({m.name, x, w * m.weight, m.family});
-            at = x;
+            taken.Put((long long)x);
         }
     }
     MistakeOptions o;
@@ -1490,9 +1473,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // The mistakes drawn, in the order of the list.
     const auto& names = YearMistakeNames();
     DrawnMistakes<kYearMistakes> mistakes;
-    // The amounts drawn, for the check of each new one (AmountSlot).
-    std::array<double, 64> taken;
-    taken.fill(kNoAmount);
+    WholeAmountsMet taken;  // the amounts drawn, for the check of each new one
     static_assert(kYearMistakes < 64);
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
@@ -1501,8 +1482,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     for (size_t i = 0; i < kYearMistakes; ++i) {
         const double x = amounts[i];
         if (x == key || x == unrounded || x < 1 || x > D) continue;
-        double& at = AmountSlot(taken, x);
-        if (at == x) continue;
+        if (taken.Met((long long)x)) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, hardly ever where it is a whole or half percent change of
@@ -1515,7 +1495,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey)) w *= 0.001;
         w *= endingWeights[x > key ? 1 : 0][size_t((long long)x % 100)];
         if (w > 0) {
-            at = x;
+            taken.Put((long long)x);
             mistakes.put({names[i], x, w, YearMistakeFamily(i)});
         }
     }

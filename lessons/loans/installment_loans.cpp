@@ -163,19 +163,14 @@ std::array<long long, kChargeSlips> ChargeSlipCents(long long key, long long dow
 // below the payments' total `total`) within the band about the key, on
 // each side of it.
 std::array<bool, 4> FillableRanks(long long key, const std::array<long long, kChargeSlips>& cents, long long total) {
-    // (The values counted so far, by a hash of their cents: each slot
-    // holds one or 0 where empty.)
-    std::array<long long, 64> seen{};
+    WholeAmountsMet seen;  // the values counted so far
     static_assert(kChargeSlips < 64);
     int below = 0, above = 0;
     for (size_t k = 1; k < cents.size(); ++k) {
         const long long c = cents[k];
         if (c <= 0 || c >= total || c == key || c % 4 != 0) continue;
         if (double(c) > double(key) * kChargeBand || double(c) < double(key) / kChargeBand) continue;
-        size_t slot = size_t((unsigned long long)c * 0x9E3779B97F4A7C15ull >> 58);
-        while (seen[slot] != 0 && seen[slot] != c) slot = (slot + 1) % seen.size();
-        if (seen[slot] == c) continue;
-        seen[slot] = c;
+        if (!seen.Put(c)) continue;
         (c < key ? below : above) += 1;
     }
     std::array<bool, 4> out{};

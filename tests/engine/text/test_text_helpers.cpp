@@ -140,6 +140,22 @@ private slots:
         }
     }
 
+    // The amounts a problem has met: each once, however many share a slot
+    // (63, the most it holds, all put twice and looked for), zero and
+    // negatives among them.
+    void wholeAmountsMet() {
+        WholeAmountsMet met;
+        std::vector<long long> amounts = {0, -1, 1, 100, 2500, 1LL << 58, 3LL << 58};
+        for (long long x = 7; amounts.size() < 63; x += 64) amounts.push_back(x * 100);
+        for (long long x : amounts) {
+            QVERIFY(!met.Met(x));
+            QVERIFY(met.Put(x));
+            QVERIFY(met.Met(x));
+        }
+        for (long long x : amounts) QVERIFY(!met.Put(x));
+        QVERIFY(!met.Met(5));
+    }
+
     // Whole-unit rounding: halves up (also below zero), and on amounts
     // worked in whole cents the same cents as the rounding of the amount
     // worked in doubles, at the ties too (a third, a half, 7/12 of a cent).
